@@ -1,0 +1,70 @@
+#pragma once
+// Arithmetic and conversion faults of the model.
+//
+// IEEE doubles never trap: x/0 is ±inf, inf·0 is NaN, atan(y/0) is a finite ±π/2.
+// The program's operations, however, end at the first faulty operation and show
+// their own message. So every fault is detected where it happens and thrown as one
+// exception type, caught by the operation that owns the message.
+#include <cmath>
+#include <stdexcept>
+
+namespace kalvo {
+
+enum class FaultKind { Conversion, DivisionByZero, Overflow, InvalidOperation, OutOfRange, Drawing, File };
+
+class Fault : public std::runtime_error {
+ public:
+  explicit Fault(FaultKind kind, const char* what = "fault") : std::runtime_error(what), m_kind(kind) {}
+  FaultKind kind() const { return m_kind; }
+
+ private:
+  FaultKind m_kind;
+};
+
+// A finite double, or a Fault: overflow for ±inf, invalid operation for NaN.
+inline double finite(double v) {
+  if (std::isnan(v)) throw Fault(FaultKind::InvalidOperation, "invalid operation");
+  if (std::isinf(v)) throw Fault(FaultKind::Overflow, "overflow");
+  return v;
+}
+
+// A checked real: every arithmetic result is finite, a division by zero and the
+// square root of a negative number are faults. Operands convert from double, so a
+// formula with one Real operand is checked throughout; `.v` gives the double back.
+struct Real {
+  double v = 0;
+  constexpr Real() = default;
+  constexpr Real(double x) : v(x) {}  // NOLINT: implicit on purpose, keeps formulas readable
+
+  friend Real operator+(Real a, Real b) { return Real(finite(a.v + b.v)); }
+  friend Real operator-(Real a, Real b) { return Real(finite(a.v - b.v)); }
+  friend Real operator*(Real a, Real b) { return Real(finite(a.v * b.v)); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v == 0) throw Fault(FaultKind::DivisionByZero, "division by zero");
+    return Real(finite(a.v / b.v));
+  }
+  friend Real operator-(Real a) { return Real(-a.v); }
+  Real& operator+=(Real b) { return *this = *this + b; }
+  Real& operator-=(Real b) { return *this = *this - b; }
+  Real& operator*=(Real b) { return *this = *this * b; }
+  Real& operator/=(Real b) { return *this = *this / b; }
+
+  friend bool operator==(Real a, Real b) { return a.v == b.v; }
+  friend auto operator<=>(Real a, Real b) { return a.v <=> b.v; }
+};
+
+inline Real sqrt(Real x) {
+  if (x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
+  return Real(std::sqrt(x.v));
+}
+inline Real sin(Real x) { return Real(finite(std::sin(x.v))); }
+inline Real cos(Real x) { return Real(finite(std::cos(x.v))); }
+inline Real tan(Real x) { return Real(finite(std::tan(x.v))); }
+inline Real atan(Real x) { return Real(finite(std::atan(x.v))); }
+inline Real abs(Real x) { return Real(std::fabs(x.v)); }
+// -1, 0 or +1.
+inline Real sgn(Real x) { return Real(x.v > 0 ? 1.0 : (x.v < 0 ? -1.0 : 0.0)); }
+// 10^e computed in double precision from a 16-bit exponent; overflow is a fault.
+inline Real pow10(int e) { return Real(finite(std::pow(10.0, e))); }
+
+}  // namespace kalvo

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/model.h"
+#include "core/panel.h"
+
+namespace kalvo {
+
+// Current points of the switched-on trajectories on the trajectory view.
+void PlotPoints(Model& m, Panel& p);
+// Oscillogram points of the selected trajectory, with the arrival mark.
+void PlotChannels(Model& m, Panel& p);
+// The read-out fields and the results table for the selected trajectory s.
+void WriteReadouts(Model& m, Panel& p, int s);
+// "Очистить графики": clear both pictures and draw their grids.
+void ClearGraphs(Model& m, Panel& p);
+
+}  // namespace kalvo

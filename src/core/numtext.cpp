@@ -1,0 +1,128 @@
+#include "core/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/fault.h"
+
+namespace kalvo {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the shape [sign] digits [sep digits] [(E|e) [sign] digits], with at least
+// one digit in the mantissa, and rewrites it with "." for the C++ parser.
+std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
+  std::string out;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+  size_t mantissaDigits = 0;
+  while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+  if (i < s.size() && s[i] == decimal) {
+    out += '.';
+    ++i;
+    while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    out += 'e';
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+    size_t expDigits = 0;
+    while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++expDigits; }
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
+  auto norm = normalisedNumber(trimBlanks(text), fmt.decimal);
+  if (!norm) return std::nullopt;
+  const char* first = norm->data();
+  if (*first == '+') ++first;
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(first, norm->data() + norm->size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    // A magnitude beyond the doubles does not convert; an underflow reads as 0.
+    double probe = std::strtod(norm->c_str(), nullptr);
+    if (std::isinf(probe)) return std::nullopt;
+    return probe;
+  }
+  if (ec != std::errc() || ptr != norm->data() + norm->size()) return std::nullopt;
+  return v;
+}
+
+double readNumber(std::string_view text, NumberFormat fmt) {
+  auto v = parseNumber(text, fmt);
+  if (!v) throw Fault(FaultKind::Conversion, "text does not convert to a number");
+  return *v;
+}
+
+int16_t readInt16(std::string_view text, NumberFormat fmt) {
+  double v = readNumber(text, fmt);
+  double r = std::nearbyint(v);  // default rounding: half to even
+  if (!(r >= -32768.0 && r <= 32767.0)) throw Fault(FaultKind::OutOfRange, "16-bit value out of range");
+  return static_cast<int16_t>(r);
+}
+
+std::string formatNumber(double v, NumberFormat fmt) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  if (v == 0) return "0";
+  // 15 significant digits: d.dddddddddddddde±x
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::string_view s(buf, res.ptr - buf);
+  bool negative = s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  size_t ePos = s.find('e');
+  int exp10 = std::atoi(std::string(s.substr(ePos + 1)).c_str());
+  std::string digits;
+  for (char c : s.substr(0, ePos))
+    if (isDigit(c)) digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out = negative ? "-" : "";
+  if (exp10 >= 15 || exp10 < -5) {
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += fmt.decimal;
+      out += digits.substr(1);
+    }
+    char e[16];
+    std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+    out += e;
+  } else if (exp10 < 0) {
+    out += '0';
+    out += fmt.decimal;
+    out.append(static_cast<size_t>(-exp10 - 1), '0');
+    out += digits;
+  } else {
+    size_t intLen = static_cast<size_t>(exp10) + 1;
+    if (digits.size() <= intLen) {
+      out += digits;
+      out.append(intLen - digits.size(), '0');
+    } else {
+      out += digits.substr(0, intLen);
+      out += fmt.decimal;
+      out += digits.substr(intLen);
+    }
+  }
+  return out;
+}
+
+}  // namespace kalvo

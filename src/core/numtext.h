@@ -1,0 +1,34 @@
+#pragma once
+// Numbers as field text, both ways.
+//
+// Reading follows the user's decimal separator; writing uses one general form for
+// every field and the data file: at most 15 significant digits, no leading blank or
+// plus, no grouping, integers without a decimal part, the exponent form with "E"
+// for very large and very small magnitudes (1E-21, 1E+15).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvo {
+
+struct NumberFormat {
+  char decimal = '.';  // the locale's decimal separator
+};
+
+// The number a field text holds, or nothing when the text does not convert.
+// Blanks around the number are allowed; an empty text does not convert.
+std::optional<double> parseNumber(std::string_view text, NumberFormat fmt);
+
+// The number of a field text; a text that does not convert is a Fault.
+double readNumber(std::string_view text, NumberFormat fmt);
+
+// A field text read as a 16-bit signed integer: the number rounded half to even,
+// a Fault outside -32768..32767 or when the text does not convert.
+int16_t readInt16(std::string_view text, NumberFormat fmt);
+
+// The general text form of a number. Non-finite values (which the model never
+// stores) are written as "inf", "-inf", "nan".
+std::string formatNumber(double v, NumberFormat fmt);
+
+}  // namespace kalvo

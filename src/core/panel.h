@@ -1,0 +1,52 @@
+#pragma once
+// The main window as the model sees it. Switches are read through it at the
+// moment an operation needs them and are never copied into the model.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/controls.h"
+#include "core/numtext.h"
+#include "core/surface.h"
+
+namespace kalvo {
+
+class Panel {
+ public:
+  virtual ~Panel() = default;
+
+  virtual std::string text(TextField t) const = 0;
+  virtual void setText(TextField t, std::string_view text) = 0;
+  virtual bool checked(CheckBox c) const = 0;
+  virtual void setChecked(CheckBox c, bool on) = 0;
+  virtual bool selected(OptionButton o) const = 0;
+  // Selects o and deselects the other options of its frame.
+  virtual void select(OptionButton o) = 0;
+
+  // Message box titled "Kalvo" with one OK button.
+  virtual void message(std::string_view text) = 0;
+  // Message box titled "Kalvo" with Yes and No; true for Yes.
+  virtual bool ask(std::string_view text) = 0;
+
+  virtual bool timerOn() const = 0;
+  virtual void setTimer(bool on) = 0;
+
+  virtual Surface& picture1() = 0;  // trajectory view
+  virtual Surface& picture2() = 0;  // oscillogram
+
+  virtual NumberFormat numberFormat() const = 0;
+  // Full path of "kalvo.dat".
+  virtual std::filesystem::path dataFilePath() const = 0;
+
+  virtual void openAbout() = 0;
+  virtual void closeWindow() = 0;
+};
+
+// The number a field holds; a text that does not convert is a Fault.
+double readField(const Panel& p, TextField t);
+// The field read as a 16-bit integer (rounded half to even); out of range is a Fault.
+int16_t readFieldInt16(const Panel& p, TextField t);
+// Writes v into the field in the general number form.
+void writeField(Panel& p, TextField t, double v);
+
+}  // namespace kalvo

@@ -1,0 +1,34 @@
+#include "core/program.h"
+
+#include "core/integration/make_step.h"
+#include "core/integration/plots.h"
+#include "core/light/light_run.h"
+#include "core/setup/preview.h"
+#include "core/setup/start.h"
+#include "core/setup/start_speed.h"
+
+namespace kalvo {
+
+void ClickButton(Model& m, Panel& p, Button b) {
+  switch (b.n) {
+    case 1: StartExperiment(m, p); break;
+    case 2: p.setTimer(false); break;
+    case 3: p.setTimer(true); break;
+    case 4: p.closeWindow(); break;
+    case 5: ClearGraphs(m, p); break;
+    case 6: p.openAbout(); break;
+    case 7: PreviewTrajectories(m, p); break;
+    case 8: m.DfiDiv = m.DfiDiv * 2; break;  // "--": Dfi halved
+    case 9: m.DfiDiv = m.DfiDiv / 2; break;  // "+": Dfi doubled
+    case 10: MakeStep(m, p); break;
+    case 11: LightRun(m, p); break;
+    case 12: SplitStartSpeed(m, p); break;
+    default: break;
+  }
+}
+
+void TimerTick(Model& m, Panel& p) {
+  if (p.timerOn()) MakeStep(m, p);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,5 @@
+// PLACEHOLDER: replaced by the trajectory preview.
+#include "core/setup/preview.h"
+namespace kalvo {
+void PreviewTrajectories(Model&, Panel&) {}
+}  // namespace kalvo

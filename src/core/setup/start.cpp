@@ -1,0 +1,5 @@
+// PLACEHOLDER
+#include "core/setup/start.h"
+namespace kalvo {
+void StartExperiment(Model& m, Panel&) { m.StartMode = 1; }
+}  // namespace kalvo

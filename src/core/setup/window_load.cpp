@@ -1,0 +1,26 @@
+#include "core/setup/window_load.h"
+
+#include <algorithm>
+
+namespace kalvo {
+
+void LoadWindow(Model& m, Panel& p) {
+  for (const auto& d : kDefaultTexts) writeField(p, TextField{d.field}, d.value);
+
+  p.picture1().clear();
+  p.picture2().clear();
+
+  for (int o : kDefaultOptions) p.select(OptionButton{o});
+  for (int c = 1; c <= kCheckBoxCount; ++c)
+    p.setChecked(CheckBox{c}, std::find(kDefaultChecks.begin(), kDefaultChecks.end(), c) != kDefaultChecks.end());
+
+  m.StartMode = 1;
+  m.GraphsCleared = 0;
+  m.Ggrav = 1e-12 * 66.7;  // formed as this product, not the literal 6.67e-11
+  m.DfiDiv = 100000;
+  m.Pi = 3.141592654;
+  m.Kcoul = 9e9;
+  p.setTimer(false);
+}
+
+}  // namespace kalvo
