@@ -1,0 +1,238 @@
+#include "core/setup/guides.h"
+
+#include "core/fault.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr double kFitGain = 0.001;  // correction gain g of both cycloid fits
+constexpr int kFitLimit = 20000;    // corrections before a fit gives up
+
+// The standard cycloid starts at its cusp (vertical tangent); its end rolling angle
+// fiKt2 is corrected until the arch through the height difference reaches Xk.
+// Returns false when it does not within the limit.
+bool fitStandardCycloid(Model& m) {
+  Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
+  Real g = kFitGain;
+  int n = 0;
+  m.fiKt2 = m.Pi;
+  auto trial = [&] {
+    // This radius makes the height right for any trial angle.
+    m.R2 = ((Yn - Yk) / (Real(1) - cos(Real(m.fiKt2)))).v;
+    m.X2f = ((Real(m.fiKt2) - sin(Real(m.fiKt2))) * m.R2 + Xn).v;
+  };
+  trial();
+  if (abs(Xk).v >= 1) {
+    // Relative tolerance.
+    while (!((abs(Xk) * 0.0002).v > abs(Real(m.X2f) - Xk).v)) {
+      ++n;
+      m.fiKt2 = ((Xk - m.X2f) * g / abs(Xk) + m.fiKt2).v;
+      if (n > kFitLimit) return false;
+      trial();
+    }
+  } else {
+    // Absolute tolerance; the first correction is made without a test.
+    do {
+      ++n;
+      m.fiKt2 = ((Xk - m.X2f) * g / 10 + m.fiKt2).v;
+      if (n > kFitLimit) return false;
+      trial();
+    } while (abs(Real(m.X2f) - Xk).v >= 0.0002);
+  }
+  m.fiN2 = 0;
+  m.Y20 = m.Yn;
+  m.X20 = m.Xn;
+  m.fiK2 = m.fiKt2;
+  return true;
+}
+
+// The cycloid with a given end angle fiK2: the start angle fiN2 grows until the arch
+// through the end point starts at the height Yn; then the radius is made exact in
+// the horizontal span. Returns false when the fit does not converge.
+bool fitCycloidWithEndAngle(Model& m) {
+  Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk, fiK2 = m.fiK2;
+  Real g = kFitGain;
+  int n = 0;
+  m.fiN2 = 0;
+  for (;;) {
+    Real fiN2 = m.fiN2;
+    m.R2 = ((Yn - Yk + Xk - Xn) / (cos(fiN2) - cos(fiK2) - fiN2 + sin(fiN2) + fiK2 - sin(fiK2))).v;
+    m.Y2f = ((Real(1) - cos(fiK2)) * m.R2 + Yk - Real(m.R2) * (Real(1) - cos(fiN2))).v;
+    if ((abs(Yk - Yn) * 0.005).v > abs(Real(m.Y2f) - Yn).v) break;
+    ++n;
+    m.fiN2 = (abs(Real(m.Y2f) - Yn) * g + m.fiN2).v;  // fiN2 only grows
+    if (n > kFitLimit) return false;
+  }
+  Real fiN2 = m.fiN2;
+  m.R2 = ((Xn - Xk) / (fiN2 - sin(fiN2) - fiK2 + sin(fiK2))).v;
+  m.X20 = (Xk - (fiK2 - sin(fiK2)) * m.R2).v;
+  m.Y20 = ((Real(1) - cos(fiK2)) * m.R2 + Yk).v;
+  return true;
+}
+
+// The cycloid's own start point and its inclination there, from a point 0.01 rad on.
+void cycloidStartTangent(Model& m) {
+  Real R2 = m.R2, X20 = m.X20, Y20 = m.Y20, fiN2 = m.fiN2;
+  m.Xn2 = ((fiN2 - sin(fiN2)) * R2 + X20).v;
+  m.Yn2 = (Y20 - (Real(1) - cos(fiN2)) * R2).v;
+  Real fiP = fiN2 + 0.01;
+  m.X2p = ((fiP - sin(fiP)) * R2 + X20).v;
+  m.Y2p = (Y20 - (Real(1) - cos(fiP)) * R2).v;
+  Real DX = Real(m.X2p) - m.Xn2;
+  Real DY = Real(m.Y2p) - m.Yn2;
+  m.fiT2 = atan(DY / DX).v;
+  m.fiV2 = m.fiT2;
+}
+
+}  // namespace
+
+void SetUpLine(Model& m) {
+  Real DX = Real(m.Xk) - m.Xn;
+  Real DY = Real(m.Yk) - m.Yn;
+  m.fi1 = atan(DY / DX).v;
+  m.fiV1 = m.fi1;
+}
+
+bool SetUpCycloid(Model& m, Panel& p) {
+  // The cycloid only runs downwards from its start, from upper left to lower right.
+  if (m.Yn < m.Yk) {
+    p.message(kCycloidRefusal);
+    return false;
+  }
+  if (!p.checked(CheckBox{7})) {
+    if (!fitStandardCycloid(m)) {
+      p.message(kCycloidRefusal);
+      return false;
+    }
+  } else if (!fitCycloidWithEndAngle(m)) {
+    // The start goes on; the rest of the cycloid keeps what the last start left.
+    p.message(kCycloidW2);
+    return true;
+  }
+  cycloidStartTangent(m);
+  writeField(p, TextField{14}, m.R2);
+  writeField(p, TextField{31}, m.fiN2);
+  writeField(p, TextField{41}, m.fiK2);
+  if (m.R2 <= 0) p.message(kCycloidW1);
+  return true;
+}
+
+bool SetUpParabola(Model& m, Panel& p) {
+  // Like the cycloid, the parabola runs only from upper left to lower right.
+  if (m.Yn < m.Yk) {
+    p.message(kParabolaBelow);
+    return false;
+  }
+  Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
+  Real X2p, Y2p;  // a parabola point close to the start point
+  if (p.checked(CheckBox{13})) {
+    // Rotated: Y = Y30 + K3·(X30 − X)²; the vertex lies right of the middle, so that
+    // the start point is farther from the axis than the end point.
+    if (((Xk + Xn) / 2).v >= m.X30) {
+      p.message(kParabolaVertex);
+      return false;
+    }
+    Real X30 = m.X30;
+    m.K3 = ((Yn - Yk) / ((Xn - X30) * (Xn - X30) - (Xk - X30) * (Xk - X30))).v;
+    m.Y30 = (Yn - (Xn - X30) * m.K3 * (Xn - X30)).v;
+    X2p = Xn + 0.01;
+    Y2p = (X2p - X30) * m.K3 * (X2p - X30) + m.Y30;
+  } else {
+    // Standard: X = X30 + K3·(Y30 − Y)², vertex at the start point.
+    m.X30 = m.Xn;
+    m.Y30 = m.Yn;
+    Real Y30 = m.Y30;
+    m.K3 = ((Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30))).v;
+    writeField(p, TextField{26}, m.K3);
+    Y2p = Yn - 0.01;
+    X2p = (Y2p - Y30) * m.K3 * (Y2p - Y30) + m.X30;
+  }
+  Real DY = Y2p - Yn;
+  Real DX = X2p - Xn;
+  m.fi3 = atan(DY / DX).v;
+  m.fiV3 = m.fi3;
+  writeField(p, TextField{26}, m.K3);
+  return true;
+}
+
+double ArcPolarAngle(const Model& m, double px, double py) {
+  Real Pi = m.Pi;
+  Real angle = Pi / 2;
+  if (m.Y40 > py) angle = Pi * 3 / 2;
+  if (m.X40 != px) {
+    Real a = atan(abs((Real(m.Y40) - py) / (Real(m.X40) - px)));
+    if (m.Y40 >= py && px > m.X40) angle = Pi * 2 - a;
+    else if (m.Y40 >= py) angle = Pi + a;
+    else if (px < m.X40) angle = Pi - a;
+    else angle = a;
+  }
+  return angle.v;
+}
+
+namespace {
+
+// Arc through both points with the centre abscissa X40 given: the centre is the
+// point of the perpendicular bisector of the two points at that abscissa.
+bool arcWithGivenCentre(Model& m, Panel& p) {
+  Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk, X40 = m.X40, Pi = m.Pi;
+  if (m.Yn == m.Yk) {
+    p.message(kArcLevel);
+    return false;
+  }
+  if (abs(X40 - (Xn + Xk) / 2).v <= 0.00009) {
+    p.message(kArcMiddle);
+    return false;
+  }
+  m.Y40 = ((Yk * Yk - Yn * Yn + Xk * Xk - Xn * Xn - Real(2) * X40 * (Xk - Xn)) / 2 / (Yk - Yn)).v;
+  m.R4 = sqrt((X40 - Xn) * (X40 - Xn) + (Real(m.Y40) - Yn) * (Real(m.Y40) - Yn)).v;
+  m.fiN4 = ArcPolarAngle(m, m.Xn, m.Yn);
+  m.fiK4 = ArcPolarAngle(m, m.Xk, m.Yk);
+  m.fiA4 = m.fiN4;
+  m.fiB4 = m.fiK4;
+  if (m.fiA4 >= m.fiB4) {
+    m.fiA4 = m.fiK4;
+    m.fiB4 = m.fiN4;
+    if (((Xn + Xk) / 2).v > m.X40 && m.fiB4 >= (Pi * 3 / 2).v) m.fiB4 = (Real(m.fiB4) - Pi * 2).v;
+  }
+  return true;
+}
+
+// Standard arc: centre at the height of the start point, which is then the
+// leftmost point of the circle (vertical tangent at the start).
+void standardArc(Model& m) {
+  Real Xn = m.Xn, Xk = m.Xk, Pi = m.Pi;
+  Real DX = Xk - Xn;
+  Real DY = Real(m.Yn) - m.Yk;
+  m.X40 = ((DY * DY + Xk * Xk - Xn * Xn) / 2 / DX).v;
+  m.Y40 = m.Yn;
+  m.R4 = (Real(m.X40) - Xn).v;
+  m.fiN4 = m.Pi;
+  m.fiA4 = m.Pi;
+  m.fiB4 = (Pi * 3 / 2).v;
+  if (m.X40 != m.Xk) {
+    Real a = atan(abs((Real(m.Y40) - m.Yk) / (Real(m.X40) - Xk)));
+    m.fiB4 = (Pi + a).v;
+    if (m.Xk > m.X40) m.fiB4 = (Pi * 2 - a).v;
+  }
+}
+
+}  // namespace
+
+bool SetUpArc(Model& m, Panel& p) {
+  if (p.checked(CheckBox{12})) {
+    if (!arcWithGivenCentre(m, p)) return false;
+  } else {
+    standardArc(m);
+  }
+  // Start inclination for the speed split, -Pi/2..Pi/2: the tangent is normal to the radius.
+  Real Pi = m.Pi;
+  Real fiV4 = m.fiN4;
+  if (fiV4.v < m.Pi) fiV4 = fiV4 - Pi / 2;
+  if (fiV4.v >= m.Pi) fiV4 = fiV4 - Pi * 3 / 2;
+  m.fiV4 = fiV4.v;
+  writeField(p, TextField{15}, m.R4);
+  return true;
+}
+
+}  // namespace kalvo
