@@ -1,10 +1,156 @@
-// PLACEHOLDER: replaced by the plots and read-outs.
 #include "core/integration/plots.h"
+
+#include <array>
+
+#include "core/fault.h"
 #include "core/integration/grids.h"
+
 namespace kalvo {
-void PlotPoints(Model&, Panel&) {}
-void PlotChannels(Model&, Panel&) {}
-void WriteReadouts(Model&, Panel&, int) {}
+
+namespace {
+
+// Both plots end with this message when the chosen scales cannot be drawn. The
+// blanks centre the first line in the message box; "зкран" is the program's text.
+constexpr const char* kScaleMessage =
+    "                Несовместимость параметров, что при\r\n"
+    "заданных масштабах не позволяет вывести их на зкран";
+
+constexpr Rgb kCyan = rgb(0, 230, 230);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+constexpr Rgb kGreen = rgb(0, 230, 0);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kOlive = rgb(130, 130, 100);
+
+// Line, cycloid, parabola, arc: the same colour in both pictures.
+constexpr std::array<Rgb, 5> kGuideColours = {0, kCyan, kBlue, kGreen, kRed};
+
+// The Frame2 option that selects trajectory i for read-outs and oscillogram.
+constexpr std::array<int, 6> kSelectOption = {0, 1, 2, 3, 4, 7};
+
+bool trajectoryOn(const Panel& p, int i) { return p.checked(CheckBox{i}); }
+
+// Free motion takes the colour of the guide whose number is "Цвет5" rounded up
+// (1 or less: the line), or olive above 4. The field is read afresh for every
+// comparison; a text that is not a number is a fault of the plot.
+Rgb freeMotionColour(const Panel& p) {
+  const TextField colour5{50};
+  if (readField(p, colour5) <= 1) return kCyan;
+  if (readField(p, colour5) <= 2) return kBlue;
+  if (readField(p, colour5) <= 3) return kGreen;
+  if (readField(p, colour5) <= 4) return kRed;
+  return kOlive;
+}
+
+Rgb viewColour(const Panel& p, int i) { return i == 5 ? freeMotionColour(p) : kGuideColours[i]; }
+
+// On the oscillogram free motion keeps its own colour whatever "Цвет5" says.
+Rgb oscColour(int i) { return i == 5 ? kOlive : kGuideColours[i]; }
+
+void drawViewPoints(Model& m, Panel& p) {
+  for (int i = 1; i <= 5; ++i) {
+    m.Xs[i] = (Real(m.Xt[i]) * m.MxInv).v;
+    m.Ys[i] = (Real(m.Yt[i]) * m.MxInv).v;
+  }
+  for (int i = 1; i <= 5; ++i)
+    if (trajectoryOn(p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
+}
+
+// One oscillogram point of value v at the current model time: T/Mt cm across,
+// v·MInv cm up.
+void channelPoint(const Model& m, Panel& p, double v, Rgb colour) {
+  Real x = Real(m.T) / m.Mt;
+  p.picture2().point(x.v, (Real(v) * m.MInv).v, colour);
+}
+
+// The channels in the order of the switches beside the read-out rows, then
+// beside the indicator columns. The indicator channels always show the running
+// time integrals, except m1·V, which shows its path integral.
+void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
+  struct Pair { int check; const PerTraj* a; const PerTraj* b; };
+  const std::array<Pair, 8> channels = {{
+      {18, &m.Xt, &m.Yt},
+      {19, &m.VXt, &m.VYt},
+      {20, &m.FX, &m.FY},
+      {21, &m.Fm, &m.Fq},
+      {8, &m.ImVl, nullptr},
+      {9, &m.ITmUt, nullptr},
+      {10, &m.ITt, nullptr},
+      {11, &m.ITpUt, nullptr},
+  }};
+  for (const Pair& c : channels) {
+    if (!p.checked(CheckBox{c.check})) continue;
+    channelPoint(m, p, (*c.a)[i], colour);
+    if (c.b) channelPoint(m, p, (*c.b)[i], colour);
+  }
+}
+
+// A trajectory that arrived in this very step gets a vertical mark across the
+// whole oscillogram at its arrival time.
+void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
+  if (m.Tk[i] != m.Tst) return;
+  Real x = Real(m.T) / m.Mt;
+  p.picture2().line(x.v, -12, x.v, 12, colour);
+}
+
+void drawOscillogram(const Model& m, Panel& p) {
+  for (int i = 1; i <= 5; ++i) {
+    if (!trajectoryOn(p, i) || !p.selected(OptionButton{kSelectOption[i]})) continue;
+    drawChannels(m, p, i, oscColour(i));
+    drawArrivalMark(m, p, i, oscColour(i));
+  }
+}
+
+// Both plots own their faults: the step goes on with the read-outs afterwards.
+template <class Draw>
+void guardedPlot(Panel& p, Draw draw) {
+  try {
+    draw();
+  } catch (const Fault&) {
+    p.setTimer(false);
+    p.message(kScaleMessage);
+  }
+}
+
+}  // namespace
+
+void PlotPoints(Model& m, Panel& p) {
+  guardedPlot(p, [&] { drawViewPoints(m, p); });
+}
+
+void PlotChannels(Model& m, Panel& p) {
+  guardedPlot(p, [&] { drawOscillogram(m, p); });
+}
+
+void WriteReadouts(Model& m, Panel& p, int s) {
+  // "X,Y" turns the Fj1 and Dfi fields into the arrival position.
+  auto arrivalShown = [&] { return p.checked(CheckBox{16}); };
+  writeField(p, TextField{31}, m.Xt[s]);
+  writeField(p, TextField{41}, m.Yt[s]);  // also the cycloid end angle input of the next start
+  writeField(p, TextField{32}, m.VXt[s]);
+  writeField(p, TextField{42}, m.VYt[s]);
+  writeField(p, TextField{33}, m.FX[s]);
+  writeField(p, TextField{43}, m.FY[s]);
+  writeField(p, TextField{34}, m.Fm[s]);
+  writeField(p, TextField{44}, m.Fq[s]);
+  writeField(p, TextField{35}, arrivalShown() ? m.Xka[s] : (Real(m.Kj1) * m.VR1[s]).v);
+  writeField(p, TextField{45}, arrivalShown() ? m.Yka[s] : (Real(2) / m.DfiDiv).v);
+  writeField(p, TextField{36}, m.Lmax[s]);
+  writeField(p, TextField{46}, m.EC1[s]);
+  writeField(p, TextField{37}, m.Ev[s]);
+  writeField(p, TextField{47}, m.E[s]);
+  writeField(p, TextField{38}, m.Em[s]);
+  writeField(p, TextField{48}, m.E0[s]);
+  writeField(p, TextField{39}, m.Eq[s]);
+  writeField(p, TextField{49}, m.Ej1[s]);
+  writeField(p, TextField{60}, m.Tst);
+
+  // The results table, column by column: travel times, then the four indicators.
+  const std::array<const PerTraj*, 5> columns = {&m.Tk, &m.IndmV, &m.IndTmU, &m.IndT, &m.IndTpU};
+  int field = 61;
+  for (const PerTraj* column : columns)
+    for (int i = 1; i <= 5; ++i) writeField(p, TextField{field++}, (*column)[i]);
+}
+
 void ClearGraphs(Model& m, Panel& p) {
   p.picture1().clear();
   p.picture2().clear();
@@ -12,4 +158,5 @@ void ClearGraphs(Model& m, Panel& p) {
   DrawViewGrid(p);
   DrawOscGrid(p);
 }
+
 }  // namespace kalvo

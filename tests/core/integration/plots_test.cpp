@@ -1,0 +1,420 @@
+#include "core/integration/plots.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/fault.h"
+#include "core/integration/grids.h"
+#include "core/memory_panel.h"
+#include "core/setup/window_load.h"
+
+namespace kalvo {
+namespace {
+
+using Call = RecordingSurface::Call;
+using Kind = RecordingSurface::Kind;
+
+const std::string kScaleMessage =
+    "                Несовместимость параметров, что при\r\n"
+    "заданных масштабах не позволяет вывести их на зкран";
+
+constexpr Rgb kCyan = rgb(0, 230, 230);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+constexpr Rgb kGreen = rgb(0, 230, 0);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kOlive = rgb(130, 130, 100);
+
+std::vector<Call> callsOf(const RecordingSurface& s, Kind kind) {
+  std::vector<Call> out;
+  for (const Call& c : s.calls())
+    if (c.kind == kind) out.push_back(c);
+  return out;
+}
+
+// A window just opened with its defaults, the grids drawn (which sets both
+// coordinate systems) and the scales taken from the fields as a step takes them.
+class PlotsTest : public ::testing::Test {
+ protected:
+  PlotsTest() : p(NumberFormat{}, ".", true) {
+    LoadWindow(m, p);
+    DrawViewGrid(p);
+    DrawOscGrid(p);
+    takeScales();
+    p.picture1().forgetCalls();
+    p.picture2().forgetCalls();
+    p.setTimer(true);  // a run in progress
+  }
+
+  void takeScales() {
+    m.MxInv = 1 / readField(p, TextField{29});
+    m.MInv = 1 / readField(p, TextField{3});
+    m.Mt = readField(p, TextField{51});
+  }
+
+  void onlyTrajectory(int i) {
+    for (int c = 1; c <= 5; ++c) p.setChecked(CheckBox{c}, c == i);
+  }
+
+  Model m;
+  MemoryPanel p;
+};
+
+// ---------------------------------------------------------------- PlotPoints
+
+TEST_F(PlotsTest, PointsAreDrawnInViewCentimetresForEverySwitchedOnTrajectory) {
+  for (int i = 1; i <= 5; ++i) {
+    m.Xt[i] = 2.0 * i;  // m
+    m.Yt[i] = -1.0 * i;
+  }
+  p.setChecked(CheckBox{3}, false);
+  PlotPoints(m, p);
+
+  // Mx = 2 m/cm: every metre is half a centimetre of the view, switched off or not.
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(m.Xs[i], 1.0 * i) << i;
+    EXPECT_EQ(m.Ys[i], -0.5 * i) << i;
+  }
+  auto pts = callsOf(p.picture1(), Kind::Point);
+  ASSERT_EQ(pts.size(), 4u);
+  const int drawn[] = {1, 2, 4, 5};
+  for (size_t n = 0; n < pts.size(); ++n) {
+    EXPECT_EQ(pts[n].a, 1.0 * drawn[n]);
+    EXPECT_EQ(pts[n].b, -0.5 * drawn[n]);
+  }
+  EXPECT_TRUE(p.messages().empty());
+}
+
+TEST_F(PlotsTest, EndPointAtDefaultScaleLiesAtFourAndAHalfCentimetres) {
+  onlyTrajectory(1);
+  m.Xt[1] = 9;
+  m.Yt[1] = -2.455;
+  PlotPoints(m, p);
+  auto pts = callsOf(p.picture1(), Kind::Point);
+  ASSERT_EQ(pts.size(), 1u);
+  EXPECT_EQ(pts[0].a, 4.5);
+  EXPECT_DOUBLE_EQ(pts[0].b, -1.2275);  // one rounding of the product
+}
+
+TEST_F(PlotsTest, PointOutsideTheViewIsClippedWithoutMessage) {
+  p.setText(TextField{29}, "0.5");
+  takeScales();
+  onlyTrajectory(1);
+  m.Xt[1] = 9;  // 18 cm right of the centre of a 10 cm view
+  PlotPoints(m, p);
+  EXPECT_EQ(callsOf(p.picture1(), Kind::Point).size(), 1u);
+  EXPECT_EQ(m.Xs[1], 18.0);
+  EXPECT_TRUE(p.messages().empty());
+  EXPECT_TRUE(p.timerOn());
+}
+
+TEST_F(PlotsTest, GuideColoursAreFixedInBothPictures) {
+  const Rgb expected[] = {0, kCyan, kBlue, kGreen, kRed};
+  const int options[] = {0, 1, 2, 3, 4};
+  for (int i = 1; i <= 4; ++i) {
+    p.picture1().forgetCalls();
+    p.picture2().forgetCalls();
+    p.select(OptionButton{options[i]});
+    PlotPoints(m, p);
+    PlotChannels(m, p);
+    auto view = callsOf(p.picture1(), Kind::Point);
+    ASSERT_EQ(view.size(), 5u);
+    EXPECT_EQ(view[i - 1].colour, expected[i]) << i;
+    auto osc = callsOf(p.picture2(), Kind::Point);
+    ASSERT_EQ(osc.size(), 2u) << i;  // X and Y of the selected trajectory only
+    EXPECT_EQ(osc[0].colour, expected[i]) << i;
+  }
+}
+
+struct ColourCase {
+  const char* name;
+  const char* colour5;  // text of "Цвет5"
+  Rgb view;
+};
+
+class FreeMotionColour : public PlotsTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(FreeMotionColour, FollowsColour5InTheViewAndStaysOliveOnTheOscillogram) {
+  onlyTrajectory(5);
+  p.select(OptionButton{7});
+  p.setText(TextField{50}, GetParam().colour5);
+  PlotPoints(m, p);
+  PlotChannels(m, p);
+
+  auto view = callsOf(p.picture1(), Kind::Point);
+  ASSERT_EQ(view.size(), 1u);
+  EXPECT_EQ(view[0].colour, GetParam().view);
+  auto osc = callsOf(p.picture2(), Kind::Point);
+  ASSERT_EQ(osc.size(), 2u);
+  EXPECT_EQ(osc[0].colour, kOlive);
+  EXPECT_EQ(osc[1].colour, kOlive);
+  EXPECT_TRUE(p.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colour5, FreeMotionColour,
+    ::testing::Values(ColourCase{"Zero", "0", kCyan}, ColourCase{"One", "1", kCyan},
+                      ColourCase{"OneAndAHalf", "1.5", kBlue}, ColourCase{"Two", "2", kBlue},
+                      ColourCase{"TwoAndAHalf", "2.5", kGreen}, ColourCase{"Three", "3", kGreen},
+                      ColourCase{"Four", "4", kRed}, ColourCase{"JustAboveFour", "4.01", kOlive},
+                      ColourCase{"FiveDefault", "5", kOlive}, ColourCase{"Negative", "-7", kCyan}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// -------------------------------------------------- faults of both plots
+
+struct PlotFaultCase {
+  const char* name;
+  std::function<void(Model&, MemoryPanel&)> arrange;
+  bool view;  // PlotPoints (else PlotChannels)
+};
+
+class PlotFault : public PlotsTest, public ::testing::WithParamInterface<PlotFaultCase> {};
+
+TEST_P(PlotFault, StopsStepping_ShowsTheScaleMessage_ReturnsNormally) {
+  GetParam().arrange(m, p);
+  if (GetParam().view)
+    EXPECT_NO_THROW(PlotPoints(m, p));
+  else
+    EXPECT_NO_THROW(PlotChannels(m, p));
+  ASSERT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(p.messages()[0].text, kScaleMessage);
+  EXPECT_FALSE(p.messages()[0].yesNo);
+  EXPECT_FALSE(p.timerOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PlotFault,
+    ::testing::Values(
+        PlotFaultCase{"ColourNotANumber",
+                      [](Model&, MemoryPanel& p) { p.setText(TextField{50}, "синий"); }, true},
+        PlotFaultCase{"ColourEmpty", [](Model&, MemoryPanel& p) { p.setText(TextField{50}, ""); }, true},
+        PlotFaultCase{"ViewCoordinateTooLarge", [](Model& m, MemoryPanel&) { m.Xt[2] = 1e40; }, true},
+        PlotFaultCase{"ViewScalingOverflows",
+                      [](Model& m, MemoryPanel&) {
+                        m.MxInv = 10;
+                        m.Yt[4] = 1e308;
+                      },
+                      true},
+        PlotFaultCase{"OscillogramValueTooLarge", [](Model& m, MemoryPanel&) { m.Yt[1] = 1e40; }, false},
+        PlotFaultCase{"OscillogramScalingOverflows",
+                      [](Model& m, MemoryPanel&) {
+                        m.MInv = 1e10;
+                        m.Xt[1] = 1e300;
+                      },
+                      false},
+        PlotFaultCase{"TimeScaleZero", [](Model& m, MemoryPanel&) { m.Mt = 0; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlotsTest, PointsBeforeTheFaultStayAndColourIsReadOnlyForFreeMotion) {
+  p.setText(TextField{50}, "x");
+  p.setChecked(CheckBox{5}, false);
+  PlotPoints(m, p);  // "Цвет5" is not read while free motion is off
+  EXPECT_TRUE(p.messages().empty());
+  EXPECT_EQ(callsOf(p.picture1(), Kind::Point).size(), 4u);
+
+  p.picture1().forgetCalls();
+  p.setChecked(CheckBox{5}, true);
+  PlotPoints(m, p);
+  EXPECT_EQ(callsOf(p.picture1(), Kind::Point).size(), 4u);  // 1..4 drawn before the fault
+  ASSERT_EQ(p.messages().size(), 1u);
+}
+
+TEST_F(PlotsTest, BothPlotsReportInTheSameStep) {
+  m.Xt[1] = 1e40;
+  PlotPoints(m, p);
+  PlotChannels(m, p);
+  ASSERT_EQ(p.messages().size(), 2u);
+  EXPECT_EQ(p.messages()[0].text, kScaleMessage);
+  EXPECT_EQ(p.messages()[1].text, kScaleMessage);
+}
+
+// ------------------------------------------------------------ PlotChannels
+
+TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
+  for (int c : {18, 19, 20, 21, 8, 9, 10, 11}) p.setChecked(CheckBox{c}, true);
+  p.select(OptionButton{3});
+  const int s = 3;
+  m.Xt[s] = 1; m.Yt[s] = 2; m.VXt[s] = 3; m.VYt[s] = 4;
+  m.FX[s] = 5; m.FY[s] = 6; m.Fm[s] = 7; m.Fq[s] = -1;
+  m.ImVl[s] = -2; m.ITmUt[s] = -3; m.ITt[s] = -4; m.ITpUt[s] = -5;
+  // The forms not plotted: m1·V over time, the others over path.
+  m.ImVt[s] = 99; m.ITmUl[s] = 99; m.ITl[s] = 99; m.ITpUl[s] = 99;
+  m.T = 2;  // s; with Mt = 0.4 s/cm, 5 cm along the time axis
+  m.Tst = 2;
+
+  PlotChannels(m, p);
+
+  auto pts = callsOf(p.picture2(), Kind::Point);
+  const double values[] = {1, 2, 3, 4, 5, 6, 7, -1, -2, -3, -4, -5};
+  ASSERT_EQ(pts.size(), std::size(values));
+  for (size_t n = 0; n < pts.size(); ++n) {
+    EXPECT_DOUBLE_EQ(pts[n].a, 5.0);               // 2 / 0.4: one rounding
+    EXPECT_EQ(pts[n].b, values[n] * 0.5) << n;  // M = 2 units/cm
+    EXPECT_EQ(pts[n].colour, kGreen);
+  }
+  EXPECT_TRUE(callsOf(p.picture2(), Kind::Line).empty());  // not arrived
+}
+
+TEST_F(PlotsTest, OnlyTheSelectedTrajectoryIsPlottedAndOnlyWhileSwitchedOn) {
+  p.select(OptionButton{2});
+  PlotChannels(m, p);
+  EXPECT_EQ(callsOf(p.picture2(), Kind::Point).size(), 2u);
+
+  p.picture2().forgetCalls();
+  p.setChecked(CheckBox{2}, false);
+  PlotChannels(m, p);
+  EXPECT_TRUE(p.picture2().calls().empty());
+}
+
+TEST_F(PlotsTest, ArrivalInThisStepIsMarkedByAVerticalLine) {
+  p.select(OptionButton{4});
+  p.setChecked(CheckBox{18}, false);  // the mark does not depend on the channels
+  m.T = m.Tst = m.Tk[4] = 0.8;        // arrived in this very step
+  PlotChannels(m, p);
+  auto lines = callsOf(p.picture2(), Kind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(lines[0].a, 2.0);  // 0.8 s / 0.4 s/cm: one rounding
+  EXPECT_EQ(lines[0].a, lines[0].c);
+  EXPECT_EQ(lines[0].b, -12);
+  EXPECT_EQ(lines[0].d, 12);
+  EXPECT_EQ(lines[0].colour, kRed);
+
+  // One step later the arrival time stays but the mark is not repeated.
+  p.picture2().forgetCalls();
+  m.T = m.Tst = 0.805;
+  PlotChannels(m, p);
+  EXPECT_TRUE(callsOf(p.picture2(), Kind::Line).empty());
+}
+
+TEST_F(PlotsTest, ArrivalMarkOfFreeMotionIsOlive) {
+  p.select(OptionButton{7});
+  m.T = m.Tst = m.Tk[5] = 1.2;
+  PlotChannels(m, p);
+  auto lines = callsOf(p.picture2(), Kind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].colour, kOlive);
+}
+
+// ----------------------------------------------------------- WriteReadouts
+
+// Records the order in which fields are written.
+class TracingPanel : public MemoryPanel {
+ public:
+  using MemoryPanel::MemoryPanel;
+  void setText(TextField t, std::string_view text) override {
+    written.push_back(t.n);
+    MemoryPanel::setText(t, text);
+  }
+  std::vector<int> written;
+};
+
+class ReadoutsTest : public ::testing::Test {
+ protected:
+  ReadoutsTest() {
+    LoadWindow(m, p);
+    p.written.clear();
+    // Every item of trajectory s gets its own value, the others a decoy.
+    auto fill = [&](PerTraj& a, double v) {
+      a.fill(-1000);
+      a[s] = v;
+    };
+    fill(m.Xt, 1.5); fill(m.Yt, 2.5); fill(m.VXt, 3.5); fill(m.VYt, 4.5);
+    fill(m.FX, 5.5); fill(m.FY, 6.5); fill(m.Fm, 7.5); fill(m.Fq, 8.5);
+    fill(m.VR1, 0.25); fill(m.Xka, 9.5); fill(m.Yka, 10.5);
+    fill(m.Lmax, 11.5); fill(m.EC1, 12.5); fill(m.Ev, 13.5); fill(m.E, 14.5);
+    fill(m.Em, 15.5); fill(m.E0, 16.5); fill(m.Eq, 17.5); fill(m.Ej1, 18.5);
+    m.Kj1 = 10;
+    m.Tst = 3.25;
+    for (int i = 1; i <= 5; ++i) {
+      m.Tk[i] = 100 + i;
+      m.IndmV[i] = 200 + i;
+      m.IndTmU[i] = 300 + i;
+      m.IndT[i] = 400 + i;
+      m.IndTpU[i] = 500 + i;
+    }
+  }
+  double field(int n) const { return readField(p, TextField{n}); }
+
+  const int s = 2;
+  Model m;
+  TracingPanel p;
+};
+
+TEST_F(ReadoutsTest, FieldsAreWrittenRowByRowThenTimeThenTableColumnByColumn) {
+  WriteReadouts(m, p, s);
+  std::vector<int> expected = {31, 41, 32, 42, 33, 43, 34, 44, 35, 45,
+                               36, 46, 37, 47, 38, 48, 39, 49, 60};
+  for (int n = 61; n <= 85; ++n) expected.push_back(n);
+  EXPECT_EQ(p.written, expected);
+}
+
+TEST_F(ReadoutsTest, ValuesOfTheSelectedTrajectory) {
+  WriteReadouts(m, p, s);
+  struct Row { int field; double value; };
+  const Row rows[] = {
+      {31, 1.5}, {41, 2.5}, {32, 3.5}, {42, 4.5}, {33, 5.5}, {43, 6.5}, {34, 7.5}, {44, 8.5},
+      {35, 2.5},   // Fj1 = Kj1·VR1 = 10·0.25 N
+      {45, 2e-5},  // Dfi = 2/DfiDiv with DfiDiv = 100000
+      {36, 11.5}, {46, 12.5}, {37, 13.5}, {47, 14.5}, {38, 15.5}, {48, 16.5}, {39, 17.5},
+      {49, 18.5}, {60, 3.25},
+  };
+  for (const Row& r : rows) EXPECT_EQ(field(r.field), r.value) << "Text" << r.field;
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(field(60 + i), 100 + i);
+    EXPECT_EQ(field(65 + i), 200 + i);
+    EXPECT_EQ(field(70 + i), 300 + i);
+    EXPECT_EQ(field(75 + i), 400 + i);
+    EXPECT_EQ(field(80 + i), 500 + i);
+  }
+}
+
+TEST_F(ReadoutsTest, DfiFollowsTheAccuracyButtons) {
+  m.DfiDiv = 400000;  // "--" pressed twice
+  WriteReadouts(m, p, s);
+  EXPECT_EQ(field(45), 5e-6);
+}
+
+TEST_F(ReadoutsTest, XYSwitchShowsTheArrivalPosition) {
+  p.setChecked(CheckBox{16}, true);
+  WriteReadouts(m, p, s);
+  EXPECT_EQ(field(35), 9.5);
+  EXPECT_EQ(field(45), 10.5);
+
+  m.Xka[s] = 0;  // not yet arrived
+  m.Yka[s] = 0;
+  WriteReadouts(m, p, s);
+  EXPECT_EQ(p.text(TextField{35}), "0");
+  EXPECT_EQ(p.text(TextField{45}), "0");
+}
+
+TEST_F(ReadoutsTest, FaultsGoToTheStep) {
+  m.DfiDiv = 0;
+  EXPECT_THROW(WriteReadouts(m, p, s), Fault);
+  m.DfiDiv = 100000;
+  m.Kj1 = 1e300;
+  m.VR1[s] = 1e300;
+  EXPECT_THROW(WriteReadouts(m, p, s), Fault);
+  EXPECT_TRUE(p.messages().empty());
+}
+
+// ------------------------------------------------------------ ClearGraphs
+
+TEST_F(PlotsTest, ClearGraphsClearsBothPicturesThenDrawsTheGrids) {
+  ClearGraphs(m, p);
+  EXPECT_EQ(m.GraphsCleared, 1);
+  const auto& v = p.picture1().calls();
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_EQ(v[0].kind, Kind::Clear);
+  EXPECT_EQ(v[1].kind, Kind::Scale);
+  EXPECT_EQ(callsOf(p.picture1(), Kind::Line).size(), 44u);  // 2·21 grid lines, 2 axes
+  const auto& o = p.picture2().calls();
+  ASSERT_GE(o.size(), 2u);
+  EXPECT_EQ(o[0].kind, Kind::Clear);
+  EXPECT_EQ(o[1].kind, Kind::Scale);
+  EXPECT_EQ(callsOf(p.picture2(), Kind::Line).size(), 13u);  // zero line, 6 + 6
+}
+
+}  // namespace
+}  // namespace kalvo
