@@ -1,5 +1,112 @@
-// PLACEHOLDER: replaced by the light experiment.
 #include "core/light/light_run.h"
+
+#include <exception>
+#include <string_view>
+
+#include "core/fault.h"
+#include "core/integration/grids.h"
+#include "core/light/layered_medium.h"
+#include "core/light/rays.h"
+
 namespace kalvo {
-void LightRun(Model&, Panel&) {}
+
+namespace {
+
+constexpr std::string_view kBadInput = "Введите правильно данные";
+// The blanks centre the first line in the message box; "абсцис" and "зкран" are
+// the program's own spelling.
+constexpr std::string_view kFarAbscissa =
+    "   Значение одной из абсцис получилось очень большое, что при\r\n"
+    "заданных масштабах не позволяет вывести изображение на зкран";
+constexpr std::string_view kStepFailure = "Не понятная ошибка при решении";
+constexpr std::string_view kContinuePrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
+
+const TextField kXnField{9};
+const TextField kXkField{19};
+const TextField kDnField{25};
+const CheckBox kAutoDn{14};
+const CheckBox kAutoPn{15};
+const OptionButton kDegree1{10};  // "Степень" frame, shared with the field law
+
+// The trajectory view's own coordinates, the fixed scale Mx = 2 m/cm.
+void setViewScale(Surface& s) { s.setScale(-5, 5, 5, -5); }
+
+// Everything of a run that can fail on the user's input, done before anything is
+// drawn or written: the three fields, the start geometry, the indices and whether
+// the profile can be drawn (tried on a scratch picture with the view's scale). A
+// fault leaves the model as it was.
+void prepareRun(LightState& L, const Panel& p) {
+  LightState next = L;
+  next.Xn = readField(p, kXnField);
+  next.Xk = readField(p, kXkField);
+  next.Dn = readField(p, kDnField);
+  StartRays(next, next.Xn, next.Xk);
+  BuildLayerIndices(next.K, p.checked(kAutoDn), p.selected(kDegree1) ? 1 : 2, next.Dn);
+  RecordingSurface scratch;
+  setViewScale(scratch);
+  DrawIndexProfile(next.K, scratch);
+  L = next;
+}
+
+// Ray 1's value, then ray 2's, for each read-out row.
+template <class Value>
+void writeRayPair(Panel& p, int field1, int field2, const LightState& L, Value value) {
+  writeField(p, TextField{field1}, value(L.Ray1));
+  writeField(p, TextField{field2}, value(L.Ray2));
+}
+
+// The read-outs under the trajectory view. A ray that has left shows its
+// counter and the values stored for that ordinate; its speed and time keep their
+// last values.
+void writeLightReadouts(const LightState& L, double Pi, Panel& p) {
+  auto atLayer = [](const BoundaryValues& v, const Ray& r) { return v[boundaryIndex(r.Layer)]; };
+  writeRayPair(p, 34, 44, L, [](const Ray& r) { return double(r.Layer); });
+  writeRayPair(p, 35, 45, L, [&](const Ray& r) { return atLayer(r.Xc, r); });
+  writeRayPair(p, 36, 46, L, [&](const Ray& r) { return (Real(atLayer(r.Fi, r)) * 180 / Pi).v; });
+  writeRayPair(p, 37, 47, L, [&](const Ray& r) { return atLayer(r.SinFi, r); });
+  writeRayPair(p, 38, 48, L, [](const Ray& r) { return r.Speed; });
+  writeRayPair(p, 39, 49, L, [](const Ray& r) { return r.Time; });
+}
+
+// Boundary by boundary until both rays have left, or the user declines to go on.
+void traceRays(LightState& L, double Pi, Panel& p) {
+  do {
+    StepRays(L, p.picture1());
+    writeLightReadouts(L, Pi, p);
+    if (!p.checked(kAutoPn) && !p.ask(kContinuePrompt)) return;
+    MoveRayCounters(L);
+  } while (RayInside(L.Ray1) || RayInside(L.Ray2));
+}
+
+}  // namespace
+
+// The run never switches the mechanics experiment's timer: a paused experiment
+// stays paused, a running one keeps running, and the mechanics Xn, Xk stay as
+// they are.
+void LightRun(Model& m, Panel& p) {
+  try {
+    prepareRun(m.light, p);
+  } catch (const Fault&) {
+    p.message(kBadInput);
+    return;
+  }
+  LightState& L = m.light;
+  try {
+    // The grid and the profile cannot fail once prepareRun has passed.
+    DrawViewGrid(p);
+    for (Ray* r : {&L.Ray1, &L.Ray2}) {
+      r->Dir = -1;
+      r->Time = 0;
+    }
+    DrawIndexProfile(L.K, p.picture1());
+    L.Ray1.Layer = 9;
+    L.Ray2.Layer = 9;
+    traceRays(L, m.Pi, p);
+  } catch (const Fault& f) {
+    p.message(f.kind() == FaultKind::Drawing ? kFarAbscissa : kStepFailure);
+  } catch (const std::exception&) {
+    p.message(kStepFailure);
+  }
+}
+
 }  // namespace kalvo

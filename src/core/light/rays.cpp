@@ -1,0 +1,87 @@
+#include "core/light/rays.h"
+
+#include <algorithm>
+
+#include "core/fault.h"
+
+namespace kalvo {
+
+namespace {
+
+double& at(BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
+double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
+double indexOf(const LayerIndices& K, int n) { return K[layerIndex(n)]; }
+
+// The angle from the vertical whose sine is s, formed as arctan(s / cos): a sine
+// of magnitude 1 (a ray lying flat) has no such angle and is a fault.
+Real angleOfSine(Real s) { return atan(s / sqrt(Real(1) - s * s)); }
+
+// The straight segment through the top layer, 1 m high, from (-10, 10) to (X, 9).
+void startRay(Ray& r, double X) {
+  r.Layer = 9;
+  r.Dir = -1;
+  r.Time = 0;
+  at(r.Xc, 9) = X;
+  Real dx = Real(X) + 10;
+  r.Len = sqrt(Real(1) + dx * dx).v;
+  at(r.SinFi, 10) = (dx / r.Len).v;
+  at(r.Xc, 10) = -10;
+  at(r.Fi, 10) = angleOfSine(at(r.SinFi, 10)).v;
+}
+
+}  // namespace
+
+void StartRays(LightState& L, double Xn, double Xk) {
+  startRay(L.Ray1, Xn);
+  startRay(L.Ray2, Xk);
+}
+
+bool RayInside(const Ray& r) { return r.Layer >= -10 && r.Layer <= 10; }
+
+void StepRay(Ray& r, const LayerIndices& K, Surface& s, Rgb colour) {
+  const int b = r.Layer;
+  const int d = r.Dir;
+  const int a = b - d;  // ordinate of the previous crossing
+
+  // Boundaries are 1 m apart, so the horizontal advance is tan Fi whichever the
+  // vertical direction.
+  Real xa = at(r.Xc, a);
+  at(r.Xc, b) = (xa + tan(Real(at(r.Fi, a)))).v;
+  Real xb = at(r.Xc, b);
+  s.line((xa * 0.5).v, a * 0.5, (xb * 0.5).v, b * 0.5, colour);
+
+  Real dx = xb - xa;
+  r.Len = sqrt(dx * dx + 1).v;
+
+  // Going down the ray has just crossed layer b + 1 and meets layer b; going up
+  // it has crossed layer b and meets layer b + 1.
+  const int from = d < 0 ? b + 1 : b;
+  const int to = d < 0 ? b : b + 1;
+  r.Speed = (Real(1) / indexOf(K, from)).v;
+  r.Time = (Real(r.Time) + Real(r.Len) / r.Speed).v;
+
+  // Snell: K_from·sin_from = K_to·sin_to, multiplied first and divided second.
+  at(r.SinFi, b) = (Real(at(r.SinFi, a)) * indexOf(K, from) / indexOf(K, to)).v;
+  if (at(r.SinFi, b) >= 1) {
+    // No refracted ray: total reflection keeps the angle and the horizontal
+    // direction and sends the ray back through the layer it came from. Only a
+    // sine of +1 or more is tested; a ray going left with a sine of -1 or less
+    // makes angleOfSine fail.
+    at(r.SinFi, b) = at(r.SinFi, a);
+    at(r.Fi, b) = at(r.Fi, a);
+    r.Dir = -d;
+  } else {
+    at(r.Fi, b) = angleOfSine(at(r.SinFi, b)).v;
+  }
+}
+
+void StepRays(LightState& L, Surface& s) {
+  if (RayInside(L.Ray1)) StepRay(L.Ray1, L.K, s, kRay1Colour);
+  if (RayInside(L.Ray2)) StepRay(L.Ray2, L.K, s, kRay2Colour);
+}
+
+void MoveRayCounters(LightState& L) {
+  for (Ray* r : {&L.Ray1, &L.Ray2}) r->Layer = std::clamp(r->Layer + r->Dir, -11, 12);
+}
+
+}  // namespace kalvo
