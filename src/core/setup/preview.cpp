@@ -1,5 +1,127 @@
-// PLACEHOLDER: replaced by the trajectory preview.
 #include "core/setup/preview.h"
+
+#include "core/fault.h"
+#include "core/setup/start.h"
+
 namespace kalvo {
-void PreviewTrajectories(Model&, Panel&) {}
+
+namespace {
+
+constexpr const char* kScaleTooSmall = "Увеличьте масштаб изображения";
+constexpr const char* kFieldCurveFault = "Ошибка";
+
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+
+// Guide curves are drawn as 500 points; the first lies one five-hundredth of the
+// way along, the start point itself carries its circle.
+constexpr int kCurvePoints = 500;
+
+// A model point in metres, drawn in view centimetres.
+void viewPoint(const Model& m, Panel& p, Real x, Real y) {
+  p.picture1().point((x * m.MxInv).v, (y * m.MxInv).v, kInk);
+}
+
+void drawEndPoints(const Model& m, Panel& p) {
+  Real xn = Real(m.Xn) * m.MxInv, yn = Real(m.Yn) * m.MxInv;
+  Real xk = Real(m.Xk) * m.MxInv, yk = Real(m.Yk) * m.MxInv;
+  p.picture1().circle(xn.v, yn.v, 0.2, kInk);
+  p.picture1().circle(xk.v, yk.v, 0.2, kInk);
+  if (p.checked(CheckBox{1})) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
+}
+
+// The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
+void cycloidPoint(const Model& m, Panel& p, int k) {
+  Real fi = Real(m.fiN2) + (Real(m.fiK2) - m.fiN2) * k / kCurvePoints;
+  viewPoint(m, p, (fi - sin(fi)) * m.R2 + m.X20, Real(m.Y20) - (Real(1) - cos(fi)) * m.R2);
+}
+
+// The rotated parabola is a function of x, the upright one a function of y.
+void parabolaPoint(const Model& m, Panel& p, int k) {
+  if (p.checked(CheckBox{13})) {
+    Real x = Real(m.Xn) + (Real(m.Xk) - m.Xn) * k / kCurvePoints;
+    viewPoint(m, p, x, (x - m.X30) * m.K3 * (x - m.X30) + m.Y30);
+  } else {
+    Real y = Real(m.Yn) - (Real(m.Yn) - m.Yk) * k / kCurvePoints;
+    viewPoint(m, p, (y - m.Y30) * m.K3 * (y - m.Y30) + m.X30, y);
+  }
+}
+
+void drawGuides(const Model& m, Panel& p) {
+  drawEndPoints(m, p);
+  for (int k = 1; k <= kCurvePoints; ++k) {
+    if (p.checked(CheckBox{2})) cycloidPoint(m, p, k);
+    if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
+  }
+  if (p.checked(CheckBox{4})) {
+    Real cx = Real(m.X40) * m.MxInv, cy = Real(m.Y40) * m.MxInv, r = Real(m.R4) * m.MxInv;
+    p.picture1().arc(cx.v, cy.v, r.v, m.fiA4, m.fiB4, kInk);
+  }
+}
+
+struct FieldAtDistance {
+  Real Fe, Fg;  // electrostatic and gravitational force, N
+};
+
+// The field laws of the normalised field at the distance r from the centre of
+// mass 2 (the height above the plane through it in the plane field).
+FieldAtDistance fieldAt(const Model& m, const Panel& p, Real r) {
+  if (p.selected(OptionButton{16})) return {m.FqZ, m.FmZ};  // const
+  bool degree2 = p.selected(OptionButton{11});
+  bool falling = p.selected(OptionButton{19});
+  if (degree2 && falling)
+    return {-Real(m.Kcoul) * m.q1 * m.q2 / r / r, Real(m.Ggrav) * m.m1 * m.m2 / r / r};
+  if (degree2) return {Real(m.KFq) * r * r, Real(m.KFm) * r * r};
+  if (falling) return {Real(m.KFq) / r, Real(m.KFm) / r};
+  return {Real(m.KFq) * r, Real(m.KFm) * r};
+}
+
+// A force ratio at the height h, drawn from the left edge of the view (ratio 0 at
+// x = -5, one per centimetre); ratios above 10 lie beyond the view and are skipped.
+void ratioPoint(const Model& m, Panel& p, Real F, double FZ, Real h, Rgb colour) {
+  if (FZ == 0) return;
+  Real ratio = abs(F / FZ);
+  if (ratio.v > 10) return;
+  p.picture1().point((ratio - 5).v, (h * m.MxInv).v, colour);
+}
+
+// The field strength along the line from the centre of mass 2 through the view's
+// upper left corner, from the corner down to the zero level, as the ratio to the
+// zero-level force the field is normalised to: red electrostatic, blue gravitational.
+void drawFieldStrength(const Model& m, Panel& p) {
+  bool plane = p.selected(OptionButton{5});
+  Real Rz = m.Rz;
+  Real Xc = Real(-5) / m.MxInv, Yc = Real(5) / m.MxInv;
+  Real cx = plane ? Real(0) : Xc;
+  Real cy = Yc + Rz;
+  Real Lc = sqrt(cx * cx + cy * cy);
+  Real a = atan(cx / cy);
+  for (int k = 0; k <= 98; ++k) {
+    Real r = Rz + (Lc - Rz) * (Real(1) - Real(k) / 98);
+    Real x = plane ? Real(0) : sin(a) * r;
+    Real h = sqrt(r * r - x * x) - Rz;
+    FieldAtDistance f = fieldAt(m, p, r);
+    ratioPoint(m, p, f.Fe, m.FqZ, h, kRed);
+    ratioPoint(m, p, f.Fg, m.FmZ, h, kBlue);
+  }
+}
+
+}  // namespace
+
+void PreviewTrajectories(Model& m, Panel& p) {
+  m.StartMode = 0;
+  StartExperiment(m, p);  // shows its own refusals; the preview draws in any case
+  try {
+    drawGuides(m, p);
+  } catch (const Fault&) {
+    p.message(kScaleTooSmall);
+    return;
+  }
+  try {
+    drawFieldStrength(m, p);
+  } catch (const Fault&) {
+    p.message(kFieldCurveFault);
+  }
+}
+
 }  // namespace kalvo

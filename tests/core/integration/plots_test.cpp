@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ struct ColourCase {
   const char* colour5;  // text of "Цвет5"
   Rgb view;
 };
+std::ostream& operator<<(std::ostream& os, const ColourCase& c) { return os << c.name; }
 
 class FreeMotionColour : public PlotsTest, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -169,6 +171,7 @@ struct PlotFaultCase {
   std::function<void(Model&, MemoryPanel&)> arrange;
   bool view;  // PlotPoints (else PlotChannels)
 };
+std::ostream& operator<<(std::ostream& os, const PlotFaultCase& c) { return os << c.name; }
 
 class PlotFault : public PlotsTest, public ::testing::WithParamInterface<PlotFaultCase> {};
 
