@@ -1,0 +1,99 @@
+// "V0": the start speed split along the start inclination of the selected guide.
+#include "core/setup/start_speed.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/setup/window_fixture.h"
+
+namespace kalvo {
+namespace {
+
+using testing::Window;
+
+double number(const Window& w, int field) { return readNumber(w.text(field), {}); }
+
+TEST(SplitStartSpeed, AlongTheLineAfterADefaultStart) {
+  Window w;
+  w.start();
+  w.set(25, "2").click(12);
+  EXPECT_NEAR(number(w, 7), 1.68730, 5e-6);
+  EXPECT_NEAR(number(w, 8), -1.07378, 5e-6);
+  EXPECT_EQ(w.text(25), "2");
+  // The four start inclinations in degrees.
+  EXPECT_NEAR(number(w, 31), -32.4722, 5e-5);
+  EXPECT_NEAR(number(w, 32), -89.8090, 5e-5);
+  EXPECT_NEAR(number(w, 33), -89.9214, 5e-5);
+  EXPECT_NEAR(number(w, 34), -90, 1e-6);
+  EXPECT_EQ(w.m.V0, 2);
+  EXPECT_EQ(w.m.fiV, w.m.fiV1);
+}
+
+struct OptionCase {
+  const char* name;
+  int option;
+  double Model::*inclination;
+};
+
+class SplitAlong : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(SplitAlong, SelectedTrajectory) {
+  Window w;
+  w.start();
+  w.set(25, "3").option(GetParam().option).click(12);
+  double phi = w.m.*GetParam().inclination;
+  EXPECT_NEAR(w.m.VXn, std::cos(phi) * 3, 1e-15);
+  EXPECT_NEAR(w.m.VYn, std::sin(phi) * 3, 1e-15);
+  EXPECT_EQ(w.text(7), formatNumber(w.m.VXn, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
+                         ::testing::Values(OptionCase{"Line", 1, &Model::fiV1}, OptionCase{"Cycloid", 2, &Model::fiV2},
+                                           OptionCase{"Parabola", 3, &Model::fiV3}, OptionCase{"Arc", 4, &Model::fiV4},
+                                           OptionCase{"FreeUsesTheLine", 7, &Model::fiV1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SplitStartSpeed, ZeroSpeedTakesTheTypedComponents) {
+  Window w;
+  w.set(25, "0").set(7, "3").set(8, "4").click(12);
+  EXPECT_EQ(w.text(25), "5");
+  // Before any start every inclination is 0: the whole speed goes along X.
+  EXPECT_EQ(w.text(7), "5");
+  EXPECT_EQ(w.text(8), "0");
+  EXPECT_EQ(w.text(31), "0");
+}
+
+TEST(SplitStartSpeed, StandardArcSendsTheMassStraightDown) {
+  Window w;
+  w.start();
+  w.set(25, "2").option(4).click(12);
+  EXPECT_NEAR(w.m.VXn, 0, 1e-9);
+  EXPECT_NEAR(w.m.VYn, -2, 1e-15);
+}
+
+TEST(SplitStartSpeed, TextThatDoesNotConvertChangesNothing) {
+  for (auto [speed, vx] : {std::pair{"abc", "0"}, std::pair{"0", "x"}}) {
+    Window w;
+    w.set(25, speed).set(7, vx).set(8, "4");
+    w.m.V0 = 7;
+    w.click(12);
+    EXPECT_EQ(w.messageTexts(), std::vector<std::string>{"Введите правильно данные"});
+    EXPECT_EQ(w.m.V0, 7);
+    EXPECT_EQ(w.text(7), vx);
+    EXPECT_EQ(w.text(25), speed);
+    EXPECT_EQ(w.text(31), "");
+  }
+}
+
+TEST(SplitStartSpeed, TheNextStartReadsTheSplitVelocity) {
+  Window w;
+  w.start();
+  w.set(25, "2").click(12);
+  w.start();
+  EXPECT_NEAR(w.m.Sv[15], 1.68730, 5e-6) << "the free trajectory starts with the split velocity";
+  EXPECT_NEAR(w.m.V0, 2, 1e-14);
+}
+
+}  // namespace
+}  // namespace kalvo
