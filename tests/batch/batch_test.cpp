@@ -1,0 +1,165 @@
+// kalvo-batch end to end: the real executable, its exit status, its JSON and the data file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string quoted(const std::string& a) {
+  std::string q = "'";
+  for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Result run(const std::vector<std::string>& args) {
+  auto errFile = std::filesystem::temp_directory_path() / ("kalvo-batch-err-" + std::to_string(::getpid()));
+  std::string cmd = quoted(KALVO_BATCH_EXE);
+  for (const auto& a : args) cmd += " " + quoted(a);
+  cmd += " 2>" + quoted(errFile.string());
+  Result r;
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+  int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(errFile);
+  std::stringstream ss;
+  ss << e.rdbuf();
+  r.err = ss.str();
+  std::filesystem::remove(errFile);
+  return r;
+}
+
+class BatchRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("kalvo-batch-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  nlohmann::json json(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-dir", dir.string()});
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return nlohmann::json::parse(r.out);
+  }
+  std::string dataFile() {
+    std::ifstream in(dir / "kalvo.dat", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(BatchRun, DefaultStartShape) {
+  auto j = json({"--model", "Command1"});
+  for (const char* key : {"fields", "switches", "messages", "stepping", "steps", "pictures", "model"})
+    EXPECT_TRUE(j.contains(key)) << key;
+  EXPECT_EQ(j["fields"].size(), 77u);
+  EXPECT_EQ(j["fields"]["Text20"], "-2.455");
+  EXPECT_EQ(j["fields"]["Text41"], "3.14200546443059") << "the fitted end angle";
+  EXPECT_EQ(j["switches"]["Check1"], 1);
+  EXPECT_EQ(j["switches"]["Check6"], 0);
+  EXPECT_EQ(j["switches"]["Option6"], true);
+  EXPECT_EQ(j["switches"]["Option5"], false);
+  EXPECT_TRUE(j["messages"].empty());
+  EXPECT_EQ(j["stepping"], true);
+  EXPECT_EQ(j["steps"], 0);
+  EXPECT_EQ(j["pictures"]["Picture1"]["line"], 44);
+  EXPECT_EQ(j["pictures"]["Picture1"]["circle"], 2);
+  EXPECT_EQ(j["pictures"]["Picture2"]["scale"], 1);
+  const auto& m = j["model"];
+  EXPECT_EQ(m["Sv"].size(), 20u);
+  EXPECT_EQ(m["Tk"].size(), 5u);
+  EXPECT_EQ(m["Sv"][4], -9.0) << "arrays in index order from 1: Sv(5) is the free X";
+  EXPECT_NEAR(m["FmZ"].get<double>(), 9.79868, 5e-6);
+  EXPECT_EQ(m["StartMode"], 1);
+  EXPECT_EQ(m["Pi"], 3.141592654);
+}
+
+TEST_F(BatchRun, RefusalMessageAndAnswers) {
+  auto j = json({"Text9=20", "Command1"});
+  ASSERT_EQ(j["messages"].size(), 1u);
+  EXPECT_EQ(j["messages"][0]["text"], "Xn должно быть всегда меньше Xk");
+  EXPECT_EQ(j["messages"][0]["buttons"], "ok");
+  EXPECT_EQ(j["messages"][0]["answer"], "ok");
+  EXPECT_EQ(j["stepping"], false);
+  EXPECT_EQ(dataFile(), "");
+}
+
+TEST_F(BatchRun, ActionsRunInOrderAndExitEndsTheList) {
+  auto j = json({"Check2=0", "Option9=1", "Command9", "Command9", "Command4", "Command1"});
+  EXPECT_EQ(j["switches"]["Check2"], 0);
+  EXPECT_EQ(j["switches"]["Option9"], true);
+  EXPECT_EQ(j["switches"]["Option8"], false);
+  EXPECT_EQ(j["stepping"], false) << "Command1 after Command4 does not run";
+  auto m = json({"--model", "Command9", "Command9", "Command8"})["model"];
+  EXPECT_EQ(m["DfiDiv"], 50000);
+}
+
+TEST_F(BatchRun, DataFileGrowsByOneHeaderPerStart) {
+  json({"Command1"});
+  json({"Text7=0.5", "Command1", "Command2", "Command1"});
+  std::string file = dataFile();
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 3);
+  EXPECT_NE(file.find("VXn= 0.5"), std::string::npos);
+  EXPECT_TRUE(file.starts_with("m1= 1    m2= 5.976E+24"));
+}
+
+TEST_F(BatchRun, DecimalComma) {
+  auto j = json({"--decimal-comma", "Text25=2,5", "Command1", "Command12"});
+  EXPECT_EQ(j["fields"]["Text25"], "2,5");
+  EXPECT_EQ(j["fields"]["Text20"], "-2,455");
+  EXPECT_TRUE(j["messages"].empty());
+  auto dot = json({"Text20=-2,455", "Command1"});
+  EXPECT_EQ(dot["messages"][0]["text"], "Введите правильно данные") << "a comma does not convert under '.'";
+}
+
+TEST_F(BatchRun, PartialStartShowsWhatWasStored) {
+  // A start that stops at row 24 leaves MxInv at 0; the JSON stays valid throughout.
+  auto m = json({"--model", "Text29=0", "Command1"})["model"];
+  EXPECT_EQ(m["MxInv"], 0.0);
+  EXPECT_EQ(m["Kj"], 0.0);
+}
+
+struct BadArgs {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class BatchBadArgument : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(BatchBadArgument, ExitsWithStatusTwoAndOneLine) {
+  Result r = run(GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchBadArgument,
+    ::testing::Values(BadArgs{"UnknownText", {"Text6=1"}}, BadArgs{"UnknownButton", {"Command13"}},
+                      BadArgs{"UnknownWord", {"Start"}}, BadArgs{"CheckTwo", {"Check1=2"}},
+                      BadArgs{"OptionZero", {"Option5=0"}}, BadArgs{"ButtonWithValue", {"Command1=1"}},
+                      BadArgs{"TextWithoutValue", {"Text9"}}, BadArgs{"TicksNotANumber", {"ticks=x"}},
+                      BadArgs{"NegativeTicks", {"ticks=-1"}}, BadArgs{"UnknownOption", {"--fast"}},
+                      BadArgs{"AnswersWord", {"--answers", "yes,maybe"}}, BadArgs{"MissingValue", {"--data-dir"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
