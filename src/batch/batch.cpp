@@ -4,6 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
@@ -92,6 +95,22 @@ std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args,
       const std::string* v = needValue("--data-dir");
       if (!v) return std::nullopt;
       o.dataDir = *v;
+    } else if (a == "--sweep") {
+      const std::string* v = needValue("--sweep");
+      if (!v) return std::nullopt;
+      o.sweepSpecs.push_back(*v);
+    } else if (a == "--columns") {
+      const std::string* v = needValue("--columns");
+      if (!v) return std::nullopt;
+      o.columns = *v;
+    } else if (a == "--jobs") {
+      const std::string* v = needValue("--jobs");
+      long n = 0;
+      if (!v || !parseCount(*v, n) || n < 1 || n > 1024) {
+        if (v) why = "--jobs needs a whole number from 1 to 1024";
+        return std::nullopt;
+      }
+      o.jobs = static_cast<int>(n);
     } else if (a.starts_with("--")) {
       why = "unknown option '" + a + "'";
       return std::nullopt;
@@ -230,6 +249,36 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (!options) {
     err << "kalvo-batch: " << why << "\n";
     return 2;
+  }
+  if (!options->sweepSpecs.empty() || options->columns) {
+    SweepPlan plan;
+    plan.jobs = options->jobs;
+    NumberFormat fmt{options->decimalComma ? ',' : '.'};
+    for (const auto& spec : options->sweepSpecs) {
+      auto sweep = parseSweep(spec, fmt, why);
+      if (!sweep) {
+        err << "kalvo-batch: " << why << "\n";
+        return 2;
+      }
+      for (const auto& other : plan.sweeps)
+        if (other.field == sweep->field) {
+          err << "kalvo-batch: --sweep: Text" << sweep->field << " is swept twice\n";
+          return 2;
+        }
+      plan.sweeps.push_back(*sweep);
+    }
+    if (!options->columns) {
+      err << "kalvo-batch: --sweep needs --columns\n";
+      return 2;
+    }
+    auto columns = parseColumns(*options->columns, why);
+    if (!columns) {
+      err << "kalvo-batch: " << why << "\n";
+      return 2;
+    }
+    plan.columns = *columns;
+    runSweep(*options, plan, out, err, ::isatty(2) == 1);
+    return 0;
   }
   BatchRun run(*options);
   runActions(run, options->actions);

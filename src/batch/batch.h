@@ -26,6 +26,10 @@ struct BatchOptions {
   std::filesystem::path dataDir = ".";
   bool decimalComma = false;
   std::vector<Action> actions;
+  // Parameter studies (see sweep.h).
+  std::vector<std::string> sweepSpecs;
+  std::optional<std::string> columns;
+  int jobs = 0;
 };
 
 // Parses one action ("Text9=-5", "Check6=1", "Option9=1", "Command1", "ticks=600");

@@ -1,0 +1,151 @@
+// Parameter studies with kalvo-batch: CSV rows equal the single runs they are
+// made of, in order, the same in parallel as in serial; bad specifications refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/batch.h"
+
+namespace kalvo {
+namespace {
+
+struct Output {
+  int status;
+  std::string out, err;
+};
+
+Output batch(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  int status = RunBatch(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& s) {
+  std::vector<std::string> v;
+  std::stringstream ss(s);
+  for (std::string l; std::getline(ss, l);) v.push_back(l);
+  return v;
+}
+
+class Sweeps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("kalvo-sweep-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string dataFile() {
+    std::ifstream in(dir / "kalvo.dat", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
+  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text19=4:8:4", "--sweep", "Text20=-3:-2:0.5",
+                  "--columns", "Text14,R4,Dev[1],messages", "Command1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 1u + 2 * 3);
+  EXPECT_EQ(rows[0], "Text19,Text20,Text14,R4,Dev[1],messages");
+  const char* xs[] = {"4", "8"};
+  const char* ys[] = {"-3", "-2.5", "-2"};
+  int k = 1;
+  for (const char* x : xs)
+    for (const char* y : ys) {
+      std::ostringstream out, err;
+      ASSERT_EQ(RunBatch({"--data-dir", dir.string(), "--model", std::string("Text19=") + x,
+                          std::string("Text20=") + y, "Command1"},
+                         out, err),
+                0);
+      auto j = nlohmann::json::parse(out.str());
+      std::string expected = std::string(x) + "," + y + "," + j["fields"]["Text14"].get<std::string>() + "," +
+                             formatNumber(j["model"]["R4"].get<double>(), {}) + "," +
+                             formatNumber(j["model"]["Dev"][0].get<double>(), {}) + ",";
+      EXPECT_EQ(rows[k++], expected);
+    }
+}
+
+TEST_F(Sweeps, ParallelEqualsSerialAlsoInTheDataFile) {
+  std::vector<std::string> args = {"--data-dir", dir.string(), "--sweep", "Text9=-9:-6:1", "--sweep",
+                                   "Text7=0:0.3:0.1", "--columns", "Text31,Sv[5],Sv[15],messages", "Command1",
+                                   "Command10", "Command10"};
+  auto serialArgs = args;
+  serialArgs.insert(serialArgs.begin(), {"--jobs", "1"});
+  auto serial = batch(serialArgs);
+  std::string serialFile = dataFile();
+  std::filesystem::remove(dir / "kalvo.dat");
+  auto parallelArgs = args;
+  parallelArgs.insert(parallelArgs.begin(), {"--jobs", "8"});
+  auto parallel = batch(parallelArgs);
+  ASSERT_EQ(serial.status, 0);
+  EXPECT_EQ(parallel.out, serial.out);
+  EXPECT_EQ(dataFile(), serialFile);
+  EXPECT_EQ(lines(serial.out).size(), 1u + 4 * 4);
+  // One header per combination, in combination order.
+  EXPECT_EQ(lines(serialFile).size(), 16u);
+  EXPECT_NE(serialFile.find("Xn= -9    Yn= 9    VXn= 0.1"), std::string::npos);
+  EXPECT_LT(serialFile.find("Xn= -9    Yn= 9    VXn= 0.3"), serialFile.find("Xn= -8    Yn= 9    VXn= 0 "));
+  EXPECT_FALSE(std::filesystem::exists(dir / ("scratch")));
+  int leftovers = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) leftovers += e.path().filename() != "kalvo.dat";
+  EXPECT_EQ(leftovers, 0) << "no scratch folders left behind";
+}
+
+TEST_F(Sweeps, ToIncludedWithinRoundingAndCellsQuoted) {
+  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text41=0.1:0.3:0.1", "--columns", "messages", "Check7=1",
+                  "Command1"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with("Text41,messages\n0.1,"));
+  EXPECT_NE(r.out.find("\n0.2,"), std::string::npos);
+  EXPECT_NE(r.out.find("\n0.3,"), std::string::npos) << "0.1 + 2·0.1 reaches 0.3 within rounding";
+  // The upward-bulge warning spans lines: its cell is quoted.
+  EXPECT_NE(r.out.find(",\" Если хотите получить для 2-ой"), std::string::npos);
+  auto comma = batch({"--data-dir", dir.string(), "--decimal-comma", "--sweep", "Text7=0.5:0.5:1", "--columns",
+                      "Text7,V0", "Command1"});
+  EXPECT_EQ(lines(comma.out)[1], "\"0,5\",\"0,5\",\"0,5\"");
+}
+
+struct BadSweep {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class SweepRefused : public ::testing::TestWithParam<BadSweep> {};
+
+TEST_P(SweepRefused, OneLineAndStatusTwo) {
+  auto r = batch(GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SweepRefused,
+    ::testing::Values(BadSweep{"NotAField", {"--sweep", "Check1=0:1:1", "--columns", "T"}},
+                      BadSweep{"NoSuchField", {"--sweep", "Text6=0:1:1", "--columns", "T"}},
+                      BadSweep{"TwoParts", {"--sweep", "Text9=0:1", "--columns", "T"}},
+                      BadSweep{"NotANumber", {"--sweep", "Text9=a:1:1", "--columns", "T"}},
+                      BadSweep{"ZeroStep", {"--sweep", "Text9=0:1:0", "--columns", "T"}},
+                      BadSweep{"WrongDirection", {"--sweep", "Text9=0:1:-1", "--columns", "T"}},
+                      BadSweep{"TooMany", {"--sweep", "Text9=0:1e9:1", "--columns", "T"}},
+                      BadSweep{"SweptTwice", {"--sweep", "Text9=0:1:1", "--sweep", "Text9=2:3:1", "--columns", "T"}},
+                      BadSweep{"NoColumns", {"--sweep", "Text9=0:1:1"}},
+                      BadSweep{"UnknownColumn", {"--sweep", "Text9=0:1:1", "--columns", "Speed"}},
+                      BadSweep{"IndexOnAScalar", {"--sweep", "Text9=0:1:1", "--columns", "T[1]"}},
+                      BadSweep{"ArrayWithoutIndex", {"--sweep", "Text9=0:1:1", "--columns", "Tk"}},
+                      BadSweep{"IndexOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "Tk[6]"}},
+                      BadSweep{"IndexZero", {"--sweep", "Text9=0:1:1", "--columns", "Sv[0]"}},
+                      BadSweep{"EmptyColumns", {"--sweep", "Text9=0:1:1", "--columns", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kalvo
