@@ -1,0 +1,425 @@
+#include "core/light/light_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/light/rays.h"
+#include "core/memory_panel.h"
+#include "core/program.h"
+#include "core/setup/window_load.h"
+
+namespace kalvo {
+namespace {
+
+using Call = RecordingSurface::Call;
+using Kind = RecordingSurface::Kind;
+
+const std::string kBadInput = "Введите правильно данные";
+const std::string kFarAbscissa =
+    "   Значение одной из абсцис получилось очень большое, что при\r\n"
+    "заданных масштабах не позволяет вывести изображение на зкран";
+const std::string kStepFailure = "Не понятная ошибка при решении";
+const std::string kPrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
+
+constexpr int kReadoutFields[] = {34, 44, 35, 45, 36, 46, 37, 47, 38, 48, 39, 49};
+const double kPi = 3.141592654;  // the program's ten-digit pi, used for degrees
+
+double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
+
+// The window just opened with its defaults: Xn = -9, Xk = 9, Dn = 0.05, AutoDn
+// and AutoPn off, degree 2; the pictures record every call.
+class LightRunTest : public ::testing::Test {
+ protected:
+  LightRunTest() : p(NumberFormat{}, ".", true) {
+    LoadWindow(m, p);
+    p.picture1().forgetCalls();
+  }
+
+  void run() { ClickButton(m, p, Button{11}); }
+  void autoPn() { p.setChecked(CheckBox{15}, true); }
+  void set(int field, const std::string& text) { p.setText(TextField{field}, text); }
+  // Yes at the first n - 1 prompts, No at the n-th: the run stops after step n.
+  void stopAfterStep(int n) {
+    std::vector<bool> answers(n, true);
+    answers.back() = false;
+    p.queueAnswers(answers);
+  }
+
+  double field(int n) const {
+    auto v = parseNumber(p.text(TextField{n}), p.numberFormat());
+    EXPECT_TRUE(v.has_value()) << "Text" << n << " = \"" << p.text(TextField{n}) << "\"";
+    return v.value_or(NAN);
+  }
+  int prompts() const {
+    int n = 0;
+    for (const auto& msg : p.messages()) n += msg.yesNo && msg.text == kPrompt;
+    return n;
+  }
+  std::vector<std::string> okMessages() const {
+    std::vector<std::string> out;
+    for (const auto& msg : p.messages())
+      if (!msg.yesNo) out.push_back(msg.text);
+    return out;
+  }
+  std::vector<Call> lines(Rgb colour) {
+    std::vector<Call> out;
+    for (const Call& c : p.picture1().calls())
+      if (c.kind == Kind::Line && c.colour == colour) out.push_back(c);
+    return out;
+  }
+
+  Model m;
+  MemoryPanel p;
+};
+
+// ---- the defaults, step by step ----
+
+struct StepCase {
+  const char* name;
+  int step;       // the run is stopped by "No" at this step's prompt
+  int field;
+  double expected;
+  double tol;
+};
+
+class DefaultsStep : public LightRunTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(DefaultsStep, ReadoutAfterStep) {
+  const StepCase& c = GetParam();
+  stopAfterStep(c.step);
+  run();
+  EXPECT_EQ(prompts(), c.step);
+  EXPECT_TRUE(okMessages().empty());
+  EXPECT_NEAR(field(c.field), c.expected, c.tol);
+  // Declining leaves the counters where the read-outs show them.
+  EXPECT_EQ(field(34), m.light.Ray1.Layer);
+  EXPECT_EQ(field(44), m.light.Ray2.Layer);
+}
+
+// Ray 1 (Xn = -9) enters at 45° in the 2.0 top block: Snell's invariant is
+// K·sin = √2, so the sine in layer n is √2 / K(n). Ray 2 (Xk = 9) has the
+// sine 19/√362 in the top block and advances 19 m per layer.
+const double kC1 = std::sqrt(2.0);
+const double kTan6 = (kC1 / 1.8) / std::sqrt(1 - 2 / (1.8 * 1.8));  // layer 6, K = 1.8
+const double kTan5 = (kC1 / 1.6) / std::sqrt(1 - 2 / (1.6 * 1.6));  // layer 5, K = 1.6
+const double kLen2 = std::sqrt(362.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DefaultsStep,
+    ::testing::Values(
+        StepCase{"Ray1FirstBoundary", 1, 34, 9, 0},
+        StepCase{"Ray1FirstAbscissa", 1, 35, -9, 1e-12},  // recomputed from the angle
+        // 45° in degrees of the ten-digit pi, 44.9999999951: the tolerance
+        // separates it from 45.
+        StepCase{"Ray1FirstAngle", 1, 36, 45 * M_PI / kPi, 1e-11},
+        StepCase{"Ray1FirstSine", 1, 37, M_SQRT1_2, 1e-15},
+        StepCase{"Ray1FirstSpeed", 1, 38, 0.5, 0},
+        StepCase{"Ray1FirstTime", 1, 39, 2 * std::sqrt(2.0), 1e-14},
+        StepCase{"Ray2FirstBoundary", 1, 44, 9, 0},
+        StepCase{"Ray2FirstAbscissa", 1, 45, 9, 1e-12},
+        StepCase{"Ray2FirstSine", 1, 47, 19 / std::sqrt(362.0), 1e-15},
+        StepCase{"Ray1InLayer6", 5, 37, kC1 / 1.6, 1e-15},
+        StepCase{"Ray1ReflectedAt4", 6, 34, 4, 0},
+        StepCase{"Ray1ReflectionAbscissa", 6, 35, -6 + kTan6 + kTan5, 1e-12},
+        StepCase{"Ray1ReflectionKeepsSine", 6, 37, kC1 / 1.6, 1e-15},
+        StepCase{"Ray1SpeedBeforeReflection", 6, 38, 1 / 1.6, 1e-15},
+        StepCase{"Ray1BackUp", 7, 34, 5, 0},
+        StepCase{"Ray1Exit", 12, 34, 10, 0},
+        StepCase{"Ray1ExitAbscissa", 12, 35, 4.32, 0.005},  // stated to 2 decimals
+        StepCase{"Ray1ExitTime", 12, 39, 35.289, 0.0005},  // stated to 3 decimals
+        StepCase{"Ray2ReflectedAt6", 4, 44, 6, 0},
+        StepCase{"Ray2ReflectionAbscissa", 4, 45, 66, 1e-9},  // tan(arctan 19) in last digits
+        StepCase{"Ray2BackUp", 5, 44, 7, 0},
+        StepCase{"Ray2Exit", 8, 44, 10, 0},
+        StepCase{"Ray2ExitAbscissa", 8, 45, 142, 1e-9},
+        StepCase{"Ray2ExitTime", 8, 49, 16 * kLen2, 1e-9},  // 8 segments of √362 m at speed 1/2
+        StepCase{"Ray2LeftOnce", 9, 44, 11, 0},
+        StepCase{"Ray2LeftTwice", 10, 44, 12, 0},
+        StepCase{"Ray2HeldAt12", 12, 44, 12, 0},
+        StepCase{"Ray2SpeedKept", 12, 48, 0.5, 0},
+        StepCase{"Ray2TimeKept", 12, 49, 16 * kLen2, 1e-9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LightRunTest, DefaultsRunTwelveStepsAndEnd) {
+  run();
+  EXPECT_EQ(prompts(), 12);
+  EXPECT_TRUE(okMessages().empty());
+  EXPECT_EQ(field(34), 10);
+  EXPECT_EQ(field(44), 12);
+  EXPECT_EQ(m.light.Ray1.Layer, 11);
+}
+
+TEST_F(LightRunTest, AutoPnRunsAtOnceAndShowsTheLastStep) {
+  autoPn();
+  run();
+  EXPECT_TRUE(p.messages().empty());
+  EXPECT_EQ(field(34), 10);
+  EXPECT_NEAR(field(35), 4.32, 0.005);
+  EXPECT_NEAR(field(39), 35.289, 0.0005);
+  EXPECT_EQ(field(44), 12);
+  EXPECT_NEAR(field(49), 16 * kLen2, 1e-9);
+}
+
+TEST_F(LightRunTest, NoAtFirstPromptLeavesBothRaysOnBoundary9) {
+  stopAfterStep(1);
+  run();
+  EXPECT_EQ(m.light.Ray1.Layer, 9);
+  EXPECT_EQ(m.light.Ray2.Layer, 9);
+  EXPECT_EQ(lines(kRay1Colour).size(), 1u);
+  EXPECT_EQ(lines(kRay2Colour).size(), 1u);
+}
+
+// Grid, profile, then the rays, each segment joined to the last; nothing erased.
+TEST_F(LightRunTest, DrawsGridProfileAndJoinedSegments) {
+  autoPn();
+  run();
+  const auto& calls = p.picture1().calls();
+  ASSERT_GT(calls.size(), 65u);
+  EXPECT_EQ(calls[0].kind, Kind::Scale);
+  EXPECT_EQ(calls[0].a, -5);
+  EXPECT_EQ(calls[0].b, 5);
+  for (const Call& c : calls) EXPECT_NE(c.kind, Kind::Clear);
+  // 42 grey grid lines and 2 axes, then the built-in profile: layer 10 at K = 2.
+  EXPECT_EQ(calls[45].colour, kInk);
+  EXPECT_EQ(calls[45].a, -4);
+  EXPECT_EQ(calls[45].b, 5);
+  EXPECT_EQ(calls[64].a, (1.2 - 10) / 2);  // layer -9
+  EXPECT_EQ(calls[64].d, -5);
+
+  for (auto [colour, count, lowest] : {std::tuple{kRay1Colour, 12u, 2.0}, {kRay2Colour, 8u, 3.0}}) {
+    auto segs = lines(colour);
+    ASSERT_EQ(segs.size(), count);
+    EXPECT_EQ(segs[0].a, -5);
+    EXPECT_EQ(segs[0].b, 5);
+    double minY = 5;
+    for (size_t i = 0; i < segs.size(); ++i) {
+      EXPECT_EQ(std::fabs(segs[i].d - segs[i].b), 0.5);  // one layer, 1 m at 2 m/cm
+      if (i > 0) {
+        EXPECT_EQ(segs[i].a, segs[i - 1].c);
+        EXPECT_EQ(segs[i].b, segs[i - 1].d);
+      }
+      minY = std::min(minY, segs[i].d);
+    }
+    EXPECT_EQ(minY, lowest);  // reflected at ordinate 4 (ray 1) and 6 (ray 2)
+  }
+  EXPECT_NEAR(lines(kRay2Colour)[3].c, 33, 1e-9);  // x = 66 m at the reflection
+}
+
+TEST_F(LightRunTest, SecondRunDrawsOverTheFirst) {
+  autoPn();
+  run();
+  auto first = p.picture1().counts();
+  run();
+  auto both = p.picture1().counts();
+  EXPECT_EQ(both.clear, 1);  // the window's own clearing only
+  EXPECT_EQ(both.line, 2 * first.line);
+  EXPECT_EQ(both.scale, 2 * first.scale);
+}
+
+// ---- the medium chosen by the switches ----
+
+struct MediumCase {
+  const char* name;
+  bool autoDn;
+  bool degree1;
+  const char* Dn;
+  int n;
+  double K;
+};
+
+class MediumSwitches : public LightRunTest, public ::testing::WithParamInterface<MediumCase> {};
+
+TEST_P(MediumSwitches, IndexOfTheRun) {
+  const MediumCase& c = GetParam();
+  autoPn();
+  p.setChecked(CheckBox{14}, c.autoDn);
+  if (c.degree1) p.select(OptionButton{10});
+  set(25, c.Dn);
+  run();
+  EXPECT_TRUE(p.messages().empty());
+  EXPECT_NEAR(m.light.K[layerIndex(c.n)], c.K, 1e-13);  // decimal Dn is not exact in binary
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MediumSwitches,
+                         ::testing::Values(MediumCase{"BuiltInIgnoresDn", false, true, "1e307", 10, 2.0},
+                                           MediumCase{"Degree1Middle", true, true, "0.05", 0, 1.45},
+                                           MediumCase{"Degree1Top", true, true, "0.05", 10, 1.95},
+                                           MediumCase{"Degree2Top", true, false, "0.05", 10, 19.05},
+                                           MediumCase{"NegativeBottom", true, true, "-0.05", -9, 1.95},
+                                           MediumCase{"ZeroIsUniform", true, false, "0", 5, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Degree 1, Dn = 0.05: layer 10 has 1.95, layer 9 1.9, so ray 2's sine would
+// become 1.025 below ordinate 9 and it turns back at once.
+TEST_F(LightRunTest, AutoDnRay2ReflectedAtTheFirstBoundary) {
+  p.setChecked(CheckBox{14}, true);
+  p.select(OptionButton{10});
+  stopAfterStep(2);
+  run();
+  EXPECT_EQ(field(44), 10);
+  EXPECT_NEAR(field(47), 19 / kLen2, 1e-15);  // the reflected ray keeps its sine
+  EXPECT_NEAR(field(48), 1 / 1.95, 1e-15);
+  EXPECT_EQ(at(m.light.Ray2.SinFi, 9), at(m.light.Ray2.SinFi, 10));
+  EXPECT_EQ(m.light.Ray2.Dir, 1);
+}
+
+TEST_F(LightRunTest, AutoDnZeroProfileIsOneLineAtMinus9Metres) {
+  autoPn();
+  p.setChecked(CheckBox{14}, true);
+  set(25, "0");
+  run();
+  const auto& calls = p.picture1().calls();
+  for (int i = 45; i < 65; ++i) {
+    EXPECT_EQ(calls[i].a, -4.5);
+    EXPECT_EQ(calls[i].c, -4.5);
+  }
+}
+
+// Xn = -10: ray 1 runs straight down, 1 m per layer, so its time is the sum of
+// the twenty indices, 31.2 s for the built-in medium.
+TEST_F(LightRunTest, VerticalRayTimeIsTheSumOfIndices) {
+  set(9, "-10");
+  run();
+  EXPECT_EQ(prompts(), 20);
+  EXPECT_EQ(field(34), -10);
+  EXPECT_EQ(field(35), -10);
+  EXPECT_EQ(field(36), 0);
+  EXPECT_EQ(field(37), 0);
+  EXPECT_NEAR(field(39), 31.2, 1e-12);  // twenty rounded quotients
+  EXPECT_EQ(m.light.Ray1.Layer, -11);
+}
+
+// A ray that has left through the bottom shows -11 while the other still moves.
+// With degree 1, Dn = 0.05 the index falls downwards by 0.05 per layer; ray 2
+// aimed at -9.34 m has K·sin ≈ 1.074, so it passes layer -7 (1.10) and turns back
+// at layer -8 (1.05): 18 steps down and 18 up.
+TEST_F(LightRunTest, RayLeftThroughTheBottomShowsMinus11) {
+  set(9, "-10");
+  set(19, "-9.34");
+  p.setChecked(CheckBox{14}, true);
+  p.select(OptionButton{10});
+  stopAfterStep(22);
+  run();
+  EXPECT_EQ(field(34), -11);
+  EXPECT_NEAR(field(39), 20 + 0.05 * 190, 1e-12);  // sum of 1 + 0.05·k, k = 0..19
+  p.clearMessages();
+  p.picture1().forgetCalls();
+  run();
+  EXPECT_EQ(prompts(), 36);
+  EXPECT_EQ(field(34), -11);
+  EXPECT_EQ(field(44), 10);
+  double minY = 5;
+  for (const Call& c : lines(kRay2Colour)) minY = std::min(minY, c.d);
+  EXPECT_EQ(minY, -4);  // ordinate -8
+}
+
+// ---- failures ----
+
+// Aimed left of the area, ray 1 has the sine -2/√5; at ordinate 5 it would be
+// -2/√5 · 2/1.6 = -1.118, which has no angle: the step fails after its segment
+// was drawn, and the read-outs keep step 4.
+TEST_F(LightRunTest, NegativeSineBeyondOneStopsWithMessageB) {
+  set(9, "-12");
+  run();
+  EXPECT_EQ(prompts(), 4);
+  EXPECT_EQ(okMessages(), std::vector<std::string>{kStepFailure});
+  EXPECT_EQ(field(34), 6);
+  EXPECT_NEAR(at(m.light.Ray1.SinFi, 5), -2 / std::sqrt(5.0) * 2 / 1.6, 1e-15);
+  auto blue = lines(kRay1Colour);
+  ASSERT_EQ(blue.size(), 5u);
+  EXPECT_EQ(blue.back().d, 2.5);
+  EXPECT_EQ(lines(kRay2Colour).size(), 4u);  // ray 2 never got its fifth step
+}
+
+// Xk = 5e7 m: the first segment lies within 2e-16 of the horizontal and runs
+// some 4e7 m to the right, far beyond what the picture can map.
+TEST_F(LightRunTest, SegmentBeyondThePictureStopsWithMessageA) {
+  set(19, "5e7");
+  run();
+  EXPECT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(okMessages(), std::vector<std::string>{kFarAbscissa});
+  for (int f : kReadoutFields) EXPECT_EQ(p.text(TextField{f}), "") << "Text" << f;
+  EXPECT_EQ(lines(kRay1Colour).size(), 1u);  // ray 1 moved first
+  EXPECT_TRUE(lines(kRay2Colour).empty());
+  EXPECT_GT(at(m.light.Ray2.Xc, 9), 2e7);
+}
+
+struct BadInputCase {
+  const char* name;
+  int field;
+  const char* text;
+  bool autoDn;
+  bool degree1;
+};
+
+class BadInput : public LightRunTest, public ::testing::WithParamInterface<BadInputCase> {};
+
+// Input that cannot give a run is refused before anything is drawn or written,
+// and the model keeps the previous run.
+TEST_P(BadInput, RefusedBeforeAnythingIsDrawn) {
+  const BadInputCase& c = GetParam();
+  autoPn();
+  run();
+  const LightState before = m.light;
+  std::vector<std::string> readouts;
+  for (int f : kReadoutFields) readouts.push_back(p.text(TextField{f}));
+  auto counts = p.picture1().counts();
+  p.setTimer(true);
+
+  set(c.field, c.text);
+  p.setChecked(CheckBox{14}, c.autoDn);
+  if (c.degree1) p.select(OptionButton{10});
+  run();
+
+  EXPECT_EQ(okMessages(), std::vector<std::string>{kBadInput});
+  EXPECT_EQ(p.picture1().counts().line, counts.line);
+  EXPECT_EQ(p.picture1().counts().scale, counts.scale);
+  for (size_t i = 0; i < readouts.size(); ++i) EXPECT_EQ(p.text(TextField{kReadoutFields[i]}), readouts[i]);
+  EXPECT_EQ(m.light.K, before.K);
+  EXPECT_EQ(m.light.Dn, before.Dn);
+  EXPECT_EQ(m.light.Xk, before.Xk);
+  EXPECT_EQ(m.light.Ray1.Xc, before.Ray1.Xc);
+  EXPECT_EQ(m.light.Ray2.Layer, before.Ray2.Layer);
+  EXPECT_TRUE(p.timerOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(BadInputCase{"XnNotANumber", 9, "abc", false, false},
+                      BadInputCase{"XkEmpty", 19, "", false, false},
+                      BadInputCase{"DnNotANumberThoughUnused", 25, "0,05", false, false},
+                      BadInputCase{"XnSquareBeyondDoubles", 9, "1e200", false, false},
+                      BadInputCase{"XkLiesFlat", 19, "1e9", false, false},  // sine rounds to 1
+                      BadInputCase{"Degree1IndexBeyondDoubles", 25, "1e308", true, true},
+                      BadInputCase{"Degree2IndexBeyondDoubles", 25, "1e307", true, false},
+                      BadInputCase{"NegativeDnIndexBeyondDoubles", 25, "-1e308", true, true},
+                      // K ≈ 2e301 is a double but no single-precision coordinate.
+                      BadInputCase{"ProfileBeyondThePicture", 25, "1e300", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The light run never switches the mechanics timer, whatever its outcome, and
+// leaves the mechanics start and end abscissas alone.
+TEST_F(LightRunTest, TimerAndMechanicsLeftAsTheyWere) {
+  autoPn();
+  m.Xn = 3;
+  m.Xk = 4;
+  for (const char* xn : {"-9", "-12", "abc"}) {
+    for (const char* xk : {"9", "5e7"}) {
+      for (bool on : {true, false}) {
+        set(9, xn);
+        set(19, xk);
+        p.setTimer(on);
+        run();
+        EXPECT_EQ(p.timerOn(), on) << xn << " " << xk;
+      }
+    }
+  }
+  EXPECT_EQ(m.Xn, 3);
+  EXPECT_EQ(m.Xk, 4);
+}
+
+}  // namespace
+}  // namespace kalvo
