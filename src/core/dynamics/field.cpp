@@ -100,6 +100,26 @@ void degree1FallingStartEnergy(Model& m, int i, Real L) {
 
 }  // namespace
 
+namespace {
+
+struct Energies {
+  Real Eq, Em;
+};
+
+// Potential energy of the laws with a closed form: the work of the attraction
+// between the zero level and LR, 0 at LR = Rz, growing with LR for an attraction.
+Energies closedFormEnergy(const Model& m, bool constant, bool degree1, bool falling, Real LR) {
+  Real Rz = m.Rz;
+  if (constant) return {(LR - Rz) * m.FqZ, (LR - Rz) * m.FmZ};
+  if (degree1) return {(LR * LR - Rz * Rz) * m.KFq / 2, (LR * LR - Rz * Rz) * m.KFm / 2};
+  if (falling)
+    return {-Real(m.Kcoul) * m.q1 * m.q2 * (Real(1) / Rz - Real(1) / LR),
+            Real(m.Ggrav) * m.m1 * m.m2 * (Real(1) / Rz - Real(1) / LR)};
+  return {(LR * LR * LR - Rz * Rz * Rz) * m.KFq / 3, (LR * LR * LR - Rz * Rz * Rz) * m.KFm / 3};
+}
+
+}  // namespace
+
 void FieldEnergyStart(Model& m, const Panel& p, int i, double LR0) {
   Real L = LR0, Rz = m.Rz;
   m.Eq0[i] = ((L - Rz) * m.FqZ).v;
@@ -111,16 +131,11 @@ void FieldEnergyStart(Model& m, const Panel& p, int i, double LR0) {
     m.Eq0[i] = 0;
     m.Em0[i] = 0;
     degree1FallingStartEnergy(m, i, L);
-  } else if (degree1) {
-    m.Eq0[i] = ((L * L - Rz * Rz) * m.KFq / 2).v;
-    m.Em0[i] = ((L * L - Rz * Rz) * m.KFm / 2).v;
-  } else if (falling) {
-    m.Eq0[i] = (-Real(m.Kcoul) * m.q1 * m.q2 * (Real(1) / Rz - Real(1) / L)).v;
-    m.Em0[i] = (Real(m.Ggrav) * m.m1 * m.m2 * (Real(1) / Rz - Real(1) / L)).v;
-  } else {
-    m.Eq0[i] = ((L * L * L - Rz * Rz * Rz) * m.KFq / 3).v;
-    m.Em0[i] = ((L * L * L - Rz * Rz * Rz) * m.KFm / 3).v;
+    return;
   }
+  Energies e = closedFormEnergy(m, false, degree1, falling, L);
+  m.Eq0[i] = e.Eq.v;
+  m.Em0[i] = e.Em.v;
 }
 
 namespace {
@@ -146,31 +161,22 @@ void FieldEnergyStep(Model& m, const Panel& p, int i) {
     twoBodyEnergyStep(m, i);
     return;
   }
-  Real LR = m.LR[i], Rz = m.Rz;
-  if (!p.selected(OptionButton{17})) {  // const
-    m.Eq[i] = ((LR - Rz) * m.FqZ).v;
-    m.Em[i] = ((LR - Rz) * m.FmZ).v;
-    return;
-  }
+  Real LR = m.LR[i];
+  bool constant = !p.selected(OptionButton{17});
   bool degree1 = p.selected(OptionButton{10});
   bool falling = p.selected(OptionButton{19});
-  if (degree1 && falling) {
+  if (!constant && degree1 && falling) {
     // Trapezoid rule over the step's change of distance.
     m.Eq[i] = (Real(m.Eq[i]) - (Real(m.Fq[i]) + m.FqPrev[i]) * (Real(m.LRprev[i]) - LR) / 2).v;
     m.Em[i] = (Real(m.Em[i]) - (Real(m.Fm[i]) + m.FmPrev[i]) * (Real(m.LRprev[i]) - LR) / 2).v;
     m.LRprev[i] = LR.v;
     m.FqPrev[i] = m.Fq[i];
     m.FmPrev[i] = m.Fm[i];
-  } else if (degree1) {
-    m.Eq[i] = ((LR * LR - Rz * Rz) * m.KFq / 2).v;
-    m.Em[i] = ((LR * LR - Rz * Rz) * m.KFm / 2).v;
-  } else if (falling) {
-    m.Eq[i] = (-Real(m.Kcoul) * m.q1 * m.q2 * (Real(1) / Rz - Real(1) / LR)).v;
-    m.Em[i] = (Real(m.Ggrav) * m.m1 * m.m2 * (Real(1) / Rz - Real(1) / LR)).v;
-  } else {
-    m.Eq[i] = ((LR * LR * LR - Rz * Rz * Rz) * m.KFq / 3).v;
-    m.Em[i] = ((LR * LR * LR - Rz * Rz * Rz) * m.KFm / 3).v;
+    return;
   }
+  Energies e = closedFormEnergy(m, constant, degree1, falling, LR);
+  m.Eq[i] = e.Eq.v;
+  m.Em[i] = e.Em.v;
 }
 
 }  // namespace kalvo
