@@ -9,7 +9,6 @@ namespace kalvo {
 namespace {
 
 double& at(BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
-double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
 double indexOf(const LayerIndices& K, int n) { return K[layerIndex(n)]; }
 
 // The angle from the vertical whose sine is s, formed as arctan(s / cos): a sine
