@@ -1,5 +1,130 @@
-// PLACEHOLDER: replaced by the integration step.
 #include "core/integration/make_step.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "core/dynamics/diffur.h"
+#include "core/fault.h"
+#include "core/integration/data_file.h"
+#include "core/integration/measurements.h"
+#include "core/integration/plots.h"
+#include "core/integration/step_record.h"
+
 namespace kalvo {
-void MakeStep(Model&, Panel&) {}
+
+namespace {
+
+// The view and oscillogram scales, read afresh at every step.
+void readScales(Model& m, const Panel& p) {
+  m.MxInv = (Real(1) / readField(p, TextField{29})).v;
+  m.MInv = (Real(1) / readField(p, TextField{3})).v;
+  m.Mt = readField(p, TextField{51});
+}
+
+// The trajectory a component of Sv belongs to: X(i), Y(i), VX(i), VY(i) = k = i, i+5, i+10, i+15.
+int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
+
+// One Runge–Kutta stage: evaluate at the state in Sv, keep the increment
+// Dt·DSv and, when `factor` is not 0, set Sv to the next stage state
+// Sv0 + factor·increment. The state of a landed trajectory (Active = 0 after
+// this evaluation) is left as the landing wrote it.
+void stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
+  Diffur1(m, p);
+  for (int k = 1; k <= 20; ++k) {
+    Rk[k] = (Real(m.Dt) * m.DSv[k]).v;
+    if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
+    m.Sv[k] = (Real(m.Sv0[k]) + Real(Rk[k]) / divisor).v;
+  }
+}
+
+// Classical fourth-order Runge–Kutta over all 20 components; every stage is
+// rebuilt from Sv0, so only a landing survives inside the step.
+void rungeKutta(Model& m, Panel& p) {
+  Real T = m.T, Dt = m.Dt;
+  m.Tst = m.T;
+  m.Sv0 = m.Sv;
+  stage(m, p, m.Rk1, 2);
+  m.Tst = (T + Dt / 2).v;
+  stage(m, p, m.Rk2, 2);
+  stage(m, p, m.Rk3, 1);
+  m.Tst = (T + Dt).v;
+  stage(m, p, m.Rk4, 0);
+  for (int k = 1; k <= 20; ++k) {
+    if (m.Active[trajectoryOf(k)] == 0) continue;
+    Real sum = Real(m.Rk1[k]) + Real(2) * m.Rk2[k] + Real(2) * m.Rk3[k] + m.Rk4[k];
+    m.Sv[k] = (Real(m.Sv0[k]) + sum / 6).v;
+  }
+  m.T = (T + Dt).v;
+}
+
+void unpackFinalState(Model& m) {
+  for (int i = 1; i <= 5; ++i) {
+    m.Xt[i] = m.Sv[i];
+    m.Yt[i] = m.Sv[i + 5];
+    m.VXt[i] = m.Sv[i + 10];
+    m.VYt[i] = m.Sv[i + 15];
+  }
+}
+
+bool trajectoryOn(const Panel& p, int i) { return p.checked(CheckBox{i}); }
+
+int selectedTrajectory(const Panel& p) {
+  if (p.selected(OptionButton{2})) return 2;
+  if (p.selected(OptionButton{3})) return 3;
+  if (p.selected(OptionButton{4})) return 4;
+  if (p.selected(OptionButton{7})) return 5;
+  return 1;
+}
+
+// The record of trajectory s; false when it could not be written (reported).
+bool writeRecord(const Model& m, Panel& p, int s) {
+  try {
+    AppendDataLine(p, StepRecord(m, s, p.numberFormat()));
+    return true;
+  } catch (const Fault&) {
+    p.setTimer(false);
+    p.message("Ошибка записи в файл");
+    return false;
+  }
+}
+
+// Points, oscillogram, read-outs and, when due, the data record. False when the
+// record failed, which ends the step before its counters.
+bool displayStep(Model& m, Panel& p) {
+  PlotPoints(m, p);
+  PlotChannels(m, p);
+  m.StepsG = 0;
+  int s = selectedTrajectory(p);
+  WriteReadouts(m, p, s);
+  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf) return true;
+  m.StepsF = 0;
+  return writeRecord(m, p, s);
+}
+
+template <typename Int>
+Int counted(Int n) {
+  if (n == std::numeric_limits<Int>::max()) throw Fault(FaultKind::Overflow, "step counter overflow");
+  return static_cast<Int>(n + 1);
+}
+
+}  // namespace
+
+void MakeStep(Model& m, Panel& p) {
+  try {
+    readScales(m, p);
+    rungeKutta(m, p);
+    unpackFinalState(m);
+    for (int i = 1; i <= 5; ++i)
+      if (trajectoryOn(p, i)) MeasureTrajectory(m, p, i);
+    for (int i = 1; i <= 5; ++i)
+      if (trajectoryOn(p, i)) IndicatorValues(m, p, i);
+    if (m.StepsG >= m.NCg && !displayStep(m, p)) return;
+    m.StepsG = counted(m.StepsG);
+    m.StepsF = counted(m.StepsF);
+  } catch (const Fault&) {
+    p.setTimer(false);
+    p.message("Ошибка решения уравнений");
+  }
+}
+
 }  // namespace kalvo

@@ -1,0 +1,354 @@
+#include "core/dynamics/cycloid_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/fault.h"
+
+namespace kalvo {
+
+CycloidSearchMethod gCycloidSearchMethod = CycloidSearchMethod::Fast;
+
+double CycloidSearchStart(const Model& m, double fiM2) {
+  // A first guess of the rolling angle from the ray direction, pulled towards
+  // the cusps at both ends, where the walk would otherwise start far off.
+  Real Pi = m.Pi, fi = fiM2;
+  Real fi2 = Real(2) * fi + Pi * (Pi / 2 - fi) / 4;
+  if (Pi / 2 > fi2) fi2 = fi2 - Pi * (Pi / 2 - fi2);
+  if (fi2 > Real(2) * Pi - Pi / 2) fi2 = fi2 + Pi * (fi2 - Real(2) * Pi + Pi / 2);
+  return fi2.v;
+}
+
+namespace {
+
+// The curve point at the rolling angle fi2 and the vector from it to C. The
+// direction fiC2 (0..Pi) is formed only where DXC2 ≠ 0; elsewhere the caller
+// keeps the previous one.
+struct RayPoint {
+  double X2f = 0, Y2f = 0, DXC2 = 0, DYC2 = 0;
+  bool formed = false;
+  double fiC2 = 0;
+};
+
+RayPoint rayPointAt(const Model& m, double fi2) {
+  Real R2 = m.R2, X20 = m.X20, Y20 = m.Y20, Pi = m.Pi, f = fi2;
+  Real X2f = (f - sin(f)) * R2 + X20;
+  Real Y2f = Y20 - (Real(1) - cos(f)) * R2;
+  Real DXC2 = Pi * R2 + X20 - X2f;
+  Real DYC2 = Y20 - Y2f;
+  RayPoint r{X2f.v, Y2f.v, DXC2.v, DYC2.v, false, 0};
+  if (DXC2.v != 0) {
+    Real a = abs(atan(DYC2 / DXC2));
+    if (Pi * R2 + X20 < X2f) a = Pi - a;  // the far half of the arch
+    r.formed = true;
+    r.fiC2 = a.v;
+  }
+  return r;
+}
+
+double searchAccuracy(const Model& m) { return (Real(2) / m.DfiDiv).v; }
+
+void storePoint(Model& m, double fi2, const RayPoint& r, double fiC2, double Dfi) {
+  m.fi2 = fi2;
+  m.X2f = r.X2f;
+  m.Y2f = r.Y2f;
+  m.DXC2 = r.DXC2;
+  m.DYC2 = r.DYC2;
+  m.fiC2 = fiC2;
+  m.Dfi = Dfi;
+}
+
+// The walk as written: from m.fi2, with m.fiC2 carried in, for at most maxSteps
+// steps. The number of steps it took, or -1 when it had not stopped by then.
+int64_t walkFrom(Model& m, int64_t maxSteps) {
+  for (int64_t n = 0;; ++n) {
+    RayPoint r = rayPointAt(m, m.fi2);
+    m.X2f = r.X2f;
+    m.Y2f = r.Y2f;
+    m.DXC2 = r.DXC2;
+    m.DYC2 = r.DYC2;
+    if (r.formed) m.fiC2 = r.fiC2;
+    m.Dfi = searchAccuracy(m);
+    if (abs(Real(m.fiC2) - m.fiM2).v < m.Dfi) return n;
+    if (n >= maxSteps) return -1;
+    m.fi2 = (Real(m.fi2) - sgn(Real(m.fiC2) - m.fiM2) * m.Dfi).v;
+  }
+}
+
+[[noreturn]] void searchCannotEnd() {
+  throw Fault(FaultKind::InvalidOperation, "the cycloid search cannot end");
+}
+
+// ---- exact positions of the walk ----
+//
+// The walk forms x(n+1) = x(n) − st by double subtraction, st = ±Dfi. Inside one
+// binade [lo, 2·lo) of spacing u, while the exact difference stays in that
+// binade, every subtraction rounds to the grid of u and takes off the same
+// multiple of u (after a tie, round-half-even leaves an even multiple, so from
+// there on it is the same multiple too). A run of steps inside a binade is then
+// x − j·d exactly, and the position after any number of steps costs a few
+// operations per binade crossed instead of one per step.
+class Lattice {
+ public:
+  Lattice(double x0, double st) : m_x0(x0), m_st(st) {}
+
+  // Position after k steps; *stuck is set when a step no longer moves it, which
+  // then holds for every later step too.
+  double at(int64_t k, bool* stuck) const {
+    double x = m_x0;
+    *stuck = false;
+    int64_t n = 0;
+    while (n < k) {
+      double x1 = x - m_st;
+      if (x1 == x) {
+        *stuck = true;
+        return x;
+      }
+      int64_t run = closedRun(x, x1, k - n);
+      if (run > 1) {
+        x = x - static_cast<double>(run) * (x - x1);
+        n += run;
+      } else {
+        x = x1;
+        ++n;
+      }
+    }
+    return x;
+  }
+
+ private:
+  // Number of steps from x (next position x1) that may be taken as x − j·(x − x1).
+  int64_t closedRun(double x, double x1, int64_t remaining) const {
+    if (remaining < 4) return 0;
+    double st = m_st;
+    if (x < 0) {  // fl(x − st) = −fl(−x + st): the same walk mirrored
+      x = -x;
+      x1 = -x1;
+      st = -st;
+    }
+    if (!std::isnormal(x)) return 0;
+    int e = 0;
+    std::frexp(x, &e);
+    const double lo = std::ldexp(1.0, e - 1), hi = 2 * lo, u = std::ldexp(1.0, e - 53);
+    // A step from y is safe when its exact result stays inside the binade.
+    auto safe = [&](double y) { return st > 0 ? y - st >= lo + u : y - st <= hi - 2 * u; };
+    double x2 = x1 - st;
+    if (!(x1 >= lo && x1 < hi && x2 >= lo && x2 < hi) || !safe(x) || !safe(x1)) return 0;
+    double d = x - x1;  // exact: both in one binade
+    if (d != x1 - x2) return 0;  // first step after a tie on an odd multiple
+    double room = st > 0 ? (x - st) - (lo + u) : (hi - 2 * u) - (x - st);
+    double q = room / std::fabs(d);
+    // Steps from positions j = 0..jLast are safe; three spare steps cover the
+    // rounding of q itself.
+    double jLast = std::floor(q - q * 1e-15 - 3);
+    if (!(jLast >= 1)) return 0;
+    double run = std::min(jLast + 1, static_cast<double>(remaining));
+    return static_cast<int64_t>(run);
+  }
+
+  double m_x0;
+  double m_st;
+};
+
+// ---- where the walk enters the stopping band ----
+
+// 2π as a double: the arch is 0..2π of the rolling angle, whatever the
+// ten-digit Pi of the model's formulas.
+constexpr double kArchEnd = 6.283185307179586;
+
+// The rolling angle in [a, b] at which the direction from the curve point to C
+// is theta, for an arch hanging below its rolling line (R2 > 0). Safeguarded
+// Newton on F(fi) = (Pi − fi + sin fi)·sin θ − (1 − cos fi)·cos θ, the cross
+// product of the ray direction with the vector to C, positive below the root.
+// Only an estimate: the caller tests the step indices around it exactly.
+double bandEntry(double Pi, double theta, double a, double b, double guess) {
+  const double st = std::sin(theta), ct = std::cos(theta);
+  auto F = [&](double fi) { return (Pi - fi + std::sin(fi)) * st - (1 - std::cos(fi)) * ct; };
+  double x = (guess > a && guess < b) ? guess : (a + b) / 2;
+  for (int it = 0; it < 60; ++it) {
+    double f = F(x);
+    if (f > 0) a = x; else b = x;
+    double df = (std::cos(x) - 1) * st - std::sin(x) * ct;
+    double next = df != 0 ? x - f / df : (a + b) / 2;
+    if (!(next > a && next < b)) next = (a + b) / 2;
+    if (std::fabs(next - x) <= 1e-15 * std::max(1.0, std::fabs(x)) || b - a <= 1e-15) return next;
+    x = next;
+  }
+  return x;
+}
+
+// One step index of the walk, tested with the walk's own rule.
+struct Probe {
+  double x = 0;
+  bool stuck = false;
+  bool onArch = false;
+  RayPoint r;
+  double fiC2 = 0;
+  double g = 0;  // fiC2 − fiM2
+};
+
+class FastSearch {
+ public:
+  FastSearch(const Model& m, double x0, double st, double Dfi, double fiC2First)
+      : m_m(m), m_lattice(x0, st), m_s(st > 0 ? 1 : -1), m_Dfi(Dfi), m_fiC2First(fiC2First) {}
+
+  Probe probe(int64_t k) const {
+    Probe p;
+    p.x = m_lattice.at(k, &p.stuck);
+    p.onArch = p.x >= 0 && p.x <= kArchEnd;
+    p.r = rayPointAt(m_m, p.x);
+    p.fiC2 = p.r.formed ? p.r.fiC2 : keptAngle(k);
+    p.g = (Real(p.fiC2) - m_m.fiM2).v;
+    return p;
+  }
+
+  // The walk has reached the band (or jumped across it) at this index.
+  bool passed(const Probe& p) const { return m_s * p.g < m_Dfi; }
+  bool stops(const Probe& p) const { return std::fabs(p.g) < m_Dfi; }
+
+  // First index >= 1 at which the walk has reached the band while still on the
+  // arch, or -1 when it leaves the arch first (then *lastOnArch is its last
+  // index there). kEst is a guess of the index.
+  int64_t firstPass(int64_t kEst, int64_t* lastOnArch) const {
+    constexpr int64_t kMaxIndex = int64_t(1) << 62;
+    int64_t lo = 0, hi = -1, off = -1;  // lo: not passed, on the arch
+    int64_t k = std::clamp<int64_t>(kEst, 1, kMaxIndex), step = 1;
+    for (;;) {
+      Probe p = probe(k);
+      if (!p.onArch) { off = k; break; }
+      if (passed(p)) { hi = k; break; }
+      if (p.stuck) searchCannotEnd();  // stuck short of the band for good
+      lo = k;
+      if (k >= kMaxIndex) searchCannotEnd();
+      k = std::min(kMaxIndex, lo + step);
+      step *= 2;
+    }
+    if (hi < 0) {
+      // Off the arch at index `off`: find the last index still on it.
+      int64_t a = lo, b = off;
+      while (b - a > 1) {
+        int64_t mid = a + (b - a) / 2;
+        if (probe(mid).onArch) a = mid; else b = mid;
+      }
+      if (a == lo || !passed(probe(a))) {
+        *lastOnArch = a;
+        return -1;
+      }
+      hi = a;
+    }
+    return firstPassBetween(lo, hi);
+  }
+
+ private:
+  // First passing index in (lo, hi], lo not passed, hi passed: the index just
+  // below hi first (the usual case after a good guess), then a gallop down and
+  // bisection.
+  int64_t firstPassBetween(int64_t lo, int64_t hi) const {
+    int64_t step = 1;
+    while (hi - lo > 1) {
+      int64_t k = std::max(lo + 1, hi - step);
+      if (passed(probe(k))) {
+        hi = k;
+        step *= 2;
+      } else {
+        lo = k;
+        break;
+      }
+    }
+    while (hi - lo > 1) {
+      int64_t mid = lo + (hi - lo) / 2;
+      if (passed(probe(mid))) hi = mid; else lo = mid;
+    }
+    return hi;
+  }
+
+  // fiC2 where DXC2 = 0 at index k: the value of the nearest earlier index that
+  // formed one, or the one the walk started with.
+  double keptAngle(int64_t k) const {
+    for (int64_t j = k - 1; j >= 1; --j) {
+      bool stuck = false;
+      RayPoint r = rayPointAt(m_m, m_lattice.at(j, &stuck));
+      if (r.formed) return r.fiC2;
+    }
+    return m_fiC2First;
+  }
+
+  const Model& m_m;
+  Lattice m_lattice;
+  double m_s;
+  double m_Dfi;
+  double m_fiC2First;
+};
+
+// Steps the walk may still take literally where it cannot be jumped: beyond
+// the arch, or after it has jumped across the band.
+constexpr int64_t kLiteralTail = 4096;
+
+void continueLiterally(Model& m, const Probe& from) {
+  m.fi2 = from.x;
+  m.fiC2 = from.fiC2;
+  if (walkFrom(m, kLiteralTail) < 0) searchCannotEnd();
+}
+
+}  // namespace
+
+void FindCycloidPoint(Model& m, double guess) {
+  const double x0 = m.fi2;
+  RayPoint r0 = rayPointAt(m, x0);
+  const double fiC20 = r0.formed ? r0.fiC2 : m.fiC2;
+  const double Dfi = searchAccuracy(m);
+  const Real g0 = Real(fiC20) - m.fiM2;
+  if (abs(g0).v < Dfi) {
+    storePoint(m, x0, r0, fiC20, Dfi);
+    return;
+  }
+  const double st = (sgn(g0) * Dfi).v;  // the walk's own step, sign included
+  if (!(x0 >= 0 && x0 <= kArchEnd)) {
+    Probe first;
+    first.x = x0;
+    first.fiC2 = fiC20;
+    continueLiterally(m, first);
+    return;
+  }
+  FastSearch search(m, x0, st, Dfi, fiC20);
+
+  // Estimate the index from the continuous band edge fiC2 = fiM2 ± Dfi.
+  const double s = st > 0 ? 1 : -1;
+  const double theta = m.fiM2 + s * Dfi;
+  const double xb = s > 0 ? bandEntry(m.Pi, theta, 0, x0, guess) : bandEntry(m.Pi, theta, x0, kArchEnd, guess);
+  double steps = std::floor(s * (x0 - xb) / Dfi) + 1;
+  int64_t kEst = 1;
+  if (std::isfinite(steps) && steps > 1) kEst = steps > 4e18 ? int64_t(4e18) : static_cast<int64_t>(steps);
+
+  int64_t lastOnArch = 0;
+  int64_t k = search.firstPass(kEst, &lastOnArch);
+  if (k < 0) {
+    continueLiterally(m, search.probe(lastOnArch));
+    return;
+  }
+  Probe p = search.probe(k);
+  if (!search.stops(p)) {
+    // The step carried the walk across the band: from here it swings back and
+    // forth, which only the literal steps can follow.
+    continueLiterally(m, p);
+    return;
+  }
+  storePoint(m, p.x, p.r, p.fiC2, Dfi);
+}
+
+int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps) {
+  int64_t steps = walkFrom(m, maxSteps);
+  if (steps < 0) searchCannotEnd();
+  return steps;
+}
+
+void SearchCycloidPoint(Model& m, double guess) {
+  if (gCycloidSearchMethod == CycloidSearchMethod::Literal)
+    WalkCycloidLiteral(m, std::numeric_limits<int64_t>::max());
+  else
+    FindCycloidPoint(m, guess);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,94 @@
+#include "core/dynamics/diffur.h"
+
+#include "core/dynamics/field.h"
+#include "core/dynamics/guide_reaction.h"
+#include "core/fault.h"
+
+namespace kalvo {
+
+namespace {
+
+// Unpacks the state of every trajectory and, in the plane field, lets those at or
+// below −0.99·Rz land on the plane through the centre of mass 2.
+void unpackAndLand(Model& m, const Panel& p) {
+  bool plane = p.selected(OptionButton{5});
+  for (int i = 1; i <= 5; ++i) {
+    m.Xt[i] = m.Sv[i];
+    m.Yt[i] = m.Sv[i + 5];
+    m.VXt[i] = m.Sv[i + 10];
+    m.VYt[i] = m.Sv[i + 15];
+    m.FX[i] = 0;
+    m.FY[i] = 0;
+    if (plane && (Real(-0.99) * m.Rz >= Real(m.Yt[i]))) {
+      m.Sv[i + 5] = -m.Rz;
+      m.Sv[i + 10] = 0;
+      m.Sv[i + 15] = 0;
+      m.Active[i] = 0;
+    }
+  }
+}
+
+void storeField(Model& m, int i, const FieldAt& f) {
+  m.LR[i] = f.LR;
+  m.Fm[i] = f.Fm;
+  m.Fq[i] = f.Fq;
+}
+
+// While "m3, q3" is on, mass 3 adds its pull and its distance and attractions
+// take the place of those of mass 2.
+void addMass3(Model& m, const Panel& p, int i) {
+  if (!p.checked(CheckBox{17})) return;
+  FieldAt f3 = Mass3Force(m, m.Xt[i], m.Yt[i]);
+  m.FX[i] = (Real(m.FX[i]) + f3.FX).v;
+  m.FY[i] = (Real(m.FY[i]) + f3.FY).v;
+  storeField(m, i, f3);
+}
+
+void guidedForce(Model& m, const Panel& p, const FieldLaw& law, int i) {
+  GuideDeviation(m, p, i, m.Xt[i], m.Yt[i]);
+  FieldAt f = FieldForce(m, law, m.Xt[i], m.Yt[i]);
+  m.FX[i] = f.FX;
+  m.FY[i] = f.FY;
+  storeField(m, i, f);
+  GuideReaction(m, i);
+  m.FX[i] = (Real(m.FX[i]) + m.RX[i] - Real(m.Kj) * m.VXt[i] + m.RX[5]).v;
+  m.FY[i] = (Real(m.FY[i]) + m.RY[i] - Real(m.Kj) * m.VYt[i] + m.RY[5]).v;
+  addMass3(m, p, i);
+}
+
+void freeForce(Model& m, const Panel& p, const FieldLaw& law) {
+  FieldAt f = FieldForce(m, law, m.Xt[5], m.Yt[5]);
+  storeField(m, 5, f);
+  m.FX[5] = (Real(m.FXf) - Real(m.Kj) * m.VXt[5] + m.RX[5]).v;
+  m.FY[5] = (Real(m.FYf) - Real(m.Kj) * m.VYt[5] + m.RY[5]).v;
+  addMass3(m, p, 5);
+}
+
+void derivatives(Model& m) {
+  // From Sv after landing, so a landed trajectory has zero position derivatives.
+  for (int k = 1; k <= 10; ++k) m.DSv[k] = m.Sv[k + 10];
+  for (int i = 1; i <= 5; ++i) {
+    m.DSv[i + 10] = (Real(m.FX[i]) / m.m1).v;
+    m.DSv[i + 15] = (Real(m.FY[i]) / m.m1).v;
+  }
+}
+
+}  // namespace
+
+void Diffur1(Model& m, Panel& p) {
+  try {
+    unpackAndLand(m, p);
+    for (int i = 1; i <= 5; ++i) {
+      if (!p.checked(CheckBox{i}) || m.Active[i] == 0) continue;
+      FieldLaw law = readFieldLaw(p);
+      if (i <= 4) guidedForce(m, p, law, i);
+      else freeForce(m, p, law);
+    }
+    derivatives(m);
+  } catch (const Fault&) {
+    p.setTimer(false);
+    p.message("Ошибка решения уравнений");
+  }
+}
+
+}  // namespace kalvo

@@ -1,0 +1,18 @@
+#pragma once
+// The right-hand side of the equations of motion of all five copies of mass 1:
+// dX/dt = VX, dY/dt = VY, m1·dV/dt = F, with F the field force of mass 2, the
+// guide reaction (trajectories 1..4), the viscous friction −Kj·V, the constant
+// external force (Fx, Fy) and, while "m3, q3" is on, the force of mass 3.
+#include "core/model.h"
+#include "core/panel.h"
+
+namespace kalvo {
+
+// Fills DSv(1..20) for the state in Sv and leaves, per evaluated trajectory, the
+// forces, field values and deformations. In the plane field a trajectory that
+// reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into Sv.
+// A fault ends the call: stepping off, "Ошибка решения уравнений", and DSv holds
+// what was written before the fault (beyond it, the previous call's values).
+void Diffur1(Model& m, Panel& p);
+
+}  // namespace kalvo

@@ -1,0 +1,350 @@
+#include "core/dynamics/cycloid_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/fault.h"
+#include "core/scenario.h"
+
+namespace kalvo {
+namespace {
+
+constexpr double kPi = 3.141592654;  // the program's ten-digit Pi
+// Step limit of the reference walk: far above every walk of these tables.
+constexpr int64_t kReferenceLimit = 50'000'000;
+
+struct Arch {
+  const char* name;
+  double R2, X20, Y20;
+};
+// The standard cycloid of the default experiment (R2 ≈ 5.7275, cusp at the start
+// point), and a unit arch at the origin.
+constexpr Arch kDefaultArch{"default", 5.7275, -9, 9};
+constexpr Arch kUnitArch{"unit", 1, 0, 0};
+
+Model archModel(const Arch& a, double DfiDiv) {
+  Model m;
+  m.Pi = kPi;
+  m.R2 = a.R2;
+  m.X20 = a.X20;
+  m.Y20 = a.Y20;
+  m.DfiDiv = DfiDiv;
+  return m;
+}
+
+// Direction (0..Pi) of the ray from (X, Y) to the middle of the chord, folded into
+// the lower half-plane for points above the rolling line.
+double rayDirection(const Arch& a, double X, double Y) {
+  double cx = a.X20 + kPi * a.R2;
+  return std::atan2(std::fabs(a.Y20 - Y), cx - X);
+}
+
+// A point at signed distance d from the arch along its outward normal at the
+// rolling angle fi (d < 0: inside, towards the chord).
+void offArch(const Arch& a, double fi, double d, double& X, double& Y) {
+  double tx = 1 - std::cos(fi), ty = -std::sin(fi), n = std::hypot(tx, ty);
+  X = a.X20 + a.R2 * (fi - std::sin(fi)) + d * ty / n;
+  Y = a.Y20 - a.R2 * (1 - std::cos(fi)) - d * tx / n;
+}
+
+struct Result {
+  bool fault = false;
+  int64_t steps = -1;
+  Model m;
+};
+
+Result literal(Model m, int64_t limit = kReferenceLimit) {
+  Result r;
+  try {
+    r.steps = WalkCycloidLiteral(m, limit);
+  } catch (const Fault&) {
+    r.fault = true;
+  }
+  r.m = m;
+  return r;
+}
+
+Result fast(Model m, double guess) {
+  Result r;
+  try {
+    FindCycloidPoint(m, guess);
+  } catch (const Fault&) {
+    r.fault = true;
+  }
+  r.m = m;
+  return r;
+}
+
+// Same end of the same walk: every value the walk leaves, to the last bit.
+void expectSameWalk(const Result& ref, const Result& got) {
+  ASSERT_EQ(ref.fault, got.fault);
+  if (ref.fault) return;
+  EXPECT_EQ(ref.m.fi2, got.m.fi2);
+  EXPECT_EQ(ref.m.fiC2, got.m.fiC2);
+  EXPECT_EQ(ref.m.X2f, got.m.X2f);
+  EXPECT_EQ(ref.m.Y2f, got.m.Y2f);
+  EXPECT_EQ(ref.m.DXC2, got.m.DXC2);
+  EXPECT_EQ(ref.m.DYC2, got.m.DYC2);
+  EXPECT_EQ(ref.m.Dfi, got.m.Dfi);
+}
+
+// The search from the start value of a ray direction, fast against the walk,
+// with a poor, a fair and a perfect guess (the guess must not change the result).
+int64_t compareFromStart(Model m, double fiM2) {
+  m.fiM2 = fiM2;
+  m.fi2 = CycloidSearchStart(m, fiM2);
+  Result ref = literal(m);
+  for (double guess : {0.0, m.fi2, ref.m.fi2}) {
+    SCOPED_TRACE("guess " + std::to_string(guess));
+    expectSameWalk(ref, fast(m, guess));
+  }
+  return ref.steps;
+}
+
+// ---- a table of positions around the whole arch ----
+
+struct Position {
+  std::string name;
+  const Arch* arch;
+  double X, Y;
+};
+
+std::string tag(double v) {
+  std::string s = std::to_string(v);
+  for (char& c : s)
+    if (c == '.' || c == '-') c = c == '.' ? 'p' : 'm';
+  return s;
+}
+
+std::vector<Position> archPositions() {
+  std::vector<Position> out;
+  const double angles[] = {0.02, 0.3, 1.0, 2.0, 3.0, kPi - 1e-6, kPi + 1e-6, 3.3, 4.5, 5.5, 6.0, 6.26};
+  const double offsets[] = {-0.3, -1e-3, 0, 1e-3, 0.3};  // in units of R2
+  for (const Arch* a : {&kDefaultArch, &kUnitArch}) {
+    for (double fi : angles)
+      for (double d : offsets) {
+        Position p{std::string(a->name) + "_fi" + tag(fi) + "_d" + tag(d), a, 0, 0};
+        offArch(*a, fi, d * a->R2, p.X, p.Y);
+        out.push_back(p);
+      }
+    // Above the rolling line, where the ray direction is mirrored downwards.
+    for (double x : {-1.0, 0.5, 3.0, 5.8, 7.0})
+      for (double h : {0.1, 2.0})
+        out.push_back({std::string(a->name) + "_above_x" + tag(x) + "_h" + tag(h), a,
+                       a->X20 + a->R2 * x, a->Y20 + a->R2 * h});
+  }
+  return out;
+}
+
+class ArchPositionTest : public ::testing::TestWithParam<Position> {};
+
+// DfiDiv as the program sets it: 100000 at start, doubled by "--", halved by "+".
+const int kPresses[] = {0, 1, 2, 3, -1, -4, -10, -16, -17};  // > 0: "--", < 0: "+"
+
+TEST_P(ArchPositionTest, SameStepAsTheWalkForEveryAccuracy) {
+  const Position& pos = GetParam();
+  for (int presses : kPresses) {
+    SCOPED_TRACE("presses " + std::to_string(presses));
+    Model m = archModel(*pos.arch, std::ldexp(100000.0, presses));
+    compareFromStart(m, rayDirection(*pos.arch, pos.X, pos.Y));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheArch, ArchPositionTest, ::testing::ValuesIn(archPositions()),
+                         [](const auto& info) { return info.param.name; });
+
+// The table is only worth its name when the walks it compares are long ones.
+TEST(CycloidSearch, TableContainsLongWalks) {
+  int64_t longest = 0;
+  for (const Position& pos : archPositions()) {
+    Model m = archModel(*pos.arch, 100000);
+    m.fiM2 = rayDirection(*pos.arch, pos.X, pos.Y);
+    m.fi2 = CycloidSearchStart(m, m.fiM2);
+    longest = std::max(longest, literal(m).steps);
+  }
+  EXPECT_GT(longest, 5000);  // thousands of sine, cosine and arctangent triples
+}
+
+// ---- random positions, fixed seeds ----
+
+class RandomPositionTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomPositionTest, SameStepAsTheWalk) {
+  std::mt19937_64 rng(GetParam());
+  for (const Arch* a : {&kDefaultArch, &kUnitArch}) {
+    std::uniform_real_distribution<double> x(a->X20 - 0.5 * a->R2, a->X20 + (2 * kPi + 0.5) * a->R2);
+    std::uniform_real_distribution<double> y(a->Y20 - 2.5 * a->R2, a->Y20 + 0.5 * a->R2);
+    std::uniform_int_distribution<int> presses(-6, 2);
+    for (int n = 0; n < 300; ++n) {
+      double X = x(rng), Y = y(rng);
+      int pr = presses(rng);
+      SCOPED_TRACE(std::string(a->name) + " X=" + std::to_string(X) + " Y=" + std::to_string(Y) +
+                   " presses=" + std::to_string(pr));
+      compareFromStart(archModel(*a, std::ldexp(100000.0, pr)), rayDirection(*a, X, Y));
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPositionTest, ::testing::Values(1u, 20240601u, 987654321u));
+
+// ---- accuracy near the spacing of doubles ----
+//
+// With Dfi close to the spacing u of doubles near fi2 the walk's subtraction
+// rounds: a step moves by a whole number of spacings, differently on the two
+// sides of a power of two, ties round to even, a step may move nothing at all
+// (the walk is stuck) or jump across the stopping band (it swings to and fro).
+// Short walks from start values placed next to the result, so that the
+// reference walk can follow them.
+
+// The divisor for which 2/DfiDiv is exactly Dfi.
+double divisorFor(double Dfi) {
+  double d = 2 / Dfi;
+  for (int k = 0; k < 64 && 2 / d != Dfi; ++k) d = std::nextafter(d, 2 / d > Dfi ? INFINITY : 0.0);
+  return d;
+}
+
+struct NearSpacing {
+  const char* name;
+  double centre;      // a power of two the walk crosses, or a point it passes
+  double multiple;    // Dfi in spacings of the doubles just below the centre
+  int startOffset;    // start value in spacings from the centre (> 0 above)
+  int targetOffset;   // where the ray meets the arch, likewise
+};
+
+// Walks here end within about 1.3 million steps or not at all.
+constexpr int64_t kNearSpacingLimit = 3'000'000;
+
+class NearSpacingTest : public ::testing::TestWithParam<NearSpacing> {};
+
+TEST_P(NearSpacingTest, SameEndOrBothCannotEnd) {
+  const NearSpacing& c = GetParam();
+  const double uBelow = c.centre - std::nextafter(c.centre, 0.0);
+  const double uAbove = std::nextafter(c.centre, INFINITY) - c.centre;
+  const double Dfi = c.multiple * uBelow;
+  Model m = archModel(kUnitArch, divisorFor(Dfi));
+  ASSERT_EQ(2 / m.DfiDiv, Dfi);
+  auto at = [&](int offset) { return c.centre + offset * (offset > 0 ? uAbove : uBelow); };
+  double target = at(c.targetOffset);
+  m.fiM2 = std::atan2(1 - std::cos(target), kPi - target + std::sin(target));
+  m.fi2 = at(c.startOffset);
+  Result ref = literal(m, kNearSpacingLimit);
+  expectSameWalk(ref, fast(m, target));
+  expectSameWalk(ref, fast(m, 0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, NearSpacingTest,
+    ::testing::Values(
+        NearSpacing{"down_across_four_third", 4, 0.3, 600, -600},     // stuck above 4
+        NearSpacing{"up_across_four_third", 4, 0.3, -600, 600},      // stuck at 4
+        NearSpacing{"down_across_four_tie_half", 4, 0.5, 600, -600},  // half spacing: ties
+        NearSpacing{"up_to_four_tie_half", 4, 0.5, -600, -10},
+        NearSpacing{"down_across_four_0p6", 4, 0.6, 500, -500},
+        NearSpacing{"up_across_four_0p6", 4, 0.6, -500, 500},
+        NearSpacing{"down_across_four_0p75", 4, 0.75, 400, -700},
+        NearSpacing{"down_across_four_one", 4, 1.0, 800, -800},
+        NearSpacing{"up_across_four_one", 4, 1.0, -800, 800},
+        NearSpacing{"down_across_four_tie_1p5", 4, 1.5, 900, -900},
+        NearSpacing{"up_across_four_tie_1p5", 4, 1.5, -900, 900},
+        NearSpacing{"down_across_two_tie_2p5", 2, 2.5, 1000, -1000},
+        NearSpacing{"up_across_two_3p3", 2, 3.3, -1000, 1000},
+        NearSpacing{"down_within_two_7", 2, 7.0, -10, -3000},
+        NearSpacing{"up_within_four_7", 4, 7.0, 10, 3000},
+        // Near the lowest point the ray angle turns as fast as the rolling angle:
+        // a step of one spacing for a Dfi just above half a spacing may carry the
+        // walk across the band of width 2·Dfi.
+        NearSpacing{"bottom_0p501", kPi, 0.501, -300, 0},
+        NearSpacing{"bottom_0p51", kPi, 0.51, -300, 0},
+        NearSpacing{"bottom_0p55", kPi, 0.55, 300, 0},
+        NearSpacing{"bottom_1p02", kPi, 1.02, 300, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- edge cases ----
+
+TEST(CycloidSearch, StartValueWithinTheBandIsTheResult) {
+  Model m = archModel(kUnitArch, 100000);
+  m.fi2 = 2.0;
+  // Ray direction of the curve point at 2.0 itself.
+  m.fiM2 = std::atan2(1 - std::cos(2.0), kPi - 2.0 + std::sin(2.0));
+  Result got = fast(m, 0);
+  ASSERT_FALSE(got.fault);
+  EXPECT_EQ(got.m.fi2, 2.0);
+  EXPECT_EQ(literal(m).steps, 0);
+}
+
+// Far below the spacing of doubles no step moves fi2: the walk could never end;
+// the search reports a fault instead of hanging.
+TEST(CycloidSearch, AccuracyBelowTheSpacingOfDoublesIsAFault) {
+  Model m = archModel(kDefaultArch, std::ldexp(100000.0, 45));  // 45 presses of "--"
+  m.fiM2 = 1.0;
+  m.fi2 = CycloidSearchStart(m, m.fiM2);
+  ASSERT_EQ(m.fi2 - 2 / m.DfiDiv, m.fi2);  // the walk stands still
+  EXPECT_TRUE(fast(m, 0).fault);
+}
+
+// A cycloid bulging upwards (R2 < 0, which the start warns about) turns the walk
+// away from the ray: it leaves the arch and would not end.
+TEST(CycloidSearch, UpwardBulgeIsAFaultNotAHang) {
+  Model m = archModel(Arch{"up", -2, 0, 0}, 100000);
+  m.fiM2 = 0.7;
+  m.fi2 = CycloidSearchStart(m, m.fiM2);
+  EXPECT_TRUE(fast(m, 0).fault);
+}
+
+// fiC2 is kept from the previous evaluation where DXC2 = 0; with R2 = 0 every
+// curve point is the cusp, DXC2 is always 0 and the walk's only angle is the one
+// carried in.
+TEST(CycloidSearch, CarriedRayAngleDecidesWhenNoneCanBeFormed) {
+  Model m = archModel(Arch{"point", 0, 1, 1}, 100000);
+  m.fiM2 = 0.5;
+  m.fi2 = 1.0;
+  m.fiC2 = 0.5 + 1e-6;  // within Dfi = 2e-5 of fiM2: stops at once
+  Result got = fast(m, 0);
+  ASSERT_FALSE(got.fault);
+  EXPECT_EQ(got.m.fi2, 1.0);
+  EXPECT_EQ(got.m.fiC2, 0.5 + 1e-6);
+  m.fiC2 = 0.9;  // far off, and no step can ever change it
+  EXPECT_TRUE(fast(m, 0).fault);
+}
+
+// ---- in a running experiment ----
+
+// 45 presses of "--": Dfi ≈ 5.7e-19, far below the spacing of doubles near every
+// rolling angle of the arch. The step reports the fault and stepping stops.
+TEST(CycloidSearchInARun, UnreachableAccuracyStopsTheRunWithTheEquationsMessage) {
+  testing::Scenario s;
+  s.start();
+  ASSERT_TRUE(s.p.timerOn());
+  s.step(5);
+  for (int k = 0; k < 45; ++k) s.click(8);
+  s.p.clearMessages();
+  s.tick();
+  EXPECT_FALSE(s.p.timerOn());
+  ASSERT_FALSE(s.messages().empty());
+  for (const std::string& msg : s.messages()) EXPECT_EQ(msg, "Ошибка решения уравнений");
+}
+
+// 33 presses of "--": Dfi ≈ 2.3e-15, still above the spacing near the arch's
+// rolling angles but some 10^12 steps of the walk per evaluation. The run goes
+// on, and every evaluation ends where the walk's own rule stops it.
+TEST(CycloidSearchInARun, VeryFineAccuracyStillEndsByTheWalksRule) {
+  testing::Scenario s;
+  s.only({2});
+  s.start();
+  for (int k = 0; k < 33; ++k) s.click(8);
+  for (int n = 0; n < 200; ++n) {
+    s.step();
+    ASSERT_TRUE(s.messages().empty()) << "step " << n;
+    ASSERT_LT(std::fabs(s.m.fiC2 - s.m.fiM2), 2 / s.m.DfiDiv);
+  }
+  EXPECT_GT(s.m.T, 0.9);
+}
+
+}  // namespace
+}  // namespace kalvo
