@@ -1,0 +1,22 @@
+// The desktop program: the main window, maximised, and the event loop. The
+// program ends when its last window is closed.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "ui/main_window.h"
+#include "ui/test_run.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  try {
+    kalvo::MainWindow window;
+    window.showMaximized();
+    auto testRun = kalvo::TestRun::fromArguments(app.arguments());
+    if (testRun) testRun->begin(window);
+    return app.exec();
+  } catch (const kalvo::MissingControls& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}

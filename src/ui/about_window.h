@@ -1,0 +1,30 @@
+#pragma once
+// Form2 "About": the program's manual in an editable, scrollable field, a
+// distribution notice and a credit line. It is filled anew every time it opens;
+// what a user types into the field is lost when it closes.
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class AboutWindow;
+}
+
+namespace kalvo {
+
+class AboutWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AboutWindow(QWidget* parent = nullptr);
+  ~AboutWindow() override;
+
+  // The manual: nineteen paragraphs in a fixed order, in one piece.
+  static QString manualText();
+
+ private:
+  std::unique_ptr<Ui::AboutWindow> m_ui;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,289 @@
+#include "ui/main_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <exception>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include "core/program.h"
+#include "core/setup/window_load.h"
+#include "ui/about_window.h"
+#include "ui/picture_widget.h"
+#include "ui_main_window.h"
+
+namespace kalvo {
+
+namespace {
+
+// The guide variant switches stand level with the names of their guides.
+struct VariantPair {
+  int variant, guide;
+};
+constexpr VariantPair kVariantPairs[] = {{7, 2}, {13, 3}, {12, 4}};
+
+// Fixed labels of the oscillogram: values of the axes of its coordinate system
+// (0, 4)-(14, -4) and the label of each, by objectName.
+constexpr double kOscLeft = 0, kOscTop = 4, kOscRight = 14, kOscBottom = -4;
+struct AxisLabel {
+  const char* name;
+  double value;
+};
+constexpr AxisLabel kOscYLabels[] = {{"OscUnitY", 4}, {"OscY3", 3},   {"OscY2", 2},   {"OscY1", 1}, {"OscY0", 0},
+                                     {"OscYm1", -1},  {"OscYm2", -2}, {"OscYm3", -3}, {"OscYm4", -4}};
+constexpr AxisLabel kOscXLabels[] = {{"OscX0", 0}, {"OscX2", 2},   {"OscX4", 4},  {"OscX6", 6},
+                                     {"OscX8", 8}, {"OscX10", 10}, {"OscX12", 12}};
+
+constexpr int kTableRows = 5;
+constexpr int kTravelTimeField = 61;   // Text61..Text65
+constexpr int kIndicatorField = 66;    // Text66.. in four columns of five
+constexpr const char* kTableHeads[] = {"HeadmV", "HeadTmU", "HeadT", "HeadTpU"};
+
+// Timer1 ticks every millisecond. Linux lets a sleeping thread wake up to 50 µs
+// late by default, and at this interval the lost time adds up to a tenth of the
+// ticks; the user-interface thread asks to be woken on time instead.
+void wakeOnTime() {
+#ifdef __linux__
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()) {
+  m_ui->setupUi(this);
+  m_timer1.setObjectName(QStringLiteral("Timer1"));
+  m_timer1.setInterval(1);
+  m_timer1.setTimerType(Qt::PreciseTimer);
+  wakeOnTime();
+  m_panel = std::make_unique<QtPanel>(this, &m_timer1,
+                                      QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); }});
+  setUpPictures();
+
+  for (int n = 1; n <= kButtonCount; ++n)
+    connect(m_panel->button(n), &QPushButton::clicked, this, [this, n] { onButton(n); });
+  connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
+  setUpTableMenu();
+
+  for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
+    w->installEventFilter(this);
+  for (const auto& pair : kVariantPairs) m_panel->checkBox(pair.guide)->installEventFilter(this);
+
+  LoadWindow(m_model, *m_panel);
+  setWindowState(Qt::WindowMaximized);
+}
+
+MainWindow::~MainWindow() {
+  m_timer1.stop();
+  delete m_about.data();
+}
+
+// One operation at a time. A message box or the light prompt runs a nested event
+// loop; a tick or a click arriving there is held back (dropped, not queued), so an
+// operation always runs to its end before the next one starts.
+template <class Operation>
+void MainWindow::runOperation(Operation&& op) {
+  if (m_busy) return;
+  m_busy = true;
+  try {
+    op();
+  } catch (const std::exception& e) {
+    // The operations handle their own faults; this only keeps the window alive
+    // should one escape.
+    m_timer1.stop();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"),
+                    QStringLiteral("Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
+  m_busy = false;
+  // While stepping runs the read-outs follow at the panel's pace; a click shows
+  // its result at once.
+  if (!m_panel->timerOn()) m_panel->flushTexts();
+  if (m_closePending) {
+    m_closePending = false;
+    close();
+  }
+}
+
+void MainWindow::onButton(int n) {
+  runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
+}
+
+void MainWindow::onTick() {
+  runOperation([this] { TimerTick(m_model, *m_panel); });
+}
+
+void MainWindow::openAbout() {
+  if (m_about) {
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+    return;
+  }
+  // A window of its own, without a parent: it stays open when the main window
+  // closes, and the program ends when the last of them is closed.
+  m_about = new AboutWindow();
+  m_about->setAttribute(Qt::WA_DeleteOnClose);
+  m_about->show();
+}
+
+void MainWindow::requestClose() {
+  if (m_busy)
+    m_closePending = true;  // closed when the operation that asked has ended
+  else
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (m_busy) {
+    m_closePending = true;
+    event->ignore();
+    return;
+  }
+  m_timer1.stop();  // a closed window makes no more steps
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::setUpPictures() {
+  picture1().setBackground(palette().color(QPalette::Window));
+  picture2().setBackground(palette().color(QPalette::HighlightedText));
+}
+
+// ---- results table: copying as tab-separated text ----
+
+QString MainWindow::tableText() const {
+  QStringList lines;
+  QStringList head = {QString(), QString()};
+  for (const char* name : kTableHeads) head << findChild<QLabel*>(QLatin1String(name))->text();
+  lines << head.join('\t');
+  for (int r = 0; r < kTableRows; ++r) {
+    QStringList cells = {findChild<QLabel*>(QStringLiteral("LabelT%1").arg(r + 1))->text(),
+                         m_panel->field(kTravelTimeField + r)->text()};
+    for (int c = 0; c < 4; ++c) cells << m_panel->field(kIndicatorField + 5 * c + r)->text();
+    lines << cells.join('\t');
+  }
+  return lines.join('\n') + '\n';
+}
+
+void MainWindow::setUpTableMenu() {
+  QList<QWidget*> sources = {m_ui->resultsTable};
+  for (int r = 0; r < kTableRows; ++r) {
+    sources << m_panel->field(kTravelTimeField + r);
+    sources << findChild<QLabel*>(QStringLiteral("LabelT%1").arg(r + 1));
+    for (int c = 0; c < 4; ++c) sources << m_panel->field(kIndicatorField + 5 * c + r);
+  }
+  for (const char* name : kTableHeads) sources << findChild<QLabel*>(QLatin1String(name));
+  for (QWidget* w : sources) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) { showTableMenu(w, pos); });
+  }
+}
+
+void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
+  std::unique_ptr<QMenu> menu;
+  if (auto* edit = qobject_cast<QLineEdit*>(source)) {
+    menu.reset(edit->createStandardContextMenu());
+    menu->addSeparator();
+  } else {
+    menu = std::make_unique<QMenu>();
+  }
+  QAction* copy = menu->addAction(QStringLiteral("Копировать таблицу"));
+  if (menu->exec(source->mapToGlobal(pos)) == copy) QGuiApplication::clipboard()->setText(tableText());
+}
+
+// ---- arrangement of the pictures ----
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) {
+    if (watched == m_ui->picture1Box)
+      placePicture1();
+    else if (watched == m_ui->oscillogramBox)
+      placeOscillogram();
+    else
+      placeVariantChecks();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitPictureColumn();
+}
+
+// The right column is as wide as the trajectory view is high: the height left
+// over by the read-outs, Frame2 and the bottom row, unless the left part would
+// then lose its room.
+void MainWindow::fitPictureColumn() {
+  QWidget* central = centralWidget();
+  const QMargins outer = m_ui->mainLayout->contentsMargins();
+  const int gap = m_ui->rightLayout->spacing();
+  const int fixed = m_ui->readoutBlock->sizeHint().height() + m_ui->Frame2->sizeHint().height() +
+                    m_ui->bottomRow->sizeHint().height() + 3 * gap;
+  const int byHeight = central->height() - outer.top() - outer.bottom() - fixed;
+  const int byWidth = central->width() - outer.left() - outer.right() - m_ui->mainLayout->spacing() -
+                      m_ui->leftLayout->minimumSize().width();
+  const int side = std::max(m_ui->rightPanel->minimumSizeHint().width(), std::min(byHeight, byWidth));
+  if (m_ui->rightPanel->maximumWidth() != side) m_ui->rightPanel->setMaximumWidth(side);
+}
+
+void MainWindow::placePicture1() {
+  const QSize box = m_ui->picture1Box->size();
+  const int side = std::min(box.width(), box.height());
+  m_ui->Picture1->setGeometry((box.width() - side) / 2, 0, side, side);
+}
+
+// Picture2 fills its box but for a margin that holds the axis labels: the values
+// of the vertical axis centred on their grid lines at the left, those of the time
+// axis centred under theirs, "см" at the upper left, "T/Mt, см" at the lower right.
+void MainWindow::placeOscillogram() {
+  QWidget* box = m_ui->oscillogramBox;
+  int labelWidth = 0, labelHeight = 0;
+  for (const auto& l : kOscYLabels) {
+    QSize hint = box->findChild<QLabel*>(QLatin1String(l.name))->sizeHint();
+    labelWidth = std::max(labelWidth, hint.width());
+    labelHeight = std::max(labelHeight, hint.height());
+  }
+  const int left = labelWidth + 4, top = labelHeight / 2, bottom = labelHeight + 2, right = 4;
+  const QRect area(left, top, std::max(1, box->width() - left - right), std::max(1, box->height() - top - bottom));
+  m_ui->Picture2->setGeometry(area);
+
+  auto yAt = [&](double v) { return area.top() + (v - kOscTop) / (kOscBottom - kOscTop) * (area.height() - 1); };
+  auto xAt = [&](double v) { return area.left() + (v - kOscLeft) / (kOscRight - kOscLeft) * (area.width() - 1); };
+  for (const auto& l : kOscYLabels) {
+    auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
+    QSize hint = label->sizeHint();
+    label->setGeometry(left - 4 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(), hint.height());
+  }
+  for (const auto& l : kOscXLabels) {
+    auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
+    QSize hint = label->sizeHint();
+    label->setGeometry(int(xAt(l.value) - hint.width() / 2.0), area.bottom() + 2, hint.width(), hint.height());
+  }
+  QSize unit = m_ui->OscUnitX->sizeHint();
+  m_ui->OscUnitX->setGeometry(area.right() - unit.width(), area.bottom() + 2, unit.width(), unit.height());
+}
+
+void MainWindow::placeVariantChecks() {
+  QWidget* column = m_ui->variantColumn;
+  for (const auto& pair : kVariantPairs) {
+    QCheckBox* guide = m_panel->checkBox(pair.guide);
+    QCheckBox* variant = m_panel->checkBox(pair.variant);
+    const int y = guide->mapTo(this, QPoint(0, 0)).y() - column->mapTo(this, QPoint(0, 0)).y();
+    const QSize hint = variant->sizeHint();
+    variant->setGeometry(0, y + (guide->height() - hint.height()) / 2, hint.width(), hint.height());
+  }
+}
+
+}  // namespace kalvo

@@ -1,0 +1,73 @@
+#pragma once
+// Form1 "Kalvo1": the program's working window. It owns the one model for the
+// life of the program, binds the twelve buttons and Timer1 to the operations of
+// the model core, and keeps the two pictures arranged: the trajectory view
+// square, the oscillogram with its fixed axis labels.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+#include "core/model.h"
+#include "ui/about_window.h"
+#include "ui/qt_panel.h"
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace kalvo {
+
+class PictureWidget;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Model& model() { return m_model; }
+  QtPanel& panel() { return *m_panel; }
+  PictureWidget& picture1() { return *m_panel->pictureWidget1(); }
+  PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
+  // The About window while it is open, else null.
+  AboutWindow* aboutWindow() const { return m_about; }
+  // True while an operation (a click or a tick) is running.
+  bool busy() const { return m_busy; }
+  // The results table as tab-separated text: headings, then one line per trajectory.
+  QString tableText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void onButton(int n);
+  void onTick();
+  template <class Operation>
+  void runOperation(Operation&& op);
+
+  void openAbout();
+  void requestClose();
+
+  void setUpPictures();
+  void setUpTableMenu();
+  void showTableMenu(QWidget* source, const QPoint& pos);
+  void fitPictureColumn();
+  void placePicture1();
+  void placeOscillogram();
+  void placeVariantChecks();
+
+  std::unique_ptr<Ui::MainWindow> m_ui;
+  Model m_model;
+  QTimer m_timer1;
+  std::unique_ptr<QtPanel> m_panel;
+  QPointer<AboutWindow> m_about;
+  bool m_busy = false;
+  bool m_closePending = false;
+};
+
+}  // namespace kalvo

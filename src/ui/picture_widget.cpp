@@ -1,0 +1,271 @@
+#include "ui/picture_widget.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace kalvo {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;  // drawing uses the exact pi, not the model's
+// Chords of an arc deviate from the true curve by at most this many pixels.
+constexpr double kSagitta = 0.1;
+constexpr int kMaxChords = 100000;
+
+QRgb toQRgb(Rgb c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The pixel area with a margin of one pixel: what may be drawn into.
+struct Box {
+  double x0, y0, x1, y1;
+  bool contains(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// Clips the segment a-b to the box (Liang–Barsky); false when nothing is left.
+// Qt's rasteriser misbehaves with coordinates far outside the device, so every
+// line reaches it already clipped.
+bool clipSegment(double& ax, double& ay, double& bx, double& by, const Box& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - box.x0, box.x1 - ax, ay - box.y0, box.y1 - ay};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  double nax = ax + t0 * dx, nay = ay + t0 * dy;
+  bx = ax + t1 * dx;
+  by = ay + t1 * dy;
+  ax = nax;
+  ay = nay;
+  return true;
+}
+
+// The parts of an arc that lie inside the box, as angle intervals in increasing
+// order. The arc runs counter-clockwise as seen on the screen (y down), so the
+// point at angle t is (cx + r·cos t, cy − r·sin t). The cuts are the angles at
+// which the circle crosses the four edge lines; between two neighbouring cuts the
+// arc is wholly inside or wholly outside, which its middle point tells. This keeps
+// the work proportional to the visible part, also for a circle a million picture
+// widths wide of which only a nearly straight piece crosses the picture.
+std::vector<std::pair<double, double>> visibleArcParts(double cx, double cy, double r, double start,
+                                                       double sweep, const Box& box) {
+  std::vector<double> cuts = {start, start + sweep};
+  auto addCut = [&](double a) {
+    double rel = std::fmod(a - start, kTwoPi);
+    if (rel < 0) rel += kTwoPi;
+    if (rel < sweep) cuts.push_back(start + rel);
+  };
+  for (double x : {box.x0, box.x1}) {
+    double c = (x - cx) / r;
+    if (std::fabs(c) <= 1) {
+      double a = std::acos(c);
+      addCut(a);
+      addCut(-a);
+    }
+  }
+  for (double y : {box.y0, box.y1}) {
+    double s = (cy - y) / r;
+    if (std::fabs(s) <= 1) {
+      double a = std::asin(s);
+      addCut(a);
+      addCut(std::numbers::pi - a);
+    }
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<double, double>> parts;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    double a = cuts[k], b = cuts[k + 1];
+    if (b <= a) continue;
+    double mid = (a + b) / 2;
+    if (!box.contains(cx + r * std::cos(mid), cy - r * std::sin(mid))) continue;
+    if (!parts.empty() && parts.back().second == a)
+      parts.back().second = b;
+    else
+      parts.emplace_back(a, b);
+  }
+  return parts;
+}
+
+}  // namespace
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_refresh.setSingleShot(true);
+  m_refresh.setInterval(kRefreshMs);
+  connect(&m_refresh, &QTimer::timeout, this, [this] {
+    update(m_dirty);
+    m_dirty = QRect();
+  });
+  m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  m_image.fill(m_background);
+}
+
+void PictureWidget::setBackground(const QColor& colour) {
+  m_background = colour;
+  doClear();
+}
+
+long PictureWidget::inkPixels() const {
+  const QRgb bg = m_background.rgb();
+  long n = 0;
+  for (int y = 0; y < m_image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+    for (int x = 0; x < m_image.width(); ++x)
+      if ((line[x] & 0xFFFFFF) != (bg & 0xFFFFFF)) ++n;
+  }
+  return n;
+}
+
+bool PictureWidget::savePng(const QString& path) const { return m_image.save(path, "PNG"); }
+
+double PictureWidget::pixelsPerUnitX() const {
+  const UserRect& s = scale();
+  return (m_image.width() - 1) / (s.right - s.left);
+}
+
+PictureWidget::Pixel PictureWidget::toPixel(double x, double y) const {
+  const UserRect& s = scale();
+  return {(x - s.left) * (m_image.width() - 1) / (s.right - s.left),
+          (y - s.top) * (m_image.height() - 1) / (s.bottom - s.top)};
+}
+
+void PictureWidget::doScale(const UserRect&) {}
+
+void PictureWidget::setPixel(Pixel p, QRgb colour) {
+  const int x = static_cast<int>(std::floor(p.x + 0.5));
+  const int y = static_cast<int>(std::floor(p.y + 0.5));
+  if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return;
+  reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = colour;
+  markDirty(QRect(x, y, 1, 1));
+}
+
+void PictureWidget::drawPixelLine(Pixel a, Pixel b, QRgb colour) {
+  const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
+  if (!clipSegment(a.x, a.y, b.x, b.y, box)) return;
+  QPainter painter(&m_image);
+  painter.setPen(QPen(QColor(colour), 0));
+  painter.drawLine(QLineF(a.x, a.y, b.x, b.y));
+  QRectF dirty = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+  markDirty(dirty.toAlignedRect().adjusted(-1, -1, 2, 2));
+}
+
+void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sweep, QRgb colour) {
+  const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
+  const double step = std::min(std::sqrt(8 * kSagitta / radius), std::numbers::pi / 8);
+  QPainter painter(&m_image);
+  painter.setPen(QPen(QColor(colour), 0));
+  for (auto [a, b] : visibleArcParts(c.x, c.y, radius, start, sweep, box)) {
+    int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, double(kMaxChords)));
+    std::vector<QPointF> points;
+    points.reserve(n + 1);
+    for (int k = 0; k <= n; ++k) {
+      double t = a + (b - a) * k / n;
+      points.emplace_back(c.x + radius * std::cos(t), c.y - radius * std::sin(t));
+    }
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+  }
+  markDirty(m_image.rect());
+}
+
+void PictureWidget::doLine(double x1, double y1, double x2, double y2, Rgb colour) {
+  drawPixelLine(toPixel(x1, y1), toPixel(x2, y2), toQRgb(colour));
+}
+
+void PictureWidget::doPoint(double x, double y, Rgb colour) { setPixel(toPixel(x, y), toQRgb(colour)); }
+
+// A circle's radius is measured in horizontal units, so it stays round on the
+// screen whatever the two scales. An arc runs counter-clockwise from a1 to a2;
+// a negative angle stands for its absolute value and also draws the radius to
+// that end of the arc.
+void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
+  const QRgb ink = toQRgb(colour);
+  const Pixel c = toPixel(cx, cy);
+  const double radius = std::fabs(r * pixelsPerUnitX());
+  double start = 0, sweep = kTwoPi;
+  if (!full) {
+    start = std::fabs(a1);
+    sweep = std::fabs(a2) - start;
+    while (sweep <= 0) sweep += kTwoPi;
+  }
+  if (radius < 0.5) {
+    setPixel(c, ink);
+  } else {
+    drawPixelArc(c, radius, start, sweep, ink);
+  }
+  if (full) return;
+  for (double a : {a1, a2}) {
+    if (a >= 0) continue;
+    double t = std::fabs(a);
+    drawPixelLine(c, {c.x + radius * std::cos(t), c.y - radius * std::sin(t)}, ink);
+  }
+}
+
+void PictureWidget::doClear() {
+  m_image.fill(m_background);
+  markDirty(m_image.rect());
+}
+
+void PictureWidget::markDirty(const QRect& r) {
+  m_dirty |= r;
+  if (!m_refresh.isActive()) m_refresh.start();
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect r = event->rect();
+  painter.drawImage(r, m_image, r);
+}
+
+// The picture keeps its content at the new size: the backing image is scaled,
+// so what was drawn stays in place relative to the picture's coordinate system.
+void PictureWidget::resizeEvent(QResizeEvent*) {
+  const QSize next = size().expandedTo(QSize(1, 1));
+  if (next == m_image.size()) return;
+  QImage scaled(next, QImage::Format_RGB32);
+  scaled.fill(m_background);
+  QPainter painter(&scaled);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(scaled.rect(), m_image);
+  painter.end();
+  m_image = std::move(scaled);
+}
+
+void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* save = menu.addAction(QStringLiteral("Сохранить рисунок…"));
+  if (menu.exec(event->globalPos()) == save) askAndSave();
+}
+
+void PictureWidget::askAndSave() {
+  const QImage shown = m_image;
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+                                              QDir::home().filePath(objectName().toLower() + ".png"),
+                                              QStringLiteral("Рисунок PNG (*.png)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+  if (shown.save(path, "PNG")) return;
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QStringLiteral("Не удалось сохранить рисунок в файл ") + path,
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,65 @@
+#include "ui/test_run.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+#include "ui/main_window.h"
+#include "ui/picture_widget.h"
+
+namespace kalvo {
+
+namespace {
+constexpr int kSettleMs = 500;  // time for the window to be mapped and laid out
+}
+
+std::unique_ptr<TestRun> TestRun::fromArguments(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf(QStringLiteral("--test-run"));
+  if (at < 0 || at + 1 >= arguments.size()) return nullptr;
+  bool ok = false;
+  const int ms = arguments.at(at + 1).toInt(&ok);
+  if (!ok || ms < 0) return nullptr;
+  QString shot;
+  const qsizetype s = arguments.indexOf(QStringLiteral("--screenshot"));
+  if (s >= 0 && s + 1 < arguments.size()) shot = arguments.at(s + 1);
+  return std::unique_ptr<TestRun>(new TestRun(ms, shot));
+}
+
+void TestRun::begin(MainWindow& window) {
+  // Without a window manager (a bare X server) nothing maximises the window.
+  if (QScreen* screen = window.screen(); screen && window.size() != screen->availableGeometry().size())
+    window.setGeometry(screen->availableGeometry());
+  QTimer::singleShot(kSettleMs, this, [this, &window] { start(window); });
+}
+
+void TestRun::start(MainWindow& window) {
+  window.panel().button(1)->click();
+  m_ink1 = window.picture1().inkPixels();
+  m_ink2 = window.picture2().inkPixels();
+  m_clock.start();
+  QTimer::singleShot(m_runMs, this, [this, &window] { finish(window); });
+}
+
+void TestRun::finish(MainWindow& window) {
+  const double seconds = m_clock.elapsed() / 1000.0;
+  const Model& m = window.model();
+  const long steps = m.Dt > 0 ? std::lround(m.T / m.Dt) : 0;
+  std::printf("kalvo-test-run T=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
+              "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
+              window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
+              seconds > 0 ? steps / seconds : 0.0, window.panel().timerOn() ? 1 : 0, m_ink1,
+              window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
+  std::fflush(stdout);
+  if (!m_screenshot.isEmpty() && !window.grab().save(m_screenshot, "PNG"))
+    std::fprintf(stderr, "kalvo: cannot write %s\n", m_screenshot.toUtf8().constData());
+  window.panel().setTimer(false);
+  QApplication::closeAllWindows();
+  QApplication::quit();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,40 @@
+#pragma once
+// A scripted run of the real program, for its end-to-end test in an X server and
+// for the screenshot of the documentation:
+//
+//   kalvo --test-run MS [--screenshot FILE]
+//
+// Once the window is shown it clicks "Начать    эксперимент", lets the experiment
+// run for MS milliseconds, prints one line with the model time, the number of
+// steps and the ink of both pictures before and after, saves the window as a PNG
+// when asked, and ends the program. Without --test-run the program is untouched.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace kalvo {
+
+class MainWindow;
+
+class TestRun : public QObject {
+  Q_OBJECT
+
+ public:
+  static std::unique_ptr<TestRun> fromArguments(const QStringList& arguments);
+  void begin(MainWindow& window);
+
+ private:
+  TestRun(int runMs, QString screenshot) : m_runMs(runMs), m_screenshot(std::move(screenshot)) {}
+  void start(MainWindow& window);
+  void finish(MainWindow& window);
+
+  int m_runMs;
+  QString m_screenshot;
+  long m_ink1 = 0, m_ink2 = 0;
+  QElapsedTimer m_clock;
+};
+
+}  // namespace kalvo
