@@ -1,0 +1,179 @@
+#include "core/dynamics/diffur.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/scenario.h"
+
+namespace kalvo {
+namespace {
+
+using testing::Scenario;
+
+constexpr double kPi = 3.141592654;
+
+// The default experiment right after its start (stepping switched off again).
+class DiffurTest : public ::testing::Test {
+ protected:
+  DiffurTest() {
+    s.start();
+    s.click(2);
+  }
+  // Gravitational plus electrostatic attraction of mass 2 at distance r, N.
+  double attraction(double r) const {
+    return s.m.Ggrav * s.m.m1 * s.m.m2 / (r * r) - s.m.Kcoul * s.m.q1 * s.m.q2 / (r * r);
+  }
+  void place(int i, double X, double Y, double VX = 0, double VY = 0) {
+    s.m.Sv[i] = X;
+    s.m.Sv[i + 5] = Y;
+    s.m.Sv[i + 10] = VX;
+    s.m.Sv[i + 15] = VY;
+  }
+  Scenario s;
+};
+
+TEST_F(DiffurTest, AllTrajectoriesOffCoastWithTheirVelocities) {
+  s.only({});
+  for (int i = 1; i <= 5; ++i) place(i, i, -i, 0.5 * i, -0.25 * i);
+  Diffur1(s.m, s.p);
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.m.DSv[k], s.m.Sv[k + 10]);
+  for (int k = 11; k <= 20; ++k) EXPECT_EQ(s.m.DSv[k], 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.FX[i], 0);
+}
+
+// Free motion in the point-mass field: the acceleration is the inverse-square
+// attraction towards the centre of mass 2 at (0, −Rz), divided by m1.
+TEST_F(DiffurTest, FreeMassFallsTowardsTheCentreOfMass2) {
+  s.only({5});
+  const double X = -9, Y = 9, Rz = s.m.Rz;
+  place(5, X, Y);
+  Diffur1(s.m, s.p);
+  double r = std::hypot(X, Y + Rz), a = attraction(r) / s.m.m1;
+  EXPECT_NEAR(s.m.DSv[15], -a * X / r, 1e-12 * a);
+  EXPECT_NEAR(s.m.DSv[20], -a * (Y + Rz) / r, 1e-12 * a);
+  EXPECT_NEAR(s.m.LR[5], r, 1e-9);
+}
+
+// On the vertical through the centre the direction angle is Pi/2 of the
+// ten-digit Pi, whose cosine is −2.051e-10, not 0: a tiny push to the right.
+TEST_F(DiffurTest, VerticalThroughTheCentreKeepsTheTenDigitPiQuirk) {
+  s.only({5});
+  place(5, 0, 9);
+  Diffur1(s.m, s.p);
+  double F = attraction(9 + s.m.Rz);
+  EXPECT_NEAR(s.m.DSv[15], -F * std::cos(kPi / 2) / s.m.m1, 1e-6 * 2.051e-10 * F);
+  EXPECT_GT(s.m.DSv[15], 0);
+  EXPECT_NEAR(s.m.DSv[20], -F / s.m.m1, 1e-12 * F);
+}
+
+// Viscous friction −Kj·V and the constant force (Fx, Fy) act on every trajectory.
+TEST_F(DiffurTest, FrictionAndExternalForceAddToTheField) {
+  s.only({5});
+  s.m.Kj = 0.5;
+  s.m.RX[5] = 1;
+  s.m.RY[5] = 2;
+  place(5, 0, 9, 3, -4);
+  Diffur1(s.m, s.p);
+  double F = attraction(9 + s.m.Rz);
+  EXPECT_NEAR(s.m.FX[5], -F * std::cos(kPi / 2) - 0.5 * 3 + 1, 1e-12);
+  EXPECT_NEAR(s.m.FY[5], -F + 0.5 * 4 + 2, 1e-12 * F);
+  EXPECT_EQ(s.m.DSv[5], 3);
+  EXPECT_EQ(s.m.DSv[10], -4);
+}
+
+// Mass 3 at (KRz3·Rz, 0) adds its own inverse-square pull, and the read-outs
+// "Fm", "Fq" and LR then belong to it.
+TEST_F(DiffurTest, MassThreeAddsItsPullAndTakesOverTheFieldValues) {
+  s.only({5});
+  s.check(17, true);
+  const double Rz = s.m.Rz, X3 = s.m.KRz3 * Rz, X = 0.5 * X3, Y = 1000;
+  place(5, X, Y);
+  Diffur1(s.m, s.p);
+  double r2 = std::hypot(X, Y + Rz), r3 = std::hypot(X - X3, Y);
+  double a2 = attraction(r2), a3 = attraction(r3);
+  double FX = -a2 * X / r2 - a3 * (X - X3) / r3;
+  double FY = -a2 * (Y + Rz) / r2 - a3 * Y / r3;
+  EXPECT_NEAR(s.m.FX[5], FX, 1e-12 * a2);
+  EXPECT_NEAR(s.m.FY[5], FY, 1e-12 * a2);
+  EXPECT_NEAR(s.m.LR[5], r3, 1e-6);
+  EXPECT_NEAR(s.m.Fm[5], s.m.Ggrav * s.m.m1 * s.m.m2 / (r3 * r3), 1e-12 * a3);
+}
+
+// ---- landing on the plane ----
+
+struct Landing {
+  std::string name;
+  bool plane;      // "плоское" selected
+  bool on;         // the trajectory's switch
+  double aboveBy;  // Y minus −0.99·Rz, in spacings of doubles (0: exactly at it)
+  bool lands;
+};
+std::ostream& operator<<(std::ostream& os, const Landing& c) { return os << c.name; }
+
+class LandingTest : public DiffurTest, public ::testing::WithParamInterface<Landing> {};
+
+TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
+  const Landing& c = GetParam();
+  s.option(c.plane ? 5 : 6);
+  s.check(3, c.on);
+  double level = -0.99 * s.m.Rz, Y = level;
+  for (int k = 0; k < c.aboveBy; ++k) Y = std::nextafter(Y, INFINITY);
+  place(3, 4, Y, 1.5, -2.5);
+  Diffur1(s.m, s.p);
+  EXPECT_EQ(s.m.Active[3], c.lands ? 0 : 1);
+  EXPECT_EQ(s.m.Yt[3], Y);  // the unpacked state stays as it was
+  EXPECT_EQ(s.m.Sv[3], 4);  // X unchanged
+  if (c.lands) {
+    EXPECT_EQ(s.m.Sv[8], -s.m.Rz);
+    EXPECT_EQ(s.m.Sv[13], 0);
+    EXPECT_EQ(s.m.Sv[18], 0);
+    EXPECT_EQ(s.m.DSv[3], 0);  // no position derivative from the rest state
+    EXPECT_EQ(s.m.DSv[8], 0);
+    EXPECT_EQ(s.m.DSv[13], 0);  // not evaluated: no force
+  } else {
+    EXPECT_EQ(s.m.Sv[8], Y);
+    EXPECT_EQ(s.m.DSv[3], 1.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plane, LandingTest,
+    ::testing::Values(Landing{"exactly_at_the_level", true, true, 0, true},
+                      Landing{"one_spacing_above", true, true, 1, false},
+                      Landing{"switched_off_still_lands", true, false, 0, true},
+                      Landing{"sphere_never_lands", false, true, 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
+  s.option(5);
+  place(5, 1, -0.995 * s.m.Rz, 3, -7);
+  Diffur1(s.m, s.p);
+  ASSERT_EQ(s.m.Active[5], 0);
+  s.option(6);  // back to the sphere: landing is final
+  s.m.LR[5] = 42;
+  Diffur1(s.m, s.p);
+  EXPECT_EQ(s.m.FX[5], 0);
+  EXPECT_EQ(s.m.FY[5], 0);
+  EXPECT_EQ(s.m.LR[5], 42);
+  EXPECT_EQ(s.m.DSv[15], 0);
+}
+
+// m1 = 0: the accelerations divide by zero. The call reports it, switches
+// stepping off and returns; DSv keeps the velocities written before the fault
+// and, from there on, what it held before.
+TEST_F(DiffurTest, ZeroMassReportsAndKeepsWhatWasWritten) {
+  s.p.setTimer(true);
+  s.m.m1 = 0;
+  for (int k = 1; k <= 20; ++k) s.m.DSv[k] = 7;
+  for (int i = 1; i <= 5; ++i) place(i, -9, 9, 0.1 * i, 0.2 * i);
+  Diffur1(s.m, s.p);
+  EXPECT_FALSE(s.p.timerOn());
+  ASSERT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.m.DSv[k], s.m.Sv[k + 10]);
+  for (int k = 11; k <= 20; ++k) EXPECT_EQ(s.m.DSv[k], 7);
+}
+
+}  // namespace
+}  // namespace kalvo

@@ -1,0 +1,394 @@
+#include "core/integration/make_step.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/numtext.h"
+#include "core/scenario.h"
+
+namespace kalvo {
+namespace {
+
+using testing::Scenario;
+
+const std::string kEquations = "Ошибка решения уравнений";
+const std::string kFileError = "Ошибка записи в файл";
+
+size_t countOf(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The step numbers of a run at which a step record was appended.
+std::vector<int> recordSteps(Scenario& s, int steps) {
+  std::vector<int> out;
+  for (int n = 1; n <= steps; ++n) {
+    size_t before = countOf(s.dataFileText(), "T= ");
+    s.tick();
+    if (countOf(s.dataFileText(), "T= ") > before) out.push_back(n);
+  }
+  return out;
+}
+
+// ---- when records are written ----
+
+struct Timing {
+  std::string name;
+  int NCg, NCf;
+  int run;                 // steps made
+  std::vector<int> steps;  // those that append a record, in the first run after the program starts
+};
+std::ostream& operator<<(std::ostream& os, const Timing& c) { return os << c.name; }
+
+class RecordTimingTest : public ::testing::TestWithParam<Timing> {};
+
+// StepsF is 0 when the program starts and counts every step; a record needs a
+// display step with at least NCf steps since the last one.
+TEST_P(RecordTimingTest, FirstRunWithFileOn) {
+  const Timing& c = GetParam();
+  Scenario s;
+  s.set(55, c.NCg).set(57, c.NCf).check(6, true);
+  s.start();
+  EXPECT_EQ(recordSteps(s, c.run), c.steps);
+  EXPECT_TRUE(s.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RecordTimingTest,
+    ::testing::Values(Timing{"defaults", 1, 10, 50, {11, 21, 31, 41}},
+                      Timing{"display_every_10_records_every_15", 10, 15, 79, {20, 40, 60}},
+                      Timing{"every_step_after_the_first", 1, 1, 6, {2, 3, 4, 5, 6}},
+                      Timing{"display_every_3_records_every_5", 3, 5, 29, {6, 12, 18, 24}},
+                      Timing{"zero_and_negative_count_as_one", 0, -7, 4, {2, 3, 4}}),
+    [](const auto& info) { return info.param.name; });
+
+// StepsF is not reset by a start: the count of the previous run carries over.
+TEST(Records, StepCountCarriesAcrossRuns) {
+  Scenario s;
+  s.check(6, true);
+  s.start();
+  EXPECT_EQ(recordSteps(s, 15), std::vector<int>{11});  // 4 steps since the record
+  s.start();
+  EXPECT_EQ(recordSteps(s, 18), (std::vector<int>{6, 16}));
+  // Header, record, header, two records.
+  std::regex layout("m1= [^\r]*\r\nT= [^\r]*\r\nX= [^\r]*\r\nm1= [^\r]*\r\n(T= [^\r]*\r\nX= [^\r]*\r\n){2}");
+  EXPECT_TRUE(std::regex_match(s.dataFileText(), layout));
+}
+
+// The record of the selected trajectory: two lines joined and ended by CR LF,
+// every label as written, the numbers in the general form of the read-outs.
+TEST(Records, ExactTextOfTheSelectedTrajectory) {
+  Scenario s;
+  s.set(57, 1).check(6, true).option(3);
+  s.start();
+  std::string before = s.dataFileText();
+  s.tick(2);
+  std::string record = s.dataFileText().substr(before.size());
+  auto n = [&](double v) { return formatNumber(v, NumberFormat{}); };
+  const Model& m = s.m;
+  std::string expected = "T= " + n(m.T) + "    i= 3\r\nX= " + n(m.Xt[3]) + "    Y= " + n(m.Yt[3]) +
+                         "    VX= " + n(m.VXt[3]) + "    VY= " + n(m.VYt[3]) + "    FX= " + n(m.FX[3]) +
+                         "    FY= " + n(m.FY[3]) + "    E0= " + n(m.E0[3]) + "    E= " + n(m.E[3]) + "\r\n";
+  EXPECT_EQ(record, expected);
+  EXPECT_EQ(record.rfind("T= 0.01    i= 3\r\nX= ", 0), 0u);  // two steps of 0.005 s
+  // Selecting another trajectory changes the next record's number.
+  s.option(7);
+  s.tick();
+  EXPECT_NE(s.dataFileText().find("    i= 5\r\nX= "), std::string::npos);
+}
+
+// ---- failures ----
+
+// The data folder disappears during a run: the record of step 21 fails. The
+// message, stepping off, the counters of that step not advanced, and what the
+// file held before is still there when the folder comes back.
+TEST(Records, UnwritableFileStopsTheRunAndKeepsWhatWasWritten) {
+  Scenario s;
+  s.check(6, true);
+  s.start();
+  s.tick(11);
+  const std::string kept = s.dataFileText();
+  ASSERT_EQ(countOf(kept, "T= "), 1u);
+  const std::filesystem::path away = s.dataDir.string() + "-away";
+  std::filesystem::rename(s.dataDir, away);
+  s.tick(10);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{kFileError});
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_EQ(s.m.StepsG, 0);
+  EXPECT_EQ(s.m.StepsF, 0);
+  EXPECT_NEAR(s.m.T, 21 * 0.005, 1e-12);
+  s.tick(5);  // stepping is off: ticks do nothing
+  EXPECT_NEAR(s.m.T, 21 * 0.005, 1e-12);
+  std::filesystem::rename(away, s.dataDir);
+  EXPECT_EQ(s.dataFileText(), kept);
+
+  // "Продолжить": step 22 is not a display step (StepsG was left at 0); the next
+  // record falls ten steps after the failed one's reset.
+  s.click(3);
+  EXPECT_EQ(recordSteps(s, 12), std::vector<int>{11});  // step 32 of the run
+}
+
+struct Failure {
+  std::string name;
+  std::function<void(Scenario&)> during;  // after 5 steps of the run
+};
+std::ostream& operator<<(std::ostream& os, const Failure& c) { return os << c.name; }
+
+class StepFailureTest : public ::testing::TestWithParam<Failure> {};
+
+// Each failure shows "Ошибка решения уравнений" and switches stepping off; a fault
+// outside the right-hand side ends the step where it occurs, so the step
+// counters stay as they were.
+TEST_P(StepFailureTest, ReportsAndStopsStepping) {
+  const Failure& c = GetParam();
+  Scenario s;
+  s.start();
+  ASSERT_TRUE(s.messages().empty());
+  ASSERT_TRUE(s.p.timerOn());
+  s.tick(5);
+  ASSERT_TRUE(s.messages().empty());
+  c.during(s);
+  const int16_t G = s.m.StepsG;
+  const int32_t F = s.m.StepsF;
+  s.tick();
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
+  EXPECT_EQ(s.m.StepsF, F);
+  if (c.name != "step_count_overflow") EXPECT_EQ(s.m.StepsG, G);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepFailureTest,
+    ::testing::Values(
+        Failure{"view_scale_zero", [](Scenario& s) { s.set(29, "0"); }},
+        Failure{"view_scale_not_a_number", [](Scenario& s) { s.set(29, "два"); }},
+        Failure{"oscillogram_scale_zero", [](Scenario& s) { s.set(3, "0"); }},
+        Failure{"time_scale_not_a_number", [](Scenario& s) { s.set(51, ""); }},
+        // The 32-bit count of steps since the last record past its largest value
+        // (StepsG has been counted by then).
+        Failure{"step_count_overflow", [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
+    [](const auto& info) { return info.param.name; });
+
+// Dt = 0: the deformation rate divides by it in the measurement pass of the
+// first step; model time has not moved.
+TEST(StepFailure, ZeroStepFailsAtTheFirstStep) {
+  Scenario s;
+  s.set(54, "0");
+  s.start();
+  ASSERT_TRUE(s.p.timerOn());
+  s.tick(3);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_EQ(s.m.T, 0);
+  EXPECT_EQ(s.m.StepsG, 1);
+}
+
+// m1 = 0, which the start accepts: each of the four evaluations of the first
+// step reports the division itself, and the step then runs to its end.
+TEST(StepFailure, ZeroMassIsReportedByEachEvaluation) {
+  Scenario s;
+  s.set(1, "0");
+  s.start();
+  ASSERT_TRUE(s.messages().empty());
+  ASSERT_TRUE(s.p.timerOn());
+  s.tick(2);
+  EXPECT_EQ(s.messages(), std::vector<std::string>(4, kEquations));
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_EQ(s.m.T, 0.005);
+}
+
+// A scale fault comes first in the step: nothing of the state has moved.
+TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {
+  Scenario s;
+  s.start();
+  s.tick(3);
+  const Model before = s.m;
+  s.set(29, "0");
+  s.tick();
+  EXPECT_EQ(s.m.T, before.T);
+  EXPECT_EQ(s.m.Sv, before.Sv);
+  EXPECT_EQ(s.m.Lt, before.Lt);
+}
+
+// ---- run control ----
+
+TEST(RunControl, StopContinueAndSingleStep) {
+  Scenario s;
+  s.start();
+  s.tick(2);
+  s.click(2);  // "Остановить"
+  EXPECT_FALSE(s.p.timerOn());
+  s.tick(3);
+  EXPECT_EQ(s.m.T, 0.005 + 0.005);
+  s.click(10);  // "Сделать 1 шаг решения" while stopped: exactly one Dt
+  EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005);
+  EXPECT_FALSE(s.p.timerOn());
+  s.click(3);  // "Продолжить"
+  EXPECT_TRUE(s.p.timerOn());
+  s.tick();
+  EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005 + 0.005);
+  s.click(10);  // also while running
+  EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005 + 0.005 + 0.005);
+}
+
+// NCg = 3: the read-outs (here "T, с") change on steps 3, 6, 9 only.
+TEST(RunControl, ReadOutsOnDisplayStepsOnly) {
+  Scenario s;
+  s.set(55, 3);
+  s.start();
+  std::vector<int> changed;
+  for (int n = 1; n <= 10; ++n) {
+    std::string before = s.text(60);
+    s.tick();
+    if (s.text(60) != before) changed.push_back(n);
+  }
+  EXPECT_EQ(changed, (std::vector<int>{3, 6, 9}));
+}
+
+// After every trajectory has arrived the run goes on.
+TEST(RunControl, ArrivalDoesNotEndTheRun) {
+  Scenario s;
+  s.option(13);  // "X<Xk" holds at the start point
+  s.start();
+  s.tick(3);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0.005) << i;
+  EXPECT_TRUE(s.p.timerOn());
+  EXPECT_NEAR(s.m.T, 0.015, 1e-15);
+}
+
+// ---- measurements ----
+
+// With "X<Xk" the condition holds at once: every switched-on trajectory arrives
+// at the end of the first step. Its path is the chord from the last measured
+// position, which after a start is the start point (Xn, Yn) itself: for the free
+// mass the one step; on a guide it includes the static deflection the start
+// placed it at.
+TEST(Arrival, ConditionHoldingAtTheStartArrivesAfterOneStep) {
+  Scenario s;
+  s.option(13).only({1, 3, 5});
+  s.start();
+  const double X5 = s.m.Sv[5], Y5 = s.m.Sv[10];
+  s.tick();
+  for (int i : {1, 3, 5}) {
+    EXPECT_EQ(s.m.Tk[i], 0.005) << i;
+    EXPECT_NEAR(s.m.Lmax[i], std::hypot(s.m.Xt[i] - (-9), s.m.Yt[i] - 9), 1e-15) << i;
+    EXPECT_EQ(s.m.Xka[i], s.m.Xt[i]);
+  }
+  // A free fall from rest: g·Dt²/2 in one step.
+  EXPECT_NEAR(s.m.Lmax[5], std::hypot(s.m.Xt[5] - X5, s.m.Yt[5] - Y5), 1e-15);
+  EXPECT_NEAR(s.m.Lmax[5], 9.79868 * 0.005 * 0.005 / 2, 1e-8);
+  for (int i : {2, 4}) EXPECT_EQ(s.m.Tk[i], 0) << i;  // switched off: not tested
+}
+
+// Averages over the trip: the "m1 * V" column shows ImVtk/Tk over time and
+// ImVlk/Lmax over path, rebuilt from the snapshots by one more step.
+TEST(Indicators, TimeAndPathAveragesFromTheArrivalSnapshot) {
+  Scenario s;
+  s.only({1});
+  s.start();
+  while (s.m.Tk[1] == 0 && s.m.T < 5) s.tick();
+  ASSERT_GT(s.m.Tk[1], 0);
+  s.click(2);
+  EXPECT_EQ(s.m.IndmV[1], s.m.ImVtk[1]);  // no average switched on
+  s.check(8, true);
+  s.step();
+  EXPECT_DOUBLE_EQ(s.m.IndmV[1], s.m.ImVtk[1] / s.m.Tk[1]);
+  s.option(9);
+  s.step();
+  EXPECT_DOUBLE_EQ(s.m.IndmV[1], s.m.ImVlk[1] / s.m.Lmax[1]);
+  EXPECT_EQ(s.m.IndDiv[1], s.m.Lmax[1]);
+  EXPECT_EQ(s.m.IndT[1], s.m.ITlk[1]);  // its own switch is off
+  // The mean of m1·V over the trip, by time and by path, lies between 0 and
+  // the arrival speed.
+  EXPECT_GT(s.m.ImVtk[1] / s.m.Tk[1], 0);
+  EXPECT_LT(s.m.ImVtk[1] / s.m.Tk[1], s.m.m1 * s.m.Vt[1]);
+}
+
+TEST(Indicators, BeforeArrivalTheColumnsShowZero) {
+  Scenario s;
+  s.check(8, true).check(9, true).check(10, true).check(11, true);
+  s.start();
+  s.tick(20);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(s.m.IndmV[i], 0);
+    EXPECT_EQ(s.m.IndTmU[i], 0);
+    EXPECT_EQ(s.m.IndT[i], 0);
+    EXPECT_EQ(s.m.IndTpU[i], 0);
+  }
+}
+
+// A trajectory switched off keeps moving with its velocity; its measurements
+// freeze, and when it is switched on again its path grows by the chord from
+// the last measured position.
+TEST(Measurements, SwitchedOffTrajectoryCoastsAndItsPathJumpsBack) {
+  Scenario s;
+  s.only({5}).set(7, 2);  // VX = 2 m/s
+  s.start();
+  s.tick(10);
+  s.check(5, false);
+  const double L = s.m.Lt[5], X = s.m.Xprev[5], Y = s.m.Yprev[5];
+  const double VX = s.m.Sv[15], VY = s.m.Sv[20];
+  s.tick(20);
+  EXPECT_EQ(s.m.Sv[15], VX);
+  EXPECT_EQ(s.m.Sv[20], VY);
+  EXPECT_NEAR(s.m.Sv[5], X + 20 * 0.005 * VX, 1e-12);
+  EXPECT_EQ(s.m.Lt[5], L);
+  s.check(5, true);
+  s.tick();
+  EXPECT_NEAR(s.m.Lt[5], L + std::hypot(s.m.Xt[5] - X, s.m.Yt[5] - Y), 1e-12);
+}
+
+// The first step loses nothing to internal friction: the deformation rate is 0
+// after the start.
+TEST(Measurements, NoInternalLossInTheFirstStep) {
+  Scenario s;
+  s.start();
+  s.tick();
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Ej1[i], 0) << i;
+  EXPECT_EQ(s.m.EKj[5], 0);
+  EXPECT_EQ(s.m.EC1[5], 0);
+}
+
+// ---- landing in the plane field ----
+
+// A small, light body (Rz = 10 m, g = 10 m/s² at the zero level) in the plane
+// field: the free mass falls from Y = 9 m and lands at −0.99·Rz on the plane
+// through the centre of mass 2, where it rests for the rest of the run.
+TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
+  Scenario s;
+  const double g = 10, Rz = 10;
+  s.only({5}).option(5).set(13, Rz).set(23, 0).set(2, 0);
+  s.set(11, g * Rz * Rz / 66.7e-12 * 1e-21);  // m2 in units of 10^21 kg
+  s.start();
+  ASSERT_TRUE(s.messages().empty());
+  int n = 0;
+  while (s.m.Active[5] != 0 && n < 2000) s.tick(), ++n;
+  ASSERT_EQ(s.m.Active[5], 0);
+  // It reaches −0.99·Rz after falling 18.9 m in a field rising towards the plane.
+  EXPECT_EQ(s.m.Sv[10], -Rz);
+  EXPECT_EQ(s.m.Sv[15], 0);
+  EXPECT_EQ(s.m.Sv[20], 0);
+  const double X = s.m.Sv[5], L = s.m.Lt[5];
+  EXPECT_GT(L, 18.9);
+  s.tick(50);
+  EXPECT_EQ(s.m.Sv[5], X);
+  EXPECT_EQ(s.m.Sv[10], -Rz);
+  EXPECT_EQ(s.m.Vt[5], 0);
+  EXPECT_EQ(s.m.Lt[5], L);  // the path stops growing with the landing step
+  s.option(6);  // landing is final, also in the sphere field
+  s.tick(5);
+  EXPECT_EQ(s.m.Sv[10], -Rz);
+  EXPECT_TRUE(s.messages().empty());
+}
+
+}  // namespace
+}  // namespace kalvo
