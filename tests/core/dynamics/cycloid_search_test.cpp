@@ -113,6 +113,7 @@ struct Position {
   const Arch* arch;
   double X, Y;
 };
+std::ostream& operator<<(std::ostream& os, const Position& p) { return os << p.name; }
 
 std::string tag(double v) {
   std::string s = std::to_string(v);
@@ -219,6 +220,8 @@ struct NearSpacing {
 
 // Walks here end within about 1.3 million steps or not at all.
 constexpr int64_t kNearSpacingLimit = 3'000'000;
+
+std::ostream& operator<<(std::ostream& os, const NearSpacing& c) { return os << c.name; }
 
 class NearSpacingTest : public ::testing::TestWithParam<NearSpacing> {};
 

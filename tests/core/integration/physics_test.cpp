@@ -1,0 +1,232 @@
+// Physics of the integrated motion against results derived independently of the
+// program: energy conservation, the order of the Runge–Kutta method on a Kepler
+// orbit, and the travel times and arrival speeds of the guides against the ideal
+// frictionless motion on the same curves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/scenario.h"
+
+namespace kalvo {
+namespace {
+
+using testing::Scenario;
+
+constexpr double kG = 66.7e-12;  // N·m²/kg², as the program forms it
+
+// The default experiment: the Earth (m2 = 5.976e24 kg, Rz = 6.378e6 m) under a
+// body of 1 kg; the start (−9, 9), the end (9, −2.455).
+constexpr double kXn = -9, kYn = 9, kXk = 9, kYk = -2.455;
+// Field at the zero level: gravitation plus the (tiny) attraction of the unlike
+// charges −5e-4 C and 5e-4 C. Over the 11 m of the experiment it changes by
+// 3e-6 of itself and turns by 1.4e-6 rad, far below every tolerance here.
+const double kRz = 6.378e6;
+const double kg0 = (kG * 5.976e24 + 9e9 * 5e-4 * 5e-4) / (kRz * kRz);
+
+// Simpson's rule with n (even) intervals.
+double simpson(const std::function<double(double)>& f, double a, double b, int n) {
+  double h = (b - a) / n, s = f(a) + f(b);
+  for (int k = 1; k < n; ++k) s += (k % 2 ? 4 : 2) * f(a + k * h);
+  return s * h / 3;
+}
+
+// ---- ideal travel times from (Xn, Yn) at rest to X = Xk, by energy ----
+// conservation v = sqrt(2·g·depth) and t = ∫ ds / v along the curve.
+
+double lineTime(double g) {
+  double L = std::hypot(kXk - kXn, kYk - kYn), h = kYn - kYk;
+  return L * std::sqrt(2 / (g * h));  // uniform acceleration g·h/L over L
+}
+
+// Cycloid from its cusp at the start point through the end point: t = φ·sqrt(R/g)
+// for the rolling angle φ, with (φ − sin φ)/(1 − cos φ) = ΔX/ΔY fixing φ.
+double cycloidTime(double g) {
+  double H = kYn - kYk, q = (kXk - kXn) / H, lo = 1e-9, hi = 2 * M_PI - 1e-9;
+  for (int k = 0; k < 200; ++k) {
+    double mid = (lo + hi) / 2;
+    ((mid - std::sin(mid)) / (1 - std::cos(mid)) < q ? lo : hi) = mid;
+  }
+  double R = H / (1 - std::cos(lo));
+  return lo * std::sqrt(R / g);
+}
+
+// X − Xn = K·(Yn − Y)², vertex at the start point. With depth η = w²:
+// t = ∫ sqrt(1 + 4K²η²)/sqrt(2gη) dη = ∫ 2·sqrt(1 + 4K²w⁴)/sqrt(2g) dw.
+double parabolaTime(double g) {
+  double H = kYn - kYk, K = (kXk - kXn) / (H * H);
+  return simpson([&](double w) { return 2 * std::sqrt(1 + 4 * K * K * w * w * w * w) / std::sqrt(2 * g); }, 0,
+                 std::sqrt(H), 20000);
+}
+
+// Circle through both points with its centre at the start's height: the start
+// is its leftmost point. At the angle θ swept from there the depth is R·sin θ:
+// t = sqrt(R/2g)·∫ dθ/sqrt(sin θ), and with θ = u² the integrand is smooth.
+double arcTime(double g) {
+  double X40 = ((kXk * kXk - kXn * kXn) + (kYk - kYn) * (kYk - kYn)) / (2 * (kXk - kXn));
+  double R = X40 - kXn, thetaK = std::atan2(kYn - kYk, X40 - kXk);
+  double I = simpson([](double u) { return u > 0 ? 2 * u / std::sqrt(std::sin(u * u)) : 2.0; }, 0,
+                     std::sqrt(thetaK), 20000);
+  return std::sqrt(R / (2 * g)) * I;
+}
+
+double idealTime(int guide) {
+  switch (guide) {
+    case 1: return lineTime(kg0);
+    case 2: return cycloidTime(kg0);
+    case 3: return parabolaTime(kg0);
+    default: return arcTime(kg0);
+  }
+}
+
+struct Constraint {
+  std::string name;
+  double C1, Kj1, Dt;
+  // The elastic guide deflects by N/C1 (up to 3 cm for the 3·m·g at the bottom
+  // of the arc with C1 = 1000 N/m), which lengthens the path and stores energy;
+  // relative effects of about that deflection over the guide radius.
+  double timeTol, speedTol;
+};
+std::ostream& operator<<(std::ostream& os, const Constraint& c) { return os << c.name; }
+
+class GuideMotionTest : public ::testing::TestWithParam<Constraint> {};
+
+// All four guides of the default experiment against the ideal motion: each
+// arrives at the first step past X = Xk, so up to one step Dt after the ideal
+// time, and with the speed that energy conservation gives for its depth.
+TEST_P(GuideMotionTest, TravelTimeAndArrivalSpeedAgainstIdealMotion) {
+  const Constraint& c = GetParam();
+  Scenario s;
+  s.set(4, c.C1).set(5, c.Kj1).set(54, c.Dt);
+  s.start();
+  double arrivalSpeed[5] = {0, 0, 0, 0, 0};
+  for (int n = 0; n < int(4 / c.Dt); ++n) {
+    s.tick();
+    for (int i = 1; i <= 4; ++i)
+      if (s.m.Tk[i] > 0 && arrivalSpeed[i] == 0) arrivalSpeed[i] = s.m.Vt[i];
+  }
+  ASSERT_TRUE(s.messages().empty());
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE("guide " + std::to_string(i));
+    double T = idealTime(i);
+    ASSERT_GT(s.m.Tk[i], 0);
+    EXPECT_GE(s.m.Tk[i], T - c.timeTol * T);
+    EXPECT_LE(s.m.Tk[i], T + c.Dt + c.timeTol * T);
+    double v = std::sqrt(2 * kg0 * (kYn - s.m.Yka[i]));
+    EXPECT_NEAR(arrivalSpeed[i], v, c.speedTol * v);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, GuideMotionTest,
+    ::testing::Values(Constraint{"defaults", 1000, 10, 0.005, 2e-3, 3e-3},
+                      // 100 times stiffer (damping kept at 0.16 of critical) and a
+                      // step small enough for its 316 rad/s: deflections of 0.3 mm.
+                      Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
+    [](const auto& info) { return info.param.name; });
+
+// The brachistochrone: with the defaults the cycloid arrives first, then the
+// parabola, the arc and the straight line, as the ideal times order them.
+TEST(GuideMotion, CycloidIsTheFastestGuide) {
+  ASSERT_LT(idealTime(2), idealTime(3));
+  ASSERT_LT(idealTime(3), idealTime(4));
+  ASSERT_LT(idealTime(4), idealTime(1));
+  Scenario s;
+  s.start();
+  s.tick(600);
+  EXPECT_LT(s.m.Tk[2], s.m.Tk[3]);
+  EXPECT_LT(s.m.Tk[3], s.m.Tk[4]);
+  EXPECT_LT(s.m.Tk[4], s.m.Tk[1]);
+}
+
+// The line and the arc push back with C1 times the exact distance from the
+// curve, a force with the potential C1·Dev²/2; the internal friction's work is
+// booked in Ej1. So E = Ev + Em + Eq + EC1 + Ej1 stays E0, up to the
+// difference quotient that stands in for the deformation rate (J·1e-5).
+TEST(GuideMotion, LineAndArcKeepTheirEnergyBalance) {
+  Scenario s;
+  s.only({1, 4});
+  s.start();
+  s.tick(800);
+  for (int i : {1, 4}) EXPECT_NEAR(s.m.E[i], s.m.E0[i], 1e-5 * s.m.E0[i]) << i;
+}
+
+// ---- free motion ----
+
+// A projectile thrown up at 40 m/s, over 20 s (it ends 1.2 km below): the total energy
+// stays E0. RK4 integrates a nearly uniform field almost exactly; what remains
+// is the cancellation in 1/Rz − 1/LR of the potential at the Earth's radius,
+// about 1e-8 J.
+TEST(FreeMotion, EnergyBalanceOverALongRun) {
+  Scenario s;
+  s.only({5}).set(7, 3).set(8, 40);
+  s.start();
+  const double E0 = s.m.E0[5];
+  double worst = 0;
+  for (int n = 0; n < 4000; ++n) {
+    s.tick();
+    worst = std::max(worst, std::fabs(s.m.E[5] - E0));
+  }
+  EXPECT_LT(worst, 1e-6);
+  EXPECT_NEAR(s.m.Yt[5], 9 + 40 * 20 - kg0 * 20 * 20 / 2, 1);  // g grows by 3e-4 on the way down
+  EXPECT_EQ(s.m.EKj[5], 0);
+  EXPECT_EQ(s.m.Ej1[5], 0);
+  EXPECT_EQ(s.m.EC1[5], 0);
+}
+
+// A small body (Rz = 10 m, g = 10 m/s² at the zero level, no charges) and the
+// free mass started horizontally at (0, 9) with the circular speed sqrt(GM/r),
+// r = 19 m, about its centre (0, −10).
+struct Orbit {
+  double r = 19, Rz = 10, GM = 1000;
+  double v() const { return std::sqrt(GM / r); }
+  double omega() const { return v() / r; }
+};
+
+void startOrbit(Scenario& s, double Dt) {
+  Orbit o;
+  s.only({5}).set(13, o.Rz).set(23, 0).set(2, 0).set(9, 0).set(10, o.r - o.Rz);
+  s.set(11, o.GM / kG * 1e-21).set(7, o.v()).set(54, Dt);
+  s.start();
+}
+
+// Distance from the circular solution x = r·sin ωt, y = −Rz + r·cos ωt.
+double orbitError(const Scenario& s) {
+  Orbit o;
+  double wt = o.omega() * s.m.T;
+  return std::hypot(s.m.Xt[5] - o.r * std::sin(wt), s.m.Yt[5] - (-o.Rz + o.r * std::cos(wt)));
+}
+
+TEST(FreeMotion, CircularOrbitKeepsItsRadiusAndEnergy) {
+  Scenario s;
+  startOrbit(s, 0.005);
+  Orbit o;
+  const int steps = int(2 * M_PI / o.omega() / 0.005);  // one revolution
+  for (int n = 0; n < steps; ++n) {
+    s.tick();
+    ASSERT_NEAR(std::hypot(s.m.Xt[5], s.m.Yt[5] + o.Rz), o.r, 1e-6);
+  }
+  ASSERT_TRUE(s.messages().empty());
+  EXPECT_NEAR(s.m.E[5], s.m.E0[5], 1e-9 * std::fabs(s.m.Em[5]));
+  EXPECT_LT(orbitError(s), 1e-6);
+}
+
+// Halving the step divides the error of the classical Runge–Kutta method by
+// 2^4 = 16.
+TEST(FreeMotion, RungeKuttaIsOfFourthOrder) {
+  double error[2];
+  for (int k = 0; k < 2; ++k) {
+    double Dt = 0.02 / (1 << k);
+    Scenario s;
+    startOrbit(s, Dt);
+    s.tick(int(std::lround(4 / Dt)));
+    error[k] = orbitError(s);
+  }
+  ASSERT_GT(error[1], 1e-11);  // well above rounding
+  EXPECT_NEAR(error[0] / error[1], 16, 3);
+}
+
+}  // namespace
+}  // namespace kalvo
