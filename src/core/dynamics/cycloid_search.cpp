@@ -162,8 +162,9 @@ constexpr double kArchEnd = 6.283185307179586;
 // is theta, for an arch hanging below its rolling line (R2 > 0). Safeguarded
 // Newton on F(fi) = (Pi − fi + sin fi)·sin θ − (1 − cos fi)·cos θ, the cross
 // product of the ray direction with the vector to C, positive below the root.
-// Only an estimate: the caller tests the step indices around it exactly.
-double bandEntry(double Pi, double theta, double a, double b, double guess) {
+// Only an estimate, good to `tol`: the caller tests the step indices around it
+// exactly.
+double bandEntry(double Pi, double theta, double a, double b, double guess, double tol) {
   const double st = std::sin(theta), ct = std::cos(theta);
   auto F = [&](double fi) { return (Pi - fi + std::sin(fi)) * st - (1 - std::cos(fi)) * ct; };
   double x = (guess > a && guess < b) ? guess : (a + b) / 2;
@@ -173,7 +174,7 @@ double bandEntry(double Pi, double theta, double a, double b, double guess) {
     double df = (std::cos(x) - 1) * st - std::sin(x) * ct;
     double next = df != 0 ? x - f / df : (a + b) / 2;
     if (!(next > a && next < b)) next = (a + b) / 2;
-    if (std::fabs(next - x) <= 1e-15 * std::max(1.0, std::fabs(x)) || b - a <= 1e-15) return next;
+    if (std::fabs(next - x) <= tol || b - a <= tol) return next;
     x = next;
   }
   return x;
@@ -211,14 +212,14 @@ class FastSearch {
   // First index >= 1 at which the walk has reached the band while still on the
   // arch, or -1 when it leaves the arch first (then *lastOnArch is its last
   // index there). kEst is a guess of the index.
-  int64_t firstPass(int64_t kEst, int64_t* lastOnArch) const {
+  int64_t firstPass(int64_t kEst, int64_t* lastOnArch, Probe* at) const {
     constexpr int64_t kMaxIndex = int64_t(1) << 62;
     int64_t lo = 0, hi = -1, off = -1;  // lo: not passed, on the arch
     int64_t k = std::clamp<int64_t>(kEst, 1, kMaxIndex), step = 1;
     for (;;) {
       Probe p = probe(k);
       if (!p.onArch) { off = k; break; }
-      if (passed(p)) { hi = k; break; }
+      if (passed(p)) { hi = k; *at = p; break; }
       if (p.stuck) searchCannotEnd();  // stuck short of the band for good
       lo = k;
       if (k >= kMaxIndex) searchCannotEnd();
@@ -232,25 +233,29 @@ class FastSearch {
         int64_t mid = a + (b - a) / 2;
         if (probe(mid).onArch) a = mid; else b = mid;
       }
-      if (a == lo || !passed(probe(a))) {
+      Probe pa = probe(a);
+      if (a == lo || !passed(pa)) {
         *lastOnArch = a;
         return -1;
       }
       hi = a;
+      *at = pa;
     }
-    return firstPassBetween(lo, hi);
+    return firstPassBetween(lo, hi, at);
   }
 
  private:
   // First passing index in (lo, hi], lo not passed, hi passed: the index just
   // below hi first (the usual case after a good guess), then a gallop down and
   // bisection.
-  int64_t firstPassBetween(int64_t lo, int64_t hi) const {
+  int64_t firstPassBetween(int64_t lo, int64_t hi, Probe* at) const {
     int64_t step = 1;
     while (hi - lo > 1) {
       int64_t k = std::max(lo + 1, hi - step);
-      if (passed(probe(k))) {
+      Probe p = probe(k);
+      if (passed(p)) {
         hi = k;
+        *at = p;
         step *= 2;
       } else {
         lo = k;
@@ -259,7 +264,13 @@ class FastSearch {
     }
     while (hi - lo > 1) {
       int64_t mid = lo + (hi - lo) / 2;
-      if (passed(probe(mid))) hi = mid; else lo = mid;
+      Probe p = probe(mid);
+      if (passed(p)) {
+        hi = mid;
+        *at = p;
+      } else {
+        lo = mid;
+      }
     }
     return hi;
   }
@@ -317,18 +328,20 @@ void FindCycloidPoint(Model& m, double guess) {
   // Estimate the index from the continuous band edge fiC2 = fiM2 ± Dfi.
   const double s = st > 0 ? 1 : -1;
   const double theta = m.fiM2 + s * Dfi;
-  const double xb = s > 0 ? bandEntry(m.Pi, theta, 0, x0, guess) : bandEntry(m.Pi, theta, x0, kArchEnd, guess);
+  // A quarter step is close enough: the index is then off by one at most.
+  const double tol = std::max(Dfi / 4, 1e-14);
+  const double xb =
+      s > 0 ? bandEntry(m.Pi, theta, 0, x0, guess, tol) : bandEntry(m.Pi, theta, x0, kArchEnd, guess, tol);
   double steps = std::floor(s * (x0 - xb) / Dfi) + 1;
   int64_t kEst = 1;
   if (std::isfinite(steps) && steps > 1) kEst = steps > 4e18 ? int64_t(4e18) : static_cast<int64_t>(steps);
 
   int64_t lastOnArch = 0;
-  int64_t k = search.firstPass(kEst, &lastOnArch);
-  if (k < 0) {
+  Probe p;
+  if (search.firstPass(kEst, &lastOnArch, &p) < 0) {
     continueLiterally(m, search.probe(lastOnArch));
     return;
   }
-  Probe p = search.probe(k);
   if (!search.stops(p)) {
     // The step carried the walk across the band: from here it swings back and
     // forth, which only the literal steps can follow.
