@@ -276,14 +276,43 @@ class FastSearch {
   }
 
   // fiC2 where DXC2 = 0 at index k: the value of the nearest earlier index that
-  // formed one, or the one the walk started with.
+  // formed one, or the one the walk started with. DXC2 = 0 means a curve point
+  // exactly below C; there may be a run of such indices where the steps are too
+  // small to change X2f (or none ever forms one, R2 = 0), so the run's beginning
+  // is found by galloping back and bisection.
   double keptAngle(int64_t k) const {
-    for (int64_t j = k - 1; j >= 1; --j) {
-      bool stuck = false;
-      RayPoint r = rayPointAt(m_m, m_lattice.at(j, &stuck));
-      if (r.formed) return r.fiC2;
+    bool stuck = false;
+    auto at = [&](int64_t j) { return rayPointAt(m_m, m_lattice.at(j, &stuck)); };
+    int64_t unformed = k, back = 1;  // an index known to form no angle
+    int64_t formed = -1;
+    RayPoint rf;
+    while (formed < 0) {
+      int64_t j = unformed - back;
+      if (j < 1) break;
+      RayPoint r = at(j);
+      if (r.formed) {
+        formed = j;
+        rf = r;
+      } else {
+        unformed = j;
+        back *= 2;
+      }
     }
-    return m_fiC2First;
+    if (formed < 0) {
+      if (unformed == 1) return m_fiC2First;
+      formed = 0;  // index 0 stands for the angle carried in
+    }
+    while (unformed - formed > 1) {
+      int64_t mid = formed + (unformed - formed) / 2;
+      RayPoint r = at(mid);
+      if (r.formed) {
+        formed = mid;
+        rf = r;
+      } else {
+        unformed = mid;
+      }
+    }
+    return formed == 0 ? m_fiC2First : rf.fiC2;
   }
 
   const Model& m_m;

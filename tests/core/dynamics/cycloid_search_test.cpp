@@ -316,6 +316,47 @@ TEST(CycloidSearch, CarriedRayAngleDecidesWhenNoneCanBeFormed) {
   EXPECT_TRUE(fast(m, 0).fault);
 }
 
+// A step of the walk that lands exactly below C (DXC2 = 0) keeps the previous
+// step's fiC2; the search must take that kept value just as the walk does.
+TEST(CycloidSearch, WalkThroughThePointStraightBelowTheChordMiddle) {
+  // DXC2 = Pi·R2 + X20 − X2f vanishes where fi − sin fi = Pi: at π plus half
+  // the excess of the ten-digit Pi over π. Find an arch and a double fi at which
+  // it is exactly 0 in the program's arithmetic.
+  const double root = M_PI + (kPi - M_PI) / 2;
+  Arch arch{"below_C", 0, 0, 0};
+  double below = 0;
+  for (double X20 : {0.0, 1.0, 2.5, 5.0, 7.0, 13.0})
+    for (double R2 : {1.0, 1.5, 3.0, 0.7}) {
+      for (double fi = root - 1e-13; below == 0 && fi < root + 1e-13; fi = std::nextafter(fi, 4.0)) {
+        double X2f = (fi - std::sin(fi)) * R2 + X20;
+        if (kPi * R2 + X20 - X2f == 0) below = fi, arch = Arch{"below_C", R2, X20, 0};
+      }
+    }
+  ASSERT_NE(below, 0);
+  const double u = std::nextafter(below, 4.0) - below;  // spacing near Pi
+  for (int direction : {1, -1}) {
+    SCOPED_TRACE(direction > 0 ? "downwards" : "upwards");
+    // Dfi a whole number of spacings, so that the walk meets that double exactly.
+    Model m = archModel(arch, divisorFor(1000 * u));
+    ASSERT_EQ(2 / m.DfiDiv, 1000 * u);
+    m.fi2 = below + direction * 500 * (1000 * u);
+    // The ray direction as the program forms it for a mass at the curve point
+    // 300 steps further on: |atan| of the slope, mirrored with the ten-digit
+    // Pi, which makes the direction jump by Pi − π = 4.1e-10 across the
+    // vertical through C, and the walk must land on the same side.
+    double target = below - direction * 300 * (1000 * u);
+    double X = (target - std::sin(target)) * arch.R2 + arch.X20, Y = -(1 - std::cos(target)) * arch.R2;
+    double DX = kPi * arch.R2 - X + arch.X20;
+    m.fiM2 = std::fabs(std::atan(-Y / DX));
+    if (kPi * arch.R2 + arch.X20 < X) m.fiM2 = kPi - m.fiM2;
+    m.fiC2 = 0.25;
+    Result ref = literal(m, kNearSpacingLimit);
+    ASSERT_FALSE(ref.fault);
+    ASSERT_GT(ref.steps, 500);  // it has passed the point
+    expectSameWalk(ref, fast(m, target));
+  }
+}
+
 // ---- in a running experiment ----
 
 // 45 presses of "--": Dfi ≈ 5.7e-19, far below the spacing of doubles near every
