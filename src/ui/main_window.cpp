@@ -62,6 +62,7 @@ void wakeOnTime() {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()) {
   m_ui->setupUi(this);
+  m_timer1.setParent(this);  // found by name like the controls; still destroyed as a member
   m_timer1.setObjectName(QStringLiteral("Timer1"));
   m_timer1.setInterval(1);
   m_timer1.setTimerType(Qt::PreciseTimer);
@@ -80,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   for (const auto& pair : kVariantPairs) m_panel->checkBox(pair.guide)->installEventFilter(this);
 
   LoadWindow(m_model, *m_panel);
+  m_panel->flushTexts();
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -199,7 +201,8 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
     menu = std::make_unique<QMenu>();
   }
   QAction* copy = menu->addAction(QStringLiteral("Копировать таблицу"));
-  if (menu->exec(source->mapToGlobal(pos)) == copy) QGuiApplication::clipboard()->setText(tableText());
+  connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(tableText()); });
+  menu->exec(source->mapToGlobal(pos));
 }
 
 // ---- arrangement of the pictures ----

@@ -105,6 +105,14 @@ std::vector<std::pair<double, double>> visibleArcParts(double cx, double cy, dou
   return parts;
 }
 
+// One pixel wide, without antialiasing. Qt fills the pixel below and right of an
+// aliased coordinate (pixel floor(x)); shifted by half a pixel, a line covers the
+// pixels nearest to it (floor(x + 0.5)), as a single point does.
+void setUpPainter(QPainter& painter, QRgb colour) {
+  painter.setPen(QPen(QColor(colour), 0));
+  painter.translate(0.5, 0.5);
+}
+
 }  // namespace
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
@@ -148,7 +156,7 @@ PictureWidget::Pixel PictureWidget::toPixel(double x, double y) const {
           (y - s.top) * (m_image.height() - 1) / (s.bottom - s.top)};
 }
 
-void PictureWidget::doScale(const UserRect&) {}
+void PictureWidget::doScale(const UserRect&) { fitImage(); }
 
 void PictureWidget::setPixel(Pixel p, QRgb colour) {
   const int x = static_cast<int>(std::floor(p.x + 0.5));
@@ -162,7 +170,7 @@ void PictureWidget::drawPixelLine(Pixel a, Pixel b, QRgb colour) {
   const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
   if (!clipSegment(a.x, a.y, b.x, b.y, box)) return;
   QPainter painter(&m_image);
-  painter.setPen(QPen(QColor(colour), 0));
+  setUpPainter(painter, colour);
   painter.drawLine(QLineF(a.x, a.y, b.x, b.y));
   QRectF dirty = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
   markDirty(dirty.toAlignedRect().adjusted(-1, -1, 2, 2));
@@ -172,7 +180,7 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
   const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
   const double step = std::min(std::sqrt(8 * kSagitta / radius), std::numbers::pi / 8);
   QPainter painter(&m_image);
-  painter.setPen(QPen(QColor(colour), 0));
+  setUpPainter(painter, colour);
   for (auto [a, b] : visibleArcParts(c.x, c.y, radius, start, sweep, box)) {
     int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, double(kMaxChords)));
     std::vector<QPointF> points;
@@ -187,16 +195,21 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
 }
 
 void PictureWidget::doLine(double x1, double y1, double x2, double y2, Rgb colour) {
+  fitImage();
   drawPixelLine(toPixel(x1, y1), toPixel(x2, y2), toQRgb(colour));
 }
 
-void PictureWidget::doPoint(double x, double y, Rgb colour) { setPixel(toPixel(x, y), toQRgb(colour)); }
+void PictureWidget::doPoint(double x, double y, Rgb colour) {
+  fitImage();
+  setPixel(toPixel(x, y), toQRgb(colour));
+}
 
 // A circle's radius is measured in horizontal units, so it stays round on the
 // screen whatever the two scales. An arc runs counter-clockwise from a1 to a2;
 // a negative angle stands for its absolute value and also draws the radius to
 // that end of the arc.
 void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
+  fitImage();
   const QRgb ink = toQRgb(colour);
   const Pixel c = toPixel(cx, cy);
   const double radius = std::fabs(r * pixelsPerUnitX());
@@ -220,6 +233,7 @@ void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, 
 }
 
 void PictureWidget::doClear() {
+  fitImage();
   m_image.fill(m_background);
   markDirty(m_image.rect());
 }
@@ -235,9 +249,13 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(r, m_image, r);
 }
 
-// The picture keeps its content at the new size: the backing image is scaled,
-// so what was drawn stays in place relative to the picture's coordinate system.
-void PictureWidget::resizeEvent(QResizeEvent*) {
+void PictureWidget::resizeEvent(QResizeEvent*) { fitImage(); }
+
+// The picture keeps its content at a new size: the backing image is scaled, so
+// what was drawn stays in place relative to the picture's coordinate system. A
+// hidden widget gets its resize event only when shown, so every drawing call
+// checks the size too.
+void PictureWidget::fitImage() {
   const QSize next = size().expandedTo(QSize(1, 1));
   if (next == m_image.size()) return;
   QImage scaled(next, QImage::Format_RGB32);
@@ -252,7 +270,8 @@ void PictureWidget::resizeEvent(QResizeEvent*) {
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* save = menu.addAction(QStringLiteral("Сохранить рисунок…"));
-  if (menu.exec(event->globalPos()) == save) askAndSave();
+  connect(save, &QAction::triggered, this, &PictureWidget::askAndSave);
+  menu.exec(event->globalPos());
 }
 
 void PictureWidget::askAndSave() {

@@ -59,6 +59,7 @@ class PictureWidget : public QWidget, public Surface {
   void drawPixelArc(Pixel c, double radius, double start, double sweep, QRgb colour);
   void setPixel(Pixel p, QRgb colour);
   void markDirty(const QRect& r);
+  void fitImage();
   void askAndSave();
 
   QImage m_image;

@@ -1,6 +1,7 @@
 #include "ui/test_run.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,7 @@ constexpr int kSettleMs = 500;  // time for the window to be mapped and laid out
 }
 
 std::unique_ptr<TestRun> TestRun::fromArguments(const QStringList& arguments) {
+  if (arguments.contains(QStringLiteral("--test-exit"))) return std::unique_ptr<TestRun>(new TestRun(-1, QString()));
   const qsizetype at = arguments.indexOf(QStringLiteral("--test-run"));
   if (at < 0 || at + 1 >= arguments.size()) return nullptr;
   bool ok = false;
@@ -34,7 +36,24 @@ void TestRun::begin(MainWindow& window) {
   // Without a window manager (a bare X server) nothing maximises the window.
   if (QScreen* screen = window.screen(); screen && window.size() != screen->availableGeometry().size())
     window.setGeometry(screen->availableGeometry());
-  QTimer::singleShot(kSettleMs, this, [this, &window] { start(window); });
+  QTimer::singleShot(kSettleMs, this, [this, &window] {
+    if (m_runMs < 0)
+      exitWithAboutOpen(window);
+    else
+      start(window);
+  });
+}
+
+void TestRun::exitWithAboutOpen(MainWindow& window) {
+  window.panel().button(6)->click();
+  QPointer<AboutWindow> about = window.aboutWindow();
+  window.panel().button(4)->click();
+  std::printf("kalvo-test-exit main_visible=%d about_visible=%d\n", window.isVisible() ? 1 : 0,
+              about && about->isVisible() ? 1 : 0);
+  std::fflush(stdout);
+  QTimer::singleShot(kSettleMs, this, [about] {
+    if (auto* close = about ? about->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr) close->click();
+  });
 }
 
 void TestRun::start(MainWindow& window) {
@@ -49,9 +68,10 @@ void TestRun::finish(MainWindow& window) {
   const double seconds = m_clock.elapsed() / 1000.0;
   const Model& m = window.model();
   const long steps = m.Dt > 0 ? std::lround(m.T / m.Dt) : 0;
-  std::printf("kalvo-test-run T=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
+  window.panel().flushTexts();
+  std::printf("kalvo-test-run T=%.9g Text60=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
               "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
-              window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
+              m.T, window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
               seconds > 0 ? steps / seconds : 0.0, window.panel().timerOn() ? 1 : 0, m_ink1,
               window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
   std::fflush(stdout);

@@ -1,13 +1,18 @@
 #pragma once
-// A scripted run of the real program, for its end-to-end test in an X server and
+// Scripted runs of the real program, for its end-to-end tests in an X server and
 // for the screenshot of the documentation:
 //
 //   kalvo --test-run MS [--screenshot FILE]
+//     Once the window is shown it clicks "Начать    эксперимент", lets the
+//     experiment run for MS milliseconds, prints one line with the model time,
+//     the number of steps and the ink of both pictures before and after, saves
+//     the window as a PNG when asked, and ends the program.
+//   kalvo --test-exit
+//     Opens the About window, clicks "Выход", prints which windows are open,
+//     then clicks "Закрыть" in the About window; the program must then end by
+//     itself, its last window being closed.
 //
-// Once the window is shown it clicks "Начать    эксперимент", lets the experiment
-// run for MS milliseconds, prints one line with the model time, the number of
-// steps and the ink of both pictures before and after, saves the window as a PNG
-// when asked, and ends the program. Without --test-run the program is untouched.
+// Without these options the program is untouched.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -30,8 +35,9 @@ class TestRun : public QObject {
   TestRun(int runMs, QString screenshot) : m_runMs(runMs), m_screenshot(std::move(screenshot)) {}
   void start(MainWindow& window);
   void finish(MainWindow& window);
+  void exitWithAboutOpen(MainWindow& window);
 
-  int m_runMs;
+  int m_runMs;  // negative: the exit script
   QString m_screenshot;
   long m_ink1 = 0, m_ink2 = 0;
   QElapsedTimer m_clock;

@@ -1,0 +1,533 @@
+// The real main window: its state on opening, every control with its caption,
+// the layout at 1280 × 800, and the buttons and Timer1 driven by clicks.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <set>
+
+#include "core/controls.h"
+#include "ui/picture_widget.h"
+#include "window_fixture.h"
+
+namespace kalvo::testing {
+namespace {
+
+// ---- opening ----
+
+struct DefaultText {
+  int field;
+  const char* text;
+};
+// The texts the window shows on opening, in the general number form.
+constexpr DefaultText kDefaults[] = {
+    {1, "1E-21"}, {11, "5976"}, {21, "21"},  {2, "-5"},     {12, "5"},  {22, "-4"},   {3, "2"},
+    {13, "6378"}, {23, "3"},    {4, "1000"}, {5, "10"},     {7, "0"},   {8, "0"},     {9, "-9"},
+    {10, "9"},    {19, "9"},    {20, "-2.455"}, {24, "2"},  {25, "0.05"}, {29, "2"},  {30, "7"},
+    {40, "10"},   {41, "3.1416"}, {50, "5"}, {51, "0.4"},   {54, "0.005"}, {55, "1"}, {57, "10"},
+    {16, "0"},    {17, "0"},    {18, "0"},
+};
+
+TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
+  EXPECT_EQ(window->objectName(), "Form1");
+  EXPECT_EQ(window->windowTitle(), "Kalvo1");
+  EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(window->menuWidget(), nullptr);
+
+  for (const auto& d : kDefaults) EXPECT_EQ(shown(d.field), d.text) << "Text" << d.field;
+
+  const std::set<int> options = {1, 6, 8, 11, 12, 17, 19};
+  for (int n = 1; n <= kOptionButtonCount; ++n)
+    EXPECT_EQ(panel().option(n)->isChecked(), options.count(n) == 1) << "Option" << n;
+  const std::set<int> checks = {1, 2, 3, 4, 5, 18};
+  for (int n = 1; n <= kCheckBoxCount; ++n)
+    EXPECT_EQ(panel().checkBox(n)->isChecked(), checks.count(n) == 1) << "Check" << n;
+
+  EXPECT_EQ(window->picture1().inkPixels(), 0) << "no grid before the first start";
+  EXPECT_EQ(window->picture2().inkPixels(), 0);
+  EXPECT_FALSE(panel().timerOn());
+  EXPECT_EQ(model().StartMode, 1);
+  EXPECT_EQ(model().GraphsCleared, 0);
+  EXPECT_EQ(model().DfiDiv, 100000);
+  EXPECT_EQ(model().Pi, 3.141592654);
+  for (int n = 1; n <= kButtonCount; ++n) EXPECT_TRUE(panel().button(n)->isEnabled());
+}
+
+TEST_F(WindowTest, PictureBackgroundsAreTheWindowAndHighlightedTextColours) {
+  EXPECT_EQ(window->picture1().background(), window->palette().color(QPalette::Window));
+  EXPECT_EQ(window->picture2().background(), window->palette().color(QPalette::HighlightedText));
+  EXPECT_EQ(window->picture1().image().pixelColor(5, 5), window->picture1().background());
+}
+
+// ---- controls and captions ----
+
+struct Caption {
+  const char* name;
+  const char* text;
+};
+constexpr Caption kButtons[] = {
+    {"Command1", "Начать    эксперимент"}, {"Command2", "Остановить"}, {"Command3", "Продолжить"},
+    {"Command4", "Выход"}, {"Command5", "Очистить графики"}, {"Command6", "About"},
+    {"Command7", "Показать  траектории"}, {"Command8", "--"}, {"Command9", "+"},
+    {"Command10", "Сделать 1 шаг решения"}, {"Command11", "Свет"}, {"Command12", "V0"},
+};
+constexpr Caption kChecks[] = {
+    {"Check1", "1-прямая"}, {"Check2", "2-циклоида"}, {"Check3", "3-парабола"}, {"Check4", "4-дуга"},
+    {"Check5", "5-нет"},    {"Check6", "File"},       {"Check7", ""},           {"Check8", ""},
+    {"Check9", ""},         {"Check10", ""},          {"Check11", ""},          {"Check12", ""},
+    {"Check13", ""},        {"Check14", "AutoDn"},    {"Check15", "AutoPn"},    {"Check16", "X,Y"},
+    {"Check17", "m3, q3"},  {"Check18", ""},          {"Check19", ""},          {"Check20", ""},
+    {"Check21", ""},
+};
+struct OptionCaption {
+  const char* name;
+  const char* text;
+  const char* frame;
+};
+constexpr OptionCaption kOptions[] = {
+    {"Option1", "1-прямая", "Frame2"}, {"Option2", "2-циклоида", "Frame2"}, {"Option3", "3-парабола", "Frame2"},
+    {"Option4", "4-дуга", "Frame2"},   {"Option7", "5-", "Frame2"},         {"Option5", "плоское", "Frame3"},
+    {"Option6", "сфера", "Frame3"},    {"Option16", "const", "Frame7"},     {"Option17", "var", "Frame7"},
+    {"Option18", "+", "Frame8"},       {"Option19", "--", "Frame8"},        {"Option10", "1", "Frame5"},
+    {"Option11", "2", "Frame5"},       {"Option12", "X>Xk", "Frame6"},      {"Option13", "X<Xk", "Frame6"},
+    {"Option14", "Y>Yk", "Frame6"},    {"Option15", "Y<Yk", "Frame6"},      {"Option8", "время", "Frame4"},
+    {"Option9", "путь", "Frame4"},
+};
+constexpr Caption kFrames[] = {{"Frame1", "траектория"}, {"Frame2", ""},        {"Frame3", "Поле"},
+                               {"Frame4", "Интеграл"},   {"Frame5", "Степень"}, {"Frame6", "Tmax "},
+                               {"Frame7", "Поле"},       {"Frame8", ""}};
+// Every label of the window, each as often as it appears.
+constexpr const char* kLabels[] = {
+    "m1", "m2", "* 10 ^", "кг", "q1", "q2", "* 10 ^", "к", "Rz", "* 10 ^", "м", "Dn", "C1", "н/м", "KRz3",
+    "Kj1", "Kj", "н*с/м", "VX", "VY", "м/с", "Xн", "Yн", "м", "Xк", "Yк", "м", "Fx", "Fy", "н", "X30", "X40",
+    "м", "M, ед/см", "Mx, м/см", "шаг, с", "Mt, с/см", "T, с", "R2", "K3", "R4", "Цвет5", "T1", "T2", "T3",
+    "T4", "T5", "m1 * V", "T -- U", "T", "T + U", "X", "Y", "VX", "VY", "FX", "FY", "Fm", "Fq", "Fj1", "Dfi",
+    "Lmax", "EC1", "Ev", "E", "Em", "E0", "Eq", "Ej1", "см", "3", "2", "1", "0", "-1", "-2", "-3", "-4", "0",
+    "2", "4", "6", "8", "10", "12", "T/Mt, см", "NC файла", "NC графики"};
+
+TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
+  for (const auto& c : kButtons) {
+    auto* b = window->findChild<QPushButton*>(c.name);
+    ASSERT_NE(b, nullptr) << c.name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.text)) << c.name;
+  }
+  for (const auto& c : kChecks) {
+    auto* b = window->findChild<QCheckBox*>(c.name);
+    ASSERT_NE(b, nullptr) << c.name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.text)) << c.name;
+  }
+  for (const auto& c : kOptions) {
+    auto* b = window->findChild<QRadioButton*>(c.name);
+    ASSERT_NE(b, nullptr) << c.name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.text)) << c.name;
+    ASSERT_NE(b->parentWidget(), nullptr);
+    EXPECT_EQ(b->parentWidget()->objectName(), c.frame) << c.name;
+    EXPECT_TRUE(b->autoExclusive()) << c.name;
+  }
+  for (const auto& c : kFrames) {
+    auto* f = window->findChild<QGroupBox*>(c.name);
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->title(), QString::fromUtf8(c.text)) << c.name;
+  }
+  for (int n : kTextFields) EXPECT_NE(window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)), nullptr) << n;
+  EXPECT_NE(window->findChild<PictureWidget*>("Picture1"), nullptr);
+  EXPECT_NE(window->findChild<PictureWidget*>("Picture2"), nullptr);
+  EXPECT_NE(window->findChild<QTimer*>("Timer1"), nullptr);
+
+  std::multiset<QString> labels;
+  for (auto* l : window->findChildren<QLabel*>()) labels.insert(l->text());
+  std::multiset<QString> expected;
+  for (const char* l : kLabels) expected.insert(QString::fromUtf8(l));
+  for (const QString& l : expected)
+    EXPECT_GE(labels.count(l), expected.count(l)) << "label \"" << l.toStdString() << "\"";
+}
+
+TEST_F(WindowTest, CaptionlessSwitchesStandWhereTheyBelong) {
+  auto centreY = [&](QWidget* w) { return w->mapTo(window.get(), w->rect().center()).y(); };
+  auto rightOf = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(w->width(), 0)).x(); };
+  window->resize(1280, 770);
+  QTest::qWait(50);
+  // The guide variants level with their guides' names, left of the frame.
+  for (auto [variant, guide] : {std::pair{7, 2}, {13, 3}, {12, 4}}) {
+    EXPECT_NEAR(centreY(panel().checkBox(variant)), centreY(panel().checkBox(guide)), 2) << variant;
+    EXPECT_LT(rightOf(panel().checkBox(variant)), window->findChild<QWidget*>("Frame1")->mapTo(window.get(), QPoint()).x());
+    EXPECT_NE(panel().checkBox(variant)->parentWidget()->objectName(), "Frame1");
+  }
+  // The average switches to the right of their headings.
+  for (auto [box, head] : {std::pair{8, "HeadmV"}, {9, "HeadTmU"}, {10, "HeadT"}, {11, "HeadTpU"}}) {
+    auto* label = window->findChild<QLabel*>(head);
+    EXPECT_NEAR(centreY(panel().checkBox(box)), centreY(label), 3) << box;
+    EXPECT_GE(panel().checkBox(box)->mapTo(window.get(), QPoint()).x(), rightOf(label)) << box;
+  }
+  // The oscillogram channels in front of the rows X, VX, FX, Fm.
+  for (auto [box, field] : {std::pair{18, 31}, {19, 32}, {20, 33}, {21, 34}}) {
+    EXPECT_NEAR(centreY(panel().checkBox(box)), centreY(panel().field(field)), 3) << box;
+    EXPECT_LT(rightOf(panel().checkBox(box)), panel().field(field)->mapTo(window.get(), QPoint()).x());
+  }
+}
+
+// A label, check box or option shows its whole text; a button's text fits with a
+// margin; a field is no narrower than designed.
+int leastReadableWidth(QWidget* w) {
+  if (auto* b = qobject_cast<QPushButton*>(w)) return b->fontMetrics().horizontalAdvance(b->text()) + 8;
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<PictureWidget*>(w)) return w->minimumWidth();
+  return w->sizeHint().width();
+}
+
+// Readable and complete at 1280 × 800 less a title bar, and larger: every
+// control inside the window, at least its minimum size, none overlapping another,
+// and the trajectory view square.
+}  // namespace
+}  // namespace kalvo::testing
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+QT_END_NAMESPACE
+namespace kalvo::testing {
+namespace {
+class WindowLayout : public WindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
+  const QSize size = GetParam();
+  ASSERT_LE(window->minimumSizeHint().width(), size.width());
+  ASSERT_LE(window->minimumSizeHint().height(), size.height());
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(size);
+  QTest::qWait(50);
+  ASSERT_EQ(window->size(), size);
+
+  QList<QWidget*> controls;
+  for (auto* w : window->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+        qobject_cast<PictureWidget*>(w))
+      if (!name.startsWith("qt_")) controls << w;
+  }
+  ASSERT_GT(controls.size(), 200);
+  const QRect inside = window->rect();
+  auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint()), w->size()); };
+  for (QWidget* w : controls) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString();
+    EXPECT_GE(w->width(), leastReadableWidth(w)) << w->objectName().toStdString();
+  }
+  for (int a = 0; a < controls.size(); ++a)
+    for (int b = a + 1; b < controls.size(); ++b)
+      EXPECT_FALSE(rectOf(controls[a]).intersects(rectOf(controls[b])))
+          << controls[a]->objectName().toStdString() << " overlaps " << controls[b]->objectName().toStdString();
+
+  const QWidget& p1 = window->picture1();
+  EXPECT_EQ(p1.width(), p1.height());
+  EXPECT_GE(p1.width(), size.height() / 2) << "the trajectory view takes the room there is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::Values(QSize(1280, 770), QSize(1920, 1050)),
+                         [](const auto& info) { return std::to_string(info.param.width()) + "x" +
+                                                       std::to_string(info.param.height()); });
+
+TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1280, 770);
+  QTest::qWait(50);
+  click(1);  // the first start draws the grids
+  click(2);
+  const QSize small1 = window->picture1().size(), small2 = window->picture2().size();
+  const long ink = window->picture1().inkPixels();
+  ASSERT_GT(ink, 0);
+  window->resize(1800, 1000);
+  QTest::qWait(50);
+  EXPECT_GT(window->picture1().width(), small1.width());
+  EXPECT_GT(window->picture2().width(), small2.width());
+  EXPECT_GT(window->picture2().height(), small2.height());
+  EXPECT_EQ(window->picture1().width(), window->picture1().height());
+  // The grid is still there, scaled with the picture: more pixels, not none.
+  EXPECT_GT(window->picture1().inkPixels(), ink);
+}
+
+// ---- stepping by clicks ----
+
+TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
+  click(1);
+  EXPECT_TRUE(panel().timerOn());
+  EXPECT_GT(window->picture1().inkPixels(), 0) << "the first start draws the grid";
+  const long gridInk1 = window->picture1().inkPixels(), gridInk2 = window->picture2().inkPixels();
+  ASSERT_TRUE(waitFor([&] { return model().T >= 0.1; }));
+
+  click(2);
+  EXPECT_FALSE(panel().timerOn());
+  const double stopped = model().T;
+  QTest::qWait(30);
+  EXPECT_EQ(model().T, stopped) << "no step while stopped";
+  // The read-out shows the model time once stepping has stopped.
+  EXPECT_NEAR(shown(60).toDouble(), stopped, 1e-9);
+
+  click(10);
+  EXPECT_NEAR(model().T - stopped, 0.005, 1e-12) << "one step of Dt";
+  EXPECT_FALSE(panel().timerOn());
+  EXPECT_NEAR(shown(60).toDouble(), stopped + 0.005, 1e-9) << "NC графики = 1: every step is shown";
+
+  click(3);
+  EXPECT_TRUE(panel().timerOn());
+  // X and Y of the line start at ±4.5 cm on the oscillogram (M = 2), outside its
+  // ±4 cm; by 1.5 s both are inside.
+  ASSERT_TRUE(waitFor([&] { return model().T > 1.5; }));
+  EXPECT_GT(window->picture1().inkPixels(), gridInk1) << "trajectory points";
+  EXPECT_GT(window->picture2().inkPixels(), gridInk2) << "oscillogram points";
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(WindowTest, ARefusalShowsItsMessageAndStartsNothing) {
+  type(9, "9");  // Xn = Xk
+  click(1);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, "Xn должно быть всегда меньше Xk");
+  EXPECT_EQ(boxes.seen[0].title, "Kalvo");
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_FALSE(boxes.seen[0].yesNo);
+  EXPECT_FALSE(panel().timerOn());
+  EXPECT_EQ(window->picture1().inkPixels(), 0) << "refused before the grids";
+}
+
+TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
+  startAndRun();
+  type(29, "0");  // Mx = 0: the next step divides by zero
+  ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text, "Ошибка решения уравнений");
+  EXPECT_FALSE(panel().timerOn());
+  const double t = model().T;
+  QTest::qWait(30);
+  EXPECT_EQ(model().T, t);
+  EXPECT_EQ(boxes.seen.size(), 1u) << "one message, then no more steps";
+}
+
+TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
+  startAndRun();
+  double atOpen = -1, afterWait = -1;
+  bool timerDuringBox = false;
+  boxes.whileOpen = [&](QMessageBox*) {
+    atOpen = model().T;
+    timerDuringBox = panel().timerOn();
+    QTest::qWait(40);            // ticks arrive meanwhile
+    panel().button(10)->click();  // and a click on "one step"
+    afterWait = model().T;
+  };
+  type(9, "9");
+  click(1);  // the refusal keeps the running timer on
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_TRUE(timerDuringBox);
+  EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";
+  EXPECT_TRUE(panel().timerOn());
+  ASSERT_TRUE(waitFor([&] { return model().T > atOpen + 0.02; })) << "the run goes on afterwards";
+}
+
+// ---- "+" and "--": the cycloid search accuracy Dfi = 2 / DfiDiv ----
+
+struct DfiCase {
+  const char* name;
+  int plus, minus;
+  double dfi;
+};
+void PrintTo(const DfiCase& c, std::ostream* os) { *os << c.name; }
+class DfiButtons : public WindowTest, public ::testing::WithParamInterface<DfiCase> {};
+
+TEST_P(DfiButtons, ChangeTheAccuracyShownAsDfi) {
+  const DfiCase& c = GetParam();
+  for (int k = 0; k < c.plus; ++k) click(9);
+  for (int k = 0; k < c.minus; ++k) click(8);
+  EXPECT_DOUBLE_EQ(model().DfiDiv, 2 / c.dfi);
+  startAndRun(0.01);
+  click(2);
+  EXPECT_NEAR(number(45), c.dfi, c.dfi * 1e-12) << "read-out Dfi";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, DfiButtons,
+                         ::testing::Values(DfiCase{"Untouched", 0, 0, 0.00002}, DfiCase{"PlusTwice", 2, 0, 0.00008},
+                                           DfiCase{"MinusOnce", 0, 1, 0.00001}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, DfiButtonsWorkWhileTheExperimentRuns) {
+  startAndRun();
+  click(9);
+  EXPECT_EQ(model().DfiDiv, 50000);
+  EXPECT_TRUE(panel().timerOn());
+  const double t = model().T;
+  ASSERT_TRUE(waitFor([&] { return model().T > t + 0.02; }));
+  click(2);
+  EXPECT_NEAR(number(45), 0.00004, 1e-15);
+}
+
+// ---- the light experiment ----
+
+TEST_F(WindowTest, LightRunWithAutoPnRunsToItsEndWithoutAsking) {
+  panel().checkBox(15)->click();
+  click(11);
+  EXPECT_TRUE(boxes.seen.empty());
+  // Ray 1 leaves through the upper edge at x ≈ 4.32 m after 35.289 s; ray 2 far
+  // right of the picture after 304.42 s (the figures of the default medium).
+  EXPECT_EQ(shown(34), "10");
+  EXPECT_EQ(shown(44), "12");
+  EXPECT_NEAR(number(35), 4.32, 0.005);
+  EXPECT_NEAR(number(39), 35.289, 0.0005);
+  EXPECT_NEAR(number(49), 304.42, 0.005);
+  EXPECT_FALSE(panel().timerOn()) << "the light run leaves stepping alone";
+  EXPECT_GT(window->picture1().inkPixels(), 0);
+}
+
+TEST_F(WindowTest, LightRunAsksAfterEveryLayerAndStopsAtNo) {
+  boxes.answers = {true, false};
+  click(11);
+  ASSERT_EQ(boxes.seen.size(), 2u);
+  for (const auto& s : boxes.seen) {
+    EXPECT_EQ(s.text, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+    EXPECT_TRUE(s.yesNo);
+    EXPECT_EQ(s.title, "Kalvo");
+  }
+  // Two steps: ray 1 at boundary 8, its time 2·√2 in layer 10 plus √2·2 in layer 9 (K = 2).
+  EXPECT_EQ(shown(34), "8");
+  EXPECT_NEAR(number(39), 4 * std::sqrt(2.0), 1e-6);
+}
+
+TEST_F(WindowTest, LightPromptsAnsweredYesRunTwelveSteps) {
+  click(11);
+  EXPECT_EQ(boxes.seen.size(), 12u);
+  EXPECT_NEAR(number(39), 35.289, 0.0005);
+}
+
+// ---- the About window ----
+
+TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
+  click(6);
+  QPointer<AboutWindow> about = window->aboutWindow();
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->objectName(), "Form2");
+  EXPECT_EQ(about->windowTitle(), "About");
+  EXPECT_EQ(about->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(about->isWindow());
+  auto* text = about->findChild<QPlainTextEdit*>("Text1");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText(), AboutWindow::manualText());
+  EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_FALSE(text->isReadOnly());
+
+  click(6);  // brought forward, not opened twice
+  EXPECT_EQ(window->aboutWindow(), about.data());
+  int forms = 0;
+  for (auto* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form2" && w->isVisible()) ++forms;
+  EXPECT_EQ(forms, 1);
+
+  // The main window stays usable while the About window is open.
+  click(9);
+  EXPECT_EQ(model().DfiDiv, 50000);
+  QTest::keyClicks(text, "typed");
+  auto* close = about->findChild<QPushButton*>("Command1");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), "Закрыть");
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_FALSE(about->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull(); })) << "closing ends that window";
+  EXPECT_EQ(window->aboutWindow(), nullptr);
+
+  click(6);
+  ASSERT_NE(window->aboutWindow(), nullptr);
+  EXPECT_EQ(window->aboutWindow()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), AboutWindow::manualText())
+      << "what was typed is lost";
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+// ---- "Выход" ----
+
+// The program itself ending with its last window is tested end to end in an X
+// server (kalvo --test-exit); here: what is left open.
+TEST_F(WindowTest, ExitClosesTheMainWindowAndLeavesTheAboutWindowOpen) {
+  auto openWindows = [] {
+    int n = 0;
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) ++n;
+    return n;
+  };
+  click(6);
+  QPointer<AboutWindow> about = window->aboutWindow();
+  startAndRun();
+  click(4);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(panel().timerOn()) << "a closed window makes no more steps";
+  ASSERT_TRUE(about);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(boxes.seen.empty()) << "no question on closing";
+  EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+  about->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }));
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(WindowTest, ClosingDuringAMessageWaitsForTheOperationToEnd) {
+  bool visibleAfterClose = false;
+  boxes.whileOpen = [&](QMessageBox*) {
+    window->close();
+    visibleAfterClose = window->isVisible();
+  };
+  type(9, "9");
+  click(1);
+  EXPECT_TRUE(visibleAfterClose) << "the start is still running its message";
+  EXPECT_FALSE(window->isVisible()) << "closed once the start has ended";
+}
+
+// ---- "Очистить графики" ----
+
+TEST_F(WindowTest, ClearGraphsClearsBothPicturesAndRedrawsTheGrids) {
+  startAndRun(0.3);
+  click(2);
+  const long withPoints = window->picture1().inkPixels();
+  click(5);
+  const long gridOnly = window->picture1().inkPixels();
+  EXPECT_GT(gridOnly, 0);
+  EXPECT_LT(gridOnly, withPoints);
+  EXPECT_EQ(model().GraphsCleared, 1);
+}
+
+// ---- results table on the clipboard ----
+
+TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
+  startAndRun(3.0);  // every guided trajectory arrives before 3 s
+  click(2);
+  const QString table = window->tableText();
+  const QStringList lines = table.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "\t\tm1 * V\tT -- U\tT\tT + U");
+  for (int r = 0; r < 5; ++r) {
+    const QStringList cells = lines[r + 1].split('\t');
+    ASSERT_EQ(cells.size(), 6) << r;
+    EXPECT_EQ(cells[0], QStringLiteral("T%1").arg(r + 1));
+    EXPECT_EQ(cells[1], shown(61 + r));
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(cells[2 + c], shown(66 + 5 * c + r));
+  }
+  EXPECT_GT(number(61), 0) << "the line has arrived";
+
+  // Through the context menu of a table field.
+  QGuiApplication::clipboard()->clear();
+  bool offered = false;
+  boxes.watcher().onPopup = [&](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Копировать таблицу") {
+        offered = true;
+        a->trigger();
+      }
+    menu->close();
+  };
+  QLineEdit* cell = panel().field(71);
+  emit cell->customContextMenuRequested(cell->rect().center());
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
+}
+
+}  // namespace
+}  // namespace kalvo::testing

@@ -1,0 +1,227 @@
+// The picture widget as a drawing surface: the mapping of the user coordinate
+// system, lines, points, circles and arcs (also of huge radius), clearing, and a
+// content that survives resizing, covering and saving.
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/fault.h"
+#include "ui/picture_widget.h"
+#include "window_fixture.h"
+
+namespace kalvo::testing {
+namespace {
+
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr double kPi = std::numbers::pi;
+
+// A 201 × 201 picture with the trajectory view's system (-5, 5)-(5, -5): 20 pixels
+// a unit, the origin at pixel (100, 100), y upwards.
+class PictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    picture.resize(201, 201);
+    picture.setBackground(Qt::white);
+    picture.setScale(-5, 5, 5, -5);
+  }
+  bool ink(int x, int y) const { return (picture.image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
+  // Ink at the pixel or one of its neighbours: which of two pixels a slanted
+  // line covers where it passes between them is the rasteriser's choice.
+  bool inkNear(int x, int y) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (ink(x + dx, y + dy)) return true;
+    return false;
+  }
+  int inkInRow(int y) const {
+    int n = 0;
+    for (int x = 0; x < picture.image().width(); ++x) n += ink(x, y);
+    return n;
+  }
+  // Ink pixels whose distance from (cx, cy) lies outside [r − tol, r + tol].
+  int inkOffCircle(double cx, double cy, double r, double tol) const {
+    int n = 0;
+    for (int y = 0; y < 201; ++y)
+      for (int x = 0; x < 201; ++x)
+        if (ink(x, y) && std::fabs(std::hypot(x - cx, y - cy) - r) > tol) ++n;
+    return n;
+  }
+  PictureWidget picture;
+};
+
+TEST_F(PictureTest, MapsTheCornersToTheEdgePixelsWithYUpwards) {
+  picture.point(-5, 5, kInk);
+  picture.point(5, -5, kInk);
+  picture.point(1, 2, kRed);
+  EXPECT_TRUE(ink(0, 0));
+  EXPECT_TRUE(ink(200, 200));
+  EXPECT_EQ(picture.image().pixel(120, 60), qRgb(255, 0, 0));
+  EXPECT_EQ(picture.inkPixels(), 3);
+  // The program's black is the colour value 1: red 1, green 0, blue 0.
+  EXPECT_EQ(picture.image().pixel(0, 0) & 0xFFFFFF, 0x010000u);
+}
+
+TEST_F(PictureTest, DrawsLinesAndClipsWhatFallsOutside) {
+  picture.line(-5, 0, 5, 0, kInk);
+  EXPECT_EQ(inkInRow(100), 201);
+  picture.clear();
+  EXPECT_EQ(picture.inkPixels(), 0);
+  // A diagonal from far outside: only the visible piece, from corner to corner.
+  picture.line(-1e6, -1e6, 1e6, 1e6, kInk);
+  EXPECT_TRUE(inkNear(1, 199));
+  EXPECT_TRUE(inkNear(100, 100));
+  EXPECT_TRUE(inkNear(199, 1));
+  EXPECT_GE(picture.inkPixels(), 200);
+  EXPECT_LE(picture.inkPixels(), 2 * 201);
+  picture.clear();
+  picture.line(6, -10, 6, 10, kInk);  // right of the picture
+  picture.point(0, 5.5, kInk);        // above it
+  EXPECT_EQ(picture.inkPixels(), 0);
+}
+
+TEST_F(PictureTest, RefusesCoordinatesTooLargeToMapAndTakesLargeOnes) {
+  EXPECT_THROW(picture.point(1e8, 0, kInk), Fault);
+  EXPECT_THROW(picture.line(0, 0, 0, -1e8, kInk), Fault);
+  EXPECT_THROW(picture.circle(0, 0, 1e8, kInk), Fault);
+  EXPECT_NO_THROW(picture.line(-4e6, 0, 4e6, 0, kInk));
+  EXPECT_EQ(inkInRow(100), 201);
+}
+
+TEST_F(PictureTest, CircleOfRadiusTwoIsRound) {
+  picture.circle(0, 0, 2, kInk);  // 40 pixels
+  EXPECT_EQ(inkOffCircle(100, 100, 40, 1.0), 0);
+  for (auto [x, y] : {std::pair{140, 100}, {60, 100}, {100, 60}, {100, 140}}) EXPECT_TRUE(ink(x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{128, 72}, {72, 72}, {72, 128}, {128, 128}}) EXPECT_TRUE(inkNear(x, y)) << x << "," << y;
+  // One pixel wide: about its circumference in pixels (8-connected: 2πr/1.1 … 2πr·1.1).
+  EXPECT_NEAR(picture.inkPixels(), 2 * kPi * 40, 0.15 * 2 * kPi * 40);
+}
+
+struct ArcCase {
+  const char* name;
+  double a1, a2;
+  std::vector<std::pair<int, int>> inked, blank;  // pixels on the radius-40 circle about (100, 100)
+};
+
+void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.name; }
+class ArcTest : public PictureTest, public ::testing::WithParamInterface<ArcCase> {};
+
+// Arcs run counter-clockwise from the first angle to the second, seen with y up.
+TEST_P(ArcTest, RunsCounterClockwiseFromStartToEnd) {
+  const ArcCase& c = GetParam();
+  picture.arc(0, 0, 2, c.a1, c.a2, kInk);
+  for (auto [x, y] : c.inked) EXPECT_TRUE(inkNear(x, y)) << x << "," << y;
+  for (auto [x, y] : c.blank) EXPECT_FALSE(inkNear(x, y)) << x << "," << y;
+}
+
+// Points on the circle: east (140,100), north (100,60), west (60,100), south (100,140);
+// north-east (128,72), north-west (72,72), south-west (72,128), south-east (128,128).
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcTest,
+    ::testing::Values(ArcCase{"FirstQuadrant", 0, kPi / 2, {{128, 72}}, {{72, 72}, {72, 128}, {128, 128}}},
+                      ArcCase{"ThroughEast", 3 * kPi / 2, kPi / 2, {{128, 72}, {128, 128}}, {{72, 72}, {72, 128}}},
+                      ArcCase{"UpperHalf", 0, kPi, {{128, 72}, {72, 72}}, {{72, 128}, {128, 128}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureTest, NegativeAngleStandsForItsValueAndDrawsItsRadius) {
+  picture.arc(0, 0, 2, 0, -kPi / 2, kInk);
+  EXPECT_TRUE(inkNear(128, 72)) << "arc from 0 to pi/2";
+  EXPECT_FALSE(inkNear(72, 128));
+  EXPECT_TRUE(ink(100, 80)) << "the radius to the end at pi/2";
+  EXPECT_TRUE(ink(100, 90));
+  EXPECT_FALSE(ink(120, 100)) << "no radius to the start, whose angle is positive";
+  picture.clear();
+  picture.arc(0, 0, 2, -kPi, -3 * kPi / 2, kInk);
+  EXPECT_TRUE(ink(80, 100)) << "radius to the start at pi";
+  EXPECT_TRUE(ink(100, 120)) << "radius to the end at 3pi/2";
+  EXPECT_TRUE(inkNear(72, 128)) << "arc from pi to 3pi/2";
+  EXPECT_FALSE(inkNear(128, 72));
+}
+
+// The zero level of the Earth-sized default body: a circle of radius 3.189e6 cm
+// about (0, -3.189e6) touches the origin, and of it only a piece that is straight
+// to far below a pixel crosses the view, along the x axis.
+TEST_F(PictureTest, HugeCircleShowsOnlyItsVisiblePiece) {
+  const double r = 6.378e6 * 0.5;
+  picture.circle(0, -r, r, kInk);
+  EXPECT_EQ(inkInRow(100), 201);
+  EXPECT_EQ(picture.inkPixels(), 201);
+  picture.clear();
+  // Centred far to the left, reaching just into the view: a vertical line at x = 2.
+  picture.circle(-1e6, 0, 1e6 + 2, kInk);
+  int column = 0;
+  for (int y = 0; y < 201; ++y) column += ink(140, y);
+  EXPECT_EQ(column, 201);
+  EXPECT_EQ(picture.inkPixels(), 201);
+  picture.clear();
+  // A circle around the whole view does not cross it.
+  picture.circle(0, 0, 1e5, kInk);
+  EXPECT_EQ(picture.inkPixels(), 0);
+  // A huge arc whose visible piece lies outside the angles drawn.
+  picture.arc(0, -r, r, kPi, 2 * kPi, kInk);
+  EXPECT_EQ(picture.inkPixels(), 0);
+}
+
+TEST_F(PictureTest, ContentSurvivesResizingAndFollowsTheCoordinateSystem) {
+  picture.line(-5, 0, 5, 0, kInk);
+  picture.resize(401, 301);
+  picture.point(2.5, 2.5, kRed);  // mapped by the new size
+  ASSERT_EQ(picture.image().size(), QSize(401, 301));
+  EXPECT_EQ(picture.image().pixel(300, 75), qRgb(255, 0, 0));
+  EXPECT_GE(inkInRow(150), 380) << "the axis, scaled into the middle row";
+}
+
+TEST_F(PictureTest, ContentSurvivesCoveringAndUncovering) {
+  picture.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+  picture.circle(0, 0, 2, kRed);
+  picture.hide();
+  QTest::qWait(5);
+  picture.show();
+  QTest::qWait(PictureWidget::kRefreshMs + 20);
+  const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.pixel(140, 100), qRgb(255, 0, 0));
+  EXPECT_EQ(shown, picture.image());
+}
+
+TEST_F(PictureTest, SavesWhatItShowsAsPngThroughItsContextMenu) {
+  picture.circle(0, 0, 2, kRed);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("picture");
+  ModalWatcher watcher;
+  bool offered = false;
+  watcher.onPopup = [&](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Сохранить рисунок…") {
+        offered = true;
+        // Chosen from the menu's own loop: a timer's handler does not run again
+        // until it returns, and the watcher must see the file dialog.
+        QTimer::singleShot(0, menu, [menu, a] {
+          menu->close();
+          a->trigger();
+        });
+      }
+  };
+  watcher.onModal = [&](QWidget* modal) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    }
+  };
+  picture.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), picture.mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(&picture, &event);
+  EXPECT_TRUE(offered);
+  QImage saved(path + ".png");
+  ASSERT_FALSE(saved.isNull()) << "a .png file named as chosen";
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture.image());
+}
+
+}  // namespace
+}  // namespace kalvo::testing

@@ -1,0 +1,167 @@
+// The Qt panel: its name → widget table checked at start-up, message boxes,
+// Timer1, the locale's decimal separator, the data file's folder, and texts that
+// the model writes faster than the screen shows them.
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMainWindow>
+#include <QRadioButton>
+
+#include "ui/qt_panel.h"
+#include "window_fixture.h"
+#include "ui_main_window.h"
+
+namespace kalvo::testing {
+namespace {
+
+// The window's form without the window's code: a panel built on it.
+struct Form {
+  QMainWindow window;
+  Ui::MainWindow ui;
+  QTimer timer;
+  Form() { ui.setupUi(&window); }
+  std::unique_ptr<QtPanel> panel() { return std::make_unique<QtPanel>(&window, &timer, QtPanel::WindowActions{}); }
+};
+
+std::string failureOf(Form& f) {
+  try {
+    f.panel();
+  } catch (const MissingControls& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST(QtPanel, FindsEveryControlOfTheForm) {
+  Form f;
+  auto panel = f.panel();
+  EXPECT_EQ(panel->field(29), f.ui.Text29);
+  EXPECT_EQ(panel->checkBox(17), f.ui.Check17);
+  EXPECT_EQ(panel->option(7), f.ui.Option7);
+  EXPECT_EQ(panel->button(12), f.ui.Command12);
+  EXPECT_EQ(panel->pictureWidget1(), f.ui.Picture1);
+}
+
+TEST(QtPanel, AMissingOrMisplacedControlFailsAtStartUp) {
+  {
+    Form f;
+    delete f.ui.Text5;
+    f.ui.Command3->setObjectName("Command03");
+    const std::string what = failureOf(f);
+    EXPECT_NE(what.find("Text5"), std::string::npos) << what;
+    EXPECT_NE(what.find("Command3"), std::string::npos) << what;
+    EXPECT_EQ(what.find("Text4"), std::string::npos) << what;
+  }
+  {
+    Form f;  // an option outside its frame would not be exclusive with its partners
+    f.ui.Option7->setParent(f.ui.Frame3);
+    EXPECT_NE(failureOf(f).find("Option7 in Frame2"), std::string::npos);
+  }
+  {
+    Form f;  // a control of the wrong kind
+    delete f.ui.Picture2;
+    auto* impostor = new QWidget(f.ui.oscillogramBox);
+    impostor->setObjectName("Picture2");
+    EXPECT_NE(failureOf(f).find("Picture2"), std::string::npos);
+  }
+}
+
+TEST(QtPanel, MessageBoxesAreTitledKalvoWithoutIconAndOkOrYesNo) {
+  Form f;
+  auto panel = f.panel();
+  BoxAnswerer boxes;
+  panel->message("Первая строка\r\nвторая");
+  boxes.answers = {false, true};
+  EXPECT_FALSE(panel->ask("ПРОДОЛЖИТЬ ДВИЖЕНИЕ"));
+  EXPECT_TRUE(panel->ask("ПРОДОЛЖИТЬ ДВИЖЕНИЕ"));
+  ASSERT_EQ(boxes.seen.size(), 3u);
+  EXPECT_EQ(boxes.seen[0].text, "Первая строка\nвторая");
+  EXPECT_FALSE(boxes.seen[0].yesNo);
+  for (const auto& s : boxes.seen) {
+    EXPECT_EQ(s.title, "Kalvo");
+    EXPECT_EQ(s.icon, QMessageBox::NoIcon);
+  }
+  EXPECT_TRUE(boxes.seen[1].yesNo);
+}
+
+TEST(QtPanel, MessageKeepsLeadingBlanks) {
+  // Some of the program's messages begin with blanks; plain text keeps them.
+  EXPECT_EQ(QtPanel::displayText(" X40 не должно быть точно равно (Xn4+Xk4)/2"),
+            " X40 не должно быть точно равно (Xn4+Xk4)/2");
+  EXPECT_EQ(QtPanel::displayText("a <= b\r\nc"), "a <= b\nc");
+}
+
+TEST(QtPanel, TimerSwitchesTimer1) {
+  Form f;
+  f.timer.setInterval(1);
+  auto panel = f.panel();
+  EXPECT_FALSE(panel->timerOn());
+  panel->setTimer(true);
+  EXPECT_TRUE(f.timer.isActive());
+  EXPECT_TRUE(panel->timerOn());
+  panel->setTimer(false);
+  EXPECT_FALSE(f.timer.isActive());
+}
+
+TEST(QtPanel, DataFileLiesInTheProgramsFolder) {
+  Form f;
+  EXPECT_EQ(f.panel()->dataFilePath(),
+            std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat");
+}
+
+struct LocaleCase {
+  const char* name;
+  QLocale::Language language;
+  QLocale::Territory territory;
+  char decimal;
+};
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+class PanelLocale : public ::testing::TestWithParam<LocaleCase> {
+ protected:
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(PanelLocale, NumbersUseTheLocalesDecimalSeparator) {
+  QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+  Form f;
+  EXPECT_EQ(f.panel()->numberFormat().decimal, GetParam().decimal);
+  // The whole window: its default texts in the user's form.
+  MainWindow window;
+  const QString point(QChar(GetParam().decimal));
+  EXPECT_EQ(window.panel().field(20)->text(), "-2" + point + "455");
+  EXPECT_EQ(window.panel().field(54)->text(), "0" + point + "005");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PanelLocale,
+                         ::testing::Values(LocaleCase{"English", QLocale::English, QLocale::UnitedStates, '.'},
+                                           LocaleCase{"Russian", QLocale::Russian, QLocale::Russia, ','},
+                                           LocaleCase{"German", QLocale::German, QLocale::Germany, ','}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtPanel, WrittenTextIsReadBackAtOnceAndShownSoon) {
+  Form f;
+  auto panel = f.panel();
+  panel->setText(TextField{31}, "1.5");
+  EXPECT_EQ(panel->text(TextField{31}), "1.5") << "the model reads what it wrote";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.ui.Text31->text() == "1.5"; }, 1000));
+  // A long number shows its beginning.
+  panel->setText(TextField{31}, "-123456789.012345678901234567890");
+  panel->flushTexts();
+  EXPECT_EQ(f.ui.Text31->cursorPosition(), 0);
+}
+
+TEST(QtPanel, AUsersEditWinsOverATextStillWaiting) {
+  Form f;
+  auto panel = f.panel();
+  f.window.show();
+  panel->setText(TextField{41}, "2");
+  f.ui.Text41->setFocus();
+  f.ui.Text41->selectAll();
+  QTest::keyClicks(f.ui.Text41, "3.5");
+  EXPECT_EQ(panel->text(TextField{41}), "3.5");
+  QTest::qWait(QtPanel::kFlushMs + 20);
+  EXPECT_EQ(f.ui.Text41->text(), "3.5");
+}
+
+}  // namespace
+}  // namespace kalvo::testing
