@@ -25,9 +25,9 @@ void readScales(Model& m, const Panel& p) {
 int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 
 // One Runge–Kutta stage: evaluate at the state in Sv, keep the increment
-// Dt·DSv and, when `factor` is not 0, set Sv to the next stage state
-// Sv0 + factor·increment. The state of a landed trajectory (Active = 0 after
-// this evaluation) is left as the landing wrote it.
+// Rk = Dt·DSv and, unless this is the last stage (divisor 0), set Sv to the next
+// stage state Sv0 + Rk/divisor, component by component. The state of a landed
+// trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
 void stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
   Diffur1(m, p);
   for (int k = 1; k <= 20; ++k) {
