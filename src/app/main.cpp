@@ -1,6 +1,8 @@
 // The desktop program: the main window, maximised, and the event loop. The
 // program ends when its last window is closed.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -9,6 +11,11 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The interface is Russian, so are Qt's own texts: the buttons of the message
+  // boxes, the file dialog, the context menus of the fields (when installed).
+  QTranslator qtTexts;
+  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTexts);
   try {
     kalvo::MainWindow window;
     window.showMaximized();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -82,6 +83,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
 
   LoadWindow(m_model, *m_panel);
   m_panel->flushTexts();
+
+  // The right column gets its width from the window's height (fitPictureColumn);
+  // the window's own minimum is the layout's natural one, so that this width
+  // never keeps a user from making the window smaller.
+  const QSize least = minimumSizeHint();
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(least);
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -238,7 +246,7 @@ void MainWindow::fitPictureColumn() {
   const int byWidth = central->width() - outer.left() - outer.right() - m_ui->mainLayout->spacing() -
                       m_ui->leftLayout->minimumSize().width();
   const int side = std::max(m_ui->rightPanel->minimumSizeHint().width(), std::min(byHeight, byWidth));
-  if (m_ui->rightPanel->maximumWidth() != side) m_ui->rightPanel->setMaximumWidth(side);
+  if (m_ui->rightPanel->width() != side || m_ui->rightPanel->minimumWidth() != side) m_ui->rightPanel->setFixedWidth(side);
 }
 
 void MainWindow::placePicture1() {

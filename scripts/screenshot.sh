@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: builds the program when needed, starts it in a
+# virtual X server of 1280 x 800, clicks "Начать    эксперимент", lets the default
+# experiment run for a few seconds and saves the window as it then looks.
+#   scripts/screenshot.sh [milliseconds, default 4000]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KALVO_BUILD_DIR:-$root/build}
+ms=${1:-4000}
+if [ ! -x "$build/kalvo" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target kalvo >/dev/null
+mkdir -p "$root/docs"
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb \
+  "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/screenshot.png"
+echo "saved $root/docs/screenshot.png"
