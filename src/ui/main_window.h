@@ -29,7 +29,9 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   Model& model() { return m_model; }
+  const Model& model() const { return m_model; }
   QtPanel& panel() { return *m_panel; }
+  const QtPanel& panel() const { return *m_panel; }
   PictureWidget& picture1() { return *m_panel->pictureWidget1(); }
   PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
   // The About window while it is open, else null.
