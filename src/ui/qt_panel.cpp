@@ -33,10 +33,20 @@ void checkFrame(QRadioButton* option, int n, QStringList& missing) {
     missing << QStringLiteral("Option%1 in %2").arg(n).arg(QLatin1String(frame));
 }
 
+// The user's decimal separator; a separator that is not one ASCII character
+// (no locale in use has one) falls back to the point.
+NumberFormat localeNumberFormat() {
+  const QString point = QLocale().decimalPoint();
+  NumberFormat fmt;
+  if (point.size() == 1 && point.at(0).unicode() < 128) fmt.decimal = static_cast<char>(point.at(0).unicode());
+  return fmt;
+}
+
 }  // namespace
 
 QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
     : m_window(window), m_timer1(timer1), m_actions(std::move(actions)) {
+  m_numberFormat = localeNumberFormat();
   QStringList missing;
   for (int n : kTextFields)
     if (auto* w = findControl<QLineEdit>(window, controlName(TextField{n}), missing)) m_texts[n] = w;
@@ -136,14 +146,6 @@ void QtPanel::setTimer(bool on) {
 Surface& QtPanel::picture1() { return *m_picture1; }
 Surface& QtPanel::picture2() { return *m_picture2; }
 
-// The user's decimal separator; a separator that is not one ASCII character
-// (no locale in use has one) falls back to the point.
-NumberFormat QtPanel::numberFormat() const {
-  const QString point = QLocale().decimalPoint();
-  NumberFormat fmt;
-  if (point.size() == 1 && point.at(0).unicode() < 128) fmt.decimal = static_cast<char>(point.at(0).unicode());
-  return fmt;
-}
 
 std::filesystem::path QtPanel::dataFilePath() const {
   return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat";

@@ -5,8 +5,8 @@
 // constructor throw, so a misspelt name fails at start-up and not at some later
 // click.
 //
-// Texts that the model writes reach their widgets every kFlushMs, twenty times a
-// second, as fast as a reader can follow changing digits: at a thousand steps a
+// Texts that the model writes reach their widgets every kFlushMs, ten times a
+// second, as often as a reader can follow changing digits: at a thousand steps a
 // second the read-outs would otherwise be repainted a thousand times a second,
 // which costs more than the steps. Until then text() answers with the text
 // written, so the model always reads what it wrote; a user's edit of a field
@@ -65,7 +65,7 @@ class QtPanel : public Panel {
   Surface& picture1() override;
   Surface& picture2() override;
 
-  NumberFormat numberFormat() const override;
+  NumberFormat numberFormat() const override { return m_numberFormat; }
   std::filesystem::path dataFilePath() const override;
 
   void openAbout() override { m_actions.openAbout(); }
@@ -83,7 +83,7 @@ class QtPanel : public Panel {
 
   // Writes the texts still waiting into their widgets now.
   void flushTexts();
-  static constexpr int kFlushMs = 50;
+  static constexpr int kFlushMs = 100;
 
  private:
   int showBox(std::string_view text, int buttons);
@@ -97,6 +97,7 @@ class QtPanel : public Panel {
   std::map<int, QPushButton*> m_buttons;
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
+  NumberFormat m_numberFormat;  // the user's locale when the window opened
   std::vector<std::optional<std::string>> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
