@@ -137,7 +137,10 @@ TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
   for (int n : kTextFields) EXPECT_NE(window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)), nullptr) << n;
   EXPECT_NE(window->findChild<PictureWidget*>("Picture1"), nullptr);
   EXPECT_NE(window->findChild<PictureWidget*>("Picture2"), nullptr);
-  EXPECT_NE(window->findChild<QTimer*>("Timer1"), nullptr);
+  auto* timer1 = window->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer1, nullptr);
+  EXPECT_EQ(timer1->interval(), 1);
+  EXPECT_EQ(timer1->timerType(), Qt::PreciseTimer);
 
   std::multiset<QString> labels;
   for (auto* l : window->findChildren<QLabel*>()) labels.insert(l->text());
@@ -322,6 +325,25 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";
   EXPECT_TRUE(panel().timerOn());
   ASSERT_TRUE(waitFor([&] { return model().T > atOpen + 0.02; })) << "the run goes on afterwards";
+}
+
+// ---- preview and initial speed ----
+
+TEST_F(WindowTest, PreviewDrawsTheGuidesAndV0SplitsTheSpeedAlongTheLine) {
+  click(7);
+  EXPECT_GT(window->picture1().inkPixels(), 0);
+  EXPECT_FALSE(panel().timerOn()) << "a preview starts no stepping";
+  EXPECT_NEAR(number(14), 5.7275, 1e-4) << "R2 of the standard cycloid";
+  type(25, "2");
+  click(12);
+  // Split along the line from (-9, 9) to (9, -2.455); the guides' inclinations in degrees.
+  EXPECT_NEAR(number(7), 1.68730, 1e-5);
+  EXPECT_NEAR(number(8), -1.07378, 1e-5);
+  EXPECT_NEAR(number(31), -32.4722, 1e-4);
+  EXPECT_NEAR(number(32), -89.8090, 1e-4);
+  EXPECT_NEAR(number(33), -89.9214, 1e-4);
+  EXPECT_NEAR(number(34), -90, 1e-4);
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 // ---- "+" and "--": the cycloid search accuracy Dfi = 2 / DfiDiv ----
