@@ -4,7 +4,7 @@
 // (oscillogram channel X, Y only) and every oscillogram channel switched on.
 // The timer's 1 ms interval caps the figure at 1000 steps per second.
 //
-//   kalvo_window_steps_bench [seconds per scenario, default 5]
+//   kalvo_window_bench [seconds per scenario, default 5]
 //
 // Run it in a real X server (xvfb-run -a env QT_QPA_PLATFORM=xcb ...) or with
 // QT_QPA_PLATFORM=offscreen.
