@@ -98,7 +98,7 @@ std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args,
     } else if (a == "--sweep") {
       const std::string* v = needValue("--sweep");
       if (!v) return std::nullopt;
-      o.sweepSpecs.push_back(*v);
+      o.sweepArgs.push_back(*v);
     } else if (a == "--columns") {
       const std::string* v = needValue("--columns");
       if (!v) return std::nullopt;
@@ -250,12 +250,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "kalvo-batch: " << why << "\n";
     return 2;
   }
-  if (!options->sweepSpecs.empty() || options->columns) {
+  if (!options->sweepArgs.empty() || options->columns) {
     SweepPlan plan;
     plan.jobs = options->jobs;
     NumberFormat fmt{options->decimalComma ? ',' : '.'};
-    for (const auto& spec : options->sweepSpecs) {
-      auto sweep = parseSweep(spec, fmt, why);
+    for (const auto& arg : options->sweepArgs) {
+      auto sweep = parseSweep(arg, fmt, why);
       if (!sweep) {
         err << "kalvo-batch: " << why << "\n";
         return 2;

@@ -27,7 +27,7 @@ struct BatchOptions {
   bool decimalComma = false;
   std::vector<Action> actions;
   // Parameter studies (see sweep.h).
-  std::vector<std::string> sweepSpecs;
+  std::vector<std::string> sweepArgs;
   std::optional<std::string> columns;
   int jobs = 0;
 };

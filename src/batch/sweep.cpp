@@ -32,29 +32,29 @@ constexpr long kMaxValues = 1000000;
 
 }  // namespace
 
-std::optional<Sweep> parseSweep(const std::string& spec, NumberFormat fmt, std::string& why) {
-  auto eq = spec.find('=');
-  auto ref = parseControlName(spec.substr(0, eq));
+std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {
+  auto eq = arg.find('=');
+  auto ref = parseControlName(arg.substr(0, eq));
   if (eq == std::string::npos || !ref || ref->kind != ControlRef::Text) {
-    why = "--sweep '" + spec + "': expected TextN=FROM:TO:STEP";
+    why = "--sweep '" + arg + "': expected TextN=FROM:TO:STEP";
     return std::nullopt;
   }
-  auto parts = split(spec.substr(eq + 1), ':');
+  auto parts = split(arg.substr(eq + 1), ':');
   std::optional<double> v[3];
   if (parts.size() == 3)
     for (int k = 0; k < 3; ++k) v[k] = parseNumber(parts[k], {'.'});
   if (parts.size() != 3 || !v[0] || !v[1] || !v[2]) {
-    why = "--sweep '" + spec + "': FROM, TO and STEP must be numbers (with '.')";
+    why = "--sweep '" + arg + "': FROM, TO and STEP must be numbers (with '.')";
     return std::nullopt;
   }
   double from = *v[0], to = *v[1], step = *v[2];
   if (step == 0 || (to - from) * step < 0) {
-    why = "--sweep '" + spec + "': STEP must be non-zero and lead from FROM towards TO";
+    why = "--sweep '" + arg + "': STEP must be non-zero and lead from FROM towards TO";
     return std::nullopt;
   }
   double count = std::floor((to - from) / step + 1e-9) + 1;  // TO counts when reached within rounding
   if (!(count <= kMaxValues)) {
-    why = "--sweep '" + spec + "': more than a million values";
+    why = "--sweep '" + arg + "': more than a million values";
     return std::nullopt;
   }
   Sweep s;

@@ -25,8 +25,8 @@ struct Column {
 };
 
 // "Text19=4:12:2" → the texts 4, 6, 8, 10, 12 (TO included when reached within
-// rounding); nothing with the reason for a bad specification.
-std::optional<Sweep> parseSweep(const std::string& spec, NumberFormat fmt, std::string& why);
+// rounding); nothing with the reason when it is unusable.
+std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why);
 
 // "Text61,Tk[2],messages" → the columns; nothing with the reason for an unknown one.
 std::optional<std::vector<Column>> parseColumns(const std::string& list, std::string& why);

@@ -1,5 +1,5 @@
 // Parameter studies with kalvo-batch: CSV rows equal the single runs they are
-// made of, in order, the same in parallel as in serial; bad specifications refused.
+// made of, in order, the same in parallel as in serial; unusable sweeps refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
