@@ -4,12 +4,19 @@
 // a few percent above the first: the pictures are backing images and nothing else
 // grows with the length of a run.
 //
+// After about 182 000 steps (910 s) the free mass, having fallen through the
+// centre of the Earth, leaves the range the pictures can map, and the run stops
+// with its message. The benchmark then does what a user would: it closes the
+// message, makes both scales a thousand times coarser and presses "Продолжить".
+//
 //   kalvo_long_run_memory_bench [steps of the long run, default 200000]
 //
 // Run it in a real X server (xvfb-run -a env QT_QPA_PLATFORM=xcb ...) or with
 // QT_QPA_PLATFORM=offscreen. At the timer's 1 ms the long run takes over 200 s.
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -36,7 +43,18 @@ void runUntil(kalvo::MainWindow& window, long steps) {
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (stepsOf(window) >= steps || !window.panel().timerOn()) loop.quit();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      std::printf("message at step %ld: %s\n", stepsOf(window), box->text().toUtf8().constData());
+      box->accept();
+      return;
+    }
+    if (stepsOf(window) >= steps) {
+      loop.quit();
+    } else if (!window.panel().timerOn()) {
+      window.panel().field(29)->setText(QStringLiteral("2000"));
+      window.panel().field(3)->setText(QStringLiteral("2000"));
+      window.panel().button(3)->click();
+    }
   });
   poll.start(50);
   loop.exec();
@@ -55,13 +73,17 @@ int main(int argc, char* argv[]) {
   settle.exec();
   window.panel().button(1)->click();
 
-  runUntil(window, 10000);
-  const long first = residentKiB();
-  std::printf("after %ld steps: %ld KiB resident\n", stepsOf(window), first);
-  std::fflush(stdout);
-  runUntil(window, longRun);
-  const long second = residentKiB();
-  std::printf("after %ld steps: %ld KiB resident (%+.2f %%)\n", stepsOf(window), second,
-              100.0 * (second - first) / first);
+  // 180 000: just before the free mass leaves the pictures, the growth of stepping
+  // alone; 185 000 and the end: after the first message box, which costs once.
+  long first = 0;
+  for (long checkpoint : {10000L, 180000L, 185000L, longRun}) {
+    if (checkpoint > longRun) continue;
+    runUntil(window, checkpoint);
+    const long now = residentKiB();
+    if (first == 0) first = now;
+    std::printf("after %ld steps: %ld KiB resident (%+.2f %%)\n", stepsOf(window), now,
+                100.0 * (now - first) / first);
+    std::fflush(stdout);
+  }
   return 0;
 }
