@@ -3,6 +3,7 @@
 #include "core/dynamics/field.h"
 #include "core/dynamics/guide_reaction.h"
 #include "core/fault.h"
+#include "core/messages.h"
 
 namespace kalvo {
 
@@ -86,8 +87,7 @@ void Diffur1(Model& m, Panel& p) {
     }
     derivatives(m);
   } catch (const Fault&) {
-    p.setTimer(false);
-    p.message("Ошибка решения уравнений");
+    StopWithMessage(p, kSolveFailure);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/dynamics/diffur.h"
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/integration/data_file.h"
 #include "core/integration/measurements.h"
 #include "core/integration/plots.h"
@@ -82,8 +83,7 @@ bool writeRecord(const Model& m, Panel& p, int s) {
     AppendDataLine(p, StepRecord(m, s, p.numberFormat()));
     return true;
   } catch (const Fault&) {
-    p.setTimer(false);
-    p.message("Ошибка записи в файл");
+    StopWithMessage(p, "Ошибка записи в файл");
     return false;
   }
 }
@@ -122,8 +122,7 @@ void MakeStep(Model& m, Panel& p) {
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);
   } catch (const Fault&) {
-    p.setTimer(false);
-    p.message("Ошибка решения уравнений");
+    StopWithMessage(p, kSolveFailure);
   }
 }
 

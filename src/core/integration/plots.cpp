@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/integration/grids.h"
 
 namespace kalvo {
@@ -106,8 +107,7 @@ void guardedPlot(Panel& p, Draw draw) {
   try {
     draw();
   } catch (const Fault&) {
-    p.setTimer(false);
-    p.message(kScaleMessage);
+    StopWithMessage(p, kScaleMessage);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/integration/grids.h"
 #include "core/light/layered_medium.h"
 #include "core/light/rays.h"
@@ -12,7 +13,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::string_view kBadInput = "Введите правильно данные";
 // The blanks centre the first line in the message box; "абсцис" and "зкран" are
 // the program's own spelling.
 constexpr std::string_view kFarAbscissa =

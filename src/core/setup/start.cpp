@@ -5,6 +5,7 @@
 
 #include "core/dynamics/field.h"
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/integration/data_file.h"
 #include "core/integration/grids.h"
 #include "core/setup/guides.h"
@@ -13,7 +14,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::string_view kBadInput = "Введите правильно данные";
 constexpr std::string_view kPlaneBelow = "В плоском поле Yn должно быть выше -Rz";
 constexpr std::string_view kStartOrder = "Xn должно быть всегда меньше Xk";
 constexpr std::string_view kConstBelow = "Вариант плоского поля при Yn <= -Rz не возможен";

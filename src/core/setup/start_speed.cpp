@@ -1,12 +1,12 @@
 #include "core/setup/start_speed.h"
 
 #include "core/fault.h"
+#include "core/messages.h"
 
 namespace kalvo {
 
 namespace {
 
-constexpr std::string_view kBadInput = "Введите правильно данные";
 
 struct Split {
   double V0, VXn, VYn, fiV;
