@@ -18,9 +18,6 @@ using Call = RecordingSurface::Call;
 using Kind = RecordingSurface::Kind;
 
 const std::string kBadInput = "Введите правильно данные";
-const std::string kFarAbscissa =
-    "   Значение одной из абсцис получилось очень большое, что при\r\n"
-    "заданных масштабах не позволяет вывести изображение на зкран";
 const std::string kStepFailure = "Не понятная ошибка при решении";
 const std::string kPrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
 
@@ -335,16 +332,18 @@ TEST_F(LightRunTest, NegativeSineBeyondOneStopsWithMessageB) {
 }
 
 // Xk = 5e7 m: the first segment lies within 2e-16 of the horizontal and runs
-// some 4e7 m to the right, far beyond what the picture can map.
-TEST_F(LightRunTest, SegmentBeyondThePictureStopsWithMessageA) {
+// some 4e7 m to the right, far outside the picture. It is clipped without notice
+// and the run goes on; the read-outs show where the ray went.
+TEST_F(LightRunTest, SegmentFarBeyondThePictureIsClippedAndTheRunGoesOn) {
   set(19, "5e7");
+  autoPn();
   run();
-  EXPECT_EQ(p.messages().size(), 1u);
-  EXPECT_EQ(okMessages(), std::vector<std::string>{kFarAbscissa});
-  for (int f : kReadoutFields) EXPECT_EQ(p.text(TextField{f}), "") << "Text" << f;
-  EXPECT_EQ(lines(kRay1Colour).size(), 1u);  // ray 1 moved first
-  EXPECT_TRUE(lines(kRay2Colour).empty());
+  EXPECT_TRUE(okMessages().empty());
+  ASSERT_FALSE(lines(kRay2Colour).empty());
+  EXPECT_GT(lines(kRay2Colour).front().c, 1e7);  // drawn in picture units, m / 2
   EXPECT_GT(at(m.light.Ray2.Xc, 9), 2e7);
+  EXPECT_FALSE(RayInside(m.light.Ray1));
+  EXPECT_FALSE(RayInside(m.light.Ray2));
 }
 
 struct BadInputCase {
