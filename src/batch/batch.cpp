@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "batch/interrupt.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
@@ -35,6 +36,26 @@ bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string
   return true;
 }
 
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF):
+// field texts go into the JSON output, which carries only valid text.
+bool validUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Action> parseAction(const std::string& word, std::string& why) {
@@ -57,6 +78,10 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
   bool hasValue = eq != std::string::npos;
   switch (ref->kind) {
     case ControlRef::Text:
+      if (hasValue && !validUtf8(value)) {
+        why = "action '" + name + "=…': the text is not valid UTF-8";
+        return std::nullopt;
+      }
       if (hasValue) return Action{Action::SetText, ref->n, value};
       break;
     case ControlRef::Check:
@@ -103,6 +128,10 @@ std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args,
       const std::string* v = needValue("--columns");
       if (!v) return std::nullopt;
       o.columns = *v;
+    } else if (a == "--shard") {
+      const std::string* v = needValue("--shard");
+      if (!v) return std::nullopt;
+      o.shard = *v;
     } else if (a == "--jobs") {
       const std::string* v = needValue("--jobs");
       long n = 0;
@@ -129,25 +158,32 @@ BatchRun::BatchRun(const BatchOptions& o)
   panel.queueAnswers(o.answers);
 }
 
-void runActions(BatchRun& run, const std::vector<Action>& actions) {
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps) {
   for (const Action& a : actions) {
+    if (interrupted()) return false;
     switch (a.kind) {
-      case Action::SetText: run.panel.setText(TextField{a.n}, a.value); break;
-      case Action::SetCheck: run.panel.setChecked(CheckBox{a.n}, a.value == "1"); break;
-      case Action::SelectOption: run.panel.select(OptionButton{a.n}); break;
+      case Action::SetText: p.setText(TextField{a.n}, a.value); break;
+      case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
+      case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
-        if (a.n == 10) ++run.steps;
-        ClickButton(run.model, run.panel, Button{a.n});
-        if (a.n == 4) return;  // "Выход" ends the list
+        if (a.n == 10) ++steps;
+        ClickButton(m, p, Button{a.n});
+        if (a.n == 4) return true;  // "Выход" ends the list
         break;
       case Action::Ticks:
         for (int t = 0; t < a.n; ++t) {
-          if (run.panel.timerOn()) ++run.steps;
-          TimerTick(run.model, run.panel);
+          if (interrupted()) return false;
+          if (p.timerOn()) ++steps;
+          TimerTick(m, p);
         }
         break;
     }
   }
+  return true;
+}
+
+void runActions(BatchRun& run, const std::vector<Action>& actions) {
+  run.interrupted = !runActions(run.model, run.panel, actions, run.steps);
 }
 
 namespace {
@@ -240,50 +276,78 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   j["pictures"] = {{"Picture1", picturesJson(panel.picture1().counts())},
                    {"Picture2", picturesJson(panel.picture2().counts())}};
   if (withModel) j["model"] = modelJson(run.model);
+  if (run.interrupted) j["interrupted"] = true;
   return j;
 }
 
+namespace {
+
+int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string why;
+  auto refuse = [&](const std::string& line) {
+    err << "kalvo-batch: " << line << "\n";
+    return 2;
+  };
+  SweepPlan plan;
+  plan.jobs = options.jobs;
+  NumberFormat fmt{options.decimalComma ? ',' : '.'};
+  for (const auto& arg : options.sweepArgs) {
+    auto sweep = parseSweep(arg, fmt, why);
+    if (!sweep) return refuse(why);
+    for (const auto& other : plan.sweeps)
+      if (other.field == sweep->field) return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
+    plan.sweeps.push_back(*sweep);
+  }
+  if (plan.sweeps.empty()) return refuse("--columns and --shard need --sweep");
+  if (!combinationCount(plan.sweeps, why)) return refuse(why);
+  if (!options.columns) return refuse("--sweep needs --columns");
+  auto columns = parseColumns(*options.columns, why);
+  if (!columns) return refuse(why);
+  plan.columns = *columns;
+  if (options.shard) {
+    plan.shard = parseShard(*options.shard, why);
+    if (!plan.shard) return refuse(why);
+  }
+  return runSweep(options, plan, out, err, ::isatty(2) == 1);
+}
+
+// kalvo-batch merge OUT.csv PART.csv… [--data-dir DIR]
+int RunMerge(const std::vector<std::string>& args, std::ostream& err) {
+  std::vector<std::filesystem::path> files;
+  std::filesystem::path dataDir = ".";
+  bool usable = true;
+  for (size_t k = 1; k < args.size(); ++k) {
+    if (args[k] == "--data-dir" && k + 1 < args.size()) dataDir = args[++k];
+    else if (args[k].starts_with("--")) usable = false;
+    else files.emplace_back(args[k]);
+  }
+  if (!usable || files.size() < 2) {
+    err << "kalvo-batch: usage: kalvo-batch merge OUT.csv PART.csv... [--data-dir DIR]\n";
+    return 2;
+  }
+  std::vector<std::filesystem::path> parts(files.begin() + 1, files.end());
+  if (auto why = mergeShards(files.front(), parts, dataDir / "kalvo.dat")) {
+    err << "kalvo-batch: merge: " << *why << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args.front() == "merge") return RunMerge(args, err);
   std::string why;
   auto options = parseBatchArgs(args, why);
   if (!options) {
     err << "kalvo-batch: " << why << "\n";
     return 2;
   }
-  if (!options->sweepArgs.empty() || options->columns) {
-    SweepPlan plan;
-    plan.jobs = options->jobs;
-    NumberFormat fmt{options->decimalComma ? ',' : '.'};
-    for (const auto& arg : options->sweepArgs) {
-      auto sweep = parseSweep(arg, fmt, why);
-      if (!sweep) {
-        err << "kalvo-batch: " << why << "\n";
-        return 2;
-      }
-      for (const auto& other : plan.sweeps)
-        if (other.field == sweep->field) {
-          err << "kalvo-batch: --sweep: Text" << sweep->field << " is swept twice\n";
-          return 2;
-        }
-      plan.sweeps.push_back(*sweep);
-    }
-    if (!options->columns) {
-      err << "kalvo-batch: --sweep needs --columns\n";
-      return 2;
-    }
-    auto columns = parseColumns(*options->columns, why);
-    if (!columns) {
-      err << "kalvo-batch: " << why << "\n";
-      return 2;
-    }
-    plan.columns = *columns;
-    runSweep(*options, plan, out, err, ::isatty(2) == 1);
-    return 0;
-  }
+  if (!options->sweepArgs.empty() || options->columns || options->shard) return RunSweepArgs(*options, out, err);
   BatchRun run(*options);
   runActions(run, options->actions);
   out << resultJson(run, options->model).dump(1) << "\n";
-  return 0;
+  return run.interrupted ? kInterruptedStatus : 0;
 }
 
 }  // namespace kalvo
