@@ -1,11 +1,10 @@
 #include "batch/batch.h"
 
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
@@ -13,144 +12,6 @@
 #include "core/setup/window_load.h"
 
 namespace kalvo {
-
-namespace {
-
-bool parseCount(std::string_view s, long& n) {
-  if (s.empty()) return false;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  return ec == std::errc() && ptr == s.data() + s.size() && n >= 0;
-}
-
-bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string& why) {
-  std::string item;
-  std::stringstream ss{std::string(list)};
-  while (std::getline(ss, item, ',')) {
-    if (item == "yes") answers.push_back(true);
-    else if (item == "no") answers.push_back(false);
-    else {
-      why = "--answers: expected yes or no, got '" + item + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF):
-// field texts go into the JSON output, which carries only valid text.
-bool validUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
-}  // namespace
-
-std::optional<Action> parseAction(const std::string& word, std::string& why) {
-  auto eq = word.find('=');
-  std::string name = word.substr(0, eq);
-  if (name == "ticks") {
-    long n = 0;
-    if (eq == std::string::npos || !parseCount(std::string_view(word).substr(eq + 1), n)) {
-      why = "malformed action '" + word + "': ticks=N needs a whole number N >= 0";
-      return std::nullopt;
-    }
-    return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
-  }
-  auto ref = parseControlName(name);
-  if (!ref) {
-    why = "unknown control '" + name + "'";
-    return std::nullopt;
-  }
-  std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
-  bool hasValue = eq != std::string::npos;
-  switch (ref->kind) {
-    case ControlRef::Text:
-      if (hasValue && !validUtf8(value)) {
-        why = "action '" + name + "=…': the text is not valid UTF-8";
-        return std::nullopt;
-      }
-      if (hasValue) return Action{Action::SetText, ref->n, value};
-      break;
-    case ControlRef::Check:
-      if (hasValue && (value == "0" || value == "1")) return Action{Action::SetCheck, ref->n, value};
-      break;
-    case ControlRef::Option:
-      if (hasValue && value == "1") return Action{Action::SelectOption, ref->n, value};
-      break;
-    case ControlRef::Command:
-      if (!hasValue) return Action{Action::Click, ref->n, {}};
-      break;
-  }
-  why = "malformed action '" + word + "'";
-  return std::nullopt;
-}
-
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why) {
-  BatchOptions o;
-  for (size_t k = 0; k < args.size(); ++k) {
-    const std::string& a = args[k];
-    auto needValue = [&](const char* opt) -> const std::string* {
-      if (k + 1 >= args.size()) {
-        why = std::string(opt) + " needs a value";
-        return nullptr;
-      }
-      return &args[++k];
-    };
-    if (a == "--model") {
-      o.model = true;
-    } else if (a == "--decimal-comma") {
-      o.decimalComma = true;
-    } else if (a == "--answers") {
-      const std::string* v = needValue("--answers");
-      if (!v || !parseAnswers(*v, o.answers, why)) return std::nullopt;
-    } else if (a == "--data-dir") {
-      const std::string* v = needValue("--data-dir");
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--sweep") {
-      const std::string* v = needValue("--sweep");
-      if (!v) return std::nullopt;
-      o.sweepArgs.push_back(*v);
-    } else if (a == "--columns") {
-      const std::string* v = needValue("--columns");
-      if (!v) return std::nullopt;
-      o.columns = *v;
-    } else if (a == "--shard") {
-      const std::string* v = needValue("--shard");
-      if (!v) return std::nullopt;
-      o.shard = *v;
-    } else if (a == "--jobs") {
-      const std::string* v = needValue("--jobs");
-      long n = 0;
-      if (!v || !parseCount(*v, n) || n < 1 || n > 1024) {
-        if (v) why = "--jobs needs a whole number from 1 to 1024";
-        return std::nullopt;
-      }
-      o.jobs = static_cast<int>(n);
-    } else if (a.starts_with("--")) {
-      why = "unknown option '" + a + "'";
-      return std::nullopt;
-    } else {
-      auto action = parseAction(a, why);
-      if (!action) return std::nullopt;
-      o.actions.push_back(*action);
-    }
-  }
-  return o;
-}
 
 BatchRun::BatchRun(const BatchOptions& o)
     : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
@@ -311,22 +172,8 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   return runSweep(options, plan, out, err, ::isatty(2) == 1);
 }
 
-// kalvo-batch merge OUT.csv PART.csv… [--data-dir DIR]
-int RunMerge(const std::vector<std::string>& args, std::ostream& err) {
-  std::vector<std::filesystem::path> files;
-  std::filesystem::path dataDir = ".";
-  bool usable = true;
-  for (size_t k = 1; k < args.size(); ++k) {
-    if (args[k] == "--data-dir" && k + 1 < args.size()) dataDir = args[++k];
-    else if (args[k].starts_with("--")) usable = false;
-    else files.emplace_back(args[k]);
-  }
-  if (!usable || files.size() < 2) {
-    err << "kalvo-batch: usage: kalvo-batch merge OUT.csv PART.csv... [--data-dir DIR]\n";
-    return 2;
-  }
-  std::vector<std::filesystem::path> parts(files.begin() + 1, files.end());
-  if (auto why = mergeShards(files.front(), parts, dataDir / "kalvo.dat")) {
+int RunMerge(const MergeOptions& merge, std::ostream& err) {
+  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
     err << "kalvo-batch: merge: " << *why << "\n";
     return 1;
   }
@@ -336,17 +183,13 @@ int RunMerge(const std::vector<std::string>& args, std::ostream& err) {
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && args.front() == "merge") return RunMerge(args, err);
-  std::string why;
-  auto options = parseBatchArgs(args, why);
-  if (!options) {
-    err << "kalvo-batch: " << why << "\n";
-    return 2;
-  }
-  if (!options->sweepArgs.empty() || options->columns || options->shard) return RunSweepArgs(*options, out, err);
-  BatchRun run(*options);
-  runActions(run, options->actions);
-  out << resultJson(run, options->model).dump(1) << "\n";
+  BatchOptions options;
+  if (auto status = parseBatchArgs(args, options, out, err)) return *status;
+  if (options.merge) return RunMerge(*options.merge, err);
+  if (!options.sweepArgs.empty() || options.columns || options.shard) return RunSweepArgs(options, out, err);
+  BatchRun run(options);
+  runActions(run, options.actions);
+  out << resultJson(run, options.model).dump(1) << "\n";
   return run.interrupted ? kInterruptedStatus : 0;
 }
 

@@ -20,6 +20,13 @@ struct Action {
   std::string value;    // text of SetText; "0"/"1" of SetCheck
 };
 
+// kalvo-batch merge OUT.csv PART.csv… : the parts of a sharded study joined.
+struct MergeOptions {
+  std::filesystem::path out;
+  std::vector<std::filesystem::path> parts;  // each with the kalvo.dat beside it
+  std::filesystem::path dataDir = ".";       // where the joined data is appended
+};
+
 struct BatchOptions {
   bool model = false;
   std::vector<bool> answers;       // Yes/No answers in order
@@ -31,14 +38,8 @@ struct BatchOptions {
   std::optional<std::string> columns;
   int jobs = 0;
   std::optional<std::string> shard;  // "K/N"
+  std::optional<MergeOptions> merge;  // the merge command instead of a run
 };
-
-// Parses one action ("Text9=-5", "Check6=1", "Option9=1", "Command1", "ticks=600");
-// nothing for an unknown control or a malformed action, with the reason.
-std::optional<Action> parseAction(const std::string& word, std::string& why);
-
-// Parses the whole command line; nothing with a one-line reason when unusable.
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why);
 
 // A panel and model after the window's load step, then the actions.
 struct BatchRun {
