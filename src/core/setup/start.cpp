@@ -31,7 +31,11 @@ void readParameters(Model& m, const Panel& p) {
   m.ExpM = readFieldInt16(p, TextField{21});
   m.ExpQ = readFieldInt16(p, TextField{22});
   m.ExpRz = readFieldInt16(p, TextField{23});
-  m.m1 = (num(1) * pow10(m.ExpM)).v;
+  Real m1 = num(1) * pow10(m.ExpM);
+  // Every acceleration is a force over m1: a mass that is 0, or rounds to 0, is
+  // no input the model can run with.
+  if (m1.v == 0) throw Fault(FaultKind::DivisionByZero, "mass 1 is zero");
+  m.m1 = m1.v;
   m.q1 = (num(2) * pow10(m.ExpQ)).v;
   m.m2 = (num(11) * pow10(m.ExpM)).v;
   m.q2 = (num(12) * pow10(m.ExpQ)).v;

@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
     ::testing::Values(
         StopCase{"NotANumber", [](Window& w) { w.set(1, "abc"); }, kBadInput, false},
+        // Every acceleration divides by m1.
+        StopCase{"MassOneZero", [](Window& w) { w.set(1, "0"); }, kBadInput, false},
+        StopCase{"MassOneRoundsToZero", [](Window& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
         StopCase{"EmptyField", [](Window& w) { w.set(9, ""); }, kBadInput, false},
         StopCase{"ExponentOutOfSixteenBits", [](Window& w) { w.set(21, "40000"); }, kBadInput, false},
         StopCase{"HugeExponentOverflows", [](Window& w) { w.set(21, "400"); }, kBadInput, false},
