@@ -250,7 +250,7 @@ TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
   EXPECT_EQ(w.m.Sv[5], -9) << "the state of the last start stays";
 }
 
-TEST(Start, WhileRunningRebuildsTheStateAndKeepsStepping) {
+TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
   Window w;
   w.start();
   w.m.T = 3;
@@ -258,8 +258,8 @@ TEST(Start, WhileRunningRebuildsTheStateAndKeepsStepping) {
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.m.T, 0);
   EXPECT_EQ(w.m.Sv[5], -4);
-  w.set(9, "20").start();  // refused: the run goes on with what it has
-  EXPECT_TRUE(w.p.timerOn());
+  w.set(9, "20").start();  // refused: no run goes on from a start that ended early
+  EXPECT_FALSE(w.p.timerOn());
 }
 
 TEST(Start, PreviewModeWritesNoHeaderAndLeavesTheTimer) {
