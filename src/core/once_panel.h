@@ -30,6 +30,7 @@ class OncePerOperation : public Panel {
   Surface& picture2() override { return m_p.picture2(); }
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
   std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
+  std::string* dataBuffer() const override { return m_p.dataBuffer(); }
   void openAbout() override { m_p.openAbout(); }
   void closeWindow() override { m_p.closeWindow(); }
 
