@@ -2,7 +2,8 @@
 // The panel as one operation sees it: every message text is shown at most once.
 // A fault that strikes several parts of an operation in turn (the four
 // evaluations of a step, both plots of a display step) is reported once, not
-// once per part; questions are always asked.
+// once per part; questions are always asked. Everything else goes to the panel
+// as it is, so every virtual of Panel is forwarded here.
 #include <set>
 #include <string>
 
