@@ -185,6 +185,10 @@ int RunMerge(const MergeOptions& merge, std::ostream& err) {
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
+  return RunParsed(options, out, err);
+}
+
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.merge) return RunMerge(*options.merge, err);
   if (!options.sweepArgs.empty() || options.columns || options.shard) return RunSweepArgs(options, out, err);
   BatchRun run(options);
