@@ -10,6 +10,7 @@
 class QScrollArea;
 
 #include <memory>
+#include <vector>
 
 #include "core/model.h"
 #include "ui/about_window.h"
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
   void placePicture1();
+  void frameAround(int index, const QRect& picture);
   void placeOscillogram();
   void placeVariantChecks();
 
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
   QScrollArea* m_scroll = nullptr;
+  std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;
   bool m_closePending = false;
 };
