@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFrame>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -77,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   for (int n = 1; n <= kButtonCount; ++n)
     connect(m_panel->button(n), &QPushButton::clicked, this, [this, n] { onButton(n); });
   connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
+  connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
+          [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
@@ -133,12 +136,18 @@ void MainWindow::runOperation(Operation&& op) {
   }
 }
 
+// A click may start, stop or restart stepping or reset T: the pace times anew.
 void MainWindow::onButton(int n) {
   runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
+  m_tempo.pause();
 }
 
 void MainWindow::onTick() {
-  runOperation([this] { TimerTick(m_model, *m_panel); });
+  runOperation([this] {
+    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn(); },
+                 [this] { return m_model.T; }, m_model.Dt);
+  });
+  if (!m_panel->timerOn()) m_tempo.pause();
 }
 
 void MainWindow::openAbout() {

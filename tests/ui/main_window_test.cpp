@@ -629,3 +629,31 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
 
 }  // namespace
 }  // namespace kalvo::testing
+
+namespace kalvo::testing {
+namespace {
+
+// "Темп" in the real window: real time keeps T with the wall clock; "максимум"
+// with a larger "NC графики" makes many steps per tick of 1 ms.
+TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
+  auto* tempo = window->findChild<QComboBox*>("Tempo");
+  tempo->setCurrentIndex(1);
+  click(1);
+  QElapsedTimer wall;
+  wall.start();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 1000; }, 3000));
+  EXPECT_NEAR(model().T, wall.elapsed() / 1000.0, 0.05) << "one step or a few ticks of the event loop";
+  click(2);
+
+  tempo->setCurrentIndex(3);
+  type(55, "100");
+  click(1);
+  wall.restart();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 500; }, 3000));
+  click(2);
+  EXPECT_GT(model().T / model().Dt, 2 * 500) << "more than the timer's one step a millisecond";
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+}  // namespace
+}  // namespace kalvo::testing
