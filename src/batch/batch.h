@@ -11,6 +11,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "io/setup_file.h"
 
 namespace kalvo {
 
@@ -26,6 +27,11 @@ struct BatchOptions {
   std::filesystem::path dataDir = ".";
   bool decimalComma = false;
   std::vector<Action> actions;
+  // Set-up files and the trace.
+  std::optional<std::string> setupFile;      // --setup: applied before the actions
+  std::optional<std::string> saveSetupFile;  // --save-setup: written after them
+  std::optional<std::string> traceFile;      // --trace: CSV of the last run
+  std::optional<SetupFile> setup;                // the content of setupFile, once read
   // Parameter studies (see sweep.h).
   std::vector<std::string> sweepArgs;
   std::optional<std::string> columns;
@@ -39,7 +45,8 @@ std::optional<Action> parseAction(const std::string& word, std::string& why);
 // Parses the whole command line; nothing with a one-line reason when unusable.
 std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why);
 
-// A panel and model after the window's load step, then the actions.
+// A panel and model after the window's load step and the set-up, if one is given;
+// then the actions.
 struct BatchRun {
   Model model;
   MemoryPanel panel;

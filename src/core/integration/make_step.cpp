@@ -96,6 +96,7 @@ bool displayStep(Model& m, Panel& p) {
   m.StepsG = 0;
   int s = selectedTrajectory(p);
   WriteReadouts(m, p, s);
+  p.readoutsWritten();
   if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);

@@ -273,6 +273,7 @@ void runStart(Model& m, Panel& p) {
   if (m.StartMode != 1) return;  // a preview's start ends here
   AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
   p.setTimer(true);
+  p.runStarted();
 }
 
 }  // namespace
