@@ -1,12 +1,12 @@
 #include "batch/batch.h"
 
-#include <charconv>
-#include <fstream>
 #include <cmath>
-#include <sstream>
+#include <fstream>
 
 #include <unistd.h>
 
+#include "batch/command_line.h"
+#include "batch/interrupt.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
@@ -16,120 +16,6 @@
 
 namespace kalvo {
 
-namespace {
-
-bool parseCount(std::string_view s, long& n) {
-  if (s.empty()) return false;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  return ec == std::errc() && ptr == s.data() + s.size() && n >= 0;
-}
-
-bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string& why) {
-  std::string item;
-  std::stringstream ss{std::string(list)};
-  while (std::getline(ss, item, ',')) {
-    if (item == "yes") answers.push_back(true);
-    else if (item == "no") answers.push_back(false);
-    else {
-      why = "--answers: expected yes or no, got '" + item + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-std::optional<Action> parseAction(const std::string& word, std::string& why) {
-  auto eq = word.find('=');
-  std::string name = word.substr(0, eq);
-  if (name == "ticks") {
-    long n = 0;
-    if (eq == std::string::npos || !parseCount(std::string_view(word).substr(eq + 1), n)) {
-      why = "malformed action '" + word + "': ticks=N needs a whole number N >= 0";
-      return std::nullopt;
-    }
-    return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
-  }
-  auto ref = parseControlName(name);
-  if (!ref) {
-    why = "unknown control '" + name + "'";
-    return std::nullopt;
-  }
-  std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
-  bool hasValue = eq != std::string::npos;
-  switch (ref->kind) {
-    case ControlRef::Text:
-      if (hasValue) return Action{Action::SetText, ref->n, value};
-      break;
-    case ControlRef::Check:
-      if (hasValue && (value == "0" || value == "1")) return Action{Action::SetCheck, ref->n, value};
-      break;
-    case ControlRef::Option:
-      if (hasValue && value == "1") return Action{Action::SelectOption, ref->n, value};
-      break;
-    case ControlRef::Command:
-      if (!hasValue) return Action{Action::Click, ref->n, {}};
-      break;
-  }
-  why = "malformed action '" + word + "'";
-  return std::nullopt;
-}
-
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why) {
-  BatchOptions o;
-  for (size_t k = 0; k < args.size(); ++k) {
-    const std::string& a = args[k];
-    auto needValue = [&](const char* opt) -> const std::string* {
-      if (k + 1 >= args.size()) {
-        why = std::string(opt) + " needs a value";
-        return nullptr;
-      }
-      return &args[++k];
-    };
-    if (a == "--model") {
-      o.model = true;
-    } else if (a == "--decimal-comma") {
-      o.decimalComma = true;
-    } else if (a == "--answers") {
-      const std::string* v = needValue("--answers");
-      if (!v || !parseAnswers(*v, o.answers, why)) return std::nullopt;
-    } else if (a == "--data-dir") {
-      const std::string* v = needValue("--data-dir");
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--setup" || a == "--save-setup" || a == "--trace") {
-      const std::string* v = needValue(a.c_str());
-      if (!v) return std::nullopt;
-      (a == "--setup" ? o.setupFile : a == "--save-setup" ? o.saveSetupFile : o.traceFile) = *v;
-    } else if (a == "--sweep") {
-      const std::string* v = needValue("--sweep");
-      if (!v) return std::nullopt;
-      o.sweepArgs.push_back(*v);
-    } else if (a == "--columns") {
-      const std::string* v = needValue("--columns");
-      if (!v) return std::nullopt;
-      o.columns = *v;
-    } else if (a == "--jobs") {
-      const std::string* v = needValue("--jobs");
-      long n = 0;
-      if (!v || !parseCount(*v, n) || n < 1 || n > 1024) {
-        if (v) why = "--jobs needs a whole number from 1 to 1024";
-        return std::nullopt;
-      }
-      o.jobs = static_cast<int>(n);
-    } else if (a.starts_with("--")) {
-      why = "unknown option '" + a + "'";
-      return std::nullopt;
-    } else {
-      auto action = parseAction(a, why);
-      if (!action) return std::nullopt;
-      o.actions.push_back(*action);
-    }
-  }
-  return o;
-}
-
 BatchRun::BatchRun(const BatchOptions& o)
     : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
   LoadWindow(model, panel);
@@ -137,25 +23,32 @@ BatchRun::BatchRun(const BatchOptions& o)
   panel.queueAnswers(o.answers);
 }
 
-void runActions(BatchRun& run, const std::vector<Action>& actions) {
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps) {
   for (const Action& a : actions) {
+    if (interrupted()) return false;
     switch (a.kind) {
-      case Action::SetText: run.panel.setText(TextField{a.n}, a.value); break;
-      case Action::SetCheck: run.panel.setChecked(CheckBox{a.n}, a.value == "1"); break;
-      case Action::SelectOption: run.panel.select(OptionButton{a.n}); break;
+      case Action::SetText: p.setText(TextField{a.n}, a.value); break;
+      case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
+      case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
-        if (a.n == 10) ++run.steps;
-        ClickButton(run.model, run.panel, Button{a.n});
-        if (a.n == 4) return;  // "Выход" ends the list
+        if (a.n == 10) ++steps;
+        ClickButton(m, p, Button{a.n});
+        if (a.n == 4) return true;  // "Выход" ends the list
         break;
       case Action::Ticks:
         for (int t = 0; t < a.n; ++t) {
-          if (run.panel.timerOn()) ++run.steps;
-          TimerTick(run.model, run.panel);
+          if (interrupted()) return false;
+          if (p.timerOn()) ++steps;
+          TimerTick(m, p);
         }
         break;
     }
   }
+  return true;
+}
+
+void runActions(BatchRun& run, const std::vector<Action>& actions) {
+  run.interrupted = !runActions(run.model, run.panel, actions, run.steps);
 }
 
 namespace {
@@ -248,10 +141,40 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   j["pictures"] = {{"Picture1", picturesJson(panel.picture1().counts())},
                    {"Picture2", picturesJson(panel.picture2().counts())}};
   if (withModel) j["model"] = modelJson(run.model);
+  if (run.interrupted) j["interrupted"] = true;
   return j;
 }
 
 namespace {
+
+int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string why;
+  auto refuse = [&](const std::string& line) {
+    err << "kalvo-batch: " << line << "\n";
+    return 2;
+  };
+  SweepPlan plan;
+  plan.jobs = options.jobs;
+  NumberFormat fmt{options.decimalComma ? ',' : '.'};
+  for (const auto& arg : options.sweepArgs) {
+    auto sweep = parseSweep(arg, fmt, why);
+    if (!sweep) return refuse(why);
+    for (const auto& other : plan.sweeps)
+      if (other.field == sweep->field) return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
+    plan.sweeps.push_back(*sweep);
+  }
+  if (plan.sweeps.empty()) return refuse("--columns and --shard need --sweep");
+  if (!combinationCount(plan.sweeps, why)) return refuse(why);
+  if (!options.columns) return refuse("--sweep needs --columns");
+  auto columns = parseColumns(*options.columns, why);
+  if (!columns) return refuse(why);
+  plan.columns = *columns;
+  if (options.shard) {
+    plan.shard = parseShard(*options.shard, why);
+    if (!plan.shard) return refuse(why);
+  }
+  return runSweep(options, plan, out, err, ::isatty(2) == 1);
+}
 
 // Reads --setup and checks that it applies to the window's defaults; the reason
 // when it does not.
@@ -296,57 +219,12 @@ struct TraceFile {
   }
 };
 
-}  // namespace
-
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string why;
-  auto options = parseBatchArgs(args, why);
-  if (!options) {
-    err << "kalvo-batch: " << why << "\n";
-    return 2;
-  }
-  if (auto bad = loadSetup(*options)) {
-    err << "kalvo-batch: " << *bad << "\n";
-    return 2;
-  }
-  if ((!options->sweepArgs.empty() || options->columns) && (options->saveSetupFile || options->traceFile)) {
-    err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
-    return 2;
-  }
-  if (!options->sweepArgs.empty() || options->columns) {
-    SweepPlan plan;
-    plan.jobs = options->jobs;
-    NumberFormat fmt{options->decimalComma ? ',' : '.'};
-    for (const auto& arg : options->sweepArgs) {
-      auto sweep = parseSweep(arg, fmt, why);
-      if (!sweep) {
-        err << "kalvo-batch: " << why << "\n";
-        return 2;
-      }
-      for (const auto& other : plan.sweeps)
-        if (other.field == sweep->field) {
-          err << "kalvo-batch: --sweep: Text" << sweep->field << " is swept twice\n";
-          return 2;
-        }
-      plan.sweeps.push_back(*sweep);
-    }
-    if (!options->columns) {
-      err << "kalvo-batch: --sweep needs --columns\n";
-      return 2;
-    }
-    auto columns = parseColumns(*options->columns, why);
-    if (!columns) {
-      err << "kalvo-batch: " << why << "\n";
-      return 2;
-    }
-    plan.columns = *columns;
-    runSweep(*options, plan, out, err, ::isatty(2) == 1);
-    return 0;
-  }
-  BatchRun run(*options);
+// A plain run with its trace and its saved set-up.
+int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  BatchRun run(options);
   TraceFile trace;
-  if (options->traceFile) {
-    trace.path = *options->traceFile;
+  if (options.traceFile) {
+    trace.path = *options.traceFile;
     trace.fmt = csvFormatFor(run.panel.numberFormat());
     trace.out.open(trace.path, std::ios::binary | std::ios::trunc);
     if (!trace.out) {
@@ -355,28 +233,55 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     run.panel.setRunListeners([&] { trace.startRun(run.panel); }, [&] { trace.record(run.model); });
   }
-  runActions(run, options->actions);
-  if (options->traceFile) {
+  runActions(run, options.actions);
+  if (options.traceFile) {
     trace.out.close();
     if (trace.failed || trace.out.fail()) {
       err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
       return 2;
     }
   }
-  if (options->saveSetupFile) {
+  if (options.saveSetupFile) {
     SetupFile s = captureSetup(run.panel);
-    if (options->setup) {
-      s.title = options->setup->title;
-      s.description = options->setup->description;
-      s.tempo = options->setup->tempo;
+    if (options.setup) {
+      s.title = options.setup->title;
+      s.description = options.setup->description;
+      s.tempo = options.setup->tempo;
     }
-    if (auto e = writeSetupFile(*options->saveSetupFile, s)) {
-      err << "kalvo-batch: --save-setup " << describe(*e, *options->saveSetupFile, Language::English) << "\n";
+    if (auto e = writeSetupFile(*options.saveSetupFile, s)) {
+      err << "kalvo-batch: --save-setup " << describe(*e, *options.saveSetupFile, Language::English) << "\n";
       return 2;
     }
   }
-  out << resultJson(run, options->model).dump(1) << "\n";
+  out << resultJson(run, options.model).dump(1) << "\n";
+  return run.interrupted ? kInterruptedStatus : 0;
+}
+
+int RunMerge(const MergeOptions& merge, std::ostream& err) {
+  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
+    err << "kalvo-batch: merge: " << *why << "\n";
+    return 1;
+  }
   return 0;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  BatchOptions options;
+  if (auto status = parseBatchArgs(args, options, out, err)) return *status;
+  if (options.merge) return RunMerge(*options.merge, err);
+  if (auto bad = loadSetup(options)) {
+    err << "kalvo-batch: " << *bad << "\n";
+    return 2;
+  }
+  const bool study = !options.sweepArgs.empty() || options.columns || options.shard;
+  if (study && (options.saveSetupFile || options.traceFile)) {
+    err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
+    return 2;
+  }
+  if (study) return RunSweepArgs(options, out, err);
+  return RunOnce(options, out, err);
 }
 
 }  // namespace kalvo

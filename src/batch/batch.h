@@ -21,29 +21,31 @@ struct Action {
   std::string value;    // text of SetText; "0"/"1" of SetCheck
 };
 
+// kalvo-batch merge OUT.csv PART.csv… : the parts of a sharded study joined.
+struct MergeOptions {
+  std::filesystem::path out;
+  std::vector<std::filesystem::path> parts;  // each with the kalvo.dat beside it
+  std::filesystem::path dataDir = ".";       // where the joined data is appended
+};
+
 struct BatchOptions {
   bool model = false;
   std::vector<bool> answers;       // Yes/No answers in order
   std::filesystem::path dataDir = ".";
   bool decimalComma = false;
   std::vector<Action> actions;
-  // Set-up files and the trace.
-  std::optional<std::string> setupFile;      // --setup: applied before the actions
-  std::optional<std::string> saveSetupFile;  // --save-setup: written after them
-  std::optional<std::string> traceFile;      // --trace: CSV of the last run
-  std::optional<SetupFile> setup;                // the content of setupFile, once read
   // Parameter studies (see sweep.h).
   std::vector<std::string> sweepArgs;
   std::optional<std::string> columns;
   int jobs = 0;
+  std::optional<std::string> shard;  // "K/N"
+  std::optional<MergeOptions> merge;  // the merge command instead of a run
+  // Set-up files and the trace.
+  std::optional<std::string> setupFile;      // --setup: applied before the actions
+  std::optional<std::string> saveSetupFile;  // --save-setup: written after them
+  std::optional<std::string> traceFile;      // --trace: CSV of the last run
+  std::optional<SetupFile> setup;            // the content of setupFile, once read
 };
-
-// Parses one action ("Text9=-5", "Check6=1", "Option9=1", "Command1", "ticks=600");
-// nothing for an unknown control or a malformed action, with the reason.
-std::optional<Action> parseAction(const std::string& word, std::string& why);
-
-// Parses the whole command line; nothing with a one-line reason when unusable.
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why);
 
 // A panel and model after the window's load step and the set-up, if one is given;
 // then the actions.
@@ -51,15 +53,22 @@ struct BatchRun {
   Model model;
   MemoryPanel panel;
   long steps = 0;  // MakeStep calls
+  bool interrupted = false;  // stopped by SIGINT/SIGTERM before the actions' end
   explicit BatchRun(const BatchOptions& o);
 };
 
+// Runs the actions on a model and panel, counting MakeStep calls into steps.
+// Between actions and between ticks it checks interrupted(); false when it
+// stopped early for that.
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps);
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m);
 
-// Returns the exit status: 0 when the actions ran, 2 for an unusable argument.
+// Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
+// 1 for a failed write of a study, 130 when interrupted. "merge" as the first
+// argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kalvo
