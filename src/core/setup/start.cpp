@@ -277,6 +277,7 @@ void runStart(Model& m, Panel& p, bool realStart) {
   if (!realStart) return;  // a preview's start ends here
   AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
   p.setTimer(true);
+  p.runStarted();
 }
 
 }  // namespace
