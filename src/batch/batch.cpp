@@ -135,6 +135,10 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
     messages.push_back(e);
   }
   j["messages"] = messages;
+  if (auto bad = run.panel.badField())
+    j["bad_field"] = controlName(*bad);
+  else
+    j["bad_field"] = nullptr;
   j["stepping"] = run.panel.timerOn();
   j["steps"] = run.steps;
   auto& panel = const_cast<MemoryPanel&>(run.panel);
@@ -273,7 +277,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return RunParsed(options, out, err);
 }
 
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err) {
+  BatchOptions options = given;  // loading the set-up fills it in
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";

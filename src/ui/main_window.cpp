@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -115,6 +116,7 @@ template <class Operation>
 void MainWindow::runOperation(Operation&& op) {
   if (m_busy) return;
   m_busy = true;
+  m_panel->forgetBadField();
   try {
     op();
   } catch (const std::exception& e) {
@@ -130,6 +132,12 @@ void MainWindow::runOperation(Operation&& op) {
   // While stepping runs the read-outs follow at the panel's pace; a click shows
   // its result at once.
   if (!m_panel->timerOn()) m_panel->flushTexts();
+  // After its message the field that did not convert is ready to be typed over.
+  if (int bad = m_panel->badField()) {
+    QLineEdit* edit = m_panel->field(bad);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
   if (m_closePending) {
     m_closePending = false;
     close();
@@ -152,6 +160,8 @@ void MainWindow::onTick() {
 
 void MainWindow::openAbout() {
   if (m_about) {
+    // Also out of the task bar when it was minimised.
+    m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -161,7 +171,22 @@ void MainWindow::openAbout() {
   // closes, and the program ends when the last of them is closed.
   m_about = new AboutWindow();
   m_about->setAttribute(Qt::WA_DeleteOnClose);
+  placeAbout();
   m_about->show();
+}
+
+// Beside the parameter block, over the pictures: the user can read the manual
+// and still type the parameters it explains.
+void MainWindow::placeAbout() {
+  QWidget* form = m_scroll->widget();
+  const QPoint params = form->mapToGlobal(m_ui->paramGrid->geometry().topRight());
+  const QRect screen = this->screen()->availableGeometry();
+  const int left = std::max(screen.left(), params.x() + 12);
+  const int top = std::max(screen.top(), m_ui->Picture1->mapToGlobal(QPoint()).y());
+  constexpr int kTitleBar = 32;  // room for the window manager's frame
+  const QSize size = m_about->size().boundedTo(QSize(screen.right() - left, screen.bottom() - top - kTitleBar));
+  m_about->resize(size.expandedTo(m_about->minimumSizeHint()));
+  m_about->move(left, top);
 }
 
 void MainWindow::requestClose() {

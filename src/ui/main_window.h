@@ -57,6 +57,7 @@ class MainWindow : public QMainWindow {
   void runOperation(Operation&& op);
 
   void openAbout();
+  void placeAbout();
   void requestClose();
 
   void setUpPictures();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QRadioButton>
@@ -371,6 +372,21 @@ TEST_F(WindowTest, ARefusalShowsItsMessageAndStartsNothing) {
   EXPECT_EQ(window->picture1().inkPixels(), 0) << "refused before the grids";
 }
 
+// The message about bad input closed, the user can type the field over at once.
+TEST_F(WindowTest, BadInputLeavesTheFocusInTheFieldThatDidNotConvert) {
+  panel().field(19)->setText("девять");
+  type(10, "9,,5");
+  panel().field(1)->setFocus();
+  click(1);
+  ASSERT_EQ(boxes.texts(), QStringList({"Введите правильно данные"}));
+  QLineEdit* yn = panel().field(10);
+  EXPECT_EQ(window->focusWidget(), yn) << "Yн is read before Xк";
+  EXPECT_EQ(yn->selectedText(), "9,,5");
+  QTest::keyClicks(window->focusWidget(), "9");
+  EXPECT_EQ(shown(10), "9") << "typing replaces the selected text";
+  EXPECT_EQ(shown(19), "девять");
+}
+
 TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
   startAndRun();
   type(29, "0");  // Mx = 0: the next step divides by zero
@@ -536,6 +552,31 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   EXPECT_EQ(window->aboutWindow()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), AboutWindow::manualText())
       << "what was typed is lost";
   EXPECT_TRUE(boxes.seen.empty());
+}
+
+// Beside the parameter block, over the pictures; minimised, "About" brings it back.
+TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
+  window->setWindowState(Qt::WindowNoState);
+  window->setGeometry(window->screen()->availableGeometry());
+  QTest::qWait(50);
+  click(6);
+  QPointer<AboutWindow> about = window->aboutWindow();
+  ASSERT_TRUE(about);
+  auto globalRect = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+  QRect params;
+  for (int n : {1, 11, 21, 2, 12, 22, 13, 23, 25, 4, 24, 5, 18, 7, 8, 9, 10, 19, 20, 16, 17})
+    params |= globalRect(panel().field(n));
+  EXPECT_FALSE(about->frameGeometry().intersects(params)) << "the parameters stay in sight";
+  EXPECT_TRUE(about->frameGeometry().intersects(globalRect(&window->picture1())));
+
+  about->showMinimized();
+  QTest::qWait(20);
+  ASSERT_TRUE(about->isMinimized());
+  click(6);
+  QTest::qWait(20);
+  EXPECT_FALSE(about->isMinimized());
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(window->aboutWindow(), about.data()) << "the same window, not a second one";
 }
 
 // ---- "Выход" ----
