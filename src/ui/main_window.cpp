@@ -24,6 +24,8 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
+#include "ui/field_meanings.h"
+#include "ui/number_field.h"
 #include "ui/picture_widget.h"
 #include "ui_main_window.h"
 
@@ -82,6 +84,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
+  for (const auto& f : kFieldMeanings)
+    static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
     w->installEventFilter(this);
