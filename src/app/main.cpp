@@ -2,10 +2,12 @@
 // program ends when its last window is closed.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 
+#include "ui/experiment_files.h"
 #include "ui/main_window.h"
 #include "ui/test_run.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
   try {
     kalvo::MainWindow window;
     window.showMaximized();
+    if (auto setup = kalvo::ExperimentFiles::setupFileArgument(app.arguments()))
+      QTimer::singleShot(0, &window, [&window, path = *setup] { window.files().openSetup(path); });
     auto testRun = kalvo::TestRun::fromArguments(app.arguments());
     if (testRun) testRun->begin(window);
     return app.exec();

@@ -21,6 +21,7 @@ class MainWindow;
 
 namespace kalvo {
 
+class ExperimentFiles;
 class PictureWidget;
 
 class MainWindow : public QMainWindow {
@@ -42,9 +43,13 @@ class MainWindow : public QMainWindow {
   bool busy() const { return m_busy; }
   // The results table as tab-separated text: headings, then one line per trajectory.
   QString tableText() const;
+  // Set-ups, examples and the run's data.
+  ExperimentFiles& files() { return *m_files; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -57,6 +62,8 @@ class MainWindow : public QMainWindow {
   void requestClose();
 
   void setUpPictures();
+  void setUpFiles();
+  bool takeSetupDrop(QEvent* event);
   void setUpTableMenu();
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
@@ -69,6 +76,7 @@ class MainWindow : public QMainWindow {
   QTimer m_timer1;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  ExperimentFiles* m_files = nullptr;
   QScrollArea* m_scroll = nullptr;
   bool m_busy = false;
   bool m_closePending = false;

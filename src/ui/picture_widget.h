@@ -10,7 +10,9 @@
 // Drawing goes into the image at once; the screen follows every kRefreshMs, so a
 // thousand points a second do not cost a thousand repaints.
 #include <QColor>
+#include <QAction>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -35,6 +37,9 @@ class PictureWidget : public QWidget, public Surface {
   long inkPixels() const;
   // Saves what the picture shows as a PNG file; false when it cannot be written.
   bool savePng(const QString& path) const;
+  // An entry of the picture's context menu after "Сохранить рисунок…".
+  QAction* addMenuAction(const QString& text);
+  QList<QAction*> menuActions() const { return m_menuActions; }
 
   static constexpr int kRefreshMs = 16;
 
@@ -63,6 +68,7 @@ class PictureWidget : public QWidget, public Surface {
   void askAndSave();
 
   QImage m_image;
+  QList<QAction*> m_menuActions;
   QColor m_background = Qt::white;
   QRect m_dirty;
   QTimer m_refresh;
