@@ -270,7 +270,12 @@ int RunMerge(const MergeOptions& merge, std::ostream& err) {
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
-  if (options.merge) return RunMerge(*options.merge, err);
+  return RunParsed(options, out, err);
+}
+
+int RunParsed(const BatchOptions& parsed, std::ostream& out, std::ostream& err) {
+  if (parsed.merge) return RunMerge(*parsed.merge, err);
+  BatchOptions options = parsed;
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;

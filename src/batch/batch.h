@@ -70,5 +70,7 @@ nlohmann::ordered_json modelJson(const Model& m);
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same after the command line was parsed.
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace kalvo
