@@ -115,6 +115,20 @@ TEST_F(BatchRun, OneOperationListsEachMessageOnce) {
   EXPECT_EQ(j["steps"], 1);
 }
 
+// A data folder that does not exist: the message names the file and the reason,
+// and without "File" the experiment runs all the same.
+TEST_F(BatchRun, MissingDataFolderIsNamedAndARunWithoutRecordsGoesOn) {
+  const auto missing = dir / "missing";
+  Result r = run({"--data-dir", missing.string(), "Command1", "ticks=2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["messages"].size(), 1u);
+  EXPECT_EQ(j["messages"][0]["text"],
+            "Не удаётся записать файл данных " + (missing / "kalvo.dat").string() + ": нет такой папки");
+  EXPECT_EQ(j["stepping"], true);
+  EXPECT_EQ(j["steps"], 2);
+}
+
 TEST_F(BatchRun, ActionsRunInOrderAndExitEndsTheList) {
   auto j = json({"Check2=0", "Option9=1", "Command9", "Command9", "Command4", "Command1"});
   EXPECT_EQ(j["switches"]["Check2"], 0);
