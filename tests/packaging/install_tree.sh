@@ -47,9 +47,14 @@ for page in kalvo kalvo-batch; do
   warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
   zcat "$man" | grep -q "^\.TH .*\"Kalvo $version\"" || fail "$page.1 does not carry version $version"
-  # Every long option of the program's --help is described in its page.
-  for option in $("$prefix/bin/$page" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-    zcat "$man" | grep -q -- "${option//-/\\\\-}" || fail "$page.1 does not describe $option"
+  # Every command and every long option of the program's --help, and of each
+  # command's --help, is described in its page.
+  commands=$("$prefix/bin/$page" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+  for command in "" $commands; do
+    [ -z "$command" ] || zcat "$man" | grep -q "^\.B ${command//-/\\\\-}\b" || fail "$page.1 does not describe $command"
+    for option in $("$prefix/bin/$page" $command --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+      zcat "$man" | grep -q -- "${option//-/\\\\-}" || fail "$page.1 does not describe $option"
+    done
   done
 done
 
