@@ -273,7 +273,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return RunParsed(options, out, err);
 }
 
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err) {
+  BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
