@@ -32,6 +32,8 @@ class OncePerOperation : public Panel {
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
   std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
   std::string* dataBuffer() const override { return m_p.dataBuffer(); }
+  void runStarted() override { m_p.runStarted(); }
+  void readoutsWritten() override { m_p.readoutsWritten(); }
   void openAbout() override { m_p.openAbout(); }
   void closeWindow() override { m_p.closeWindow(); }
 

@@ -106,6 +106,7 @@ bool displayStep(Model& m, Panel& p) {
   m.StepsG = 0;
   int s = selectedTrajectory(p);
   WriteReadouts(m, p, s);
+  p.readoutsWritten();
   // A trajectory left out of the run has nothing to record.
   if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;

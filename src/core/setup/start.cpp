@@ -290,7 +290,9 @@ void runStart(Model& m, Panel& p, bool realStart) {
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
   if (!realStart) return;  // a preview's start ends here
-  if (appendHeader(m, p)) p.setTimer(true);
+  if (!appendHeader(m, p)) return;
+  p.setTimer(true);
+  p.runStarted();
 }
 
 }  // namespace
