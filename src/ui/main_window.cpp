@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <exception>
@@ -75,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   for (int n = 1; n <= kButtonCount; ++n)
     connect(m_panel->button(n), &QPushButton::clicked, this, [this, n] { onButton(n); });
   connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
+  connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
+          [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
@@ -84,12 +89,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   LoadWindow(m_model, *m_panel);
   m_panel->flushTexts();
 
-  // The right column gets its width from the window's height (fitPictureColumn);
-  // the window's own minimum is the layout's natural one, so that this width
-  // never keeps a user from making the window smaller.
-  const QSize least = minimumSizeHint();
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(least);
+  // On a screen smaller than the controls need the window scrolls instead of
+  // cutting them off. The right column gets its width from the room the scroll
+  // area shows (fitPictureColumn), never more, so it never forces scrolling.
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(takeCentralWidget());
+  setCentralWidget(m_scroll);
+  m_scroll->viewport()->installEventFilter(this);
+  m_scroll->widget()->installEventFilter(this);
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -126,12 +136,18 @@ void MainWindow::runOperation(Operation&& op) {
   }
 }
 
+// A click may start, stop or restart stepping or reset T: the pace times anew.
 void MainWindow::onButton(int n) {
   runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
+  m_tempo.pause();
 }
 
 void MainWindow::onTick() {
-  runOperation([this] { TimerTick(m_model, *m_panel); });
+  runOperation([this] {
+    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn(); },
+                 [this] { return m_model.T; }, m_model.Dt);
+  });
+  if (!m_panel->timerOn()) m_tempo.pause();
 }
 
 void MainWindow::openAbout() {
@@ -165,9 +181,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+// Both pictures on the white of a field, each in a thin frame, so the empty
+// trajectory view is seen before the first start.
 void MainWindow::setUpPictures() {
-  picture1().setBackground(palette().color(QPalette::Window));
-  picture2().setBackground(palette().color(QPalette::HighlightedText));
+  for (PictureWidget* p : {&picture1(), &picture2()}) {
+    p->setBackground(palette().color(QPalette::Base));
+    auto* frame = new QFrame(p->parentWidget());
+    frame->setObjectName(p->objectName() + QStringLiteral("Frame"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    frame->setForegroundRole(QPalette::Mid);
+    frame->lower();
+    m_pictureFrames.push_back(frame);
+  }
+}
+
+void MainWindow::frameAround(int index, const QRect& picture) {
+  m_pictureFrames[index]->setGeometry(picture.adjusted(-1, -1, 1, 1));
 }
 
 // ---- results table: copying as tab-separated text ----
@@ -217,8 +247,13 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  // The least width of the left part changes with fonts and texts; the column
+  // beside it follows.
+  if (watched == m_scroll->widget() && type == QEvent::LayoutRequest) fitPictureColumn();
   if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) {
-    if (watched == m_ui->picture1Box)
+    if (watched == m_scroll->viewport())
+      fitPictureColumn();
+    else if (watched == m_ui->picture1Box)
       placePicture1();
     else if (watched == m_ui->oscillogramBox)
       placeOscillogram();
@@ -228,16 +263,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  fitPictureColumn();
-}
 
 // The right column is as wide as the trajectory view is high: the height left
-// over by the read-outs, Frame2 and the bottom row, unless the left part would
-// then lose its room.
+// over by the read-outs, Frame2 and the rows under it, unless the left part would
+// then lose its room. Both are measured on the visible part of the scroll area.
 void MainWindow::fitPictureColumn() {
-  QWidget* central = centralWidget();
+  QWidget* central = m_scroll->viewport();
   const QMargins outer = m_ui->mainLayout->contentsMargins();
   const int gap = m_ui->rightLayout->spacing();
   const int fixed = m_ui->readoutBlock->sizeHint().height() + m_ui->Frame2->sizeHint().height() +
@@ -247,12 +278,16 @@ void MainWindow::fitPictureColumn() {
                       m_ui->leftLayout->minimumSize().width();
   const int side = std::max(m_ui->rightPanel->minimumSizeHint().width(), std::min(byHeight, byWidth));
   if (m_ui->rightPanel->width() != side || m_ui->rightPanel->minimumWidth() != side) m_ui->rightPanel->setFixedWidth(side);
+  // Where even the least side does not fit, the form grows and scrolls.
+  if (m_ui->picture1Box->minimumHeight() != side) m_ui->picture1Box->setMinimumHeight(side);
 }
 
 void MainWindow::placePicture1() {
   const QSize box = m_ui->picture1Box->size();
-  const int side = std::min(box.width(), box.height());
-  m_ui->Picture1->setGeometry((box.width() - side) / 2, 0, side, side);
+  const int side = std::max(1, std::min(box.width(), box.height()) - 2);
+  const QRect area((box.width() - side) / 2, 1, side, side);
+  m_ui->Picture1->setGeometry(area);
+  frameAround(0, area);
 }
 
 // Picture2 fills its box but for a margin that holds the axis labels: the values
@@ -266,9 +301,10 @@ void MainWindow::placeOscillogram() {
     labelWidth = std::max(labelWidth, hint.width());
     labelHeight = std::max(labelHeight, hint.height());
   }
-  const int left = labelWidth + 4, top = labelHeight / 2, bottom = labelHeight + 2, right = 4;
+  const int left = labelWidth + 5, top = labelHeight / 2 + 1, bottom = labelHeight + 3, right = 5;
   const QRect area(left, top, std::max(1, box->width() - left - right), std::max(1, box->height() - top - bottom));
   m_ui->Picture2->setGeometry(area);
+  frameAround(1, area);
 
   auto yAt = [&](double v) { return area.top() + (v - kOscTop) / (kOscBottom - kOscTop) * (area.height() - 1); };
   auto xAt = [&](double v) { return area.left() + (v - kOscLeft) / (kOscRight - kOscLeft) * (area.width() - 1); };

@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QComboBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 
 #include <cmath>
@@ -58,10 +62,18 @@ TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
   for (int n = 1; n <= kButtonCount; ++n) EXPECT_TRUE(panel().button(n)->isEnabled());
 }
 
-TEST_F(WindowTest, PictureBackgroundsAreTheWindowAndHighlightedTextColours) {
-  EXPECT_EQ(window->picture1().background(), window->palette().color(QPalette::Window));
-  EXPECT_EQ(window->picture2().background(), window->palette().color(QPalette::HighlightedText));
-  EXPECT_EQ(window->picture1().image().pixelColor(5, 5), window->picture1().background());
+// The empty pictures are seen before the first start: the white of a field in a
+// frame that stands around each picture, not on it.
+TEST_F(WindowTest, PicturesAreFieldWhiteInAFrameAroundThem) {
+  for (PictureWidget* p : {&window->picture1(), &window->picture2()}) {
+    EXPECT_EQ(p->background(), window->palette().color(QPalette::Base));
+    EXPECT_EQ(p->image().pixelColor(5, 5), p->background());
+    auto* frame = window->findChild<QFrame*>(p->objectName() + "Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->geometry(), p->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_NE(frame->palette().color(frame->foregroundRole()), p->background());
+  }
 }
 
 // ---- controls and captions ----
@@ -150,6 +162,38 @@ TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
     EXPECT_GE(labels.count(l), expected.count(l)) << "label \"" << l.toStdString() << "\"";
 }
 
+// Buttons for set-up files, examples and studies, waiting to be wired; the
+// "Темп" box under "NC графики".
+TEST_F(WindowTest, SetUpButtonsAreThereDisabledAndTempoOffersItsFourPaces) {
+  const std::pair<const char*, const char*> buttons[] = {{"openSetupButton", "Открыть опыт…"},
+                                                         {"saveSetupButton", "Сохранить опыт…"},
+                                                         {"examplesButton", "Примеры…"},
+                                                         {"studyButton", "Исследование…"}};
+  for (auto [name, text] : buttons) {
+    auto* b = window->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(text)) << name;
+  }
+  auto* tempo = window->findChild<QComboBox*>("Tempo");
+  ASSERT_NE(tempo, nullptr);
+  QStringList items;
+  for (int i = 0; i < tempo->count(); ++i) items << tempo->itemText(i);
+  EXPECT_EQ(items, QStringList({"1 шаг / мс", "реальное время", "в 10 раз медленнее", "максимум"}));
+  EXPECT_EQ(tempo->currentIndex(), 0);
+  auto* label = window->findChild<QLabel*>("LabelTempo");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Темп");
+  EXPECT_EQ(label->buddy(), tempo);
+  // Right under "NC графики": the row below, overlapping it horizontally.
+  QWidget* nc = panel().field(55);
+  const QRect ncRect(nc->mapTo(window.get(), QPoint()), nc->size());
+  const QRect tempoRect(tempo->mapTo(window.get(), QPoint()), tempo->size());
+  EXPECT_GT(tempoRect.top(), ncRect.bottom());
+  EXPECT_LT(tempoRect.top() - ncRect.bottom(), 12);
+  EXPECT_LT(tempoRect.left(), ncRect.right());
+  EXPECT_GT(tempoRect.right(), ncRect.left());
+}
+
 TEST_F(WindowTest, CaptionlessSwitchesStandWhereTheyBelong) {
   auto centreY = [&](QWidget* w) { return w->mapTo(window.get(), w->rect().center()).y(); };
   auto rightOf = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(w->width(), 0)).x(); };
@@ -182,9 +226,19 @@ int leastReadableWidth(QWidget* w) {
   return w->sizeHint().width();
 }
 
-// Readable and complete at 1280 × 800 less a title bar, and larger: every
-// control inside the window, at least its minimum size, none overlapping another,
-// and the trajectory view square.
+// The window maximised on the usual classroom screens, less a window manager's
+// title bar, and smaller: every control wholly inside the scrolled form, readable,
+// none overlapping another; the trajectory view square and as large as the room
+// allows. Where the screen is too small the form scrolls instead.
+struct LayoutCase {
+  const char* name;
+  QSize window;
+  bool scrolls;
+};
+constexpr LayoutCase kLayoutCases[] = {
+    {"1024x768", {1024, 738}, false},  {"1366x768", {1366, 738}, false}, {"1280x800", {1280, 770}, false},
+    {"1920x1080", {1920, 1050}, false}, {"800x600", {800, 570}, true},
+};
 }  // namespace
 }  // namespace kalvo::testing
 QT_BEGIN_NAMESPACE
@@ -192,45 +246,67 @@ inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" 
 QT_END_NAMESPACE
 namespace kalvo::testing {
 namespace {
-class WindowLayout : public WindowTest, public ::testing::WithParamInterface<QSize> {};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowLayout : public WindowTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
-  const QSize size = GetParam();
-  ASSERT_LE(window->minimumSizeHint().width(), size.width());
-  ASSERT_LE(window->minimumSizeHint().height(), size.height());
+  const LayoutCase& c = GetParam();
   window->setWindowState(Qt::WindowNoState);
-  window->resize(size);
-  QTest::qWait(50);
-  ASSERT_EQ(window->size(), size);
+  window->resize(c.window);
+  auto* scroll = window->findChild<QScrollArea*>("formScroll");
+  ASSERT_NE(scroll, nullptr);
+  QWidget* form = scroll->widget();
+  // The right column follows the room in a second layout pass; wait until the
+  // arrangement no longer changes.
+  auto arrangement = [&] { return std::pair(form->geometry(), window->picture1().geometry()); };
+  for (int round = 0; round < 20; ++round) {
+    const auto before = arrangement();
+    QTest::qWait(30);
+    if (arrangement() == before) break;
+  }
+  ASSERT_EQ(window->size(), c.window) << "the window can be made this small";
+
+  EXPECT_EQ(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible(), c.scrolls);
+  if (!c.scrolls) EXPECT_EQ(form->size(), scroll->viewport()->size());
 
   QList<QWidget*> controls;
-  for (auto* w : window->findChildren<QWidget*>()) {
+  for (auto* w : form->findChildren<QWidget*>()) {
     const QString name = w->objectName();
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-        qobject_cast<PictureWidget*>(w))
-      if (!name.startsWith("qt_")) controls << w;
+        qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w))
+      if (!name.startsWith("qt_") && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget())) controls << w;
   }
   ASSERT_GT(controls.size(), 200);
-  const QRect inside = window->rect();
-  auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint()), w->size()); };
+  const QRect inside = form->rect();
+  auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
   for (QWidget* w : controls) {
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString();
+    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString() << " at " << rectOf(w).x() << "," << rectOf(w).y() << " " << rectOf(w).width() << "x" << rectOf(w).height() << " in " << inside.width() << "x" << inside.height();
     EXPECT_GE(w->width(), leastReadableWidth(w)) << w->objectName().toStdString();
+    EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
   }
   for (int a = 0; a < controls.size(); ++a)
     for (int b = a + 1; b < controls.size(); ++b)
       EXPECT_FALSE(rectOf(controls[a]).intersects(rectOf(controls[b])))
           << controls[a]->objectName().toStdString() << " overlaps " << controls[b]->objectName().toStdString();
 
+  // Square, and as large as the room allows: it cannot grow because the column
+  // under it already reaches the bottom of the form, or because the left part
+  // of the window is at its least width.
   const QWidget& p1 = window->picture1();
   EXPECT_EQ(p1.width(), p1.height());
-  EXPECT_GE(p1.width(), size.height() / 2) << "the trajectory view takes the room there is";
+  auto* rightPanel = form->findChild<QWidget*>("rightPanel");
+  auto* leftLayout = form->findChild<QLayout*>("leftLayout");
+  const int bottomGap = inside.bottom() - rectOf(form->findChild<QWidget*>("bottomRow")).bottom();
+  const int leftSlack = leftLayout->geometry().width() - leftLayout->minimumSize().width();
+  EXPECT_TRUE(bottomGap <= 8 || leftSlack <= 8) << "bottom gap " << bottomGap << ", left slack " << leftSlack;
+  EXPECT_GE(p1.width(), 300) << "the trajectory view stays usable";
+  EXPECT_EQ(rightPanel->width(), p1.width() + 2) << "the view and its frame fill the column";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::Values(QSize(1280, 770), QSize(1920, 1050)),
-                         [](const auto& info) { return std::to_string(info.param.width()) + "x" +
-                                                       std::to_string(info.param.height()); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
   window->setWindowState(Qt::WindowNoState);
@@ -319,7 +395,7 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
     afterWait = model().T;
   };
   type(9, "9");
-  click(1);  // the refusal keeps the running timer on
+  click(7);  // the preview's refusal leaves the running experiment alone
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_TRUE(timerDuringBox);
   EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";
@@ -549,6 +625,34 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
   emit cell->customContextMenuRequested(cell->rect().center());
   EXPECT_TRUE(offered);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
+}
+
+}  // namespace
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+namespace {
+
+// "Темп" in the real window: real time keeps T with the wall clock; "максимум"
+// with a larger "NC графики" makes many steps per tick of 1 ms.
+TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
+  auto* tempo = window->findChild<QComboBox*>("Tempo");
+  tempo->setCurrentIndex(1);
+  click(1);
+  QElapsedTimer wall;
+  wall.start();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 1000; }, 3000));
+  EXPECT_NEAR(model().T, wall.elapsed() / 1000.0, 0.05) << "one step or a few ticks of the event loop";
+  click(2);
+
+  tempo->setCurrentIndex(3);
+  type(55, "100");
+  click(1);
+  wall.restart();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 500; }, 3000));
+  click(2);
+  EXPECT_GT(model().T / model().Dt, 2 * 500) << "more than the timer's one step a millisecond";
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/integration/measurements.h"
 #include "core/integration/plots.h"
 #include "core/integration/step_record.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -29,33 +30,44 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 // Rk = Dt·DSv and, unless this is the last stage (divisor 0), set Sv to the next
 // stage state Sv0 + Rk/divisor, component by component. The state of a landed
 // trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
-void stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
-  Diffur1(m, p);
+// False when the evaluation failed (reported by Diffur1).
+bool stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
+  if (!Diffur1(m, p)) return false;
   for (int k = 1; k <= 20; ++k) {
     Rk[k] = (Real(m.Dt) * m.DSv[k]).v;
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
     m.Sv[k] = (Real(m.Sv0[k]) + Real(Rk[k]) / divisor).v;
   }
+  return true;
 }
 
 // Classical fourth-order Runge–Kutta over all 20 components; every stage is
-// rebuilt from Sv0, so only a landing survives inside the step.
-void rungeKutta(Model& m, Panel& p) {
+// rebuilt from Sv0, so only a landing survives inside the step. When an
+// evaluation fails the step has not happened: the state before it comes back,
+// and the time stays.
+bool rungeKutta(Model& m, Panel& p) {
   Real T = m.T, Dt = m.Dt;
+  const PerTraj16 active = m.Active;
   m.Tst = m.T;
   m.Sv0 = m.Sv;
-  stage(m, p, m.Rk1, 2);
+  bool evaluated = stage(m, p, m.Rk1, 2);
   m.Tst = (T + Dt / 2).v;
-  stage(m, p, m.Rk2, 2);
-  stage(m, p, m.Rk3, 1);
+  evaluated = evaluated && stage(m, p, m.Rk2, 2) && stage(m, p, m.Rk3, 1);
   m.Tst = (T + Dt).v;
-  stage(m, p, m.Rk4, 0);
+  evaluated = evaluated && stage(m, p, m.Rk4, 0);
+  if (!evaluated) {
+    m.Sv = m.Sv0;
+    m.Active = active;
+    m.Tst = m.T;
+    return false;
+  }
   for (int k = 1; k <= 20; ++k) {
     if (m.Active[trajectoryOf(k)] == 0) continue;
     Real sum = Real(m.Rk1[k]) + Real(2) * m.Rk2[k] + Real(2) * m.Rk3[k] + m.Rk4[k];
     m.Sv[k] = (Real(m.Sv0[k]) + sum / 6).v;
   }
   m.T = (T + Dt).v;
+  return true;
 }
 
 void unpackFinalState(Model& m) {
@@ -66,8 +78,6 @@ void unpackFinalState(Model& m) {
     m.VYt[i] = m.Sv[i + 15];
   }
 }
-
-bool trajectoryOn(const Panel& p, int i) { return p.checked(CheckBox{i}); }
 
 int selectedTrajectory(const Panel& p) {
   if (p.selected(OptionButton{2})) return 2;
@@ -96,7 +106,9 @@ bool displayStep(Model& m, Panel& p) {
   m.StepsG = 0;
   int s = selectedTrajectory(p);
   WriteReadouts(m, p, s);
-  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf) return true;
+  p.readoutsWritten();
+  // A trajectory left out of the run has nothing to record.
+  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);
 }
@@ -112,12 +124,12 @@ Int counted(Int n) {
 void MakeStep(Model& m, Panel& p) {
   try {
     readScales(m, p);
-    rungeKutta(m, p);
+    if (!rungeKutta(m, p)) return;
     unpackFinalState(m);
     for (int i = 1; i <= 5; ++i)
-      if (trajectoryOn(p, i)) MeasureTrajectory(m, p, i);
+      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, i);
     for (int i = 1; i <= 5; ++i)
-      if (trajectoryOn(p, i)) IndicatorValues(m, p, i);
+      if (TakesPart(m, p, i)) IndicatorValues(m, p, i);
     if (m.StepsG >= m.NCg && !displayStep(m, p)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);

@@ -1,7 +1,9 @@
 #include "core/setup/preview.h"
 
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/setup/start.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -50,12 +52,20 @@ void parabolaPoint(const Model& m, Panel& p, int k) {
 void drawGuides(const Model& m, Panel& p) {
   drawEndPoints(m, p);
   for (int k = 1; k <= kCurvePoints; ++k) {
-    if (p.checked(CheckBox{2})) cycloidPoint(m, p, k);
+    if (TakesPart(m, p, 2)) cycloidPoint(m, p, k);
     if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
   }
   if (p.checked(CheckBox{4})) {
     Real cx = Real(m.X40) * m.MxInv, cy = Real(m.Y40) * m.MxInv, r = Real(m.R4) * m.MxInv;
-    p.picture1().arc(cx.v, cy.v, r.v, m.fiA4, m.fiB4, kInk);
+    // A negative fiB4 marks the piece that runs from fiB4 + 2·Pi, through the
+    // direction 0, to fiA4: that is the piece between the two points the guide
+    // runs on, drawn counter-clockwise without a radius.
+    double from = m.fiA4, to = m.fiB4;
+    if (to < 0) {
+      from = (Real(m.fiB4) + Real(m.Pi) * 2).v;
+      to = m.fiA4;
+    }
+    p.picture1().arc(cx.v, cy.v, r.v, from, to, kInk);
   }
 }
 
@@ -108,19 +118,28 @@ void drawFieldStrength(const Model& m, Panel& p) {
 
 }  // namespace
 
+// The preview builds and draws the guides on its own copy of the model, so that
+// an experiment running or paused goes on exactly where it was. Of the copy only
+// the start inclinations come back, for the initial speed button; the guide
+// read-outs are written into the window by the set-ups themselves.
 void PreviewTrajectories(Model& m, Panel& p) {
-  m.StartMode = 0;
-  StartExperiment(m, p);  // shows its own refusals; the preview draws in any case
+  Model view = m;
+  view.StartMode = 0;
+  StartExperiment(view, p);  // shows its own refusals; the preview draws in any case
+  m.fiV1 = view.fiV1;
+  m.fiV2 = view.fiV2;
+  m.fiV3 = view.fiV3;
+  m.fiV4 = view.fiV4;
   try {
-    drawGuides(m, p);
+    drawGuides(view, p);
   } catch (const Fault&) {
-    p.message(kScaleTooSmall);
+    StopWithMessage(p, kScaleTooSmall);
     return;
   }
   try {
-    drawFieldStrength(m, p);
+    drawFieldStrength(view, p);
   } catch (const Fault&) {
-    p.message(kFieldCurveFault);
+    StopWithMessage(p, kFieldCurveFault);
   }
 }
 

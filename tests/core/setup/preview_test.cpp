@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -152,6 +153,32 @@ TEST_F(PreviewTest, ArcWithGivenCentreIsDrawnBetweenItsExchangedAngles) {
   EXPECT_NEAR(arc.end, 1.857160, 1e-6);
 }
 
+// Start (-9, -20), end (9, 9), centre abscissa -20: the centre lies on the
+// bisector of the chord at (-20, 401/58), both points to its right. The guide
+// runs counter-clockwise from the start, below right of the centre, through the
+// direction 0 to the end; that piece is drawn, without a radius.
+TEST_F(PreviewTest, ArcThroughTheDirectionZeroIsDrawnBetweenItsPoints) {
+  guidesOnly({4});
+  p.setChecked(CheckBox{12}, true);
+  set(40, "-20");
+  set(10, "-20");
+  set(20, "9");
+  preview();
+  ASSERT_TRUE(messages().empty());
+  const Call& arc = callsOf(p.picture1(), Kind::Circle).back();
+  const double cx = -20, cy = 401.0 / 58, r = std::hypot(-9 - cx, -20 - cy);
+  EXPECT_NEAR(arc.a, cx * 0.5, 1e-12);
+  EXPECT_NEAR(arc.b, cy * 0.5, 1e-12);
+  EXPECT_NEAR(arc.c, r * 0.5, 1e-12);
+  EXPECT_GE(arc.start, 0);
+  EXPECT_GE(arc.end, 0);
+  // From the start point's direction to the end point's (the ten-digit Pi of
+  // the set-up shifts the angles by some 1e-10).
+  EXPECT_NEAR(arc.start, std::atan2(-20 - cy, -9 - cx) + 2 * std::numbers::pi, 1e-8);
+  EXPECT_NEAR(arc.end, std::atan2(9 - cy, 9 - cx), 1e-8);
+  EXPECT_GT(arc.start, arc.end) << "through the direction 0";
+}
+
 // ------------------------------------------------------ field-strength curve
 
 TEST_F(PreviewTest, DefaultFieldIsANearlyVerticalLineAtRatioOneFromTheCorner) {
@@ -277,7 +304,7 @@ TEST_F(PreviewTest, PlaneFieldHeightsFallInNinetyEightEqualSteps) {
 
 TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
   guidesOnly({1});
-  set(9, "-100000000");  // the start circle 5e7 cm left of the view
+  set(9, "-1e39");  // the start circle 5e38 cm left of the view, beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
@@ -287,7 +314,7 @@ TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
 TEST_F(PreviewTest, WhatWasDrawnBeforeAGuideFaultStays) {
   guidesOnly({1, 4});
   p.setChecked(CheckBox{12}, true);
-  set(40, "100000000");  // an arc centre 5e7 cm right of the view
+  set(40, "1e39");  // an arc centre beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   // The two circles and the line were drawn; the field curve was not.
@@ -308,10 +335,15 @@ TEST_F(PreviewTest, FaultInTheFieldCurveShowsError) {
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
 }
 
-TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
-  preview();
+// The preview works on a copy of the model: a refused preview draws with the
+// guides of the last real start, and the model keeps them.
+TEST_F(PreviewTest, RefusedStartStillDrawsWithTheGuidesOfTheLastStart) {
+  ClickButton(m, p, Button{1});
+  ClickButton(m, p, Button{2});
   const double R2 = m.R2, X20 = m.X20;
   ASSERT_GT(R2, 0);
+  preview();
+  EXPECT_EQ(m.R2, R2);
 
   set(9, "9");  // Xn = Xk
   preview();
@@ -319,9 +351,10 @@ TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
   EXPECT_EQ(m.StartMode, 1);
   EXPECT_EQ(m.R2, R2);
   EXPECT_EQ(m.X20, X20);
+  EXPECT_EQ(m.Xn, -9) << "the model keeps the start point of the run";
 
   // Both circles at the points just read, the line between them, the curves of
-  // the previous start and the whole field curve.
+  // the last start and the whole field curve.
   auto circles = callsOf(p.picture1(), Kind::Circle);
   ASSERT_EQ(circles.size(), 3u);  // no bodies: the start stopped before them
   EXPECT_EQ(circles[0].a, 4.5);
@@ -330,7 +363,9 @@ TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
   ASSERT_EQ(lines.size(), 1u);  // no grids either
   EXPECT_EQ(lines[0].a, 4.5);
   EXPECT_EQ(lines[0].c, 4.5);
-  EXPECT_EQ(pointsIn(p.picture1(), kInk).size(), 1000u);
+  auto ink = pointsIn(p.picture1(), kInk);
+  ASSERT_EQ(ink.size(), 1000u);
+  EXPECT_NEAR(ink[998].a, 4.5, 0.001) << "the cycloid of the last start ends at its end point";
   EXPECT_EQ(pointsIn(p.picture1(), kRed).size(), 99u);
   EXPECT_EQ(pointsIn(p.picture1(), kBlue).size(), 99u);
 }
