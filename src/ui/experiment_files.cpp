@@ -137,7 +137,11 @@ void ExperimentFiles::chooseExample() {
     return;
   }
   ExamplesDialog dialog(std::move(examples), m_window);
-  if (dialog.exec() == QDialog::Accepted && !dialog.chosenPath().isEmpty()) openSetup(dialog.chosenPath());
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
+  // The dialogs keep offering the user's own folder, not the program's examples.
+  const QString ownFolder = m_lastFolder;
+  openSetup(dialog.chosenPath());
+  m_lastFolder = ownFolder;
 }
 
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {

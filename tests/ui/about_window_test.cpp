@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ui/about_window.h"
+#include "version.h"
 #include "window_fixture.h"
 
 namespace kalvo::testing {
@@ -100,6 +101,7 @@ TEST_F(WindowTest, AboutWindowShowsTheManualANoticeAndACreditLine) {
   ASSERT_NE(credit, nullptr);
   EXPECT_FALSE(notice->text().isEmpty());
   EXPECT_EQ(credit->text().count('\n'), 1) << "two lines high";
+  EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Kalvo " KALVO_VERSION " — "))) << "with the version";
   auto* text = about->findChild<QPlainTextEdit*>("Text1");
   const int textBottom = text->mapTo(about, QPoint(0, text->height())).y();
   EXPECT_LE(textBottom, notice->mapTo(about, QPoint()).y()) << "the notice under the field";
