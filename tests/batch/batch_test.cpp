@@ -137,6 +137,14 @@ TEST_F(BatchRun, PartialStartShowsWhatWasStored) {
   EXPECT_EQ(m["Kj"], 0.0);
 }
 
+// Field texts in any script reach the JSON as they were typed.
+TEST_F(BatchRun, NonAsciiTextsCarriedThrough) {
+  auto j = json({"Text1=масса 1€ 𝑚", "Text9=–5", "Command1"});
+  EXPECT_EQ(j["fields"]["Text1"], "масса 1€ 𝑚");
+  EXPECT_EQ(j["fields"]["Text9"], "–5");
+  ASSERT_EQ(j["messages"].size(), 1u) << "neither converts: the start is refused";
+}
+
 struct BadArgs {
   const char* name;
   std::vector<std::string> args;
@@ -162,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
                       BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
                       BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}},
-                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}}),
+                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}},
+                      BadArgs{"TextNotUtf8", {"Text1=\xff\xfe", "ticks=1"}},
+                      BadArgs{"TextCutUtf8", {"Text1=\xd0", "ticks=1"}},
+                      BadArgs{"TextOverlongUtf8", {"Text1=\xc0\xaf", "ticks=1"}},
+                      BadArgs{"TextSurrogateUtf8", {"Text1=\xed\xa0\x80", "ticks=1"}},
+                      BadArgs{"MergeOnePath", {"merge", "out.csv"}},
+                      BadArgs{"SweepWithALineEnd", {"--sweep", "Text9=1\n2:3:1", "--columns", "T"}},
+                      BadArgs{"UnknownControlWithALineEnd", {"Text\n9=1"}},
+                      BadArgs{"MergeUnknownOption", {"merge", "--fast", "out.csv", "part.csv"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Reason {
