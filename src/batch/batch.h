@@ -11,6 +11,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "io/setup_file.h"
 
 namespace kalvo {
 
@@ -39,9 +40,15 @@ struct BatchOptions {
   int jobs = 0;
   std::optional<std::string> shard;  // "K/N"
   std::optional<MergeOptions> merge;  // the merge command instead of a run
+  // Set-up files and the trace.
+  std::optional<std::string> setupFile;      // --setup: applied before the actions
+  std::optional<std::string> saveSetupFile;  // --save-setup: written after them
+  std::optional<std::string> traceFile;      // --trace: CSV of the last run
+  std::optional<SetupFile> setup;            // the content of setupFile, once read
 };
 
-// A panel and model after the window's load step, then the actions.
+// A panel and model after the window's load step and the set-up, if one is given;
+// then the actions.
 struct BatchRun {
   Model model;
   MemoryPanel panel;
@@ -63,5 +70,7 @@ nlohmann::ordered_json modelJson(const Model& m);
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same after the command line was parsed.
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace kalvo
