@@ -150,7 +150,7 @@ namespace {
 int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   std::string why;
   auto refuse = [&](const std::string& line) {
-    err << "kalvo-batch: " << line << "\n";
+    err << "kalvo-batch: " << oneLine(line) << "\n";
     return 2;
   };
   SweepPlan plan;
@@ -259,7 +259,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
   if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
-    err << "kalvo-batch: merge: " << *why << "\n";
+    err << "kalvo-batch: merge: " << oneLine(*why) << "\n";
     return 1;
   }
   return 0;
@@ -273,7 +273,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return RunParsed(options, out, err);
 }
 
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err) {
+  BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";

@@ -98,6 +98,7 @@ class QtPanel : public Panel {
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
   NumberFormat m_numberFormat;  // the user's locale when the window opened
+  QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
   std::vector<std::optional<std::string>> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
