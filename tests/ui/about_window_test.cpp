@@ -20,9 +20,11 @@ QStringList paragraphsOf(const QString& text) {
 
 TEST(Manual, HasNineteenIndentedParagraphsEachEndingWithAnEmptyLine) {
   const QString text = AboutWindow::manualText();
-  // "About 17 000 characters": a tenth either way.
+  // About 17 000 characters for the experiments themselves, a tenth either way,
+  // and room above for what the later controls add to the same paragraphs (the
+  // pace, set-ups and examples, studies, where kalvo.dat lives).
   EXPECT_GT(text.size(), 15300);
-  EXPECT_LT(text.size(), 18700);
+  EXPECT_LT(text.size(), 22000);
   EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n")));
   EXPECT_FALSE(text.contains(QStringLiteral("\n\n\n")));
   const QStringList paragraphs = paragraphsOf(text);
