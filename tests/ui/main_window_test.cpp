@@ -402,6 +402,23 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   ASSERT_TRUE(waitFor([&] { return model().T > atOpen + 0.02; })) << "the run goes on afterwards";
 }
 
+// A start that is refused while an experiment runs may have put the trajectories
+// back at the start point: the run stops before the message and stays stopped.
+TEST_F(WindowTest, ARefusedStartDuringARunStopsItBeforeTheMessage) {
+  startAndRun();
+  bool timerDuringBox = true;
+  boxes.whileOpen = [&](QMessageBox*) { timerDuringBox = panel().timerOn(); };
+  type(20, "10");
+  click(1);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, QStringLiteral("При Yn=Yk не возможно построить циклоиду"));
+  EXPECT_FALSE(timerDuringBox);
+  const double T = model().T;
+  QTest::qWait(30);
+  EXPECT_EQ(model().T, T);
+  EXPECT_FALSE(panel().timerOn());
+}
+
 // ---- preview and initial speed ----
 
 TEST_F(WindowTest, PreviewDrawsTheGuidesAndV0SplitsTheSpeedAlongTheLine) {
