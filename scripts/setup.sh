@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev libcli11-dev xvfb xauth fonts-dejavu-core imagemagick
           qt6-translations-l10n)
 missing=()
