@@ -1,127 +1,16 @@
 #include "batch/batch.h"
 
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "batch/command_line.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
 
 namespace kalvo {
-
-namespace {
-
-bool parseCount(std::string_view s, long& n) {
-  if (s.empty()) return false;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  return ec == std::errc() && ptr == s.data() + s.size() && n >= 0;
-}
-
-bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string& why) {
-  std::string item;
-  std::stringstream ss{std::string(list)};
-  while (std::getline(ss, item, ',')) {
-    if (item == "yes") answers.push_back(true);
-    else if (item == "no") answers.push_back(false);
-    else {
-      why = "--answers: expected yes or no, got '" + item + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-std::optional<Action> parseAction(const std::string& word, std::string& why) {
-  auto eq = word.find('=');
-  std::string name = word.substr(0, eq);
-  if (name == "ticks") {
-    long n = 0;
-    if (eq == std::string::npos || !parseCount(std::string_view(word).substr(eq + 1), n)) {
-      why = "malformed action '" + word + "': ticks=N needs a whole number N >= 0";
-      return std::nullopt;
-    }
-    return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
-  }
-  auto ref = parseControlName(name);
-  if (!ref) {
-    why = "unknown control '" + name + "'";
-    return std::nullopt;
-  }
-  std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
-  bool hasValue = eq != std::string::npos;
-  switch (ref->kind) {
-    case ControlRef::Text:
-      if (hasValue) return Action{Action::SetText, ref->n, value};
-      break;
-    case ControlRef::Check:
-      if (hasValue && (value == "0" || value == "1")) return Action{Action::SetCheck, ref->n, value};
-      break;
-    case ControlRef::Option:
-      if (hasValue && value == "1") return Action{Action::SelectOption, ref->n, value};
-      break;
-    case ControlRef::Command:
-      if (!hasValue) return Action{Action::Click, ref->n, {}};
-      break;
-  }
-  why = "malformed action '" + word + "'";
-  return std::nullopt;
-}
-
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why) {
-  BatchOptions o;
-  for (size_t k = 0; k < args.size(); ++k) {
-    const std::string& a = args[k];
-    auto needValue = [&](const char* opt) -> const std::string* {
-      if (k + 1 >= args.size()) {
-        why = std::string(opt) + " needs a value";
-        return nullptr;
-      }
-      return &args[++k];
-    };
-    if (a == "--model") {
-      o.model = true;
-    } else if (a == "--decimal-comma") {
-      o.decimalComma = true;
-    } else if (a == "--answers") {
-      const std::string* v = needValue("--answers");
-      if (!v || !parseAnswers(*v, o.answers, why)) return std::nullopt;
-    } else if (a == "--data-dir") {
-      const std::string* v = needValue("--data-dir");
-      if (!v) return std::nullopt;
-      o.dataDir = *v;
-    } else if (a == "--sweep") {
-      const std::string* v = needValue("--sweep");
-      if (!v) return std::nullopt;
-      o.sweepArgs.push_back(*v);
-    } else if (a == "--columns") {
-      const std::string* v = needValue("--columns");
-      if (!v) return std::nullopt;
-      o.columns = *v;
-    } else if (a == "--jobs") {
-      const std::string* v = needValue("--jobs");
-      long n = 0;
-      if (!v || !parseCount(*v, n) || n < 1 || n > 1024) {
-        if (v) why = "--jobs needs a whole number from 1 to 1024";
-        return std::nullopt;
-      }
-      o.jobs = static_cast<int>(n);
-    } else if (a.starts_with("--")) {
-      why = "unknown option '" + a + "'";
-      return std::nullopt;
-    } else {
-      auto action = parseAction(a, why);
-      if (!action) return std::nullopt;
-      o.actions.push_back(*action);
-    }
-  }
-  return o;
-}
 
 BatchRun::BatchRun(const BatchOptions& o)
     : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
@@ -244,17 +133,14 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  BatchOptions options;
+  if (auto status = parseBatchArgs(args, options, out, err)) return *status;
   std::string why;
-  auto options = parseBatchArgs(args, why);
-  if (!options) {
-    err << "kalvo-batch: " << why << "\n";
-    return 2;
-  }
-  if (!options->sweepArgs.empty() || options->columns) {
+  if (!options.sweepArgs.empty() || options.columns) {
     SweepPlan plan;
-    plan.jobs = options->jobs;
-    NumberFormat fmt{options->decimalComma ? ',' : '.'};
-    for (const auto& arg : options->sweepArgs) {
+    plan.jobs = options.jobs;
+    NumberFormat fmt{options.decimalComma ? ',' : '.'};
+    for (const auto& arg : options.sweepArgs) {
       auto sweep = parseSweep(arg, fmt, why);
       if (!sweep) {
         err << "kalvo-batch: " << why << "\n";
@@ -267,22 +153,22 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
       plan.sweeps.push_back(*sweep);
     }
-    if (!options->columns) {
+    if (!options.columns) {
       err << "kalvo-batch: --sweep needs --columns\n";
       return 2;
     }
-    auto columns = parseColumns(*options->columns, why);
+    auto columns = parseColumns(*options.columns, why);
     if (!columns) {
       err << "kalvo-batch: " << why << "\n";
       return 2;
     }
     plan.columns = *columns;
-    runSweep(*options, plan, out, err, ::isatty(2) == 1);
+    runSweep(options, plan, out, err, ::isatty(2) == 1);
     return 0;
   }
-  BatchRun run(*options);
-  runActions(run, options->actions);
-  out << resultJson(run, options->model).dump(1) << "\n";
+  BatchRun run(options);
+  runActions(run, options.actions);
+  out << resultJson(run, options.model).dump(1) << "\n";
   return 0;
 }
 

@@ -32,13 +32,6 @@ struct BatchOptions {
   int jobs = 0;
 };
 
-// Parses one action ("Text9=-5", "Check6=1", "Option9=1", "Command1", "ticks=600");
-// nothing for an unknown control or a malformed action, with the reason.
-std::optional<Action> parseAction(const std::string& word, std::string& why);
-
-// Parses the whole command line; nothing with a one-line reason when unusable.
-std::optional<BatchOptions> parseBatchArgs(const std::vector<std::string>& args, std::string& why);
-
 // A panel and model after the window's load step, then the actions.
 struct BatchRun {
   Model model;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 #include "core/fault.h"
@@ -47,6 +48,39 @@ std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
   return out;
 }
 
+// Whether the magnitude of a number in the normalised form is below 1, decided
+// from its digits alone: the power of ten of the first non-zero mantissa digit
+// plus the exponent. Used only for values out of the doubles' range, which lie
+// far above 1 or far below it, so no conversion of the process locale enters.
+bool belowOne(std::string_view norm) {
+  const size_t e = std::min(norm.find('e'), norm.size());
+  std::string_view mantissa = norm.substr(0, e);
+  if (!mantissa.empty() && (mantissa[0] == '+' || mantissa[0] == '-')) mantissa.remove_prefix(1);
+  const long intDigits = static_cast<long>(std::min(mantissa.find('.'), mantissa.size()));
+  long power = intDigits;  // of the digit before the next one
+  long first = 0;
+  bool found = false;
+  for (char c : mantissa) {
+    if (c == '.') continue;
+    --power;
+    if (c != '0') {
+      first = power;
+      found = true;
+      break;
+    }
+  }
+  if (!found) return true;
+  long exponent = 0;
+  if (e < norm.size()) {
+    size_t j = e + 1;
+    const bool negative = norm[j] == '-';
+    if (norm[j] == '+' || norm[j] == '-') ++j;
+    for (; j < norm.size(); ++j) exponent = std::min(exponent * 10 + (norm[j] - '0'), 1000000000L);
+    if (negative) exponent = -exponent;
+  }
+  return first + exponent < 0;
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
@@ -58,9 +92,8 @@ std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
   auto [ptr, ec] = std::from_chars(first, norm->data() + norm->size(), v);
   if (ec == std::errc::result_out_of_range) {
     // A magnitude beyond the doubles does not convert; an underflow reads as 0.
-    double probe = std::strtod(norm->c_str(), nullptr);
-    if (std::isinf(probe)) return std::nullopt;
-    return probe;
+    if (!belowOne(*norm)) return std::nullopt;
+    return first[0] == '-' ? -0.0 : 0.0;
   }
   if (ec != std::errc() || ptr != norm->data() + norm->size()) return std::nullopt;
   return v;

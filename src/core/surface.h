@@ -2,8 +2,9 @@
 // A picture of the main window as the model sees it: a user coordinate system set
 // by its upper-left and lower-right corners (y grows upwards), lines, single points,
 // circles and arcs, and clearing. Whatever falls outside the picture is clipped by
-// the implementation; a coordinate too large to map makes the call throw a Fault of
-// kind Drawing, which the caller turns into its own message.
+// the implementation without notice; only a coordinate or radius that is not a
+// finite single-precision number makes the call throw a Fault of kind Drawing,
+// which the caller turns into its own message.
 #include <cstdint>
 #include <vector>
 
@@ -45,9 +46,6 @@ class Surface {
   virtual void doClear() = 0;
 
  private:
-  void checkX(double x) const;
-  void checkY(double y) const;
-  void checkLength(double r) const;
   UserRect m_scale;
 };
 

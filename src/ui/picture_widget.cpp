@@ -33,9 +33,12 @@ struct Box {
 
 // Clips the segment a-b to the box (Liang–Barsky); false when nothing is left.
 // Qt's rasteriser misbehaves with coordinates far outside the device, so every
-// line reaches it already clipped.
+// line reaches it already clipped. A cut end is put on its edge exactly and its
+// other coordinate taken from the nearer end of the segment, so a line between
+// two points far outside still crosses the picture where it should.
 bool clipSegment(double& ax, double& ay, double& bx, double& by, const Box& box) {
   double t0 = 0, t1 = 1;
+  int in = -1, out = -1;  // the edges that cut the start and the end
   const double dx = bx - ax, dy = by - ay;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {ax - box.x0, box.x1 - ax, ay - box.y0, box.y1 - ay};
@@ -45,17 +48,33 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, const Box& box)
       continue;
     }
     double t = q[k] / p[k];
-    if (p[k] < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
+    if (p[k] < 0 && t > t0) {
+      t0 = t;
+      in = k;
+    } else if (p[k] > 0 && t < t1) {
+      t1 = t;
+      out = k;
+    }
     if (t0 > t1) return false;
   }
-  double nax = ax + t0 * dx, nay = ay + t0 * dy;
-  bx = ax + t1 * dx;
-  by = ay + t1 * dy;
+  const double edges[4] = {box.x0, box.x1, box.y0, box.y1};
+  auto cut = [&](int k, double& x, double& y) {
+    const double e = edges[k];
+    if (k < 2) {
+      x = e;
+      y = std::fabs(e - ax) <= std::fabs(e - bx) ? ay + (e - ax) * (dy / dx) : by + (e - bx) * (dy / dx);
+    } else {
+      y = e;
+      x = std::fabs(e - ay) <= std::fabs(e - by) ? ax + (e - ay) * (dx / dy) : bx + (e - by) * (dx / dy);
+    }
+  };
+  double nax = ax, nay = ay, nbx = bx, nby = by;
+  if (in >= 0) cut(in, nax, nay);
+  if (out >= 0) cut(out, nbx, nby);
   ax = nax;
   ay = nay;
+  bx = nbx;
+  by = nby;
   return true;
 }
 
@@ -159,9 +178,11 @@ PictureWidget::Pixel PictureWidget::toPixel(double x, double y) const {
 void PictureWidget::doScale(const UserRect&) { fitImage(); }
 
 void PictureWidget::setPixel(Pixel p, QRgb colour) {
-  const int x = static_cast<int>(std::floor(p.x + 0.5));
-  const int y = static_cast<int>(std::floor(p.y + 0.5));
-  if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return;
+  // Tested before the conversion: a point far outside does not fit an int.
+  const double px = std::floor(p.x + 0.5), py = std::floor(p.y + 0.5);
+  if (!(px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height())) return;
+  const int x = static_cast<int>(px);
+  const int y = static_cast<int>(py);
   reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = colour;
   markDirty(QRect(x, y, 1, 1));
 }
@@ -178,6 +199,7 @@ void PictureWidget::drawPixelLine(Pixel a, Pixel b, QRgb colour) {
 
 void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sweep, QRgb colour) {
   const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
+  const Box near{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
   const double step = std::min(std::sqrt(8 * kSagitta / radius), std::numbers::pi / 8);
   QPainter painter(&m_image);
   setUpPainter(painter, colour);
@@ -185,11 +207,28 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
     int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, double(kMaxChords)));
     std::vector<QPointF> points;
     points.reserve(n + 1);
-    for (int k = 0; k <= n; ++k) {
+    auto flush = [&] {
+      if (points.size() > 1) painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+      points.clear();
+    };
+    // The chords normally lie inside the box; of a circle so large that the
+    // rounding of its points leaves the box, only the clipped chords are drawn.
+    double px = c.x + radius * std::cos(a), py = c.y - radius * std::sin(a);
+    for (int k = 1; k <= n; ++k) {
       double t = a + (b - a) * k / n;
-      points.emplace_back(c.x + radius * std::cos(t), c.y - radius * std::sin(t));
+      double ax = px, ay = py;
+      px = c.x + radius * std::cos(t);
+      py = c.y - radius * std::sin(t);
+      double bx = px, by = py;
+      if (near.contains(ax, ay) && near.contains(bx, by)) {
+        if (points.empty()) points.emplace_back(ax, ay);
+        points.emplace_back(bx, by);
+        continue;
+      }
+      flush();
+      if (clipSegment(ax, ay, bx, by, box)) painter.drawLine(QLineF(ax, ay, bx, by));
     }
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    flush();
   }
   markDirty(m_image.rect());
 }

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "version.h"
+
 namespace {
 
 struct Result {
@@ -159,7 +161,73 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"OptionZero", {"Option5=0"}}, BadArgs{"ButtonWithValue", {"Command1=1"}},
                       BadArgs{"TextWithoutValue", {"Text9"}}, BadArgs{"TicksNotANumber", {"ticks=x"}},
                       BadArgs{"NegativeTicks", {"ticks=-1"}}, BadArgs{"UnknownOption", {"--fast"}},
-                      BadArgs{"AnswersWord", {"--answers", "yes,maybe"}}, BadArgs{"MissingValue", {"--data-dir"}}),
+                      BadArgs{"AnswersWord", {"--answers", "yes,maybe"}}, BadArgs{"MissingValue", {"--data-dir"}},
+                      BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
+                      BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
+                      BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}},
+                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Reason {
+  const char* name;
+  std::vector<std::string> args;
+  const char* line;  // the whole line on stderr
+};
+
+class BatchRefusalReason : public ::testing::TestWithParam<Reason> {};
+
+// The reason names the argument and what is wrong with it, in the runner's words.
+TEST_P(BatchRefusalReason, NamesTheArgument) {
+  Result r = run(GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, std::string("kalvo-batch: ") + GetParam().line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchRefusalReason,
+    ::testing::Values(
+        Reason{"UnknownOption", {"Command1", "--fast"}, "unknown option '--fast'"},
+        Reason{"SingleDashIsNoAction", {"-5"}, "unknown control '-5'"},
+        Reason{"UnknownControl", {"Text6=1"}, "unknown control 'Text6'"},
+        Reason{"MalformedCheck", {"Check1=2"}, "malformed action 'Check1=2'"},
+        Reason{"Ticks", {"ticks=-1"}, "malformed action 'ticks=-1': ticks=N needs a whole number N >= 0"},
+        Reason{"Answers", {"--answers", "yes,maybe"}, "--answers: expected yes or no, got 'maybe'"},
+        Reason{"SecondAnswersList", {"--answers", "no", "--answers", "ja"}, "--answers: expected yes or no, got 'ja'"},
+        Reason{"Jobs", {"--jobs", "0", "--sweep", "Text9=0:1:1", "--columns", "T"},
+               "--jobs: expected a whole number from 1 to 1024, got '0'"},
+        Reason{"MissingValue", {"Command1", "--columns"}, "--columns: 1 required NAME,... missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
+  Result r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.find("Usage: kalvo-batch [OPTIONS] [ACTION...]") != std::string::npos) << r.out;
+  for (const char* option : {"-h,--help", "--version", "--model", "--answers yes,no,...", "--data-dir DIR",
+                             "--decimal-comma", "--sweep TextN=FROM:TO:STEP", "--columns NAME,...", "--jobs N"})
+    EXPECT_NE(r.out.find(std::string("  ") + option), std::string::npos) << option;
+  for (const char* action : {"TextN=VALUE", "CheckN=0|1", "OptionN=1", "CommandN", "ticks=N"})
+    EXPECT_NE(r.out.find(std::string("\n  ") + action + " "), std::string::npos) << action;
+  EXPECT_NE(r.out.find("\n  kalvo-batch Check6=1 Command1 ticks=600"), std::string::npos);
+  EXPECT_EQ(run({"Command1", "-h"}).out, r.out) << "-h anywhere, before the actions run";
+}
+
+TEST(BatchCommandLine, VersionIsTheProjectVersion) {
+  Result r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("kalvo-batch ") + KALVO_VERSION + "\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(BatchRun, OptionValuesAfterAnEqualsSignAndLastOneCounts) {
+  auto other = dir / "other";
+  std::filesystem::create_directories(other);
+  Result r = run({"--data-dir=" + other.string(), "Check6=1", "--data-dir", dir.string(), "Command1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(dataFile().empty()) << "the last --data-dir holds";
+  EXPECT_FALSE(std::filesystem::exists(other / "kalvo.dat"));
+  auto j = json({"Command1", "--model"});
+  EXPECT_TRUE(j.contains("model")) << "options after the actions";
+}
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "core/fault.h"
 
@@ -72,8 +77,64 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"Word", "abc", '.', false, 0}, ParseCase{"Trailing", "5x", '.', false, 0},
                       ParseCase{"Inner", "1 2", '.', false, 0}, ParseCase{"BareExponent", "1E", '.', false, 0},
                       ParseCase{"Infinity", "inf", '.', false, 0}, ParseCase{"Beyond", "1E999", '.', false, 0},
-                      ParseCase{"Underflow", "1E-999", '.', true, 0}),
+                      ParseCase{"Underflow", "1E-999", '.', true, 0},
+                      ParseCase{"BeyondWithComma", "1,5E+400", ',', false, 0},
+                      ParseCase{"JustBeyondWithComma", "2,5E+309", ',', false, 0},
+                      ParseCase{"JustBeyond", "2.5E+309", '.', false, 0},
+                      ParseCase{"BeyondByTheMantissa", "123456789E+305", '.', false, 0},
+                      ParseCase{"BeyondDespiteLeadingZeros", "0,0000001E+320", ',', false, 0},
+                      ParseCase{"BeyondByAHugeExponent", "1E+99999999999999999999", '.', false, 0},
+                      ParseCase{"UnderflowWithComma", "-1,5E-400", ',', true, 0},
+                      ParseCase{"UnderflowDespiteALongMantissa", "1000000E-330", '.', true, 0},
+                      ParseCase{"UnderflowBehindZeros", "0.001E-330", '.', true, 0},
+                      ParseCase{"UnderflowByAHugeExponent", "7E-99999999999999999999", '.', true, 0},
+                      ParseCase{"Subnormal", "4.9E-324", '.', true, 4.9e-324}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A process locale with the decimal comma, as the window runs in a Russian
+// locale; built from the system's locale sources when none is installed.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    if (trySet()) return;
+    m_dir = std::filesystem::temp_directory_path() / ("kalvo-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_dir);
+    std::string cmd = "localedef -i ru_RU -f UTF-8 '" + (m_dir / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == -1) return;
+    ::setenv("LOCPATH", m_dir.c_str(), 1);
+    trySet();
+  }
+  ~CommaLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    if (!m_dir.empty()) std::filesystem::remove_all(m_dir);
+  }
+  bool active() const { return std::localeconv()->decimal_point[0] == ','; }
+
+ private:
+  static bool trySet() { return std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr; }
+  std::filesystem::path m_dir;
+};
+
+// The conversion of numbers beyond the doubles' range never goes through the
+// process locale: in a comma locale they still do not convert, and an underflow
+// still reads as 0, whichever separator the field uses.
+TEST(NumberText, ReadingDoesNotFollowTheProcessLocale) {
+  CommaLocale locale;
+  if (!locale.active()) GTEST_SKIP() << "no locale with a decimal comma could be set";
+  for (char decimal : {',', '.'}) {
+    SCOPED_TRACE(decimal);
+    auto text = [&](std::string t) {
+      for (char& c : t)
+        if (c == '#') c = decimal;
+      return t;
+    };
+    EXPECT_FALSE(parseNumber(text("1#5E+400"), {decimal}).has_value());
+    EXPECT_FALSE(parseNumber(text("2#5E+309"), {decimal}).has_value());
+    EXPECT_FALSE(parseNumber(text("-2#5E+309"), {decimal}).has_value());
+    EXPECT_EQ(parseNumber(text("1#5E-400"), {decimal}), 0.0);
+    EXPECT_EQ(parseNumber(text("1#5"), {decimal}), 1.5);
+  }
+}
 
 TEST(NumberText, RoundTripsFifteenDigits) {
   // Every value written and read back agrees to 15 significant digits.

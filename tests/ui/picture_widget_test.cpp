@@ -83,12 +83,31 @@ TEST_F(PictureTest, DrawsLinesAndClipsWhatFallsOutside) {
   EXPECT_EQ(picture.inkPixels(), 0);
 }
 
-TEST_F(PictureTest, RefusesCoordinatesTooLargeToMapAndTakesLargeOnes) {
-  EXPECT_THROW(picture.point(1e8, 0, kInk), Fault);
-  EXPECT_THROW(picture.line(0, 0, 0, -1e8, kInk), Fault);
-  EXPECT_THROW(picture.circle(0, 0, 1e8, kInk), Fault);
-  EXPECT_NO_THROW(picture.line(-4e6, 0, 4e6, 0, kInk));
+// Only a value that is no single-precision number is refused; anything else,
+// however far out, is clipped to what the picture shows.
+TEST_F(PictureTest, RefusesOnlyCoordinatesBeyondSinglePrecisionAndClipsFarOnes) {
+  EXPECT_THROW(picture.point(1e39, 0, kInk), Fault);
+  EXPECT_THROW(picture.line(0, 0, 0, -1e39, kInk), Fault);
+  EXPECT_THROW(picture.circle(0, 0, 1e39, kInk), Fault);
+  EXPECT_THROW(picture.point(std::nan(""), 0, kInk), Fault);
+  EXPECT_EQ(picture.inkPixels(), 0);
+
+  EXPECT_NO_THROW(picture.point(1e30, -1e30, kInk));
+  EXPECT_NO_THROW(picture.line(-3e38, 0, 3e38, 0, kInk));
   EXPECT_EQ(inkInRow(100), 201);
+  EXPECT_EQ(picture.inkPixels(), 201);
+  picture.clear();
+  // A circle 5e10 picture widths wide that touches the origin from below: its
+  // visible piece is the x axis.
+  const double r = 5e11;
+  picture.circle(0, -r, r, kInk);
+  EXPECT_EQ(inkInRow(100), 201);
+  EXPECT_EQ(picture.inkPixels(), 201);
+  picture.clear();
+  // At the end of the single-precision range the rounding of the circle's points
+  // exceeds the picture by far; what is drawn stays inside it.
+  EXPECT_NO_THROW(picture.circle(0, -3e38, 3e38, kInk));
+  EXPECT_NO_THROW(picture.arc(3e38, 3e38, 3e38, 0, kPi, kInk));
 }
 
 TEST_F(PictureTest, CircleOfRadiusTwoIsRound) {

@@ -1,6 +1,7 @@
 #include "core/light/rays.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/fault.h"
 
@@ -61,11 +62,11 @@ void StepRay(Ray& r, const LayerIndices& K, Surface& s, Rgb colour) {
 
   // Snell: K_from·sin_from = K_to·sin_to, multiplied first and divided second.
   at(r.SinFi, b) = (Real(at(r.SinFi, a)) * indexOf(K, from) / indexOf(K, to)).v;
-  if (at(r.SinFi, b) >= 1) {
+  if (std::fabs(at(r.SinFi, b)) >= 1) {
     // No refracted ray: total reflection keeps the angle and the horizontal
-    // direction and sends the ray back through the layer it came from. Only a
-    // sine of +1 or more is tested; a ray going left with a sine of -1 or less
-    // makes angleOfSine fail.
+    // direction and sends the ray back through the layer it came from. A ray
+    // going left has a negative sine and is reflected at -1 just as a ray going
+    // right is at +1.
     at(r.SinFi, b) = at(r.SinFi, a);
     at(r.Fi, b) = at(r.Fi, a);
     r.Dir = -d;

@@ -18,9 +18,6 @@ using Call = RecordingSurface::Call;
 using Kind = RecordingSurface::Kind;
 
 const std::string kBadInput = "Введите правильно данные";
-const std::string kFarAbscissa =
-    "   Значение одной из абсцис получилось очень большое, что при\r\n"
-    "заданных масштабах не позволяет вывести изображение на зкран";
 const std::string kStepFailure = "Не понятная ошибка при решении";
 const std::string kPrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
 
@@ -318,33 +315,39 @@ TEST_F(LightRunTest, RayLeftThroughTheBottomShowsMinus11) {
 
 // ---- failures ----
 
-// Aimed left of the area, ray 1 has the sine -2/√5; at ordinate 5 it would be
-// -2/√5 · 2/1.6 = -1.118, which has no angle: the step fails after its segment
-// was drawn, and the read-outs keep step 4.
-TEST_F(LightRunTest, NegativeSineBeyondOneStopsWithMessageB) {
+// Aimed 2 m left of the area, ray 1 has the sine -2/√5; at ordinate 5 it would
+// be -2/√5 · 2/1.6 = -1.118, so it is reflected there, as its mirror image ray 2,
+// aimed 2 m right of the corner's vertical, is at +1.118. Both leave through the
+// top at the same time, mirrored about x = -10.
+TEST_F(LightRunTest, RayAimedLeftOfTheAreaIsReflectedLikeItsMirrorImage) {
   set(9, "-12");
+  set(19, "-8");
+  autoPn();
   run();
-  EXPECT_EQ(prompts(), 4);
-  EXPECT_EQ(okMessages(), std::vector<std::string>{kStepFailure});
-  EXPECT_EQ(field(34), 6);
-  EXPECT_NEAR(at(m.light.Ray1.SinFi, 5), -2 / std::sqrt(5.0) * 2 / 1.6, 1e-15);
-  auto blue = lines(kRay1Colour);
-  ASSERT_EQ(blue.size(), 5u);
-  EXPECT_EQ(blue.back().d, 2.5);
-  EXPECT_EQ(lines(kRay2Colour).size(), 4u);  // ray 2 never got its fifth step
+  EXPECT_TRUE(okMessages().empty());
+  double lowest = 5;
+  for (const Call& c : lines(kRay1Colour)) lowest = std::min(lowest, c.d);
+  EXPECT_EQ(lowest, 2.5);  // ordinate 5 m, where it turned back
+  EXPECT_EQ(field(34), 10);  // both left through the top in the last step
+  EXPECT_EQ(field(44), 10);
+  EXPECT_NEAR(field(39), field(49), 1e-12 * field(49));
+  EXPECT_NEAR(at(m.light.Ray1.Xc, 10) + 10, -(at(m.light.Ray2.Xc, 10) + 10), 1e-9);
+  EXPECT_EQ(lines(kRay1Colour).size(), lines(kRay2Colour).size());
 }
 
 // Xk = 5e7 m: the first segment lies within 2e-16 of the horizontal and runs
-// some 4e7 m to the right, far beyond what the picture can map.
-TEST_F(LightRunTest, SegmentBeyondThePictureStopsWithMessageA) {
+// some 4e7 m to the right, far outside the picture. It is clipped without notice
+// and the run goes on; the read-outs show where the ray went.
+TEST_F(LightRunTest, SegmentFarBeyondThePictureIsClippedAndTheRunGoesOn) {
   set(19, "5e7");
+  autoPn();
   run();
-  EXPECT_EQ(p.messages().size(), 1u);
-  EXPECT_EQ(okMessages(), std::vector<std::string>{kFarAbscissa});
-  for (int f : kReadoutFields) EXPECT_EQ(p.text(TextField{f}), "") << "Text" << f;
-  EXPECT_EQ(lines(kRay1Colour).size(), 1u);  // ray 1 moved first
-  EXPECT_TRUE(lines(kRay2Colour).empty());
+  EXPECT_TRUE(okMessages().empty());
+  ASSERT_FALSE(lines(kRay2Colour).empty());
+  EXPECT_GT(lines(kRay2Colour).front().c, 1e7);  // drawn in picture units, m / 2
   EXPECT_GT(at(m.light.Ray2.Xc, 9), 2e7);
+  EXPECT_FALSE(RayInside(m.light.Ray1));
+  EXPECT_FALSE(RayInside(m.light.Ray2));
 }
 
 struct BadInputCase {

@@ -78,11 +78,11 @@ TEST_P(RayOptics, EveryCrossingObeysRefractionOrReflection) {
 
       double sinFrom = at(before.SinFi, a);
       double wanted = K(L.K, from) * sinFrom / K(L.K, to);  // sine of the refracted ray
-      if (wanted < 1 - 1e-12) {
+      if (std::fabs(wanted) < 1 - 1e-12) {
         EXPECT_EQ(r.Dir, d);
         EXPECT_TRUE(near(K(L.K, from) * sinFrom, K(L.K, to) * at(r.SinFi, b), 1e-13));
         EXPECT_TRUE(near(std::sin(at(r.Fi, b)), at(r.SinFi, b), 1e-12));
-      } else if (wanted > 1 + 1e-12) {
+      } else if (std::fabs(wanted) > 1 + 1e-12) {
         ++reflections;
         EXPECT_EQ(r.Dir, -d);
         EXPECT_EQ(at(r.Fi, b), at(before.Fi, a));
@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         MediumCase{"RisingDownwards", medium([](int n) { return 1 + 0.08 * (10 - n); }), {-10.6, -9.5, -7, 6}},
         MediumCase{"Alternating", medium([](int n) { return n % 2 == 0 ? 2.5 : 1.0; }), {-9.9, -9.7, -9.6, -9.5, -8}},
         MediumCase{"Random", randomMedium(7), {-9.9, -9.6, -9.3, -9, -7}},
-        MediumCase{"RandomOther", randomMedium(2024), {-9.95, -9.8, -9.5, -8.5}}),
+        MediumCase{"RandomOther", randomMedium(2024), {-9.95, -9.8, -9.5, -8.5}},
+        // Aimed left of the area the sine is negative and grows in magnitude
+        // layer by layer until the ray is reflected.
+        MediumCase{"AimedLeftOfTheArea", medium([](int n) { return 1 + 0.08 * (n + 9); }), {-13, -12, -11, -10.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The rays start in the corner (-10, 10) and reach their targets on ordinate 9
@@ -164,6 +167,36 @@ TEST(RayOptics, RefractedPathTakesTheLeastTime) {
         EXPECT_GT(lightTime(moved), r.Time) << "crossing " << j;  // excess ~1e-7 s, far above rounding
       }
     }
+  }
+}
+
+// The medium is the same on both sides of the vertical through the corner, so a
+// ray aimed a distance u left of it runs as the mirror image of the ray aimed u
+// right of it: the same boundaries in the same order, the same time, the
+// abscissas mirrored about x = -10, reflected where the mirror image is.
+TEST(RayOptics, RayAimedLeftIsTheMirrorImageOfTheRayAimedRight) {
+  const LayerIndices k = medium([](int n) { return 1 + 0.1 * (n + 9); });
+  for (double u : {0.5, 1.0, 2.0, 3.0}) {
+    SCOPED_TRACE(u);
+    LightState L;
+    L.K = k;
+    StartRays(L, -10 - u, -10 + u);
+    RecordingSurface s;
+    s.setScale(-5, 5, 5, -5);
+    int reflections = 0;
+    while (RayInside(L.Ray1) || RayInside(L.Ray2)) {
+      ASSERT_EQ(L.Ray1.Layer, L.Ray2.Layer);
+      const int b = L.Ray1.Layer, d = L.Ray1.Dir;
+      StepRays(L, s);
+      EXPECT_EQ(L.Ray1.Dir, L.Ray2.Dir) << "boundary " << b;
+      reflections += L.Ray1.Dir != d;
+      EXPECT_NEAR(at(L.Ray1.Xc, b) + 10, -(at(L.Ray2.Xc, b) + 10), 1e-9);  // rounding near -10
+      EXPECT_EQ(at(L.Ray1.SinFi, b), -at(L.Ray2.SinFi, b));
+      EXPECT_NEAR(L.Ray1.Time, L.Ray2.Time, 1e-12 * L.Ray2.Time);
+      MoveRayCounters(L);
+    }
+    EXPECT_EQ(L.Ray1.Layer, L.Ray2.Layer);
+    EXPECT_EQ(reflections > 0, L.Ray1.Layer >= 11);
   }
 }
 

@@ -277,7 +277,7 @@ TEST_F(PreviewTest, PlaneFieldHeightsFallInNinetyEightEqualSteps) {
 
 TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
   guidesOnly({1});
-  set(9, "-100000000");  // the start circle 5e7 cm left of the view
+  set(9, "-1e39");  // the start circle 5e38 cm left of the view, beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
@@ -287,7 +287,7 @@ TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
 TEST_F(PreviewTest, WhatWasDrawnBeforeAGuideFaultStays) {
   guidesOnly({1, 4});
   p.setChecked(CheckBox{12}, true);
-  set(40, "100000000");  // an arc centre 5e7 cm right of the view
+  set(40, "1e39");  // an arc centre beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   // The two circles and the line were drawn; the field curve was not.

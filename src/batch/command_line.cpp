@@ -1,0 +1,200 @@
+#include "batch/command_line.h"
+
+#include <charconv>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "core/program.h"
+#include "version.h"
+
+namespace kalvo {
+
+namespace {
+
+bool parseCount(std::string_view s, long& n) {
+  if (s.empty()) return false;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  return ec == std::errc() && ptr == s.data() + s.size() && n >= 0;
+}
+
+bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string& why) {
+  std::string item;
+  std::stringstream ss{std::string(list)};
+  while (std::getline(ss, item, ',')) {
+    if (item == "yes") answers.push_back(true);
+    else if (item == "no") answers.push_back(false);
+    else {
+      why = "expected yes or no, got '" + item + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+CLI::Validator wholeNumber(long from, long to) {
+  return CLI::Validator(
+      [from, to](std::string& text) {
+        long n = 0;
+        if (parseCount(text, n) && n >= from && n <= to) return std::string();
+        return "expected a whole number from " + std::to_string(from) + " to " + std::to_string(to) + ", got '" +
+               text + "'";
+      },
+      "");
+}
+
+// The help lists each option with its value's form only: a repeatable option takes
+// one value each time it is given.
+class BatchHelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* opt) const override {
+    return opt->get_type_name().empty() ? std::string() : " " + opt->get_type_name();
+  }
+};
+
+constexpr const char* kDescription =
+    "kalvo-batch " KALVO_VERSION ": Kalvo's experiments without a window. The actions run in order\n"
+    "on the main window's state right after opening; the result is one JSON object on stdout.\n";
+
+constexpr const char* kFooter =
+    "Actions:\n"
+    "  TextN=VALUE    set a field's text as typed\n"
+    "  CheckN=0|1     untick or tick a check box\n"
+    "  OptionN=1      select an option (and deselect the others of its frame)\n"
+    "  CommandN       click a button (Command4 ends the list)\n"
+    "  ticks=N        N ticks of Timer1, each one step while stepping is on\n"
+    "\n"
+    "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable argument.\n"
+    "\n"
+    "Examples:\n"
+    "  kalvo-batch Check6=1 Command1 ticks=600          # a three-second run, logged to kalvo.dat\n"
+    "  kalvo-batch --sweep Text19=3:12:3 --sweep Text20=-6:0:2 \\\n"
+    "    --columns Text61,Text62,Text63,Text64 Command1 ticks=2000";
+
+// The options of a run; each fills its part of `o` once parsing is complete.
+void addRunOptions(CLI::App& app, BatchOptions& o) {
+  app.add_flag("--model", o.model, "add the model object (every item under its name) to the JSON");
+  app.add_option_function<std::vector<std::string>>(
+         "--answers",
+         [&o](const std::vector<std::string>& lists) {
+           std::string why;
+           for (const auto& list : lists)
+             if (!parseAnswers(list, o.answers, why)) throw CLI::ValidationError("--answers", why);
+         },
+         "answers to the Yes/No questions in order (\"yes\" once used up)")
+      ->type_name("yes,no,...");
+  app.add_option("--data-dir", o.dataDir, "folder of kalvo.dat (default: the current folder)")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_flag("--decimal-comma", o.decimalComma, "numbers with ',' as in a Russian locale");
+  app.add_option("--sweep", o.sweepArgs,
+                 "a parameter study: the actions once per value, CSV out (repeatable:\n"
+                 "every combination, the last --sweep varying fastest)")
+      ->type_name("TextN=FROM:TO:STEP");
+  app.add_option("--columns", o.columns,
+                 "the study's columns: TextN (its text after the run), messages,\n"
+                 "or a model item (Tk[2] for an array's item)")
+      ->type_name("NAME,...")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--jobs", o.jobs, "runs of a sweep in parallel (default: one per core)")
+      ->check(wholeNumber(1, 1024))
+      ->type_name("N")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option_function<std::vector<std::string>>(
+         "ACTION",
+         [&o](const std::vector<std::string>& words) {
+           std::string why;
+           for (const auto& word : words) {
+             auto action = parseAction(word, why);
+             if (!action) throw CLI::ValidationError(why);
+             o.actions.push_back(*action);
+           }
+         },
+         "the actions, in order (below)")
+      ->type_name("...");
+}
+
+// An argument CLI11 did not take: an unknown option, or a word that is no action.
+std::string whyNotTaken(const std::string& arg) {
+  if (arg.starts_with("--")) return "unknown option '" + arg + "'";
+  std::string why;
+  parseAction(arg, why);
+  return why;
+}
+
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::optional<Action> parseAction(const std::string& word, std::string& why) {
+  auto eq = word.find('=');
+  std::string name = word.substr(0, eq);
+  if (name == "ticks") {
+    long n = 0;
+    if (eq == std::string::npos || !parseCount(std::string_view(word).substr(eq + 1), n)) {
+      why = "malformed action '" + word + "': ticks=N needs a whole number N >= 0";
+      return std::nullopt;
+    }
+    return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
+  }
+  auto ref = parseControlName(name);
+  if (!ref) {
+    why = "unknown control '" + name + "'";
+    return std::nullopt;
+  }
+  std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+  bool hasValue = eq != std::string::npos;
+  switch (ref->kind) {
+    case ControlRef::Text:
+      if (hasValue) return Action{Action::SetText, ref->n, value};
+      break;
+    case ControlRef::Check:
+      if (hasValue && (value == "0" || value == "1")) return Action{Action::SetCheck, ref->n, value};
+      break;
+    case ControlRef::Option:
+      if (hasValue && value == "1") return Action{Action::SelectOption, ref->n, value};
+      break;
+    case ControlRef::Command:
+      if (!hasValue) return Action{Action::Click, ref->n, {}};
+      break;
+  }
+  why = "malformed action '" + word + "'";
+  return std::nullopt;
+}
+
+std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOptions& options, std::ostream& out,
+                                  std::ostream& err) {
+  CLI::App app(kDescription, "kalvo-batch");
+  app.formatter(std::make_shared<BatchHelpFormatter>());
+  app.get_formatter()->column_width(28);
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_version_flag("--version", "kalvo-batch " KALVO_VERSION, "print the version and exit");
+  app.footer(kFooter);
+  // Unknown options are reported in the program's own words, after the known ones.
+  app.allow_extras();
+  addRunOptions(app, options);
+  try {
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+      app.exit(e, out, err);
+      return 0;
+    }
+    err << "kalvo-batch: " << oneLine(e.what()) << "\n";
+    return 2;
+  }
+  auto rest = app.remaining();
+  if (!rest.empty()) {
+    err << "kalvo-batch: " << oneLine(whyNotTaken(rest.front())) << "\n";
+    return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kalvo
