@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "batch/command_line.h"
+#include "batch/interrupt.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
@@ -18,25 +19,32 @@ BatchRun::BatchRun(const BatchOptions& o)
   panel.queueAnswers(o.answers);
 }
 
-void runActions(BatchRun& run, const std::vector<Action>& actions) {
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps) {
   for (const Action& a : actions) {
+    if (interrupted()) return false;
     switch (a.kind) {
-      case Action::SetText: run.panel.setText(TextField{a.n}, a.value); break;
-      case Action::SetCheck: run.panel.setChecked(CheckBox{a.n}, a.value == "1"); break;
-      case Action::SelectOption: run.panel.select(OptionButton{a.n}); break;
+      case Action::SetText: p.setText(TextField{a.n}, a.value); break;
+      case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
+      case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
-        if (a.n == 10) ++run.steps;
-        ClickButton(run.model, run.panel, Button{a.n});
-        if (a.n == 4) return;  // "Выход" ends the list
+        if (a.n == 10) ++steps;
+        ClickButton(m, p, Button{a.n});
+        if (a.n == 4) return true;  // "Выход" ends the list
         break;
       case Action::Ticks:
         for (int t = 0; t < a.n; ++t) {
-          if (run.panel.timerOn()) ++run.steps;
-          TimerTick(run.model, run.panel);
+          if (interrupted()) return false;
+          if (p.timerOn()) ++steps;
+          TimerTick(m, p);
         }
         break;
     }
   }
+  return true;
+}
+
+void runActions(BatchRun& run, const std::vector<Action>& actions) {
+  run.interrupted = !runActions(run.model, run.panel, actions, run.steps);
 }
 
 namespace {
@@ -129,47 +137,60 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   j["pictures"] = {{"Picture1", picturesJson(panel.picture1().counts())},
                    {"Picture2", picturesJson(panel.picture2().counts())}};
   if (withModel) j["model"] = modelJson(run.model);
+  if (run.interrupted) j["interrupted"] = true;
   return j;
 }
+
+namespace {
+
+int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  std::string why;
+  auto refuse = [&](const std::string& line) {
+    err << "kalvo-batch: " << line << "\n";
+    return 2;
+  };
+  SweepPlan plan;
+  plan.jobs = options.jobs;
+  NumberFormat fmt{options.decimalComma ? ',' : '.'};
+  for (const auto& arg : options.sweepArgs) {
+    auto sweep = parseSweep(arg, fmt, why);
+    if (!sweep) return refuse(why);
+    for (const auto& other : plan.sweeps)
+      if (other.field == sweep->field) return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
+    plan.sweeps.push_back(*sweep);
+  }
+  if (plan.sweeps.empty()) return refuse("--columns and --shard need --sweep");
+  if (!combinationCount(plan.sweeps, why)) return refuse(why);
+  if (!options.columns) return refuse("--sweep needs --columns");
+  auto columns = parseColumns(*options.columns, why);
+  if (!columns) return refuse(why);
+  plan.columns = *columns;
+  if (options.shard) {
+    plan.shard = parseShard(*options.shard, why);
+    if (!plan.shard) return refuse(why);
+  }
+  return runSweep(options, plan, out, err, ::isatty(2) == 1);
+}
+
+int RunMerge(const MergeOptions& merge, std::ostream& err) {
+  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
+    err << "kalvo-batch: merge: " << *why << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
-  std::string why;
-  if (!options.sweepArgs.empty() || options.columns) {
-    SweepPlan plan;
-    plan.jobs = options.jobs;
-    NumberFormat fmt{options.decimalComma ? ',' : '.'};
-    for (const auto& arg : options.sweepArgs) {
-      auto sweep = parseSweep(arg, fmt, why);
-      if (!sweep) {
-        err << "kalvo-batch: " << why << "\n";
-        return 2;
-      }
-      for (const auto& other : plan.sweeps)
-        if (other.field == sweep->field) {
-          err << "kalvo-batch: --sweep: Text" << sweep->field << " is swept twice\n";
-          return 2;
-        }
-      plan.sweeps.push_back(*sweep);
-    }
-    if (!options.columns) {
-      err << "kalvo-batch: --sweep needs --columns\n";
-      return 2;
-    }
-    auto columns = parseColumns(*options.columns, why);
-    if (!columns) {
-      err << "kalvo-batch: " << why << "\n";
-      return 2;
-    }
-    plan.columns = *columns;
-    runSweep(options, plan, out, err, ::isatty(2) == 1);
-    return 0;
-  }
+  if (options.merge) return RunMerge(*options.merge, err);
+  if (!options.sweepArgs.empty() || options.columns || options.shard) return RunSweepArgs(options, out, err);
   BatchRun run(options);
   runActions(run, options.actions);
   out << resultJson(run, options.model).dump(1) << "\n";
-  return 0;
+  return run.interrupted ? kInterruptedStatus : 0;
 }
 
 }  // namespace kalvo

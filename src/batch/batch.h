@@ -20,6 +20,13 @@ struct Action {
   std::string value;    // text of SetText; "0"/"1" of SetCheck
 };
 
+// kalvo-batch merge OUT.csv PART.csv… : the parts of a sharded study joined.
+struct MergeOptions {
+  std::filesystem::path out;
+  std::vector<std::filesystem::path> parts;  // each with the kalvo.dat beside it
+  std::filesystem::path dataDir = ".";       // where the joined data is appended
+};
+
 struct BatchOptions {
   bool model = false;
   std::vector<bool> answers;       // Yes/No answers in order
@@ -30,6 +37,8 @@ struct BatchOptions {
   std::vector<std::string> sweepArgs;
   std::optional<std::string> columns;
   int jobs = 0;
+  std::optional<std::string> shard;  // "K/N"
+  std::optional<MergeOptions> merge;  // the merge command instead of a run
 };
 
 // A panel and model after the window's load step, then the actions.
@@ -37,15 +46,22 @@ struct BatchRun {
   Model model;
   MemoryPanel panel;
   long steps = 0;  // MakeStep calls
+  bool interrupted = false;  // stopped by SIGINT/SIGTERM before the actions' end
   explicit BatchRun(const BatchOptions& o);
 };
 
+// Runs the actions on a model and panel, counting MakeStep calls into steps.
+// Between actions and between ticks it checks interrupted(); false when it
+// stopped early for that.
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps);
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m);
 
-// Returns the exit status: 0 when the actions ran, 2 for an unusable argument.
+// Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
+// 1 for a failed write of a study, 130 when interrupted. "merge" as the first
+// argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kalvo

@@ -32,6 +32,26 @@ bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string
   return true;
 }
 
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF):
+// field texts go into the JSON output, which carries only valid text.
+bool validUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
 CLI::Validator wholeNumber(long from, long to) {
   return CLI::Validator(
       [from, to](std::string& text) {
@@ -64,7 +84,9 @@ constexpr const char* kFooter =
     "  CommandN       click a button (Command4 ends the list)\n"
     "  ticks=N        N ticks of Timer1, each one step while stepping is on\n"
     "\n"
-    "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable argument.\n"
+    "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable argument,\n"
+    "1 when a sweep's output or kalvo.dat could not be written (or a merge was refused),\n"
+    "130 after Ctrl+C (SIGINT or SIGTERM): what was finished is written whole.\n"
     "\n"
     "Examples:\n"
     "  kalvo-batch Check6=1 Command1 ticks=600          # a three-second run, logged to kalvo.dat\n"
@@ -95,6 +117,11 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
                  "the study's columns: TextN (its text after the run), messages,\n"
                  "or a model item (Tk[2] for an array's item)")
       ->type_name("NAME,...")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--shard", o.shard,
+                 "run only part K of N of the sweep's combinations (0 <= K < N, contiguous:\n"
+                 "part 0 the first ones), framed for 'kalvo-batch merge'")
+      ->type_name("K/N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--jobs", o.jobs, "runs of a sweep in parallel (default: one per core)")
       ->check(wholeNumber(1, 1024))
@@ -150,6 +177,10 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
   bool hasValue = eq != std::string::npos;
   switch (ref->kind) {
     case ControlRef::Text:
+      if (hasValue && !validUtf8(value)) {
+        why = "action '" + name + "=...': the text is not valid UTF-8";
+        return std::nullopt;
+      }
       if (hasValue) return Action{Action::SetText, ref->n, value};
       break;
     case ControlRef::Check:
@@ -177,6 +208,18 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
   // Unknown options are reported in the program's own words, after the known ones.
   app.allow_extras();
   addRunOptions(app, options);
+  MergeOptions merge;
+  std::vector<std::string> mergeFiles;
+  CLI::App* mergeCommand = app.add_subcommand(
+      "merge", "join the CSV parts of a sharded sweep (any order, each with its kalvo.dat beside it)\n"
+               "into OUT.csv, their data appended to kalvo.dat in --data-dir");
+  mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
+      ->required()
+      ->expected(2, 1000000)
+      ->type_name("...");
+  mergeCommand->add_option("--data-dir", merge.dataDir, "folder of the joined kalvo.dat (default: the current folder)")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -193,6 +236,11 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
   if (!rest.empty()) {
     err << "kalvo-batch: " << oneLine(whyNotTaken(rest.front())) << "\n";
     return 2;
+  }
+  if (*mergeCommand) {
+    merge.out = mergeFiles.front();
+    merge.parts.assign(mergeFiles.begin() + 1, mergeFiles.end());
+    options.merge = merge;
   }
   return std::nullopt;
 }

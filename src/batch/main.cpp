@@ -1,8 +1,20 @@
 #include <iostream>
 
+#include <unistd.h>
+
 #include "batch/batch.h"
+#include "batch/interrupt.h"
+#include "batch/whole_output.h"
 
 int main(int argc, char** argv) {
+  kalvo::catchInterrupts();
   std::vector<std::string> args(argv + 1, argv + argc);
-  return kalvo::RunBatch(args, std::cout, std::cerr);
+  kalvo::WholeOutput buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  int status = kalvo::RunBatch(args, out, std::cerr);
+  if (!out.flush() && status != 1) {
+    std::cerr << "kalvo-batch: cannot write the output\n";
+    return 1;
+  }
+  return status;
 }

@@ -3,6 +3,7 @@
 // a queue, the timer flag and two recording pictures. Used by kalvo-batch and tests.
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "core/panel.h"
@@ -33,6 +34,7 @@ class MemoryPanel : public Panel {
   RecordingSurface& picture2() override { return m_picture2; }
   NumberFormat numberFormat() const override { return m_fmt; }
   std::filesystem::path dataFilePath() const override { return m_dataDir / "kalvo.dat"; }
+  std::string* dataBuffer() const override { return m_keepData ? &m_data : nullptr; }
   void openAbout() override { ++m_aboutOpened; }
   void closeWindow() override { m_closed = true; }
 
@@ -41,6 +43,9 @@ class MemoryPanel : public Panel {
   const std::vector<Message>& messages() const { return m_messages; }
   void clearMessages() { m_messages.clear(); }
   int aboutOpened() const { return m_aboutOpened; }
+  // From now on the data file's line groups are kept in memory, not written.
+  void keepDataInMemory() { m_keepData = true; }
+  std::string takeData() { return std::exchange(m_data, {}); }
   bool closed() const { return m_closed; }
 
  private:
@@ -54,6 +59,8 @@ class MemoryPanel : public Panel {
   bool m_timer = false;
   int m_aboutOpened = 0;
   bool m_closed = false;
+  bool m_keepData = false;
+  mutable std::string m_data;
   RecordingSurface m_picture1;
   RecordingSurface m_picture2;
 };

@@ -37,6 +37,9 @@ class Panel {
   virtual NumberFormat numberFormat() const = 0;
   // Full path of "kalvo.dat".
   virtual std::filesystem::path dataFilePath() const = 0;
+  // A panel that collects the data file's line groups in memory instead (a point of
+  // a study, whose groups are written out later in order) returns its buffer.
+  virtual std::string* dataBuffer() const { return nullptr; }
 
   virtual void openAbout() = 0;
   virtual void closeWindow() = 0;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <exception>
@@ -84,12 +85,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   LoadWindow(m_model, *m_panel);
   m_panel->flushTexts();
 
-  // The right column gets its width from the window's height (fitPictureColumn);
-  // the window's own minimum is the layout's natural one, so that this width
-  // never keeps a user from making the window smaller.
-  const QSize least = minimumSizeHint();
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  setMinimumSize(least);
+  // On a screen smaller than the controls need the window scrolls instead of
+  // cutting them off. The right column gets its width from the room the scroll
+  // area shows (fitPictureColumn), never more, so it never forces scrolling.
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setWidget(takeCentralWidget());
+  setCentralWidget(m_scroll);
+  m_scroll->viewport()->installEventFilter(this);
+  m_scroll->widget()->installEventFilter(this);
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -217,8 +223,13 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto type = event->type();
+  // The least width of the left part changes with fonts and texts; the column
+  // beside it follows.
+  if (watched == m_scroll->widget() && type == QEvent::LayoutRequest) fitPictureColumn();
   if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) {
-    if (watched == m_ui->picture1Box)
+    if (watched == m_scroll->viewport())
+      fitPictureColumn();
+    else if (watched == m_ui->picture1Box)
       placePicture1();
     else if (watched == m_ui->oscillogramBox)
       placeOscillogram();
@@ -228,16 +239,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  fitPictureColumn();
-}
 
 // The right column is as wide as the trajectory view is high: the height left
-// over by the read-outs, Frame2 and the bottom row, unless the left part would
-// then lose its room.
+// over by the read-outs, Frame2 and the rows under it, unless the left part would
+// then lose its room. Both are measured on the visible part of the scroll area.
 void MainWindow::fitPictureColumn() {
-  QWidget* central = centralWidget();
+  QWidget* central = m_scroll->viewport();
   const QMargins outer = m_ui->mainLayout->contentsMargins();
   const int gap = m_ui->rightLayout->spacing();
   const int fixed = m_ui->readoutBlock->sizeHint().height() + m_ui->Frame2->sizeHint().height() +
@@ -247,6 +254,8 @@ void MainWindow::fitPictureColumn() {
                       m_ui->leftLayout->minimumSize().width();
   const int side = std::max(m_ui->rightPanel->minimumSizeHint().width(), std::min(byHeight, byWidth));
   if (m_ui->rightPanel->width() != side || m_ui->rightPanel->minimumWidth() != side) m_ui->rightPanel->setFixedWidth(side);
+  // Where even the least side does not fit, the form grows and scrolls.
+  if (m_ui->picture1Box->minimumHeight() != side) m_ui->picture1Box->setMinimumHeight(side);
 }
 
 void MainWindow::placePicture1() {

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class QScrollArea;
+
 #include <memory>
 
 #include "core/model.h"
@@ -43,7 +45,6 @@ class MainWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -68,6 +69,7 @@ class MainWindow : public QMainWindow {
   QTimer m_timer1;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  QScrollArea* m_scroll = nullptr;
   bool m_busy = false;
   bool m_closePending = false;
 };

@@ -33,15 +33,26 @@ std::unique_ptr<TestRun> TestRun::fromArguments(const QStringList& arguments) {
 }
 
 void TestRun::begin(MainWindow& window) {
-  // Without a window manager (a bare X server) nothing maximises the window.
-  if (QScreen* screen = window.screen(); screen && window.size() != screen->availableGeometry().size())
-    window.setGeometry(screen->availableGeometry());
   QTimer::singleShot(kSettleMs, this, [this, &window] {
-    if (m_runMs < 0)
-      exitWithAboutOpen(window);
-    else
-      start(window);
+    fillScreen(window);
+    QTimer::singleShot(kSettleMs, this, [this, &window] {
+      if (m_runMs < 0)
+        exitWithAboutOpen(window);
+      else
+        start(window);
+    });
   });
+}
+
+// Without a window manager (a bare X server) nothing maximises the window; with
+// one, its frame already covers the available area and is left alone.
+void TestRun::fillScreen(MainWindow& window) {
+  QScreen* screen = window.screen();
+  if (!screen || window.frameGeometry().size() == screen->availableGeometry().size()) return;
+  const QRect frame = window.frameGeometry(), inner = window.geometry();
+  const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                            frame.bottom() - inner.bottom());
+  window.setGeometry(screen->availableGeometry().marginsRemoved(decoration));
 }
 
 void TestRun::exitWithAboutOpen(MainWindow& window) {

@@ -33,6 +33,7 @@ class TestRun : public QObject {
 
  private:
   TestRun(int runMs, QString screenshot) : m_runMs(runMs), m_screenshot(std::move(screenshot)) {}
+  void fillScreen(MainWindow& window);
   void start(MainWindow& window);
   void finish(MainWindow& window);
   void exitWithAboutOpen(MainWindow& window);

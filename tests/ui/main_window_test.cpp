@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QComboBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRadioButton>
 
 #include <cmath>
@@ -150,6 +154,38 @@ TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
     EXPECT_GE(labels.count(l), expected.count(l)) << "label \"" << l.toStdString() << "\"";
 }
 
+// Buttons for set-up files, examples and studies, waiting to be wired; the
+// "Темп" box under "NC графики".
+TEST_F(WindowTest, SetUpButtonsAreThereDisabledAndTempoOffersItsFourPaces) {
+  const std::pair<const char*, const char*> buttons[] = {{"openSetupButton", "Открыть опыт…"},
+                                                         {"saveSetupButton", "Сохранить опыт…"},
+                                                         {"examplesButton", "Примеры…"},
+                                                         {"studyButton", "Исследование…"}};
+  for (auto [name, text] : buttons) {
+    auto* b = window->findChild<QPushButton*>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->text(), QString::fromUtf8(text)) << name;
+  }
+  auto* tempo = window->findChild<QComboBox*>("Tempo");
+  ASSERT_NE(tempo, nullptr);
+  QStringList items;
+  for (int i = 0; i < tempo->count(); ++i) items << tempo->itemText(i);
+  EXPECT_EQ(items, QStringList({"1 шаг / мс", "реальное время", "в 10 раз медленнее", "максимум"}));
+  EXPECT_EQ(tempo->currentIndex(), 0);
+  auto* label = window->findChild<QLabel*>("LabelTempo");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Темп");
+  EXPECT_EQ(label->buddy(), tempo);
+  // Right under "NC графики": the row below, overlapping it horizontally.
+  QWidget* nc = panel().field(55);
+  const QRect ncRect(nc->mapTo(window.get(), QPoint()), nc->size());
+  const QRect tempoRect(tempo->mapTo(window.get(), QPoint()), tempo->size());
+  EXPECT_GT(tempoRect.top(), ncRect.bottom());
+  EXPECT_LT(tempoRect.top() - ncRect.bottom(), 12);
+  EXPECT_LT(tempoRect.left(), ncRect.right());
+  EXPECT_GT(tempoRect.right(), ncRect.left());
+}
+
 TEST_F(WindowTest, CaptionlessSwitchesStandWhereTheyBelong) {
   auto centreY = [&](QWidget* w) { return w->mapTo(window.get(), w->rect().center()).y(); };
   auto rightOf = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(w->width(), 0)).x(); };
@@ -182,9 +218,19 @@ int leastReadableWidth(QWidget* w) {
   return w->sizeHint().width();
 }
 
-// Readable and complete at 1280 × 800 less a title bar, and larger: every
-// control inside the window, at least its minimum size, none overlapping another,
-// and the trajectory view square.
+// The window maximised on the usual classroom screens, less a window manager's
+// title bar, and smaller: every control wholly inside the scrolled form, readable,
+// none overlapping another; the trajectory view square and as large as the room
+// allows. Where the screen is too small the form scrolls instead.
+struct LayoutCase {
+  const char* name;
+  QSize window;
+  bool scrolls;
+};
+constexpr LayoutCase kLayoutCases[] = {
+    {"1024x768", {1024, 738}, false},  {"1366x768", {1366, 738}, false}, {"1280x800", {1280, 770}, false},
+    {"1920x1080", {1920, 1050}, false}, {"800x600", {800, 570}, true},
+};
 }  // namespace
 }  // namespace kalvo::testing
 QT_BEGIN_NAMESPACE
@@ -192,45 +238,67 @@ inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" 
 QT_END_NAMESPACE
 namespace kalvo::testing {
 namespace {
-class WindowLayout : public WindowTest, public ::testing::WithParamInterface<QSize> {};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowLayout : public WindowTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
-  const QSize size = GetParam();
-  ASSERT_LE(window->minimumSizeHint().width(), size.width());
-  ASSERT_LE(window->minimumSizeHint().height(), size.height());
+  const LayoutCase& c = GetParam();
   window->setWindowState(Qt::WindowNoState);
-  window->resize(size);
-  QTest::qWait(50);
-  ASSERT_EQ(window->size(), size);
+  window->resize(c.window);
+  auto* scroll = window->findChild<QScrollArea*>("formScroll");
+  ASSERT_NE(scroll, nullptr);
+  QWidget* form = scroll->widget();
+  // The right column follows the room in a second layout pass; wait until the
+  // arrangement no longer changes.
+  auto arrangement = [&] { return std::pair(form->geometry(), window->picture1().geometry()); };
+  for (int round = 0; round < 20; ++round) {
+    const auto before = arrangement();
+    QTest::qWait(30);
+    if (arrangement() == before) break;
+  }
+  ASSERT_EQ(window->size(), c.window) << "the window can be made this small";
+
+  EXPECT_EQ(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible(), c.scrolls);
+  if (!c.scrolls) EXPECT_EQ(form->size(), scroll->viewport()->size());
 
   QList<QWidget*> controls;
-  for (auto* w : window->findChildren<QWidget*>()) {
+  for (auto* w : form->findChildren<QWidget*>()) {
     const QString name = w->objectName();
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-        qobject_cast<PictureWidget*>(w))
-      if (!name.startsWith("qt_")) controls << w;
+        qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w))
+      if (!name.startsWith("qt_") && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget())) controls << w;
   }
   ASSERT_GT(controls.size(), 200);
-  const QRect inside = window->rect();
-  auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint()), w->size()); };
+  const QRect inside = form->rect();
+  auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
   for (QWidget* w : controls) {
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString();
+    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString() << " at " << rectOf(w).x() << "," << rectOf(w).y() << " " << rectOf(w).width() << "x" << rectOf(w).height() << " in " << inside.width() << "x" << inside.height();
     EXPECT_GE(w->width(), leastReadableWidth(w)) << w->objectName().toStdString();
+    EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
   }
   for (int a = 0; a < controls.size(); ++a)
     for (int b = a + 1; b < controls.size(); ++b)
       EXPECT_FALSE(rectOf(controls[a]).intersects(rectOf(controls[b])))
           << controls[a]->objectName().toStdString() << " overlaps " << controls[b]->objectName().toStdString();
 
+  // Square, and as large as the room allows: it cannot grow because the column
+  // under it already reaches the bottom of the form, or because the left part
+  // of the window is at its least width.
   const QWidget& p1 = window->picture1();
   EXPECT_EQ(p1.width(), p1.height());
-  EXPECT_GE(p1.width(), size.height() / 2) << "the trajectory view takes the room there is";
+  auto* rightPanel = form->findChild<QWidget*>("rightPanel");
+  auto* leftLayout = form->findChild<QLayout*>("leftLayout");
+  const int bottomGap = inside.bottom() - rectOf(form->findChild<QWidget*>("bottomRow")).bottom();
+  const int leftSlack = leftLayout->geometry().width() - leftLayout->minimumSize().width();
+  EXPECT_TRUE(bottomGap <= 8 || leftSlack <= 8) << "bottom gap " << bottomGap << ", left slack " << leftSlack;
+  EXPECT_GE(p1.width(), 300) << "the trajectory view stays usable";
+  EXPECT_EQ(rightPanel->width(), p1.width());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::Values(QSize(1280, 770), QSize(1920, 1050)),
-                         [](const auto& info) { return std::to_string(info.param.width()) + "x" +
-                                                       std::to_string(info.param.height()); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
   window->setWindowState(Qt::WindowNoState);

@@ -1,20 +1,77 @@
 #include "core/integration/data_file.h"
 
-#include <cstdio>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/fault.h"
 
 namespace kalvo {
 
+namespace {
+
+// One write call for the whole group, so that a crash or a kill between calls can
+// never leave half of it. A short write is not retried: the rest would meet the
+// same full disk or size limit (or, with SIGXFSZ at its default, end the process
+// with the half group in the file); the group is cut off instead.
+bool writeOnce(int fd, std::string_view bytes) {
+  for (;;) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    return n == static_cast<ssize_t>(bytes.size());
+  }
+}
+
+void cutBack(int fd, off_t size) {
+  (void)::ftruncate(fd, size);
+  (void)::lseek(fd, size, SEEK_SET);
+}
+
+}  // namespace
+
+bool WriteWhole(int fd, std::string_view bytes) {
+  if (bytes.empty()) return true;
+  struct stat st {};
+  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  int flags = ::fcntl(fd, F_GETFL);
+  off_t before = flags >= 0 && (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
+  if (writeOnce(fd, bytes)) return true;
+  if (regular && before >= 0) cutBack(fd, before);
+  return false;
+}
+
+DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return DataAppend::CannotOpen;
+  struct stat st {};
+  bool written = ::fstat(fd, &st) == 0 && WriteWhole(fd, bytes);
+  if (::close(fd) != 0 && written) {
+    // A late error (network file systems report some at close): the group may be
+    // only partly stored, so the file goes back to its size before.
+    int again = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (again >= 0) {
+      cutBack(again, st.st_size);
+      ::close(again);
+    }
+    written = false;
+  }
+  return written ? DataAppend::Written : DataAppend::CannotWrite;
+}
+
 void AppendDataLine(const Panel& p, std::string_view lines) {
-  std::string path = p.dataFilePath().string();
-  std::FILE* f = std::fopen(path.c_str(), "ab");
-  if (!f) throw Fault(FaultKind::File, "data file cannot be opened");
   std::string text(lines);
   text += "\r\n";
-  bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  bool closed = std::fclose(f) == 0;
-  if (!written || !closed) throw Fault(FaultKind::File, "data file cannot be written");
+  if (std::string* buffer = p.dataBuffer()) {
+    *buffer += text;
+    return;
+  }
+  switch (AppendWhole(p.dataFilePath(), text)) {
+    case DataAppend::Written: return;
+    case DataAppend::CannotOpen: throw Fault(FaultKind::File, "data file cannot be opened");
+    case DataAppend::CannotWrite: throw Fault(FaultKind::File, "data file cannot be written");
+  }
 }
 
 std::string HeaderRecord(const Model& m, NumberFormat fmt) {

@@ -1,5 +1,6 @@
 #pragma once
 // "kalvo.dat": plain text, only ever appended to, CR LF line ends.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,22 @@
 
 namespace kalvo {
 
-// Opens the data file for appending (creating it when missing), writes the line
-// group followed by CR LF and closes it again. A failure is a Fault of kind File;
-// what the file held before stays.
+// Writes bytes at the descriptor's position (its end when opened for appending) in
+// one write; when that fails part-way, a regular file is cut back to its size
+// before. False on any failure.
+bool WriteWhole(int fd, std::string_view bytes);
+
+enum class DataAppend { Written, CannotOpen, CannotWrite };
+
+// Appends bytes to the file (creating it when missing) in one write. When any part
+// of it fails — a short write on a full disk or at a size limit, an I/O error, an
+// error at close — the file is cut back to its size before, so it only ever holds
+// whole line groups.
+DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends the line group followed by CR LF to the data file, or to the panel's
+// buffer when it collects them in memory. A failure is a Fault of kind File; what
+// the file held before stays, byte for byte.
 void AppendDataLine(const Panel& p, std::string_view lines);
 
 // The header line of a real start: masses, charges, start point and velocity, Rz.

@@ -1,0 +1,120 @@
+#include "study/sweep.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <type_traits>
+
+#include "core/controls.h"
+#include "core/model.h"
+#include "core/model_items.h"
+
+namespace kalvo {
+
+namespace {
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string item;
+  std::stringstream ss(s);
+  while (std::getline(ss, item, sep)) parts.push_back(item);
+  if (!s.empty() && s.back() == sep) parts.push_back("");
+  return parts;
+}
+
+}  // namespace
+
+std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {
+  auto eq = arg.find('=');
+  auto ref = parseControlName(arg.substr(0, eq));
+  if (eq == std::string::npos || !ref || ref->kind != ControlRef::Text) {
+    why = "--sweep '" + arg + "': expected TextN=FROM:TO:STEP";
+    return std::nullopt;
+  }
+  auto parts = split(arg.substr(eq + 1), ':');
+  std::optional<double> v[3];
+  if (parts.size() == 3)
+    for (int k = 0; k < 3; ++k) v[k] = parseNumber(parts[k], {'.'});
+  if (parts.size() != 3 || !v[0] || !v[1] || !v[2]) {
+    why = "--sweep '" + arg + "': FROM, TO and STEP must be numbers (with '.')";
+    return std::nullopt;
+  }
+  double from = *v[0], to = *v[1], step = *v[2];
+  if (step == 0 || (to - from) * step < 0) {
+    why = "--sweep '" + arg + "': STEP must be non-zero and lead from FROM towards TO";
+    return std::nullopt;
+  }
+  double count = std::floor((to - from) / step + 1e-9) + 1;  // TO counts when reached within rounding
+  if (!(count <= static_cast<double>(kMaxCombinations))) {
+    why = "--sweep '" + arg + "': more than a billion values";
+    return std::nullopt;
+  }
+  return Sweep{ref->n, from, step, static_cast<int64_t>(count), fmt};
+}
+
+std::optional<int64_t> combinationCount(const std::vector<Sweep>& sweeps, std::string& why) {
+  int64_t total = 1;
+  for (const auto& s : sweeps) {
+    // total·count > max ⇔ total > max / count (integer division, both positive).
+    if (s.count < 1 || total > kMaxCombinations / s.count) {
+      why = "--sweep: more than a billion combinations";
+      return std::nullopt;
+    }
+    total *= s.count;
+  }
+  return total;
+}
+
+std::vector<std::string> combinationTexts(const std::vector<Sweep>& sweeps, int64_t k) {
+  std::vector<std::string> texts(sweeps.size());
+  for (size_t s = sweeps.size(); s-- > 0;) {
+    texts[s] = sweeps[s].text(k % sweeps[s].count);
+    k /= sweeps[s].count;
+  }
+  return texts;
+}
+
+std::optional<std::vector<Column>> parseColumns(const std::string& list, std::string& why) {
+  std::vector<Column> cols;
+  Model probe;
+  for (const std::string& name : split(list, ',')) {
+    Column c{Column::Item, name, 0, {}, 0};
+    if (name == "messages") {
+      c.kind = Column::Messages;
+    } else if (auto ref = parseControlName(name); ref && ref->kind == ControlRef::Text) {
+      c.kind = Column::Field;
+      c.field = ref->n;
+    } else {
+      auto open = name.find('[');
+      c.item = name.substr(0, open);
+      if (open != std::string::npos) {
+        if (name.back() != ']' || open + 2 > name.size() - 1) c.index = -1;
+        else c.index = std::atoi(name.substr(open + 1, name.size() - open - 2).c_str());
+        if (c.index <= 0) c.index = -1;
+      }
+      bool found = false, valid = false;
+      visitModelItems(probe, [&](const char* itemName, const auto& item) {
+        if (c.item != itemName) return;
+        found = true;
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>) {
+          valid = c.index == 0;
+        } else {
+          valid = c.index >= 1 && c.index < static_cast<int>(item.size());
+        }
+      });
+      if (!found || !valid) {
+        why = found ? "--columns: '" + name + "' needs a valid index (arrays) or none (single values)"
+                    : "--columns: unknown column '" + name + "'";
+        return std::nullopt;
+      }
+    }
+    cols.push_back(c);
+  }
+  if (cols.empty() || list.empty()) {
+    why = "--columns: no columns given";
+    return std::nullopt;
+  }
+  return cols;
+}
+
+}  // namespace kalvo
