@@ -19,6 +19,9 @@ std::string joinLine(const std::vector<std::string>& cells, char separator) {
   return line + "\n";
 }
 
+// The k-th value of a swept field, as its text is formed.
+double valueOf(const Sweep& s, int64_t k) { return s.from + static_cast<double>(k) * s.step; }
+
 }  // namespace
 
 StudyResults::StudyResults(StudyLayout layout) : m_layout(std::move(layout)), m_travelColumn(6, -1) {
@@ -56,13 +59,13 @@ std::vector<Quantity> StudyResults::quantities() const {
 
 ChartData StudyResults::chart(Quantity q) const {
   ChartData d;
-  const StudyAxis& xAxis = m_layout.axes.at(0);
+  const Sweep& xAxis = m_layout.axes.at(0);
   const StudyField* xField = findStudyField(xAxis.field);
   d.xTitle = xField ? fieldTitle(*xField) : "Text" + std::to_string(xAxis.field);
   d.yTitle = std::string(quantityName(q)) + ", " + quantityUnit(q, m_layout.basis);
-  for (int64_t i = 0; i < xAxis.count; ++i) d.x.push_back(xAxis.value(i));
+  for (int64_t i = 0; i < xAxis.count; ++i) d.x.push_back(valueOf(xAxis, i));
 
-  const StudyAxis* family = m_layout.axes.size() > 1 ? &m_layout.axes[1] : nullptr;
+  const Sweep* family = m_layout.axes.size() > 1 ? &m_layout.axes[1] : nullptr;
   d.families = family ? static_cast<int>(family->count) : 1;
   const StudyField* familyField = family ? findStudyField(family->field) : nullptr;
   for (size_t c = 0; c < m_layout.columns.size(); ++c) {
@@ -74,7 +77,7 @@ ChartData StudyResults::chart(Quantity q) const {
       curve.name = trajectoryName(curve.trajectory);
       if (family) {
         curve.name += std::string(", ") + (familyField ? familyField->label : "") + " = " +
-                      formatNumber(family->value(f), m_layout.format);
+                      family->text(f);
       }
       curve.y.resize(d.x.size());
       for (int64_t i = 0; i < xAxis.count; ++i) {

@@ -12,22 +12,14 @@
 
 #include "core/numtext.h"
 #include "study/study_quantities.h"
+#include "study/sweep.h"
 
 namespace kalvo {
-
-// A swept field: the values from, from + step, … (count of them).
-struct StudyAxis {
-  int field = 0;  // TextN
-  double from = 0;
-  double step = 1;
-  int64_t count = 1;
-  double value(int64_t k) const { return from + static_cast<double>(k) * step; }
-};
 
 struct StudyLayout {
   // One or two swept fields; the first is the abscissa, the second (when there is
   // one) gives one curve per value. The second varies fastest.
-  std::vector<StudyAxis> axes;
+  std::vector<Sweep> axes;
   std::vector<MeasuredColumn> columns;
   IndicatorBasis basis;
   NumberFormat format;
