@@ -3,13 +3,15 @@
 #include "core/integration/make_step.h"
 #include "core/integration/plots.h"
 #include "core/light/light_run.h"
+#include "core/once_panel.h"
 #include "core/setup/preview.h"
 #include "core/setup/start.h"
 #include "core/setup/start_speed.h"
 
 namespace kalvo {
 
-void ClickButton(Model& m, Panel& p, Button b) {
+void ClickButton(Model& m, Panel& panel, Button b) {
+  OncePerOperation p(panel);
   switch (b.n) {
     case 1: StartExperiment(m, p); break;
     case 2: p.setTimer(false); break;
@@ -27,7 +29,8 @@ void ClickButton(Model& m, Panel& p, Button b) {
   }
 }
 
-void TimerTick(Model& m, Panel& p) {
+void TimerTick(Model& m, Panel& panel) {
+  OncePerOperation p(panel);
   if (p.timerOn()) MakeStep(m, p);
 }
 

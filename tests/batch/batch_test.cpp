@@ -105,6 +105,16 @@ TEST_F(BatchRun, RefusalMessageAndAnswers) {
   EXPECT_EQ(dataFile(), "");
 }
 
+// "Продолжить" before any start: every evaluation of the step divides by m1 = 0,
+// and the tick shows the one message once.
+TEST_F(BatchRun, OneOperationListsEachMessageOnce) {
+  auto j = json({"Command3", "ticks=3"});
+  ASSERT_EQ(j["messages"].size(), 1u);
+  EXPECT_EQ(j["messages"][0]["text"], "Ошибка решения уравнений");
+  EXPECT_EQ(j["stepping"], false);
+  EXPECT_EQ(j["steps"], 1);
+}
+
 TEST_F(BatchRun, ActionsRunInOrderAndExitEndsTheList) {
   auto j = json({"Check2=0", "Option9=1", "Command9", "Command9", "Command4", "Command1"});
   EXPECT_EQ(j["switches"]["Check2"], 0);

@@ -387,7 +387,7 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
     afterWait = model().T;
   };
   type(9, "9");
-  click(1);  // the refusal keeps the running timer on
+  click(7);  // the preview's refusal leaves the running experiment alone
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_TRUE(timerDuringBox);
   EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";

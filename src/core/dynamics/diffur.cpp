@@ -76,7 +76,7 @@ void derivatives(Model& m) {
 
 }  // namespace
 
-void Diffur1(Model& m, Panel& p) {
+bool Diffur1(Model& m, Panel& p) {
   try {
     unpackAndLand(m, p);
     for (int i = 1; i <= 5; ++i) {
@@ -86,8 +86,10 @@ void Diffur1(Model& m, Panel& p) {
       else freeForce(m, p, law);
     }
     derivatives(m);
+    return true;
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);
+    return false;
   }
 }
 

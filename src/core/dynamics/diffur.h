@@ -11,8 +11,8 @@ namespace kalvo {
 // Fills DSv(1..20) for the state in Sv and leaves, per evaluated trajectory, the
 // forces, field values and deformations. In the plane field a trajectory that
 // reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into Sv.
-// A fault ends the call: stepping off, "Ошибка решения уравнений", and DSv holds
-// what was written before the fault (beyond it, the previous call's values).
-void Diffur1(Model& m, Panel& p);
+// A fault ends the call: stepping off, "Ошибка решения уравнений", and false;
+// DSv is then incomplete and must not be used.
+bool Diffur1(Model& m, Panel& p);
 
 }  // namespace kalvo

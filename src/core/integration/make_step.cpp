@@ -29,33 +29,44 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 // Rk = Dt·DSv and, unless this is the last stage (divisor 0), set Sv to the next
 // stage state Sv0 + Rk/divisor, component by component. The state of a landed
 // trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
-void stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
-  Diffur1(m, p);
+// False when the evaluation failed (reported by Diffur1).
+bool stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
+  if (!Diffur1(m, p)) return false;
   for (int k = 1; k <= 20; ++k) {
     Rk[k] = (Real(m.Dt) * m.DSv[k]).v;
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
     m.Sv[k] = (Real(m.Sv0[k]) + Real(Rk[k]) / divisor).v;
   }
+  return true;
 }
 
 // Classical fourth-order Runge–Kutta over all 20 components; every stage is
-// rebuilt from Sv0, so only a landing survives inside the step.
-void rungeKutta(Model& m, Panel& p) {
+// rebuilt from Sv0, so only a landing survives inside the step. When an
+// evaluation fails the step has not happened: the state before it comes back,
+// and the time stays.
+bool rungeKutta(Model& m, Panel& p) {
   Real T = m.T, Dt = m.Dt;
+  const PerTraj16 active = m.Active;
   m.Tst = m.T;
   m.Sv0 = m.Sv;
-  stage(m, p, m.Rk1, 2);
+  bool evaluated = stage(m, p, m.Rk1, 2);
   m.Tst = (T + Dt / 2).v;
-  stage(m, p, m.Rk2, 2);
-  stage(m, p, m.Rk3, 1);
+  evaluated = evaluated && stage(m, p, m.Rk2, 2) && stage(m, p, m.Rk3, 1);
   m.Tst = (T + Dt).v;
-  stage(m, p, m.Rk4, 0);
+  evaluated = evaluated && stage(m, p, m.Rk4, 0);
+  if (!evaluated) {
+    m.Sv = m.Sv0;
+    m.Active = active;
+    m.Tst = m.T;
+    return false;
+  }
   for (int k = 1; k <= 20; ++k) {
     if (m.Active[trajectoryOf(k)] == 0) continue;
     Real sum = Real(m.Rk1[k]) + Real(2) * m.Rk2[k] + Real(2) * m.Rk3[k] + m.Rk4[k];
     m.Sv[k] = (Real(m.Sv0[k]) + sum / 6).v;
   }
   m.T = (T + Dt).v;
+  return true;
 }
 
 void unpackFinalState(Model& m) {
@@ -112,7 +123,7 @@ Int counted(Int n) {
 void MakeStep(Model& m, Panel& p) {
   try {
     readScales(m, p);
-    rungeKutta(m, p);
+    if (!rungeKutta(m, p)) return;
     unpackFinalState(m);
     for (int i = 1; i <= 5; ++i)
       if (trajectoryOn(p, i)) MeasureTrajectory(m, p, i);

@@ -94,45 +94,32 @@ void SetUpLine(Model& m) {
   m.fiV1 = m.fi1;
 }
 
-bool SetUpCycloid(Model& m, Panel& p) {
+void SetUpCycloid(Model& m, Panel& p) {
   // The cycloid only runs downwards from its start, from upper left to lower right.
-  if (m.Yn < m.Yk) {
-    p.message(kCycloidRefusal);
-    return false;
-  }
+  if (m.Yn < m.Yk) throw GuideRefusal{kCycloidRefusal};
   if (!p.checked(CheckBox{7})) {
-    if (!fitStandardCycloid(m)) {
-      p.message(kCycloidRefusal);
-      return false;
-    }
+    if (!fitStandardCycloid(m)) throw GuideRefusal{kCycloidRefusal};
   } else if (!fitCycloidWithEndAngle(m)) {
     // The start goes on; the rest of the cycloid keeps what the last start left.
     p.message(kCycloidW2);
-    return true;
+    return;
   }
   cycloidStartTangent(m);
   writeField(p, TextField{14}, m.R2);
   writeField(p, TextField{31}, m.fiN2);
   writeField(p, TextField{41}, m.fiK2);
   if (m.R2 <= 0) p.message(kCycloidW1);
-  return true;
 }
 
-bool SetUpParabola(Model& m, Panel& p) {
+void SetUpParabola(Model& m, Panel& p) {
   // Like the cycloid, the parabola runs only from upper left to lower right.
-  if (m.Yn < m.Yk) {
-    p.message(kParabolaBelow);
-    return false;
-  }
+  if (m.Yn < m.Yk) throw GuideRefusal{kParabolaBelow};
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
   Real X2p, Y2p;  // a parabola point close to the start point
   if (p.checked(CheckBox{13})) {
     // Rotated: Y = Y30 + K3·(X30 − X)²; the vertex lies right of the middle, so that
     // the start point is farther from the axis than the end point.
-    if (((Xk + Xn) / 2).v >= m.X30) {
-      p.message(kParabolaVertex);
-      return false;
-    }
+    if (((Xk + Xn) / 2).v >= m.X30) throw GuideRefusal{kParabolaVertex};
     Real X30 = m.X30;
     m.K3 = ((Yn - Yk) / ((Xn - X30) * (Xn - X30) - (Xk - X30) * (Xk - X30))).v;
     m.Y30 = (Yn - (Xn - X30) * m.K3 * (Xn - X30)).v;
@@ -153,7 +140,6 @@ bool SetUpParabola(Model& m, Panel& p) {
   m.fi3 = atan(DY / DX).v;
   m.fiV3 = m.fi3;
   writeField(p, TextField{26}, m.K3);
-  return true;
 }
 
 double ArcPolarAngle(const Model& m, double px, double py) {
@@ -174,16 +160,10 @@ namespace {
 
 // Arc through both points with the centre abscissa X40 given: the centre is the
 // point of the perpendicular bisector of the two points at that abscissa.
-bool arcWithGivenCentre(Model& m, Panel& p) {
+void arcWithGivenCentre(Model& m) {
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk, X40 = m.X40, Pi = m.Pi;
-  if (m.Yn == m.Yk) {
-    p.message(kArcLevel);
-    return false;
-  }
-  if (abs(X40 - (Xn + Xk) / 2).v <= 0.00009) {
-    p.message(kArcMiddle);
-    return false;
-  }
+  if (m.Yn == m.Yk) throw GuideRefusal{kArcLevel};
+  if (abs(X40 - (Xn + Xk) / 2).v <= 0.00009) throw GuideRefusal{kArcMiddle};
   m.Y40 = ((Yk * Yk - Yn * Yn + Xk * Xk - Xn * Xn - Real(2) * X40 * (Xk - Xn)) / 2 / (Yk - Yn)).v;
   m.R4 = sqrt((X40 - Xn) * (X40 - Xn) + (Real(m.Y40) - Yn) * (Real(m.Y40) - Yn)).v;
   m.fiN4 = ArcPolarAngle(m, m.Xn, m.Yn);
@@ -195,7 +175,6 @@ bool arcWithGivenCentre(Model& m, Panel& p) {
     m.fiB4 = m.fiN4;
     if (((Xn + Xk) / 2).v > m.X40 && m.fiB4 >= (Pi * 3 / 2).v) m.fiB4 = (Real(m.fiB4) - Pi * 2).v;
   }
-  return true;
 }
 
 // Standard arc: centre at the height of the start point, which is then the
@@ -219,9 +198,9 @@ void standardArc(Model& m) {
 
 }  // namespace
 
-bool SetUpArc(Model& m, Panel& p) {
+void SetUpArc(Model& m, Panel& p) {
   if (p.checked(CheckBox{12})) {
-    if (!arcWithGivenCentre(m, p)) return false;
+    arcWithGivenCentre(m);
   } else {
     standardArc(m);
   }
@@ -232,7 +211,6 @@ bool SetUpArc(Model& m, Panel& p) {
   if (fiV4.v >= m.Pi) fiV4 = fiV4 - Pi * 3 / 2;
   m.fiV4 = fiV4.v;
   writeField(p, TextField{15}, m.R4);
-  return true;
 }
 
 }  // namespace kalvo

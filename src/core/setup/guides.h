@@ -2,7 +2,7 @@
 // Guide set-ups of the start: each turns the start point (Xn, Yn), the end point
 // (Xk, Yk) and the guide's own inputs into the parameters of its curve and its
 // inclination at the start point. A set-up that cannot build its curve refuses:
-// it shows its message and returns false, which ends the start.
+// it throws a GuideRefusal with its message, which ends the start.
 #include <string_view>
 
 #include "core/model.h"
@@ -27,10 +27,14 @@ inline constexpr std::string_view kParabolaVertex = "Сделайте X30 бол
 inline constexpr std::string_view kArcLevel = "Yk4 не должно быть для дуги точно равно Yn4";
 inline constexpr std::string_view kArcMiddle = " X40 не должно быть точно равно (Xn4+Xk4)/2";
 
+struct GuideRefusal {
+  std::string_view text;
+};
+
 void SetUpLine(Model& m);
-bool SetUpCycloid(Model& m, Panel& p);
-bool SetUpParabola(Model& m, Panel& p);
-bool SetUpArc(Model& m, Panel& p);
+void SetUpCycloid(Model& m, Panel& p);
+void SetUpParabola(Model& m, Panel& p);
+void SetUpArc(Model& m, Panel& p);
 
 // Polar angle of the point (px, py) seen from the arc centre (X40, Y40), in
 // (0, 2·Pi]: a point straight to the right of the centre gives 2·Pi.

@@ -1,6 +1,7 @@
 #include "core/setup/preview.h"
 
 #include "core/fault.h"
+#include "core/messages.h"
 #include "core/setup/start.h"
 
 namespace kalvo {
@@ -108,19 +109,28 @@ void drawFieldStrength(const Model& m, Panel& p) {
 
 }  // namespace
 
+// The preview builds and draws the guides on its own copy of the model, so that
+// an experiment running or paused goes on exactly where it was. Of the copy only
+// the start inclinations come back, for the initial speed button; the guide
+// read-outs are written into the window by the set-ups themselves.
 void PreviewTrajectories(Model& m, Panel& p) {
-  m.StartMode = 0;
-  StartExperiment(m, p);  // shows its own refusals; the preview draws in any case
+  Model view = m;
+  view.StartMode = 0;
+  StartExperiment(view, p);  // shows its own refusals; the preview draws in any case
+  m.fiV1 = view.fiV1;
+  m.fiV2 = view.fiV2;
+  m.fiV3 = view.fiV3;
+  m.fiV4 = view.fiV4;
   try {
-    drawGuides(m, p);
+    drawGuides(view, p);
   } catch (const Fault&) {
-    p.message(kScaleTooSmall);
+    StopWithMessage(p, kScaleTooSmall);
     return;
   }
   try {
-    drawFieldStrength(m, p);
+    drawFieldStrength(view, p);
   } catch (const Fault&) {
-    p.message(kFieldCurveFault);
+    StopWithMessage(p, kFieldCurveFault);
   }
 }
 

@@ -20,9 +20,7 @@ constexpr std::string_view kConstBelow = "Вариант плоского пол
 constexpr std::string_view kMass3Field = "При наличии m3 предусмотрен только вариант движения  в поле ))var2-";
 
 // A refusal: the start shows its message and ends. Thrown only inside the start.
-struct Refusal {
-  std::string_view text;
-};
+using Refusal = GuideRefusal;
 
 // Rows 1..26 of the input table, each stored right after its conversion, so a
 // failure at row n leaves rows 1..n-1 stored.
@@ -31,7 +29,11 @@ void readParameters(Model& m, const Panel& p) {
   m.ExpM = readFieldInt16(p, TextField{21});
   m.ExpQ = readFieldInt16(p, TextField{22});
   m.ExpRz = readFieldInt16(p, TextField{23});
-  m.m1 = (num(1) * pow10(m.ExpM)).v;
+  Real m1 = num(1) * pow10(m.ExpM);
+  // Every acceleration is a force over m1: a mass that is 0, or rounds to 0, is
+  // no input the model can run with.
+  if (m1.v == 0) throw Fault(FaultKind::DivisionByZero, "mass 1 is zero");
+  m.m1 = m1.v;
   m.q1 = (num(2) * pow10(m.ExpQ)).v;
   m.m2 = (num(11) * pow10(m.ExpM)).v;
   m.q2 = (num(12) * pow10(m.ExpQ)).v;
@@ -78,9 +80,9 @@ void placeAtStartPoint(Model& m) {
 
 void setUpGuides(Model& m, Panel& p) {
   if (p.checked(CheckBox{1})) SetUpLine(m);
-  if (p.checked(CheckBox{2}) && !SetUpCycloid(m, p)) throw Refusal{};
-  if (p.checked(CheckBox{3}) && !SetUpParabola(m, p)) throw Refusal{};
-  if (p.checked(CheckBox{4}) && !SetUpArc(m, p)) throw Refusal{};
+  if (p.checked(CheckBox{2})) SetUpCycloid(m, p);
+  if (p.checked(CheckBox{3})) SetUpParabola(m, p);
+  if (p.checked(CheckBox{4})) SetUpArc(m, p);
 }
 
 // Normalisation: every law gives, at the distance Rz from the centre of mass 2,
@@ -244,7 +246,7 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
   }
 }
 
-void runStart(Model& m, Panel& p) {
+void runStart(Model& m, Panel& p, bool realStart) {
   readParameters(m, p);
   m.m3 = m.m2;
   m.q3 = m.q2;
@@ -270,20 +272,26 @@ void runStart(Model& m, Panel& p) {
   startEnergies(m, p);
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
-  if (m.StartMode != 1) return;  // a preview's start ends here
+  if (!realStart) return;  // a preview's start ends here
   AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
   p.setTimer(true);
 }
 
 }  // namespace
 
+// A start that ends early may have left the trajectories at the start point with
+// the measurements of the run before, or parameters half read: a run going on
+// stops before the message, so it never steps on from such a state. A refusal
+// in a preview leaves the run alone, as the preview works on a copy of the model.
 void StartExperiment(Model& m, Panel& p) {
+  const bool realStart = m.StartMode == 1;
   try {
-    runStart(m, p);
+    runStart(m, p, realStart);
   } catch (const Refusal& r) {
-    if (!r.text.empty()) p.message(r.text);  // guide refusals have shown theirs
+    if (realStart) p.setTimer(false);
+    p.message(r.text);
   } catch (const Fault&) {
-    p.message(kBadInput);
+    StopWithMessage(p, kBadInput);
   }
   m.StartMode = 1;
 }

@@ -38,7 +38,7 @@ void SplitStartSpeed(Model& m, Panel& p) {
     const double inclinations[4] = {m.fiV1, m.fiV2, m.fiV3, m.fiV4};
     for (int k = 0; k < 4; ++k) degrees[k] = (Real(inclinations[k]) * 180 / m.Pi).v;
   } catch (const Fault&) {
-    p.message(kBadInput);  // nothing changed
+    StopWithMessage(p, kBadInput);  // nothing changed
     return;
   }
   m.V0 = s.V0;

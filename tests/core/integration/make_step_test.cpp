@@ -192,19 +192,72 @@ TEST(StepFailure, ZeroStepFailsAtTheFirstStep) {
   EXPECT_EQ(s.m.StepsG, 1);
 }
 
-// m1 = 0, which the start accepts: each of the four evaluations of the first
-// step reports the division itself, and the step then runs to its end.
-TEST(StepFailure, ZeroMassIsReportedByEachEvaluation) {
+// The free trajectory is put half a stage short of mass 3 (Dt = 0.5 s, VX = 2 m/s,
+// all exact in binary), so the first evaluation of the step passes and the
+// second one, at the centre of mass 3, divides by the distance 0. The step ends
+// there: the state, the time, the read-outs and the data file stay as they were.
+TEST(StepFailure, AFailedEvaluationEndsTheStepBeforeItsCombination) {
   Scenario s;
-  s.set(1, "0");
+  s.check(17, true).check(6, true).set(24, "0.5");
   s.start();
+  s.tick(20);
   ASSERT_TRUE(s.messages().empty());
-  ASSERT_TRUE(s.p.timerOn());
-  s.tick(2);
-  EXPECT_EQ(s.messages(), std::vector<std::string>(4, kEquations));
+  s.m.Dt = 0.5;
+  s.m.Sv[5] = 0.5 * 6378000 - 0.5;
+  s.m.Sv[10] = 0;
+  s.m.Sv[15] = 2;
+  s.m.Sv[20] = 0;
+  s.m.StepsF = s.m.NCf;  // a record is due
+  const Model before = s.m;
+  const std::string readout = s.text(60), file = s.dataFileText();
+  s.tick();
+  EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
   EXPECT_FALSE(s.p.timerOn());
-  EXPECT_EQ(s.m.T, 0.005);
+  EXPECT_EQ(s.m.T, before.T);
+  EXPECT_EQ(s.m.Tst, before.T);
+  EXPECT_EQ(s.m.Sv, before.Sv);
+  EXPECT_EQ(s.m.Lt, before.Lt);
+  EXPECT_EQ(s.m.E, before.E);
+  EXPECT_EQ(s.m.StepsG, before.StepsG);
+  EXPECT_EQ(s.text(60), readout);
+  EXPECT_EQ(s.dataFileText(), file);
 }
+
+// One operation shows each message once, however many parts of it fail.
+struct OnceCase {
+  std::string name;
+  std::function<void(Scenario&)> arrange;  // and the click that starts stepping
+  std::string message;
+};
+std::ostream& operator<<(std::ostream& os, const OnceCase& c) { return os << c.name; }
+
+class OneMessagePerOperation : public ::testing::TestWithParam<OnceCase> {};
+
+TEST_P(OneMessagePerOperation, EvenWhenSeveralPartsFail) {
+  const OnceCase& c = GetParam();
+  Scenario s;
+  c.arrange(s);
+  for (int n = 0; n < 3000 && s.p.timerOn(); ++n) s.tick();
+  EXPECT_EQ(s.messages(), std::vector<std::string>{c.message});
+  EXPECT_FALSE(s.p.timerOn());
+}
+
+const std::string kScale =
+    "                Несовместимость параметров, что при\r\n"
+    "заданных масштабах не позволяет вывести их на зкран";
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OneMessagePerOperation,
+    ::testing::Values(
+        // Before any start m1 is 0: each evaluation of the step divides by it.
+        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, kEquations},
+        // The guide reaction overflows for every guide and in every evaluation.
+        OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
+        OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},
+        // A 20 m body: the trajectories fly off, and both the view and the
+        // oscillogram fail in the same display step.
+        OnceCase{"SmallBody", [](Scenario& s) { s.set(13, "20").set(23, "0").start(); }, kScale}),
+    [](const auto& info) { return info.param.name; });
 
 // A scale fault comes first in the step: nothing of the state has moved.
 TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {

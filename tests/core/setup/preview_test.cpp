@@ -308,10 +308,15 @@ TEST_F(PreviewTest, FaultInTheFieldCurveShowsError) {
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
 }
 
-TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
-  preview();
+// The preview works on a copy of the model: a refused preview draws with the
+// guides of the last real start, and the model keeps them.
+TEST_F(PreviewTest, RefusedStartStillDrawsWithTheGuidesOfTheLastStart) {
+  ClickButton(m, p, Button{1});
+  ClickButton(m, p, Button{2});
   const double R2 = m.R2, X20 = m.X20;
   ASSERT_GT(R2, 0);
+  preview();
+  EXPECT_EQ(m.R2, R2);
 
   set(9, "9");  // Xn = Xk
   preview();
@@ -319,9 +324,10 @@ TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
   EXPECT_EQ(m.StartMode, 1);
   EXPECT_EQ(m.R2, R2);
   EXPECT_EQ(m.X20, X20);
+  EXPECT_EQ(m.Xn, -9) << "the model keeps the start point of the run";
 
   // Both circles at the points just read, the line between them, the curves of
-  // the previous start and the whole field curve.
+  // the last start and the whole field curve.
   auto circles = callsOf(p.picture1(), Kind::Circle);
   ASSERT_EQ(circles.size(), 3u);  // no bodies: the start stopped before them
   EXPECT_EQ(circles[0].a, 4.5);
@@ -330,7 +336,9 @@ TEST_F(PreviewTest, RefusedStartStillDrawsWithThePreviousGuides) {
   ASSERT_EQ(lines.size(), 1u);  // no grids either
   EXPECT_EQ(lines[0].a, 4.5);
   EXPECT_EQ(lines[0].c, 4.5);
-  EXPECT_EQ(pointsIn(p.picture1(), kInk).size(), 1000u);
+  auto ink = pointsIn(p.picture1(), kInk);
+  ASSERT_EQ(ink.size(), 1000u);
+  EXPECT_NEAR(ink[998].a, 4.5, 0.001) << "the cycloid of the last start ends at its end point";
   EXPECT_EQ(pointsIn(p.picture1(), kRed).size(), 99u);
   EXPECT_EQ(pointsIn(p.picture1(), kBlue).size(), 99u);
 }

@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
     ::testing::Values(
         StopCase{"NotANumber", [](Window& w) { w.set(1, "abc"); }, kBadInput, false},
+        // Every acceleration divides by m1.
+        StopCase{"MassOneZero", [](Window& w) { w.set(1, "0"); }, kBadInput, false},
+        StopCase{"MassOneRoundsToZero", [](Window& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
         StopCase{"EmptyField", [](Window& w) { w.set(9, ""); }, kBadInput, false},
         StopCase{"ExponentOutOfSixteenBits", [](Window& w) { w.set(21, "40000"); }, kBadInput, false},
         StopCase{"HugeExponentOverflows", [](Window& w) { w.set(21, "400"); }, kBadInput, false},
@@ -247,7 +250,7 @@ TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
   EXPECT_EQ(w.m.Sv[5], -9) << "the state of the last start stays";
 }
 
-TEST(Start, WhileRunningRebuildsTheStateAndKeepsStepping) {
+TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
   Window w;
   w.start();
   w.m.T = 3;
@@ -255,8 +258,8 @@ TEST(Start, WhileRunningRebuildsTheStateAndKeepsStepping) {
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.m.T, 0);
   EXPECT_EQ(w.m.Sv[5], -4);
-  w.set(9, "20").start();  // refused: the run goes on with what it has
-  EXPECT_TRUE(w.p.timerOn());
+  w.set(9, "20").start();  // refused: no run goes on from a start that ended early
+  EXPECT_FALSE(w.p.timerOn());
 }
 
 TEST(Start, PreviewModeWritesNoHeaderAndLeavesTheTimer) {

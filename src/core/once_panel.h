@@ -1,0 +1,41 @@
+#pragma once
+// The panel as one operation sees it: every message text is shown at most once.
+// A fault that strikes several parts of an operation in turn (the four
+// evaluations of a step, both plots of a display step) is reported once, not
+// once per part; questions are always asked.
+#include <set>
+#include <string>
+
+#include "core/panel.h"
+
+namespace kalvo {
+
+class OncePerOperation : public Panel {
+ public:
+  explicit OncePerOperation(Panel& p) : m_p(p) {}
+
+  std::string text(TextField t) const override { return m_p.text(t); }
+  void setText(TextField t, std::string_view text) override { m_p.setText(t, text); }
+  bool checked(CheckBox c) const override { return m_p.checked(c); }
+  void setChecked(CheckBox c, bool on) override { m_p.setChecked(c, on); }
+  bool selected(OptionButton o) const override { return m_p.selected(o); }
+  void select(OptionButton o) override { m_p.select(o); }
+  void message(std::string_view text) override {
+    if (m_shown.emplace(text).second) m_p.message(text);
+  }
+  bool ask(std::string_view text) override { return m_p.ask(text); }
+  bool timerOn() const override { return m_p.timerOn(); }
+  void setTimer(bool on) override { m_p.setTimer(on); }
+  Surface& picture1() override { return m_p.picture1(); }
+  Surface& picture2() override { return m_p.picture2(); }
+  NumberFormat numberFormat() const override { return m_p.numberFormat(); }
+  std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
+  void openAbout() override { m_p.openAbout(); }
+  void closeWindow() override { m_p.closeWindow(); }
+
+ private:
+  Panel& m_p;
+  std::set<std::string, std::less<>> m_shown;
+};
+
+}  // namespace kalvo
