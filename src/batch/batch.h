@@ -2,6 +2,7 @@
 // kalvo-batch: the window-free runner. Actions run in order on a panel that holds
 // the main window's state right after opening; the result is one JSON object.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "study/study_results.h"
 
 namespace kalvo {
 
@@ -38,6 +40,7 @@ struct BatchOptions {
   std::optional<std::string> columns;
   int jobs = 0;
   std::optional<std::string> shard;  // "K/N"
+  std::optional<std::string> plotFile;  // the sweep's chart, .png or .svg
   std::optional<MergeOptions> merge;  // the merge command instead of a run
 };
 
@@ -63,5 +66,13 @@ nlohmann::ordered_json modelJson(const Model& m);
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Draws a study's chart into a PNG or SVG file (by its suffix); false when it
+// cannot be written. The runner's library knows no drawing: kalvo-batch gives it
+// one when it is built with the window's chart.
+using PlotWriter = std::function<bool(const ChartData& chart, const std::string& file)>;
+// RunBatch with --plot drawn by plot (without one, --plot is refused); a failed
+// plot is exit status 1.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot);
 
 }  // namespace kalvo

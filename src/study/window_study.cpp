@@ -71,6 +71,14 @@ StudyRecord studyRecord(StudyPoint&& point) {
   return r;
 }
 
+StudyRecord studyRecord(const StudyPoint& point, const std::vector<size_t>& cellOf) {
+  StudyRecord r;
+  r.texts = point.texts;
+  for (size_t k : cellOf) r.cells.push_back(point.cells[k]);
+  for (const auto& msg : point.messages) r.messages.push_back(msg.text);
+  return r;
+}
+
 std::optional<PlottedStudy> plottedStudy(const std::vector<Sweep>& sweeps, const std::vector<Column>& columns,
                                          const IndicatorBasis& basis, NumberFormat fmt, std::string& why) {
   if (sweeps.empty() || sweeps.size() > 2) {

@@ -46,6 +46,8 @@ StudyPlan windowStudyPlan(const WindowStudy& study, const std::function<bool()>&
 
 // A point of that plan as a record of the results.
 StudyRecord studyRecord(StudyPoint&& point);
+// A point of any plan as a record of the cells at the given places.
+StudyRecord studyRecord(const StudyPoint& point, const std::vector<size_t>& cellOf);
 
 // The cells of a batch study as a chart can show them: the swept fields (one or
 // two) and the measured columns (Tk[i], IndmV[i], …, Text61 … Text85) among the
