@@ -191,12 +191,12 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   // --plot: the chart of the first measured column's quantity, from every
   // combination that finished.
   const std::string& file = *options.plotFile;
-  if (!plot) return refuse("--plot: this kalvo-batch was built without charts");
   if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
     return refuse("--plot '" + file + "': the file name must end in .png or .svg");
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
   auto plotted = plottedStudy(plan.sweeps, plan.columns, basisAfterActions(options), fmt, why);
   if (!plotted) return refuse(why);
+  if (!plot) return refuse("--plot: this kalvo-batch was built without charts");
   StudyResults results(plotted->layout);
   plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
   int status = runSweep(options, plan, out, err, ::isatty(2) == 1);

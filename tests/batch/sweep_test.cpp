@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSweep{"ArrayWithoutIndex", {"--sweep", "Text9=0:1:1", "--columns", "Tk"}},
                       BadSweep{"IndexOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "Tk[6]"}},
                       BadSweep{"IndexZero", {"--sweep", "Text9=0:1:1", "--columns", "Sv[0]"}},
-                      BadSweep{"EmptyColumns", {"--sweep", "Text9=0:1:1", "--columns", ""}}),
+                      BadSweep{"EmptyColumns", {"--sweep", "Text9=0:1:1", "--columns", ""}},
+                      BadSweep{"PlotWithoutSweep", {"--plot", "t.svg", "Command1"}},
+                      BadSweep{"PlotOfNoKnownType", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--plot", "t.pdf"}},
+                      BadSweep{"PlotWithoutMeasuredColumn", {"--sweep", "Text9=0:1:1", "--columns", "R2,messages", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfThreeSweeps", {"--sweep", "Text9=0:1:1", "--sweep", "Text10=0:1:1", "--sweep", "Text19=4:5:1",
+                                                     "--columns", "Tk[1]", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfAShard", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
