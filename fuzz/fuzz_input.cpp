@@ -1,9 +1,17 @@
 #include "fuzz_input.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "batch/batch.h"
+#include "batch/command_line.h"
+#include "study/sweep.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "core/program.h"
@@ -35,6 +43,22 @@ std::string fieldText(Reader& r) {
   return s;
 }
 
+// Field texts of any bytes: Cyrillic, invalid UTF-8, control characters, up to a
+// few hundred bytes, with runs of digits among them.
+std::string wideText(Reader& r) {
+  static const char* const pieces[] = {"0", "1", "9", ".", ",", "-", "E", "е", "Е", "\xd0", "\xff\xfe", "\x80",
+                                       " ", "\t", "\r\n", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                       "1E308", "€", "٣", "ё", "\0", "00000000000000000000"};
+  size_t len = r.byte() % 4 == 0 ? r.byte() * 2 : r.byte() % 16;
+  std::string s;
+  for (size_t k = 0; k < len && r.more(); ++k) {
+    uint8_t b = r.byte();
+    if (b < 0x80) s += pieces[b % (sizeof pieces / sizeof *pieces)];
+    else s += static_cast<char>(b);
+  }
+  return s;
+}
+
 std::string readAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
@@ -53,12 +77,25 @@ void checkDataFile(const std::string& before, const std::string& after) {
 // asking for endless ticks; a hang inside one step is still caught by the fuzzer.
 constexpr long kMaxSteps = 3000;
 
-}  // namespace
+enum class Folder { Normal, Missing, FileIsAFolder, Full, ReadOnly };
 
-Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& dataDir) {
-  std::filesystem::create_directories(dataDir);
-  std::filesystem::remove(dataDir / "kalvo.dat");
-  Reader r(data, size);
+// The data folder as the session finds it. Folder::ReadOnly keeps writing
+// possible for root (who ignores permissions); the other odd kinds refuse every
+// write to kalvo.dat for anyone.
+void prepareFolder(const std::filesystem::path& dir, Folder kind) {
+  std::error_code ec;
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+  std::filesystem::remove_all(dir, ec);
+  if (kind == Folder::Missing) return;
+  std::filesystem::create_directories(dir);
+  if (kind == Folder::FileIsAFolder) std::filesystem::create_directories(dir / "kalvo.dat");
+  if (kind == Folder::Full) std::filesystem::create_symlink("/dev/full", dir / "kalvo.dat");
+  if (kind == Folder::ReadOnly) ::chmod(dir.c_str(), 0555);
+}
+
+Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string (*text)(Reader&), Folder folder) {
+  prepareFolder(dataDir, folder);
+  bool checkFile = folder == Folder::Normal || folder == Folder::ReadOnly;
   Model m;
   MemoryPanel p(NumberFormat{r.byte() % 2 ? ',' : '.'}, dataDir);
   LoadWindow(m, p);
@@ -68,7 +105,7 @@ Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& 
     switch (r.byte() % 7) {
       case 0: {
         int field = kTextFields[r.byte() % kTextFields.size()];
-        p.setText(TextField{field}, fieldText(r));
+        p.setText(TextField{field}, text(r));
         break;
       }
       case 1: p.setChecked(CheckBox{1 + r.byte() % kCheckBoxCount}, r.byte() % 2); break;
@@ -90,14 +127,85 @@ Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& 
       }
       case 6: p.queueAnswers({bool(r.byte() % 2)}); break;
     }
-    std::string now = readAll(p.dataFilePath());
-    checkDataFile(file, now);
-    file = std::move(now);
+    if (checkFile) {
+      std::string now = readAll(p.dataFilePath());
+      checkDataFile(file, now);
+      file = std::move(now);
+    }
     if (o.steps >= kMaxSteps) break;
   }
   o.messages = static_cast<long>(p.messages().size());
   o.dataFile = file;
+  std::error_code ec;
+  std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
   return o;
+}
+
+// Steps of a batch run at most: the combinations times the ticks of the list.
+bool smallEnough(const BatchOptions& o) {
+  double ticks = 1;
+  for (const auto& a : o.actions) ticks += a.kind == Action::Ticks ? a.n : 1;
+  double combinations = 1;
+  std::string why;
+  for (const auto& arg : o.sweepArgs)
+    if (auto s = parseSweep(arg, {o.decimalComma ? ',' : '.'}, why)) combinations *= static_cast<double>(s->count);
+  return combinations * ticks <= kMaxSteps && o.jobs <= 8;
+}
+
+// kalvo-batch's command line from the bytes (arguments split at NUL), parsed and,
+// when it asks for little enough work, run with its files kept inside dataDir.
+Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
+  prepareFolder(dataDir, static_cast<Folder>(r.byte() % 5));
+  std::vector<std::string> args(1);
+  while (r.more()) {
+    char c = static_cast<char>(r.byte());
+    if (c == '\0') args.emplace_back();
+    else args.back() += c;
+  }
+  std::ostringstream out, err;
+  BatchOptions options;
+  int status = parseBatchArgs(args, options, out, err).value_or(-1);
+  if (status == -1 && smallEnough(options)) {
+    // Nothing outside dataDir is ever written: the folder and merge's files are moved there.
+    options.dataDir = dataDir;
+    if (options.merge) {
+      options.merge->out = dataDir / options.merge->out.filename();
+      for (auto& part : options.merge->parts) part = dataDir / part.filename();
+      options.merge->dataDir = dataDir;
+    }
+    status = RunParsed(options, out, err);
+    if (status == 0 && options.sweepArgs.empty() && !options.merge) (void)nlohmann::json::parse(out.str());
+  }
+  std::string refusal = err.str();
+  if (status == 2 && std::count(refusal.begin(), refusal.end(), '\n') != 1)
+    throw std::logic_error("a refusal is not one line: " + refusal);
+  if (status != -1 && status != 0 && status != 1 && status != 2)
+    throw std::logic_error("exit status " + std::to_string(status));
+  std::error_code ec;
+  std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ec);
+  return {};
+}
+
+// Inputs starting with one of these bytes are of the newer kinds; any other is a
+// session at the window with number-like texts (the first kind, whose kept
+// inputs replay as they always did).
+constexpr uint8_t kBatchArgs = 0xF5;
+constexpr uint8_t kWideSession = 0xF6;
+
+}  // namespace
+
+Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& dataDir) {
+  Reader r(data, size);
+  if (size > 0 && data[0] == kBatchArgs) {
+    r.byte();
+    return runBatchArgs(r, dataDir);
+  }
+  if (size > 0 && data[0] == kWideSession) {
+    r.byte();
+    auto folder = static_cast<Folder>(r.byte() % 5);
+    return runSession(r, dataDir, wideText, folder);
+  }
+  return runSession(r, dataDir, fieldText, Folder::Normal);
 }
 
 }  // namespace kalvo::fuzz

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: builds the program when needed, starts it in a
-# virtual X server of 1280 x 800, clicks "Начать    эксперимент", lets the default
-# experiment run for a few seconds and saves the window as it then looks.
+# Takes docs/screenshot.png (1280 x 800) and docs/screenshot-1024x768.png: builds
+# the program when needed, starts it in a virtual X server of that size, clicks
+# "Начать    эксперимент", lets the default experiment run for a few seconds and
+# saves the window as it then looks.
 #   scripts/screenshot.sh [milliseconds, default 4000]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +13,8 @@ if [ ! -x "$build/kalvo" ]; then
 fi
 cmake --build "$build" --target kalvo >/dev/null
 mkdir -p "$root/docs"
-xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb \
-  "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/screenshot.png"
-echo "saved $root/docs/screenshot.png"
+for shot in 1280x800:screenshot.png 1024x768:screenshot-1024x768.png; do
+  xvfb-run -a -s "-screen 0 ${shot%%:*}x24" env QT_QPA_PLATFORM=xcb \
+    "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/${shot#*:}"
+  echo "saved $root/docs/${shot#*:}"
+done

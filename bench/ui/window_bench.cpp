@@ -1,7 +1,9 @@
 // Steps per second that the desktop window sustains: the real main window, the
 // default experiment started by its button, Timer1 stepping, read-outs and both
-// pictures drawn on every step ("NC графики" = 1). Two scenarios: the defaults
-// (oscillogram channel X, Y only) and every oscillogram channel switched on.
+// pictures drawn on every step ("NC графики" = 1): the defaults (oscillogram
+// channel X, Y only) and every oscillogram channel switched on at "1 шаг / мс";
+// then every channel at "реальное время" (how far T is from the wall time) and at
+// "максимум" with "NC графики" = 100.
 // The timer's 1 ms interval caps the figure at 1000 steps per second.
 //
 //   kalvo_window_bench [seconds per scenario, default 5]
@@ -10,6 +12,8 @@
 // QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -27,6 +31,8 @@ namespace {
 struct Scenario {
   const char* name;
   std::initializer_list<int> channels;  // check boxes switched on before the start
+  int pace = 0;                         // index in "Темп"
+  const char* ncg = "1";                // "NC графики"
 };
 
 void wait(int ms) {
@@ -41,6 +47,8 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   window.setGeometry(window.screen()->availableGeometry());
   wait(300);
   for (int c : s.channels) window.panel().checkBox(c)->setChecked(true);
+  window.findChild<QComboBox*>(QStringLiteral("Tempo"))->setCurrentIndex(s.pace);
+  window.panel().field(55)->setText(QString::fromUtf8(s.ncg));
   window.panel().button(1)->click();
   QElapsedTimer clock;
   clock.start();
@@ -49,6 +57,9 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   const double elapsed = clock.nsecsElapsed() / 1e9;
   const long steps = std::lround((window.model().T - t0) / window.model().Dt);
   window.panel().setTimer(false);
+  if (s.pace == 1)
+    std::printf("  |T - wall time| after %.1f s: %.4f s (%.3f %%)\n", elapsed, std::fabs(window.model().T - t0 - elapsed),
+                100 * std::fabs(window.model().T - t0 - elapsed) / elapsed);
   return steps / elapsed;
 }
 
@@ -60,9 +71,13 @@ int main(int argc, char* argv[]) {
   const Scenario scenarios[] = {
       {"defaults, NC графики = 1", {}},
       {"every oscillogram channel on", {18, 19, 20, 21, 8, 9, 10, 11}},
+      {"реальное время, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 1},
+      {"максимум, NC графики = 100, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 3, "100"},
   };
-  std::printf("platform %s, %d s per scenario, goal 900 steps/s (timer limit 1000)\n",
-              QGuiApplication::platformName().toUtf8().constData(), seconds);
+  std::printf("platform %s, screen %dx%d, %d s per scenario; goals: 1 шаг / мс >= 990 steps/s (timer limit 1000), "
+              "реальное время |T - wall| < 1 %%, максимум with NC графики = 100 >= 50000 steps/s\n",
+              QGuiApplication::platformName().toUtf8().constData(), QGuiApplication::primaryScreen()->size().width(),
+              QGuiApplication::primaryScreen()->size().height(), seconds);
   for (const auto& s : scenarios) std::printf("%s: %.0f steps/s\n", s.name, stepsPerSecond(s, seconds));
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "batch/batch.h"
 
 #include <cmath>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -10,13 +11,19 @@
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+<<<<<<< HEAD
 #include "study/window_study.h"
+=======
+#include "io/setup_panel.h"
+#include "io/trace.h"
+>>>>>>> main
 
 namespace kalvo {
 
 BatchRun::BatchRun(const BatchOptions& o)
     : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
   LoadWindow(model, panel);
+  if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
 }
 
@@ -208,6 +215,87 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   return status;
 }
 
+// Reads --setup and checks that it applies to the window's defaults; the reason
+// when it does not.
+std::optional<std::string> loadSetup(BatchOptions& o) {
+  if (!o.setupFile) return std::nullopt;
+  auto read = readSetupFile(*o.setupFile);
+  if (auto* e = std::get_if<SetupError>(&read)) return "--setup " + describe(*e, *o.setupFile, Language::English);
+  Model probeModel;
+  MemoryPanel probe;
+  LoadWindow(probeModel, probe);
+  auto& s = std::get<SetupFile>(read);
+  if (auto e = applySetup(s, probe)) return "--setup " + describe(*e, *o.setupFile, Language::English);
+  o.setup = std::move(s);
+  return std::nullopt;
+}
+
+// --trace: the rows of the last run. A start begins the file anew with the
+// header of the trajectories on at that start.
+struct TraceFile {
+  std::string path;
+  std::ofstream out;
+  TraceLayout layout;
+  CsvFormat fmt;
+  std::vector<double> values;
+  bool running = false;
+  bool failed = false;
+
+  void startRun(const Panel& p) {
+    out.close();
+    out.open(path, std::ios::binary | std::ios::trunc);
+    layout = TraceLayout::fromPanel(p);
+    out << layout.header(fmt);
+    running = true;
+    failed = failed || !out;
+  }
+  void record(const Model& m) {
+    if (!running) return;  // steps by hand before any start belong to no run
+    values.clear();
+    layout.appendValues(m, values);
+    out << layout.row(values.data(), fmt);
+    failed = failed || !out;
+  }
+};
+
+// A plain run with its trace and its saved set-up.
+int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  BatchRun run(options);
+  TraceFile trace;
+  if (options.traceFile) {
+    trace.path = *options.traceFile;
+    trace.fmt = csvFormatFor(run.panel.numberFormat());
+    trace.out.open(trace.path, std::ios::binary | std::ios::trunc);
+    if (!trace.out) {
+      err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
+      return 2;
+    }
+    run.panel.setRunListeners([&] { trace.startRun(run.panel); }, [&] { trace.record(run.model); });
+  }
+  runActions(run, options.actions);
+  if (options.traceFile) {
+    trace.out.close();
+    if (trace.failed || trace.out.fail()) {
+      err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
+      return 2;
+    }
+  }
+  if (options.saveSetupFile) {
+    SetupFile s = captureSetup(run.panel);
+    if (options.setup) {
+      s.title = options.setup->title;
+      s.description = options.setup->description;
+      s.tempo = options.setup->tempo;
+    }
+    if (auto e = writeSetupFile(*options.saveSetupFile, s)) {
+      err << "kalvo-batch: --save-setup " << describe(*e, *options.saveSetupFile, Language::English) << "\n";
+      return 2;
+    }
+  }
+  out << resultJson(run, options.model).dump(1) << "\n";
+  return run.interrupted ? kInterruptedStatus : 0;
+}
+
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
   if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
     err << "kalvo-batch: merge: " << *why << "\n";
@@ -225,12 +313,30 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
+  return RunParsed(options, out, err);
+}
+
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.merge) return RunMerge(*options.merge, err);
+<<<<<<< HEAD
   if (!options.sweepArgs.empty() || options.columns || options.shard || options.plotFile) return RunSweepArgs(options, out, err, plot);
   BatchRun run(options);
   runActions(run, options.actions);
   out << resultJson(run, options.model).dump(1) << "\n";
   return run.interrupted ? kInterruptedStatus : 0;
+=======
+  if (auto bad = loadSetup(options)) {
+    err << "kalvo-batch: " << *bad << "\n";
+    return 2;
+  }
+  const bool study = !options.sweepArgs.empty() || options.columns || options.shard;
+  if (study && (options.saveSetupFile || options.traceFile)) {
+    err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
+    return 2;
+  }
+  if (study) return RunSweepArgs(options, out, err);
+  return RunOnce(options, out, err);
+>>>>>>> main
 }
 
 }  // namespace kalvo

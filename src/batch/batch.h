@@ -12,7 +12,11 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+<<<<<<< HEAD
 #include "study/study_results.h"
+=======
+#include "io/setup_file.h"
+>>>>>>> main
 
 namespace kalvo {
 
@@ -42,9 +46,15 @@ struct BatchOptions {
   std::optional<std::string> shard;  // "K/N"
   std::optional<std::string> plotFile;  // the sweep's chart, .png or .svg
   std::optional<MergeOptions> merge;  // the merge command instead of a run
+  // Set-up files and the trace.
+  std::optional<std::string> setupFile;      // --setup: applied before the actions
+  std::optional<std::string> saveSetupFile;  // --save-setup: written after them
+  std::optional<std::string> traceFile;      // --trace: CSV of the last run
+  std::optional<SetupFile> setup;            // the content of setupFile, once read
 };
 
-// A panel and model after the window's load step, then the actions.
+// A panel and model after the window's load step and the set-up, if one is given;
+// then the actions.
 struct BatchRun {
   Model model;
   MemoryPanel panel;
@@ -66,6 +76,8 @@ nlohmann::ordered_json modelJson(const Model& m);
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same after the command line was parsed.
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 // Draws a study's chart into a PNG or SVG file (by its suffix); false when it
 // cannot be written. The runner's library knows no drawing: kalvo-batch gives it

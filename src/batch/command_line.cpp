@@ -90,6 +90,7 @@ constexpr const char* kFooter =
     "\n"
     "Examples:\n"
     "  kalvo-batch Check6=1 Command1 ticks=600          # a three-second run, logged to kalvo.dat\n"
+    "  kalvo-batch --setup examples/10-kepler.kalvo --trace orbit.csv Command1 ticks=500\n"
     "  kalvo-batch --sweep Text19=3:12:3 --sweep Text20=-6:0:2 \\\n"
     "    --columns Text61,Text62,Text63,Text64 Command1 ticks=2000";
 
@@ -133,6 +134,16 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
   app.add_option("--jobs", o.jobs, "runs of a sweep in parallel (default: one per core)")
       ->check(wholeNumber(1, 1024))
       ->type_name("N")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--setup", o.setupFile, "a set-up file (.kalvo) applied before the actions\n(with --sweep: before each combination, the swept fields over it)")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--save-setup", o.saveSetupFile, "write the panel's set-up after the actions")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--trace", o.traceFile,
+                 "write the last run as CSV: T and X, Y, VX, VY, E of each trajectory on,\none row per display step")
+      ->type_name("FILE.csv")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option_function<std::vector<std::string>>(
          "ACTION",

@@ -5,6 +5,7 @@
 
 #include "batch/interrupt.h"
 #include "core/integration/data_file.h"
+#include "io/setup_panel.h"
 #include "study/study.h"
 
 namespace kalvo {
@@ -22,6 +23,7 @@ uint64_t planId(const BatchOptions& o) {
   id += "columns " + o.columns.value_or("") + "\n";
   for (bool a : o.answers) id += a ? "yes\n" : "no\n";
   for (const auto& a : o.actions) id += std::to_string(a.kind) + " " + std::to_string(a.n) + " " + a.value + "\n";
+  if (o.setup) id += "setup " + serializeSetup(*o.setup);
   return fnv1a(id);
 }
 
@@ -59,7 +61,12 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   plan.sweeps = sweep.sweeps;
   plan.columns = sweep.columns;
   plan.format = NumberFormat{options.decimalComma ? ',' : '.'};
-  plan.run = [&options](Model& m, MemoryPanel& p) {
+  // The set-up goes under the combination: the swept fields keep their values.
+  std::optional<SetupFile> setup = options.setup;
+  if (setup)
+    for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
+  plan.run = [&options, setup](Model& m, MemoryPanel& p) {
+    if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
     long steps = 0;
     runActions(m, p, options.actions, steps);

@@ -2,6 +2,7 @@
 // The main window in memory: fields, switches, a message log, Yes/No answers from
 // a queue, the timer flag and two recording pictures. Used by kalvo-batch and tests.
 #include <deque>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -37,6 +38,16 @@ class MemoryPanel : public Panel {
   std::string* dataBuffer() const override { return m_keepData ? &m_data : nullptr; }
   void openAbout() override { ++m_aboutOpened; }
   void closeWindow() override { m_closed = true; }
+  void runStarted() override {
+    if (m_runStarted) m_runStarted();
+  }
+  void readoutsWritten() override {
+    if (m_readoutsWritten) m_readoutsWritten();
+  }
+  void setRunListeners(std::function<void()> started, std::function<void()> readouts) {
+    m_runStarted = std::move(started);
+    m_readoutsWritten = std::move(readouts);
+  }
 
   // Answers for the coming Yes/No questions, in order; Yes once they are used up.
   void queueAnswers(std::vector<bool> answers);
@@ -63,6 +74,7 @@ class MemoryPanel : public Panel {
   mutable std::string m_data;
   RecordingSurface m_picture1;
   RecordingSurface m_picture2;
+  std::function<void()> m_runStarted, m_readoutsWritten;
 };
 
 }  // namespace kalvo

@@ -174,6 +174,7 @@ struct Model {
   // ---- integers ----
   int32_t StepsF = 0;        // steps since the last data-file record (not reset by a start)
   PerTraj16 Active{};        // non-zero while the trajectory moves
+  PerTraj16 Excluded{};      // 1: no part in this run, its guide could not be built
   int16_t ExpM = 0;          // power of ten of both masses
   int16_t ExpQ = 0;          // power of ten of both charges
   int16_t ExpRz = 0;         // power of ten of Rz

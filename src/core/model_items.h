@@ -19,7 +19,7 @@ namespace kalvo {
   X(RX) X(RY) X(Dev) X(DevPrev) X(VR1) X(Ev) X(Em) X(Eq) X(EC1) X(Ej1) X(EKj) X(E) X(E0) X(Em0)      \
   X(Eq0) X(Tk) X(Lt) X(Lmax) X(Xka) X(Yka) X(ImVt) X(ITmUt) X(ITt) X(ITpUt) X(ImVl) X(ITmUl) X(ITl)  \
   X(ITpUl) X(ImVtk) X(ITmUtk) X(ITtk) X(ITpUtk) X(ImVlk) X(ITmUlk) X(ITlk) X(ITpUlk) X(IndmV)         \
-  X(IndTmU) X(IndT) X(IndTpU) X(IndDiv) X(StepsF) X(Active) X(ExpM) X(ExpQ) X(ExpRz) X(NCg) X(NCf)    \
+  X(IndTmU) X(IndT) X(IndTpU) X(IndDiv) X(StepsF) X(Active) X(Excluded) X(ExpM) X(ExpQ) X(ExpRz) X(NCg) X(NCf)    \
   X(StepsG) X(StartMode) X(GraphsCleared)
 
 template <class M, class F>

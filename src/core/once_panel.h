@@ -2,7 +2,8 @@
 // The panel as one operation sees it: every message text is shown at most once.
 // A fault that strikes several parts of an operation in turn (the four
 // evaluations of a step, both plots of a display step) is reported once, not
-// once per part; questions are always asked.
+// once per part; questions are always asked. Everything else goes to the panel
+// as it is, so every virtual of Panel is forwarded here.
 #include <set>
 #include <string>
 
@@ -30,6 +31,9 @@ class OncePerOperation : public Panel {
   Surface& picture2() override { return m_p.picture2(); }
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
   std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
+  std::string* dataBuffer() const override { return m_p.dataBuffer(); }
+  void runStarted() override { m_p.runStarted(); }
+  void readoutsWritten() override { m_p.readoutsWritten(); }
   void openAbout() override { m_p.openAbout(); }
   void closeWindow() override { m_p.closeWindow(); }
 

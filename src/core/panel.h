@@ -43,6 +43,12 @@ class Panel {
 
   virtual void openAbout() = 0;
   virtual void closeWindow() = 0;
+
+  // What the core tells the window about a run, for those who follow it (the
+  // trace of a run): a real start has switched stepping on, and a display step
+  // has written its read-outs. Nothing by default.
+  virtual void runStarted() {}
+  virtual void readoutsWritten() {}
 };
 
 // The number a field holds; a text that does not convert is a Fault.

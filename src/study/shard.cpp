@@ -70,24 +70,36 @@ bool copyRange(const std::filesystem::path& p, uint64_t from, uint64_t to, std::
   return true;
 }
 
+// A line of at most kMaxLine bytes (the shard line and the heading are short);
+// false at the end of the file or for a longer line.
+constexpr size_t kMaxLine = 1 << 16;
+bool shortLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (char c; line.size() <= kMaxLine && in.get(c);) {
+    if (c == '\n') return true;
+    line += c;
+  }
+  return false;
+}
+
 std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) {
   std::string name = p.string();
+  std::error_code ec;
   std::ifstream in(p, std::ios::binary);
-  if (!in) {
-    why = name + ": cannot be read";
+  if (!std::filesystem::is_regular_file(p, ec) || !in) {
+    why = name + ": cannot be read (not a file)";
     return std::nullopt;
   }
   Part part;
   part.path = p;
   std::string start;
-  std::getline(in, start);
-  std::getline(in, part.heading);
+  bool framed = shortLine(in, start) && shortLine(in, part.heading);
   unsigned long long count = 0, first = 0, total = 0, plan = 0;
   long long k = 0, n = 0;
   int used = 0;
   if (std::sscanf(start.c_str(), "#kalvo-batch shard %lld/%lld: %llu combinations from %llu of %llu, plan %16llx%n",
                   &k, &n, &count, &first, &total, &plan, &used) != 6 ||
-      used != static_cast<int>(start.size()) || !in) {
+      used != static_cast<int>(start.size()) || !framed) {
     why = name + ": not a part of a sharded study (no shard line at its start)";
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -10,9 +11,11 @@ namespace {
 
 constexpr int kStartButton = 1;
 
+// A trajectory the start left out of the run (its guide could not be built)
+// is not waited for; it shows as a gap.
 bool everyTrajectoryArrived(const Model& m, const Panel& p) {
   for (int i = 1; i <= 5; ++i)
-    if (p.checked(CheckBox{i}) && !(m.Tk[i] > 0)) return false;
+    if (TakesPart(m, p, i) && !(m.Tk[i] > 0)) return false;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   for (int n = 1; n <= kButtonCount; ++n)
     connect(m_panel->button(n), &QPushButton::clicked, this, [this, n] { onButton(n); });
   connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
+  connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
+          [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
@@ -132,12 +136,18 @@ void MainWindow::runOperation(Operation&& op) {
   }
 }
 
+// A click may start, stop or restart stepping or reset T: the pace times anew.
 void MainWindow::onButton(int n) {
   runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
+  m_tempo.pause();
 }
 
 void MainWindow::onTick() {
-  runOperation([this] { TimerTick(m_model, *m_panel); });
+  runOperation([this] {
+    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn(); },
+                 [this] { return m_model.T; }, m_model.Dt);
+  });
+  if (!m_panel->timerOn()) m_tempo.pause();
 }
 
 void MainWindow::openAbout() {
@@ -171,9 +181,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
+// Both pictures on the white of a field, each in a thin frame, so the empty
+// trajectory view is seen before the first start.
 void MainWindow::setUpPictures() {
-  picture1().setBackground(palette().color(QPalette::Window));
-  picture2().setBackground(palette().color(QPalette::HighlightedText));
+  for (PictureWidget* p : {&picture1(), &picture2()}) {
+    p->setBackground(palette().color(QPalette::Base));
+    auto* frame = new QFrame(p->parentWidget());
+    frame->setObjectName(p->objectName() + QStringLiteral("Frame"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    frame->setForegroundRole(QPalette::Mid);
+    frame->lower();
+    m_pictureFrames.push_back(frame);
+  }
+}
+
+void MainWindow::frameAround(int index, const QRect& picture) {
+  m_pictureFrames[index]->setGeometry(picture.adjusted(-1, -1, 1, 1));
 }
 
 // ---- results table: copying as tab-separated text ----
@@ -260,8 +284,10 @@ void MainWindow::fitPictureColumn() {
 
 void MainWindow::placePicture1() {
   const QSize box = m_ui->picture1Box->size();
-  const int side = std::min(box.width(), box.height());
-  m_ui->Picture1->setGeometry((box.width() - side) / 2, 0, side, side);
+  const int side = std::max(1, std::min(box.width(), box.height()) - 2);
+  const QRect area((box.width() - side) / 2, 1, side, side);
+  m_ui->Picture1->setGeometry(area);
+  frameAround(0, area);
 }
 
 // Picture2 fills its box but for a margin that holds the axis labels: the values
@@ -275,9 +301,10 @@ void MainWindow::placeOscillogram() {
     labelWidth = std::max(labelWidth, hint.width());
     labelHeight = std::max(labelHeight, hint.height());
   }
-  const int left = labelWidth + 4, top = labelHeight / 2, bottom = labelHeight + 2, right = 4;
+  const int left = labelWidth + 5, top = labelHeight / 2 + 1, bottom = labelHeight + 3, right = 5;
   const QRect area(left, top, std::max(1, box->width() - left - right), std::max(1, box->height() - top - bottom));
   m_ui->Picture2->setGeometry(area);
+  frameAround(1, area);
 
   auto yAt = [&](double v) { return area.top() + (v - kOscTop) / (kOscBottom - kOscTop) * (area.height() - 1); };
   auto xAt = [&](double v) { return area.left() + (v - kOscLeft) / (kOscRight - kOscLeft) * (area.width() - 1); };

@@ -10,10 +10,12 @@
 class QScrollArea;
 
 #include <memory>
+#include <vector>
 
 #include "core/model.h"
 #include "ui/about_window.h"
 #include "ui/qt_panel.h"
+#include "ui/tempo.h"
 
 namespace Ui {
 class MainWindow;
@@ -38,6 +40,7 @@ class MainWindow : public QMainWindow {
   PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
   // The About window while it is open, else null.
   AboutWindow* aboutWindow() const { return m_about; }
+  const Tempo& tempo() const { return m_tempo; }
   // True while an operation (a click or a tick) is running.
   bool busy() const { return m_busy; }
   // The results table as tab-separated text: headings, then one line per trajectory.
@@ -61,15 +64,18 @@ class MainWindow : public QMainWindow {
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
   void placePicture1();
+  void frameAround(int index, const QRect& picture);
   void placeOscillogram();
   void placeVariantChecks();
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   Model m_model;
   QTimer m_timer1;
+  Tempo m_tempo;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
   QScrollArea* m_scroll = nullptr;
+  std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;
   bool m_closePending = false;
 };

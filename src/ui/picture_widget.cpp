@@ -165,17 +165,20 @@ long PictureWidget::inkPixels() const {
 bool PictureWidget::savePng(const QString& path) const { return m_image.save(path, "PNG"); }
 
 double PictureWidget::pixelsPerUnitX() const {
-  const UserRect& s = scale();
+  const UserRect& s = m_drawScale;
   return (m_image.width() - 1) / (s.right - s.left);
 }
 
 PictureWidget::Pixel PictureWidget::toPixel(double x, double y) const {
-  const UserRect& s = scale();
+  const UserRect& s = m_drawScale;
   return {(x - s.left) * (m_image.width() - 1) / (s.right - s.left),
           (y - s.top) * (m_image.height() - 1) / (s.bottom - s.top)};
 }
 
-void PictureWidget::doScale(const UserRect&) { fitImage(); }
+void PictureWidget::doScale(const UserRect& r) {
+  fitImage();
+  record({Call::Scale, false, 0, {r.left, r.top, r.right, r.bottom, 0}});
+}
 
 void PictureWidget::setPixel(Pixel p, QRgb colour) {
   // Tested before the conversion: a point far outside does not fit an int.
@@ -235,21 +238,55 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
 
 void PictureWidget::doLine(double x1, double y1, double x2, double y2, Rgb colour) {
   fitImage();
-  drawPixelLine(toPixel(x1, y1), toPixel(x2, y2), toQRgb(colour));
+  record({Call::Line, false, colour, {x1, y1, x2, y2, 0}});
 }
 
 void PictureWidget::doPoint(double x, double y, Rgb colour) {
   fitImage();
-  setPixel(toPixel(x, y), toQRgb(colour));
+  // A point more than a picture's width or height outside the coordinate
+  // rectangle lies outside at every size: drawn nowhere, kept nowhere.
+  const UserRect& s = m_drawScale;
+  const double w = std::fabs(s.right - s.left), h = std::fabs(s.top - s.bottom);
+  if (std::fabs(x - (s.left + s.right) / 2) > 1.5 * w || std::fabs(y - (s.top + s.bottom) / 2) > 1.5 * h) return;
+  record({Call::Point, false, colour, {x, y, 0, 0, 0}});
+}
+
+void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
+  fitImage();
+  record({Call::Arc, full, colour, {cx, cy, r, a1, a2}});
+}
+
+// Every call is kept in the list and drawn from there, the same way as when
+// the list is replayed at a new size.
+void PictureWidget::record(const Call& call) {
+  if (m_calls.size() >= kMaxCalls) bake();
+  m_calls.push_back(call);
+  draw(call);
+}
+
+void PictureWidget::draw(const Call& c) {
+  const QRgb ink = toQRgb(c.colour);
+  switch (c.kind) {
+    case Call::Scale:
+      m_drawScale = {c.v[0], c.v[1], c.v[2], c.v[3]};
+      break;
+    case Call::Line:
+      drawPixelLine(toPixel(c.v[0], c.v[1]), toPixel(c.v[2], c.v[3]), ink);
+      break;
+    case Call::Point:
+      setPixel(toPixel(c.v[0], c.v[1]), ink);
+      break;
+    case Call::Arc:
+      drawArc(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.full, ink);
+      break;
+  }
 }
 
 // A circle's radius is measured in horizontal units, so it stays round on the
 // screen whatever the two scales. An arc runs counter-clockwise from a1 to a2;
 // a negative angle stands for its absolute value and also draws the radius to
 // that end of the arc.
-void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
-  fitImage();
-  const QRgb ink = toQRgb(colour);
+void PictureWidget::drawArc(double cx, double cy, double r, double a1, double a2, bool full, QRgb ink) {
   const Pixel c = toPixel(cx, cy);
   const double radius = std::fabs(r * pixelsPerUnitX());
   double start = 0, sweep = kTwoPi;
@@ -271,8 +308,43 @@ void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, 
   }
 }
 
+// The list is full: what it holds becomes a picture at the largest size the
+// widget has had, and the list starts again from there. Later sizes show that
+// picture scaled (pixel for pixel, never smoothed) under the calls made since.
+void PictureWidget::bake() {
+  m_largest = m_largest.expandedTo(m_image.size());
+  m_base = m_largest == m_image.size() ? m_image : renderAt(m_largest);
+  m_baseScale = m_drawScale;
+  m_calls.clear();
+}
+
+QImage PictureWidget::renderAt(QSize size) {
+  QImage shown = std::move(m_image);
+  m_image = QImage(size, QImage::Format_RGB32);
+  replay();
+  std::swap(shown, m_image);
+  return shown;
+}
+
+// Draws the picture anew into m_image at its size: the baked picture, then
+// every call since, each in the coordinate system in force when it was made.
+void PictureWidget::replay() {
+  m_image.fill(m_background);
+  const UserRect current = m_drawScale;
+  m_drawScale = m_baseScale;
+  if (!m_base.isNull()) {
+    QPainter painter(&m_image);
+    painter.drawImage(m_image.rect(), m_base);
+  }
+  for (const Call& c : m_calls) draw(c);
+  m_drawScale = current;
+}
+
 void PictureWidget::doClear() {
   fitImage();
+  m_calls.clear();
+  m_base = QImage();
+  m_baseScale = m_drawScale;
   m_image.fill(m_background);
   markDirty(m_image.rect());
 }
@@ -290,20 +362,17 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
 
 void PictureWidget::resizeEvent(QResizeEvent*) { fitImage(); }
 
-// The picture keeps its content at a new size: the backing image is scaled, so
-// what was drawn stays in place relative to the picture's coordinate system. A
-// hidden widget gets its resize event only when shown, so every drawing call
-// checks the size too.
+// The picture keeps its content at a new size: the calls since the last clear
+// are drawn again at the new size, so lines stay one pixel wide and colours
+// exact. A hidden widget gets its resize event only when shown, so every drawing
+// call checks the size too.
 void PictureWidget::fitImage() {
   const QSize next = size().expandedTo(QSize(1, 1));
   if (next == m_image.size()) return;
-  QImage scaled(next, QImage::Format_RGB32);
-  scaled.fill(m_background);
-  QPainter painter(&scaled);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(scaled.rect(), m_image);
-  painter.end();
-  m_image = std::move(scaled);
+  m_largest = m_largest.expandedTo(next);
+  m_image = QImage(next, QImage::Format_RGB32);
+  replay();
+  markDirty(m_image.rect());
 }
 
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,9 +2,12 @@
 // A picture area of the main window (Picture1, Picture2) as a drawing surface.
 //
 // Everything is drawn into a persistent backing image of the widget's size, so
-// the picture keeps what it shows when the window is covered and uncovered, and
-// memory stays bounded however long a run lasts. On a resize the image is scaled
-// to the new size. The user coordinate system set by its two corners is mapped
+// the picture keeps what it shows when the window is covered and uncovered. The
+// calls since the last clear are kept too, and a resize draws them again at the
+// new size: as sharp as a fresh drawing. Memory stays bounded however long a run
+// lasts: points that lie outside at every size are not kept, and a full list of
+// kMaxCalls becomes a picture at the largest size seen, under which the list
+// starts again. The user coordinate system set by its two corners is mapped
 // onto the whole area: the left edge to pixel column 0, the right edge to the last
 // column, likewise top and bottom, so a frame drawn on the edges stays visible.
 // Drawing goes into the image at once; the screen follows every kRefreshMs, so a
@@ -15,6 +18,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 #include "core/surface.h"
 
@@ -37,6 +42,8 @@ class PictureWidget : public QWidget, public Surface {
   bool savePng(const QString& path) const;
 
   static constexpr int kRefreshMs = 16;
+  static constexpr size_t kMaxCalls = 1 << 17;  // 6 MiB of kept calls at most
+  size_t keptCalls() const { return m_calls.size(); }
 
  protected:
   void doScale(const UserRect& r) override;
@@ -53,6 +60,18 @@ class PictureWidget : public QWidget, public Surface {
   struct Pixel {
     double x, y;
   };
+  struct Call {
+    enum Kind : uint8_t { Scale, Line, Point, Arc } kind;
+    bool full;   // a circle without angles
+    Rgb colour;
+    double v[5];  // scale: l t r b; line: x1 y1 x2 y2; point: x y; arc: cx cy r a1 a2
+  };
+  void record(const Call& call);
+  void draw(const Call& call);
+  void drawArc(double cx, double cy, double r, double a1, double a2, bool full, QRgb ink);
+  void bake();
+  void replay();
+  QImage renderAt(QSize size);
   Pixel toPixel(double x, double y) const;
   double pixelsPerUnitX() const;
   void drawPixelLine(Pixel a, Pixel b, QRgb colour);
@@ -63,6 +82,11 @@ class PictureWidget : public QWidget, public Surface {
   void askAndSave();
 
   QImage m_image;
+  std::vector<Call> m_calls;  // since the last clear or bake
+  QImage m_base;              // the baked picture, or null
+  UserRect m_baseScale;       // the coordinate system in force where m_calls begin
+  UserRect m_drawScale;       // the one the call being drawn was made in
+  QSize m_largest;
   QColor m_background = Qt::white;
   QRect m_dirty;
   QTimer m_refresh;

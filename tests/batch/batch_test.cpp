@@ -10,40 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "batch/run_batch.h"
 #include "version.h"
 
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string quoted(const std::string& a) {
-  std::string q = "'";
-  for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Result run(const std::vector<std::string>& args) {
-  auto errFile = std::filesystem::temp_directory_path() / ("kalvo-batch-err-" + std::to_string(::getpid()));
-  std::string cmd = quoted(KALVO_BATCH_EXE);
-  for (const auto& a : args) cmd += " " + quoted(a);
-  cmd += " 2>" + quoted(errFile.string());
-  Result r;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-  int status = ::pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream e(errFile);
-  std::stringstream ss;
-  ss << e.rdbuf();
-  r.err = ss.str();
-  std::filesystem::remove(errFile);
-  return r;
-}
+using kalvo::batchtest::Result;
+using kalvo::batchtest::run;
 
 class BatchRun : public ::testing::Test {
  protected:

@@ -62,10 +62,18 @@ TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
   for (int n = 1; n <= kButtonCount; ++n) EXPECT_TRUE(panel().button(n)->isEnabled());
 }
 
-TEST_F(WindowTest, PictureBackgroundsAreTheWindowAndHighlightedTextColours) {
-  EXPECT_EQ(window->picture1().background(), window->palette().color(QPalette::Window));
-  EXPECT_EQ(window->picture2().background(), window->palette().color(QPalette::HighlightedText));
-  EXPECT_EQ(window->picture1().image().pixelColor(5, 5), window->picture1().background());
+// The empty pictures are seen before the first start: the white of a field in a
+// frame that stands around each picture, not on it.
+TEST_F(WindowTest, PicturesAreFieldWhiteInAFrameAroundThem) {
+  for (PictureWidget* p : {&window->picture1(), &window->picture2()}) {
+    EXPECT_EQ(p->background(), window->palette().color(QPalette::Base));
+    EXPECT_EQ(p->image().pixelColor(5, 5), p->background());
+    auto* frame = window->findChild<QFrame*>(p->objectName() + "Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->geometry(), p->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_NE(frame->palette().color(frame->foregroundRole()), p->background());
+  }
 }
 
 // ---- controls and captions ----
@@ -294,7 +302,7 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   const int leftSlack = leftLayout->geometry().width() - leftLayout->minimumSize().width();
   EXPECT_TRUE(bottomGap <= 8 || leftSlack <= 8) << "bottom gap " << bottomGap << ", left slack " << leftSlack;
   EXPECT_GE(p1.width(), 300) << "the trajectory view stays usable";
-  EXPECT_EQ(rightPanel->width(), p1.width());
+  EXPECT_EQ(rightPanel->width(), p1.width() + 2) << "the view and its frame fill the column";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::ValuesIn(kLayoutCases),
@@ -617,6 +625,34 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
   emit cell->customContextMenuRequested(cell->rect().center());
   EXPECT_TRUE(offered);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
+}
+
+}  // namespace
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+namespace {
+
+// "Темп" in the real window: real time keeps T with the wall clock; "максимум"
+// with a larger "NC графики" makes many steps per tick of 1 ms.
+TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
+  auto* tempo = window->findChild<QComboBox*>("Tempo");
+  tempo->setCurrentIndex(1);
+  click(1);
+  QElapsedTimer wall;
+  wall.start();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 1000; }, 3000));
+  EXPECT_NEAR(model().T, wall.elapsed() / 1000.0, 0.05) << "one step or a few ticks of the event loop";
+  click(2);
+
+  tempo->setCurrentIndex(3);
+  type(55, "100");
+  click(1);
+  wall.restart();
+  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 500; }, 3000));
+  click(2);
+  EXPECT_GT(model().T / model().Dt, 2 * 500) << "more than the timer's one step a millisecond";
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "core/fault.h"
 #include "ui/picture_widget.h"
@@ -191,6 +192,85 @@ TEST_F(PictureTest, ContentSurvivesResizingAndFollowsTheCoordinateSystem) {
   ASSERT_EQ(picture.image().size(), QSize(401, 301));
   EXPECT_EQ(picture.image().pixel(300, 75), qRgb(255, 0, 0));
   EXPECT_GE(inkInRow(150), 380) << "the axis, scaled into the middle row";
+}
+
+// The drawing of a run: both grids' colours, an arc, the bodies' circle, points
+// of every trajectory colour, in two coordinate systems one after the other.
+void drawRun(Surface& s) {
+  s.setScale(-5, 5, 5, -5);
+  for (int k = -10; k <= 10; ++k) {
+    s.line(k / 2.0, -5, k / 2.0, 5, kGridGrey);
+    s.line(-5, k / 2.0, 5, k / 2.0, kGridGrey);
+  }
+  s.line(-5, 0, 5, 0, kInk);
+  s.line(0, -5, 0, 5, kInk);
+  s.circle(0, -3, 0.2, kInk);
+  s.arc(1, 1, 2.5, 0.3, -2.0, kRed);
+  const Rgb colours[] = {rgb(0, 230, 230), rgb(0, 0, 255), rgb(0, 230, 0), kRed, rgb(130, 130, 100)};
+  for (int i = 0; i < 400; ++i)
+    s.point(-4.5 + i * 0.0225, 4 * std::sin(i * 0.02), colours[i % 5]);
+  s.setScale(0, 4, 14, -4);
+  for (int i = 0; i < 300; ++i) s.point(i * 0.04, std::cos(i * 0.05) * 3, colours[i % 5]);
+}
+
+// After any sequence of sizes the picture equals a fresh drawing of the same
+// calls at the final size, pixel for pixel: nothing smeared, faded or thickened.
+TEST(PictureSizes, ShrinkGrowRoundTripShowsWhatAFreshDrawingShows) {
+  const QSize sizes[] = {{201, 201}, {57, 41}, {640, 480}, {13, 300}, {333, 333}};
+  // Shown, so that a resize reaches the widget at once, as in the window.
+  auto shownAt = [](PictureWidget& w, QSize size) {
+    w.setAttribute(Qt::WA_DontShowOnScreen);
+    w.show();
+    w.resize(size);
+    QTest::qWaitFor([&] { return w.image().size() == size; }, 1000);
+  };
+  PictureWidget resized;
+  resized.setBackground(Qt::white);
+  shownAt(resized, sizes[0]);
+  drawRun(resized);
+  for (const QSize& size : sizes) {
+    shownAt(resized, size);
+    PictureWidget fresh;
+    fresh.setBackground(Qt::white);
+    shownAt(fresh, size);
+    drawRun(fresh);
+    ASSERT_EQ(resized.image().size(), size);
+    EXPECT_EQ(resized.image(), fresh.image()) << size.width() << "x" << size.height();
+  }
+  // Only the colours drawn and the background: no blend of them.
+  std::set<QRgb> colours;
+  for (int y = 0; y < resized.image().height(); ++y)
+    for (int x = 0; x < resized.image().width(); ++x) colours.insert(resized.image().pixel(x, y) & 0xFFFFFF);
+  const std::set<QRgb> drawn = {0xFFFFFF, 0xC8C8C8, 0x010000, 0xFF0000, 0x00E6E6, 0x0000FF, 0x00E600, 0x828264};
+  EXPECT_EQ(colours, drawn);
+  // The grid lines one pixel wide: the column of x = 0.5 has grey only where
+  // nothing else was drawn over it, and its neighbours none.
+  const int x05 = static_cast<int>(std::floor(5.5 / 10 * 332 + 0.5));
+  int grey = 0, greyBeside = 0;
+  for (int y = 0; y < 333; ++y) {
+    grey += (resized.image().pixel(x05, y) & 0xFFFFFF) == 0xC8C8C8;
+    greyBeside += (resized.image().pixel(x05 + 2, y) & 0xFFFFFF) == 0xC8C8C8;
+  }
+  EXPECT_GT(grey, 300);
+  EXPECT_LT(greyBeside, 30) << "only the horizontal grid lines cross it";
+}
+
+// Memory stays bounded: points outside the picture at every size are not kept,
+// and a full list becomes a picture under a new one, still showing everything.
+TEST_F(PictureTest, KeptCallsStayBoundedAndTheirPointsStayVisible) {
+  for (int i = 0; i < 1000; ++i) picture.point(1e6 + i, 0, kInk);
+  EXPECT_EQ(picture.keptCalls(), 1u) << "only the coordinate system";
+  const long calls = static_cast<long>(PictureWidget::kMaxCalls) + 1000;
+  for (long i = 0; i < calls; ++i) picture.point(-5 + (i % 201) * 0.05, 5 - (i / 201 % 201) * 0.05, kRed);
+  EXPECT_LE(picture.keptCalls(), PictureWidget::kMaxCalls);
+  const long ink = picture.inkPixels();
+  EXPECT_EQ(ink, std::min(calls, 201L * 201L));
+  picture.resize(150, 150);
+  picture.resize(201, 201);
+  EXPECT_EQ(picture.inkPixels(), ink) << "the baked part comes back at the size it was baked at";
+  picture.clear();
+  EXPECT_EQ(picture.keptCalls(), 0u);
+  EXPECT_EQ(picture.inkPixels(), 0);
 }
 
 TEST_F(PictureTest, ContentSurvivesCoveringAndUncovering) {

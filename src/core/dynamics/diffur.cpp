@@ -4,6 +4,7 @@
 #include "core/dynamics/guide_reaction.h"
 #include "core/fault.h"
 #include "core/messages.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -80,7 +81,7 @@ bool Diffur1(Model& m, Panel& p) {
   try {
     unpackAndLand(m, p);
     for (int i = 1; i <= 5; ++i) {
-      if (!p.checked(CheckBox{i}) || m.Active[i] == 0) continue;
+      if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;
       FieldLaw law = readFieldLaw(p);
       if (i <= 4) guidedForce(m, p, law, i);
       else freeForce(m, p, law);

@@ -10,6 +10,7 @@
 #include "core/integration/measurements.h"
 #include "core/integration/plots.h"
 #include "core/integration/step_record.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -78,8 +79,6 @@ void unpackFinalState(Model& m) {
   }
 }
 
-bool trajectoryOn(const Panel& p, int i) { return p.checked(CheckBox{i}); }
-
 int selectedTrajectory(const Panel& p) {
   if (p.selected(OptionButton{2})) return 2;
   if (p.selected(OptionButton{3})) return 3;
@@ -107,7 +106,9 @@ bool displayStep(Model& m, Panel& p) {
   m.StepsG = 0;
   int s = selectedTrajectory(p);
   WriteReadouts(m, p, s);
-  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf) return true;
+  p.readoutsWritten();
+  // A trajectory left out of the run has nothing to record.
+  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);
 }
@@ -126,9 +127,9 @@ void MakeStep(Model& m, Panel& p) {
     if (!rungeKutta(m, p)) return;
     unpackFinalState(m);
     for (int i = 1; i <= 5; ++i)
-      if (trajectoryOn(p, i)) MeasureTrajectory(m, p, i);
+      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, i);
     for (int i = 1; i <= 5; ++i)
-      if (trajectoryOn(p, i)) IndicatorValues(m, p, i);
+      if (TakesPart(m, p, i)) IndicatorValues(m, p, i);
     if (m.StepsG >= m.NCg && !displayStep(m, p)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);

@@ -5,6 +5,7 @@
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/integration/grids.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -28,8 +29,6 @@ constexpr std::array<Rgb, 5> kGuideColours = {0, kCyan, kBlue, kGreen, kRed};
 // The Frame2 option that selects trajectory i for read-outs and oscillogram.
 constexpr std::array<int, 6> kSelectOption = {0, 1, 2, 3, 4, 7};
 
-bool trajectoryOn(const Panel& p, int i) { return p.checked(CheckBox{i}); }
-
 // Free motion takes the colour of the guide whose number is "Цвет5" rounded up
 // (1 or less: the line), or olive above 4. The field is read afresh for every
 // comparison; a text that is not a number is a fault of the plot.
@@ -51,7 +50,7 @@ void drawViewPoints(Model& m, Panel& p) {
     m.Ys[i] = (Real(m.Yt[i]) * m.MxInv).v;
   }
   for (int i = 1; i <= 5; ++i)
-    if (trajectoryOn(p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
+    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
 }
 
 // One oscillogram point of value v at the current model time: T/Mt cm across,
@@ -93,7 +92,7 @@ void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
 
 void drawOscillogram(const Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
-    if (!trajectoryOn(p, i) || !p.selected(OptionButton{kSelectOption[i]})) continue;
+    if (!TakesPart(m, p, i) || !p.selected(OptionButton{kSelectOption[i]})) continue;
     drawChannels(m, p, i, OscillogramColour(i));
     drawArrivalMark(m, p, i, OscillogramColour(i));
   }

@@ -1,5 +1,8 @@
 #include "core/setup/guides.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/fault.h"
 
 namespace kalvo {
@@ -8,28 +11,32 @@ namespace {
 
 constexpr double kFitGain = 0.001;  // correction gain g of both cycloid fits
 constexpr int kFitLimit = 20000;    // corrections before a fit gives up
+constexpr int kBisectionLimit = 2000;  // halvings: far more than a double can take
+
+// One trial of a standard fit: the radius that gives the height difference at the
+// end rolling angle fiKt2, and the abscissa the arch then reaches.
+void standardTrial(Model& m) {
+  Real Xn = m.Xn, Yn = m.Yn, Yk = m.Yk;
+  m.R2 = ((Yn - Yk) / (Real(1) - cos(Real(m.fiKt2)))).v;
+  m.X2f = ((Real(m.fiKt2) - sin(Real(m.fiKt2))) * m.R2 + Xn).v;
+}
 
 // The standard cycloid starts at its cusp (vertical tangent); its end rolling angle
 // fiKt2 is corrected until the arch through the height difference reaches Xk.
 // Returns false when it does not within the limit.
-bool fitStandardCycloid(Model& m) {
-  Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
+bool correctStandardCycloid(Model& m) {
+  Real Xk = m.Xk;
   Real g = kFitGain;
   int n = 0;
   m.fiKt2 = m.Pi;
-  auto trial = [&] {
-    // This radius makes the height right for any trial angle.
-    m.R2 = ((Yn - Yk) / (Real(1) - cos(Real(m.fiKt2)))).v;
-    m.X2f = ((Real(m.fiKt2) - sin(Real(m.fiKt2))) * m.R2 + Xn).v;
-  };
-  trial();
+  standardTrial(m);
   if (abs(Xk).v >= 1) {
     // Relative tolerance.
     while (!((abs(Xk) * 0.0002).v > abs(Real(m.X2f) - Xk).v)) {
       ++n;
       m.fiKt2 = ((Xk - m.X2f) * g / abs(Xk) + m.fiKt2).v;
       if (n > kFitLimit) return false;
-      trial();
+      standardTrial(m);
     }
   } else {
     // Absolute tolerance; the first correction is made without a test.
@@ -37,8 +44,51 @@ bool fitStandardCycloid(Model& m) {
       ++n;
       m.fiKt2 = ((Xk - m.X2f) * g / 10 + m.fiKt2).v;
       if (n > kFitLimit) return false;
-      trial();
+      standardTrial(m);
     } while (abs(Real(m.X2f) - Xk).v >= 0.0002);
+  }
+  return true;
+}
+
+// The arch from the cusp reaches the abscissa Xn + R2·(fi − sin fi) at the height
+// Yn − R2·(1 − cos fi); with the radius fitted to the height, the horizontal reach
+// H·(fi − sin fi)/(1 − cos fi) grows from 0 to infinity as fi runs over (0, 2π),
+// so for every end point below the start and to its right there is exactly one
+// end angle. Bisection over it finds that angle to the tolerance, whatever the
+// scale and the place of the two points. Returns false only when the height
+// difference is 0, for which no arch exists, or the angle cannot be resolved in
+// double precision.
+bool bisectStandardCycloid(Model& m, double tolerance) {
+  if (!(m.Yn > m.Yk)) return false;
+  double lo = 0, hi = 2 * std::numbers::pi;
+  for (int n = 0; n < kBisectionLimit; ++n) {
+    m.fiKt2 = (lo + hi) / 2;
+    if (m.fiKt2 == lo || m.fiKt2 == hi) return false;
+    standardTrial(m);
+    if (std::fabs(m.X2f - m.Xk) <= tolerance) return true;
+    (m.X2f < m.Xk ? lo : hi) = m.fiKt2;
+  }
+  return false;
+}
+
+// The specified correction where it reaches the end point within 0.0002 of the
+// chord's horizontal span; otherwise (no convergence, a trial angle at which the
+// radius has no value, or an end too far off, as the relative tolerance allows
+// for points far from the origin) the bisection.
+bool fitStandardCycloid(Model& m) {
+  const double tolerance = 0.0002 * (m.Xk - m.Xn);
+  bool corrected = false;
+  try {
+    corrected = correctStandardCycloid(m);
+  } catch (const Fault&) {
+    corrected = false;
+  }
+  if (!corrected || std::fabs(m.X2f - m.Xk) > tolerance) {
+    try {
+      if (!bisectStandardCycloid(m, tolerance)) return false;
+    } catch (const Fault&) {
+      return false;
+    }
   }
   m.fiN2 = 0;
   m.Y20 = m.Yn;
@@ -100,8 +150,11 @@ void SetUpCycloid(Model& m, Panel& p) {
   if (!p.checked(CheckBox{7})) {
     if (!fitStandardCycloid(m)) throw GuideRefusal{kCycloidRefusal};
   } else if (!fitCycloidWithEndAngle(m)) {
-    // The start goes on; the rest of the cycloid keeps what the last start left.
+    // The start goes on without the cycloid: its values are those of the last
+    // start, which belong to no cycloid through these points, so trajectory 2
+    // takes no part in this run.
     p.message(kCycloidW2);
+    m.Excluded[2] = 1;
     return;
   }
   cycloidStartTangent(m);

@@ -3,6 +3,7 @@
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/setup/start.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -51,12 +52,20 @@ void parabolaPoint(const Model& m, Panel& p, int k) {
 void drawGuides(const Model& m, Panel& p) {
   drawEndPoints(m, p);
   for (int k = 1; k <= kCurvePoints; ++k) {
-    if (p.checked(CheckBox{2})) cycloidPoint(m, p, k);
+    if (TakesPart(m, p, 2)) cycloidPoint(m, p, k);
     if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
   }
   if (p.checked(CheckBox{4})) {
     Real cx = Real(m.X40) * m.MxInv, cy = Real(m.Y40) * m.MxInv, r = Real(m.R4) * m.MxInv;
-    p.picture1().arc(cx.v, cy.v, r.v, m.fiA4, m.fiB4, kInk);
+    // A negative fiB4 marks the piece that runs from fiB4 + 2·Pi, through the
+    // direction 0, to fiA4: that is the piece between the two points the guide
+    // runs on, drawn counter-clockwise without a radius.
+    double from = m.fiA4, to = m.fiB4;
+    if (to < 0) {
+      from = (Real(m.fiB4) + Real(m.Pi) * 2).v;
+      to = m.fiA4;
+    }
+    p.picture1().arc(cx.v, cy.v, r.v, from, to, kInk);
   }
 }
 

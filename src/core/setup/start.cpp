@@ -9,6 +9,7 @@
 #include "core/integration/data_file.h"
 #include "core/integration/grids.h"
 #include "core/setup/guides.h"
+#include "core/taking_part.h"
 
 namespace kalvo {
 
@@ -75,6 +76,7 @@ void placeAtStartPoint(Model& m) {
     m.Sv[i + 15] = 0;
     m.Xprev[i] = m.Xn;
     m.Yprev[i] = m.Yn;
+    m.Excluded[i] = 0;
   }
 }
 
@@ -172,7 +174,7 @@ void placeOnGuides(Model& m, const Panel& p) {
   const Guide normalGuides[] = {{1, m.fi1, m.Xn, m.Yn}, {2, m.fiT2, m.Xn2, m.Yn2}, {3, m.fi3, m.Xn, m.Yn}};
   Real C1 = m.C1;
   for (const Guide& g : normalGuides) {
-    if (!p.checked(CheckBox{g.i})) continue;
+    if (!TakesPart(m, p, g.i)) continue;
     int i = g.i;
     m.FX[i] = (Real(m.FXf) + m.RX[5]).v;
     m.FY[i] = (Real(m.FYf) + m.RY[5]).v;
@@ -185,7 +187,7 @@ void placeOnGuides(Model& m, const Panel& p) {
     m.Sv[i + 15] = m.VYn;
     m.EC1[i] = (C1 * m.Dev[i] * m.Dev[i] / 2).v;
   }
-  if (p.checked(CheckBox{4})) {
+  if (TakesPart(m, p, 4)) {
     m.FX[4] = (Real(m.FXf) + m.RX[5]).v;
     m.FY[4] = (Real(m.FYf) + m.RY[5]).v;
     Real phi = m.fiN4;
@@ -275,6 +277,7 @@ void runStart(Model& m, Panel& p, bool realStart) {
   if (!realStart) return;  // a preview's start ends here
   AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
   p.setTimer(true);
+  p.runStarted();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <numbers>
 
 #include "core/setup/window_fixture.h"
 
@@ -112,6 +114,88 @@ TEST(GuideSetUp, SmallEndAbscissaUsesTheAbsoluteTolerance) {
   double xEnd = (w.m.fiK2 - std::sin(w.m.fiK2)) * w.m.R2 + w.m.X20;
   EXPECT_LT(std::fabs(xEnd - 0.5), 0.0002);
   EXPECT_NE(w.m.fiK2, kPi) << "one correction is made before the first test";
+}
+
+// The standard cycloid through any end point below and right of the start: the
+// specified correction where it reaches the end within 0.0002 of the chord's
+// horizontal span, a bisection of the end angle otherwise.
+struct ArchCase {
+  const char* name;
+  double Xn, Yn, Xk, Yk;
+  double angle;      // the end rolling angle, where known from elsewhere
+  double angleTol;
+};
+
+class StandardCycloidFit : public ::testing::TestWithParam<ArchCase> {};
+
+TEST_P(StandardCycloidFit, ReachesTheEndPointWithinTheChordTolerance) {
+  const ArchCase& c = GetParam();
+  Window w;
+  auto text = [](double v) { return formatNumber(v, {}); };
+  w.set(9, text(c.Xn)).set(10, text(c.Yn)).set(19, text(c.Xk)).set(20, text(c.Yk));
+  w.check(3, false).check(4, false).start();
+  ASSERT_TRUE(w.p.messages().empty()) << w.p.messages().front().text;
+  const Model& m = w.m;
+  EXPECT_EQ(m.fiN2, 0);
+  EXPECT_EQ(m.X20, c.Xn);
+  EXPECT_EQ(m.Y20, c.Yn);
+  EXPECT_GT(m.R2, 0);
+  EXPECT_GT(m.fiK2, 0);
+  EXPECT_LT(m.fiK2, 2 * std::numbers::pi);
+  const double x = (m.fiK2 - std::sin(m.fiK2)) * m.R2 + m.X20;
+  const double y = m.Y20 - (1 - std::cos(m.fiK2)) * m.R2;
+  EXPECT_LE(std::fabs(x - c.Xk), 0.0002 * (c.Xk - c.Xn));
+  EXPECT_NEAR(y, c.Yk, 1e-9 * std::max(1.0, std::fabs(c.Yk)));  // the radius fixes the height
+  if (c.angleTol > 0) EXPECT_NEAR(m.fiK2, c.angle, c.angleTol);
+  EXPECT_EQ(w.text(41), formatNumber(m.fiK2, {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, StandardCycloidFit,
+    ::testing::Values(
+        // Refused by the correction alone after 20 000 steps; the arch exists, its
+        // rolling angle about 2.99 rad.
+        ArchCase{"SmallChordAcrossTheOrigin", -0.5, 0.4, 0.5, -0.3, 2.99, 0.005},
+        // The relative tolerance of the correction let the first trial pass, 8 m
+        // beyond the end of a 10 m chord.
+        ArchCase{"ShortChordFarFromTheOrigin", 99990, 9, 100000, -2.455, 0, 0},
+        ArchCase{"ShortChordFarLeft", -100000, 9, -99990, -2.455, 0, 0},
+        // Span 36 times the drop: the arch ends close to its second cusp.
+        ArchCase{"WideShallowArch", -9, 0.5, 9, 0, 0, 0},
+        // Span a thousandth of the drop: the arch ends just after its cusp.
+        ArchCase{"SteepDrop", -9, 9, -8.99, -2.455, 0, 0},
+        // The default drop and span, where the correction holds: its published angle.
+        ArchCase{"Defaults", -9, 9, 9, -2.455, 3.142005, 1e-6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After W2 the cycloid's values belong to no cycloid through these points:
+// trajectory 2 sits the run out, as if its box were off, the others run.
+TEST(CycloidWarnings, AfterTheUnconvergedFitTheCycloidTakesNoPartInTheRun) {
+  Window w;
+  w.check(7, true).set(20, "9").check(3, false).check(6, true);
+  w.p.select(OptionButton{2});  // the cycloid selected for read-outs and records
+  w.start();
+  ASSERT_EQ(w.messageTexts(), std::vector<std::string>{std::string(kCycloidW2)});
+  ASSERT_TRUE(w.p.timerOn());
+  for (int n = 0; n < 50; ++n) TimerTick(w.m, w.p);
+  EXPECT_EQ(w.messageTexts().size(), 1u);
+  const Model& m = w.m;
+  EXPECT_EQ(m.Sv[2], -9) << "not placed, not moved";
+  EXPECT_EQ(m.Sv[7], 9);
+  EXPECT_EQ(m.Sv[12], 0);
+  EXPECT_EQ(m.Sv[17], 0);
+  EXPECT_EQ(m.Lt[2], 0) << "not measured";
+  EXPECT_GT(m.Lt[1], 0) << "the line runs as usual";
+  const Rgb cycloidBlue = rgb(0, 0, 255);
+  for (const RecordingSurface* s : {&w.p.picture1(), &w.p.picture2()})
+    for (const auto& call : s->calls()) EXPECT_NE(call.colour, cycloidBlue) << "not drawn";
+  EXPECT_EQ(w.dataFile().find("T= "), std::string::npos) << "not recorded";
+
+  // Nor does a preview draw it.
+  w.p.picture1().forgetCalls();
+  ClickButton(w.m, w.p, Button{7});
+  for (const auto& call : w.p.picture1().calls())
+    EXPECT_FALSE(call.kind == RecordingSurface::Kind::Point && call.colour == kInk) << "no cycloid curve";
 }
 
 struct RefusalCase {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -150,6 +151,32 @@ TEST_F(PreviewTest, ArcWithGivenCentreIsDrawnBetweenItsExchangedAngles) {
   EXPECT_NEAR(arc.c, 14.161005 * 0.5, 1e-6);
   EXPECT_NEAR(arc.start, 0.150938, 1e-6);
   EXPECT_NEAR(arc.end, 1.857160, 1e-6);
+}
+
+// Start (-9, -20), end (9, 9), centre abscissa -20: the centre lies on the
+// bisector of the chord at (-20, 401/58), both points to its right. The guide
+// runs counter-clockwise from the start, below right of the centre, through the
+// direction 0 to the end; that piece is drawn, without a radius.
+TEST_F(PreviewTest, ArcThroughTheDirectionZeroIsDrawnBetweenItsPoints) {
+  guidesOnly({4});
+  p.setChecked(CheckBox{12}, true);
+  set(40, "-20");
+  set(10, "-20");
+  set(20, "9");
+  preview();
+  ASSERT_TRUE(messages().empty());
+  const Call& arc = callsOf(p.picture1(), Kind::Circle).back();
+  const double cx = -20, cy = 401.0 / 58, r = std::hypot(-9 - cx, -20 - cy);
+  EXPECT_NEAR(arc.a, cx * 0.5, 1e-12);
+  EXPECT_NEAR(arc.b, cy * 0.5, 1e-12);
+  EXPECT_NEAR(arc.c, r * 0.5, 1e-12);
+  EXPECT_GE(arc.start, 0);
+  EXPECT_GE(arc.end, 0);
+  // From the start point's direction to the end point's (the ten-digit Pi of
+  // the set-up shifts the angles by some 1e-10).
+  EXPECT_NEAR(arc.start, std::atan2(-20 - cy, -9 - cx) + 2 * std::numbers::pi, 1e-8);
+  EXPECT_NEAR(arc.end, std::atan2(9 - cy, 9 - cx), 1e-8);
+  EXPECT_GT(arc.start, arc.end) << "through the direction 0";
 }
 
 // ------------------------------------------------------ field-strength curve

@@ -1,0 +1,231 @@
+#include "io/setup_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "core/controls.h"
+#include "core/setup/window_load.h"
+
+namespace kalvo {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+SetupError wrongType(std::string key, std::string expected) {
+  return {SetupError::WrongType, std::move(key), std::move(expected)};
+}
+
+bool isTempoItem(const std::string& s) {
+  return std::find(std::begin(kTempoItems), std::end(kTempoItems), s) != std::end(kTempoItems);
+}
+
+std::optional<SetupError> readHeader(const Json& j) {
+  auto format = j.find("format");
+  if (format == j.end() || !format->is_string() || format->get<std::string>() != kSetupFormat)
+    return SetupError{SetupError::NotSetup, {}, {}};
+  auto version = j.find("version");
+  if (version == j.end() || !version->is_number_integer() || version->get<long long>() < 1)
+    return wrongType("version", "a whole number from 1");
+  if (version->get<long long>() > kSetupVersion)
+    return SetupError{SetupError::NewerVersion, std::to_string(version->get<long long>()), {}};
+  return std::nullopt;
+}
+
+std::optional<SetupError> readTexts(const Json& texts, SetupFile& s) {
+  if (!texts.is_object()) return wrongType("texts", "an object");
+  for (const auto& [name, value] : texts.items()) {
+    auto ref = parseControlName(name);
+    if (!ref || ref->kind != ControlRef::Text || !isSetupField(ref->n))
+      return SetupError{SetupError::UnknownControl, name, {}};
+    if (!value.is_string()) return wrongType(name, "a text");
+    s.texts[ref->n] = value.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+std::optional<SetupError> readSwitches(const Json& switches, SetupFile& s) {
+  if (!switches.is_object()) return wrongType("switches", "an object");
+  for (const auto& [name, value] : switches.items()) {
+    if (name == "Tempo") {
+      if (!value.is_string() || !isTempoItem(value.get<std::string>())) return wrongType(name, "tempo");
+      s.tempo = value.get<std::string>();
+      continue;
+    }
+    auto ref = parseControlName(name);
+    if (!ref || (ref->kind != ControlRef::Check && ref->kind != ControlRef::Option))
+      return SetupError{SetupError::UnknownControl, name, {}};
+    if (!value.is_boolean()) return wrongType(name, "true or false");
+    (ref->kind == ControlRef::Check ? s.checks : s.options)[ref->n] = value.get<bool>();
+  }
+  return std::nullopt;
+}
+
+std::optional<SetupError> readText(const Json& j, const char* key, std::optional<std::string>& into) {
+  auto it = j.find(key);
+  if (it == j.end()) return std::nullopt;
+  if (!it->is_string()) return wrongType(key, "a text");
+  into = it->get<std::string>();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isSetupField(int n) {
+  return std::any_of(kDefaultTexts.begin(), kDefaultTexts.end(), [n](const DefaultText& d) { return d.field == n; });
+}
+
+SetupResult parseSetup(std::string_view text) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return SetupError{SetupError::NotJson, std::to_string(e.byte), {}};
+  }
+  if (!j.is_object()) return SetupError{SetupError::NotSetup, {}, {}};
+  if (auto e = readHeader(j)) return *e;
+  constexpr const char* kKeys[] = {"format", "version", "title", "description", "texts", "switches"};
+  for (const auto& [key, value] : j.items())
+    if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys))
+      return SetupError{SetupError::UnknownKey, key, {}};
+  SetupFile s;
+  if (auto e = readText(j, "title", s.title)) return *e;
+  if (auto e = readText(j, "description", s.description)) return *e;
+  if (auto it = j.find("texts"); it != j.end())
+    if (auto e = readTexts(*it, s)) return *e;
+  if (auto it = j.find("switches"); it != j.end())
+    if (auto e = readSwitches(*it, s)) return *e;
+  return s;
+}
+
+std::string serializeSetup(const SetupFile& s) {
+  Json j;
+  j["format"] = kSetupFormat;
+  j["version"] = kSetupVersion;
+  if (s.title) j["title"] = *s.title;
+  if (s.description) j["description"] = *s.description;
+  Json texts = Json::object();
+  for (const auto& [n, text] : s.texts) texts[controlName(TextField{n})] = text;
+  j["texts"] = texts;
+  Json switches = Json::object();
+  for (const auto& [n, on] : s.checks) switches[controlName(CheckBox{n})] = on;
+  for (const auto& [n, on] : s.options) switches[controlName(OptionButton{n})] = on;
+  if (s.tempo) switches["Tempo"] = *s.tempo;
+  j["switches"] = switches;
+  return j.dump(2) + "\n";  // strict: a text that is not UTF-8 throws type_error
+}
+
+SetupResult readSetupFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return SetupError{SetupError::CannotRead, {}, {}};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return SetupError{SetupError::CannotRead, {}, {}};
+  std::string text(kSetupMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return SetupError{SetupError::CannotRead, {}, {}};
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kSetupMaxBytes) return SetupError{SetupError::TooLarge, {}, {}};
+  return parseSetup(text);
+}
+
+std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s) {
+  std::string text;
+  try {
+    text = serializeSetup(s);
+  } catch (const nlohmann::json::type_error&) {
+    return SetupError{SetupError::CannotWrite, "not UTF-8", {}};
+  }
+  auto part = file;
+  part += ".part-" + std::to_string(::getpid());
+  std::error_code ec;
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+      std::filesystem::remove(part, ec);
+      return SetupError{SetupError::CannotWrite, {}, {}};
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    return SetupError{SetupError::CannotWrite, {}, {}};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+std::string expectedRu(const std::string& expected) {
+  if (expected == "a text") return "текст в кавычках";
+  if (expected == "an object") return "список в фигурных скобках";
+  if (expected == "true or false") return "true или false";
+  if (expected == "tempo") {
+    std::string items;
+    for (auto item : kTempoItems) items += (items.empty() ? "«" : ", «") + std::string(item) + "»";
+    return "одно из " + items;
+  }
+  return "целое число от 1";
+}
+
+std::string describeRu(const SetupError& e, const std::string& f) {
+  const std::string file = "Файл «" + f + "»";
+  switch (e.kind) {
+    case SetupError::CannotRead: return "Не удаётся прочитать файл «" + f + "».";
+    case SetupError::TooLarge: return file + " слишком велик для файла опыта (больше 1 МБ).";
+    case SetupError::NotJson: return file + " не является файлом опыта: это не текст JSON (ошибка у байта " + e.detail + ").";
+    case SetupError::NotSetup: return file + " не является файлом опыта Kalvo.";
+    case SetupError::NewerVersion:
+      return file + " записан более новой версией Kalvo (версия формата " + e.detail +
+             "); эта программа открывает опыты версии " + std::to_string(kSetupVersion) + ".";
+    case SetupError::UnknownKey: return file + ": неизвестный раздел «" + e.detail + "».";
+    case SetupError::UnknownControl: return file + ": в окне нет поля или переключателя «" + e.detail + "».";
+    case SetupError::WrongType: return file + ": у «" + e.detail + "» должно быть " + expectedRu(e.expected) + ".";
+    case SetupError::Contradiction:
+      return file + ": в рамке " + e.detail + " должен быть выбран ровно один вариант.";
+    case SetupError::CannotWrite:
+      return e.detail.empty() ? "Не удаётся записать файл «" + f + "»."
+                              : "Не удаётся записать файл «" + f + "»: текст поля не в кодировке UTF-8.";
+  }
+  return file;
+}
+
+std::string describeEn(const SetupError& e, const std::string& f) {
+  const std::string file = "'" + f + "'";
+  switch (e.kind) {
+    case SetupError::CannotRead: return file + ": cannot be read";
+    case SetupError::TooLarge: return file + ": too large for a set-up (over 1 MiB)";
+    case SetupError::NotJson: return file + ": not JSON (fault at byte " + e.detail + ")";
+    case SetupError::NotSetup: return file + ": not a Kalvo set-up (no \"format\": \"kalvo-setup\")";
+    case SetupError::NewerVersion:
+      return file + ": written by a newer Kalvo (format version " + e.detail + ", this one reads " +
+             std::to_string(kSetupVersion) + ")";
+    case SetupError::UnknownKey: return file + ": unknown key '" + e.detail + "'";
+    case SetupError::UnknownControl: return file + ": unknown control '" + e.detail + "'";
+    case SetupError::WrongType: {
+      std::string expected = e.expected;
+      if (expected == "tempo") {
+        expected = "one of";
+        for (auto item : kTempoItems) expected += " '" + std::string(item) + "'";
+      }
+      return file + ": '" + e.detail + "' must be " + expected;
+    }
+    case SetupError::Contradiction: return file + ": " + e.detail + " must have exactly one option selected";
+    case SetupError::CannotWrite:
+      return e.detail.empty() ? file + ": cannot be written" : file + ": cannot be written (a text is not UTF-8)";
+  }
+  return file;
+}
+
+}  // namespace
+
+std::string describe(const SetupError& e, const std::string& file, Language lang) {
+  return lang == Language::Russian ? describeRu(e, file) : describeEn(e, file);
+}
+
+}  // namespace kalvo

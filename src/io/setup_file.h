@@ -1,0 +1,79 @@
+#pragma once
+// Set-up files (.kalvo): every input of the main window that a user can set, kept
+// to prepare an experiment once and open it again, in the window or in kalvo-batch.
+//
+// The file is a small versioned JSON document in UTF-8:
+//   {"format": "kalvo-setup", "version": 1, "title": "…", "description": "…",
+//    "texts": {"Text1": "1E-21", …}, "switches": {"Check6": false, "Option5": true, …,
+//    "Tempo": "реальное время"}}
+// Texts are kept exactly as typed. Every key but "format" and "version" may be
+// missing; a missing control keeps its current value, so files written before a
+// control existed still open. Reading is all or nothing: a file with any fault is
+// refused as a whole.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kalvo {
+
+inline constexpr std::string_view kSetupFormat = "kalvo-setup";
+inline constexpr int kSetupVersion = 1;
+// A set-up is a few kilobytes; anything far larger is not one, and is refused
+// before it is read into memory.
+inline constexpr std::uintmax_t kSetupMaxBytes = 1 << 20;
+
+// The positions of the "Темп" combo box, as its items read.
+inline constexpr std::string_view kTempoItems[] = {"1 шаг / мс", "реальное время", "в 10 раз медленнее",
+                                                   "максимум"};
+
+struct SetupFile {
+  std::optional<std::string> title;
+  std::optional<std::string> description;
+  std::map<int, std::string> texts;  // TextN → text, parameter fields only
+  std::map<int, bool> checks;        // CheckN → ticked
+  std::map<int, bool> options;       // OptionN → selected
+  std::optional<std::string> tempo;  // one of kTempoItems
+};
+
+struct SetupError {
+  enum Kind {
+    CannotRead,
+    TooLarge,
+    NotJson,        // detail: byte offset of the fault
+    NotSetup,       // no "format": "kalvo-setup", or not a JSON object
+    NewerVersion,   // detail: the file's version
+    UnknownKey,     // detail: the key
+    UnknownControl, // detail: the control name
+    WrongType,      // detail: the key; expected: what it must hold
+    Contradiction,  // detail: the frame whose options do not leave one selected
+    CannotWrite,
+  } kind;
+  std::string detail;
+  std::string expected;
+};
+
+// The parameter fields a set-up holds: the inputs with a text of their own at
+// program start. Read-outs, the results table and the guide values the start
+// computes are not part of it (Text41 is, being the cycloid's end angle too).
+bool isSetupField(int n);
+
+using SetupResult = std::variant<SetupFile, SetupError>;
+
+SetupResult parseSetup(std::string_view json);
+// The document, two-space indented, ending in a newline; keys in a fixed order.
+std::string serializeSetup(const SetupFile& s);
+
+SetupResult readSetupFile(const std::filesystem::path& file);
+// Writes to a temporary file beside the target and renames it, so a failed save
+// leaves a previous file whole. Nothing on success.
+std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s);
+
+enum class Language { Russian, English };
+// One sentence naming the file and the problem: Russian for the window, English
+// for kalvo-batch.
+std::string describe(const SetupError& e, const std::string& file, Language lang);
+
+}  // namespace kalvo

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the real kalvo-batch executable: its exit status, stdout and stderr.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kalvo::batchtest {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+inline std::string quoted(const std::string& a) {
+  std::string q = "'";
+  for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+inline Result run(const std::vector<std::string>& args) {
+  auto errFile = std::filesystem::temp_directory_path() / ("kalvo-batch-err-" + std::to_string(::getpid()));
+  std::string cmd = quoted(KALVO_BATCH_EXE);
+  for (const auto& a : args) cmd += " " + quoted(a);
+  cmd += " 2>" + quoted(errFile.string());
+  Result r;
+  FILE* pipe = ::popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+  int status = ::pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(errFile);
+  std::stringstream ss;
+  ss << e.rdbuf();
+  r.err = ss.str();
+  std::filesystem::remove(errFile);
+  return r;
+}
+
+inline std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace kalvo::batchtest

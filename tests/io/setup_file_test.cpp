@@ -1,0 +1,229 @@
+// Set-up files: the document both ways, every kind of bad file, all or nothing
+// on the panel, tolerance of files that lack controls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/memory_panel.h"
+#include "core/model.h"
+#include "core/setup/window_load.h"
+#include "io/setup_file.h"
+#include "io/setup_panel.h"
+
+namespace kalvo {
+namespace {
+
+struct Window {
+  Model model;
+  MemoryPanel panel;
+  Window() { LoadWindow(model, panel); }
+};
+
+std::string header() { return R"("format": "kalvo-setup", "version": 1)"; }
+
+struct BadCase {
+  const char* name;
+  std::string json;
+  SetupError::Kind kind;
+  std::string detail;
+};
+
+class BadSetUp : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadSetUp, IsRefusedWithItsReason) {
+  const auto& c = GetParam();
+  auto r = parseSetup(c.json);
+  ASSERT_TRUE(std::holds_alternative<SetupError>(r));
+  const auto& e = std::get<SetupError>(r);
+  EXPECT_EQ(e.kind, c.kind);
+  EXPECT_EQ(e.detail, c.detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadSetUp,
+    ::testing::Values(
+        BadCase{"NotJson", "Text1=5", SetupError::NotJson, "1"},
+        BadCase{"CutShort", "{" + header() + ", \"texts\": {", SetupError::NotJson, "51"},
+        BadCase{"InvalidUtf8", "{" + header() + ", \"title\": \"\xff\"}", SetupError::NotJson, "51"},
+        BadCase{"AnArray", "[1, 2]", SetupError::NotSetup, ""},
+        BadCase{"NoFormat", R"({"version": 1})", SetupError::NotSetup, ""},
+        BadCase{"OtherFormat", R"({"format": "kalvo-study", "version": 1})", SetupError::NotSetup, ""},
+        BadCase{"NewerVersion", R"({"format": "kalvo-setup", "version": 2})", SetupError::NewerVersion, "2"},
+        BadCase{"NoVersion", R"({"format": "kalvo-setup"})", SetupError::WrongType, "version"},
+        BadCase{"VersionAsText", R"({"format": "kalvo-setup", "version": "1"})", SetupError::WrongType, "version"},
+        BadCase{"VersionZero", R"({"format": "kalvo-setup", "version": 0})", SetupError::WrongType, "version"},
+        BadCase{"UnknownKey", "{" + header() + R"(, "text": {}})", SetupError::UnknownKey, "text"},
+        BadCase{"UnknownField", "{" + header() + R"(, "texts": {"Text6": "1"}})", SetupError::UnknownControl,
+                "Text6"},
+        BadCase{"ReadOutField", "{" + header() + R"(, "texts": {"Text31": "1"}})", SetupError::UnknownControl,
+                "Text31"},
+        BadCase{"ButtonAsSwitch", "{" + header() + R"(, "switches": {"Command1": true}})",
+                SetupError::UnknownControl, "Command1"},
+        BadCase{"CheckAsText", "{" + header() + R"(, "switches": {"Check22": true}})", SetupError::UnknownControl,
+                "Check22"},
+        BadCase{"NumberForText", "{" + header() + R"(, "texts": {"Text4": 1000}})", SetupError::WrongType, "Text4"},
+        BadCase{"NumberForCheck", "{" + header() + R"(, "switches": {"Check6": 1}})", SetupError::WrongType,
+                "Check6"},
+        BadCase{"TextsAsList", "{" + header() + R"(, "texts": ["1"]})", SetupError::WrongType, "texts"},
+        BadCase{"TitleAsNumber", "{" + header() + R"(, "title": 5})", SetupError::WrongType, "title"},
+        BadCase{"UnknownTempo", "{" + header() + R"(, "switches": {"Tempo": "быстро"}})", SetupError::WrongType,
+                "Tempo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetUpDocument, RoundTripKeepsTextsExactlyAsTyped) {
+  SetupFile s;
+  s.title = "Циклоида \"быстрее\"";
+  s.description = "Две строки\nтекста";
+  s.texts = {{1, "1e-21"}, {4, " 1000 "}, {9, "-9,5"}, {41, ""}};
+  s.checks = {{6, true}, {17, false}};
+  s.options = {{5, true}, {6, false}};
+  s.tempo = "реальное время";
+  auto back = parseSetup(serializeSetup(s));
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(back));
+  const auto& b = std::get<SetupFile>(back);
+  EXPECT_EQ(b.title, s.title);
+  EXPECT_EQ(b.description, s.description);
+  EXPECT_EQ(b.texts, s.texts);
+  EXPECT_EQ(b.checks, s.checks);
+  EXPECT_EQ(b.options, s.options);
+  EXPECT_EQ(b.tempo, s.tempo);
+  EXPECT_NE(serializeSetup(s).find("\"Text9\": \"-9,5\""), std::string::npos) << "UTF-8 and texts as typed";
+}
+
+TEST(SetUpDocument, TextThatIsNotUtf8CannotBeWritten) {
+  SetupFile s;
+  s.texts[1] = "\xc3";
+  auto file = std::filesystem::temp_directory_path() / ("kalvo-utf8-" + std::to_string(::getpid()) + ".kalvo");
+  auto e = writeSetupFile(file, s);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->kind, SetupError::CannotWrite);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(SetUpPanel, CaptureHoldsEveryInputAndNoReadOut) {
+  Window w;
+  auto s = captureSetup(w.panel);
+  EXPECT_EQ(s.texts.size(), kDefaultTexts.size());
+  EXPECT_EQ(s.texts.at(20), "-2.455");
+  EXPECT_EQ(s.texts.count(31), 0u) << "read-out X";
+  EXPECT_EQ(s.texts.count(14), 0u) << "R2, computed by the start";
+  EXPECT_EQ(s.texts.count(61), 0u) << "travel time T1";
+  EXPECT_EQ(s.checks.size(), 21u);
+  EXPECT_EQ(s.options.size(), 19u);
+  EXPECT_TRUE(s.options.at(6));
+  EXPECT_TRUE(s.checks.at(18));
+}
+
+TEST(SetUpPanel, FileWithoutSomeControlsKeepsTheirValues) {
+  // A file written before a control existed names only the others.
+  Window w;
+  w.panel.setText(TextField{5}, "3");
+  w.panel.setChecked(CheckBox{6}, true);
+  auto r = parseSetup(R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "50"}})");
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
+  EXPECT_FALSE(applySetup(std::get<SetupFile>(r), w.panel));
+  EXPECT_EQ(w.panel.text(TextField{4}), "50");
+  EXPECT_EQ(w.panel.text(TextField{5}), "3");
+  EXPECT_TRUE(w.panel.checked(CheckBox{6}));
+  EXPECT_TRUE(w.panel.selected(OptionButton{6}));
+}
+
+TEST(SetUpPanel, SelectingAnOptionDeselectsItsFrame) {
+  Window w;
+  SetupFile s;
+  s.options = {{5, true}, {13, true}};
+  EXPECT_FALSE(applySetup(s, w.panel));
+  EXPECT_TRUE(w.panel.selected(OptionButton{5}));
+  EXPECT_FALSE(w.panel.selected(OptionButton{6}));
+  EXPECT_TRUE(w.panel.selected(OptionButton{13}));
+  EXPECT_FALSE(w.panel.selected(OptionButton{12}));
+}
+
+struct FrameCase {
+  const char* name;
+  std::map<int, bool> options;
+  const char* frame;
+};
+
+class ContradictingOptions : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(ContradictingOptions, ApplyNothing) {
+  Window w;
+  SetupFile s;
+  s.texts = {{4, "1"}};
+  s.checks = {{6, true}};
+  s.options = GetParam().options;
+  auto e = applySetup(s, w.panel);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->kind, SetupError::Contradiction);
+  EXPECT_EQ(e->detail, GetParam().frame);
+  EXPECT_EQ(w.panel.text(TextField{4}), "1000") << "all or nothing";
+  EXPECT_FALSE(w.panel.checked(CheckBox{6}));
+  EXPECT_TRUE(w.panel.selected(OptionButton{6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContradictingOptions,
+                         ::testing::Values(FrameCase{"TwoSelected", {{5, true}, {6, true}}, "Frame3"},
+                                           FrameCase{"SelectedOneUnselected", {{6, false}}, "Frame3"},
+                                           FrameCase{"NoneOfFour", {{12, false}, {13, false}}, "Frame6"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SetUpFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("kalvo-setup-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(SetUpFiles, MissingFileAndFolderCannotBeRead) {
+  for (const auto& file : {dir / "none.kalvo", dir}) {
+    auto r = readSetupFile(file);
+    ASSERT_TRUE(std::holds_alternative<SetupError>(r));
+    EXPECT_EQ(std::get<SetupError>(r).kind, SetupError::CannotRead);
+  }
+}
+
+TEST_F(SetUpFiles, HugeFileIsRefusedUnread) {
+  std::ofstream(dir / "big.kalvo") << std::string(kSetupMaxBytes + 1, ' ');
+  auto r = readSetupFile(dir / "big.kalvo");
+  ASSERT_TRUE(std::holds_alternative<SetupError>(r));
+  EXPECT_EQ(std::get<SetupError>(r).kind, SetupError::TooLarge);
+}
+
+TEST_F(SetUpFiles, FailedSaveLeavesThePreviousFileWhole) {
+  SetupFile s;
+  s.texts[4] = "1";
+  ASSERT_FALSE(writeSetupFile(dir / "a.kalvo", s));
+  auto e = writeSetupFile(dir / "missing" / "a.kalvo", s);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->kind, SetupError::CannotWrite);
+  std::filesystem::create_directory(dir / "a.kalvo.dir");
+  s.texts[4] = "2";
+  // A folder in the way of the rename: the save fails, the old file stays.
+  auto blocked = writeSetupFile(dir / "a.kalvo.dir", s);
+  EXPECT_TRUE(blocked);
+  auto r = readSetupFile(dir / "a.kalvo");
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
+  EXPECT_EQ(std::get<SetupFile>(r).texts.at(4), "1");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "no part file left behind";
+}
+
+TEST(SetUpMessages, NameTheFileAndTheProblem) {
+  SetupError e{SetupError::UnknownControl, "Text6", {}};
+  EXPECT_EQ(describe(e, "/tmp/a.kalvo", Language::Russian),
+            "Файл «/tmp/a.kalvo»: в окне нет поля или переключателя «Text6».");
+  EXPECT_EQ(describe(e, "/tmp/a.kalvo", Language::English), "'/tmp/a.kalvo': unknown control 'Text6'");
+  SetupError v{SetupError::NewerVersion, "3", {}};
+  EXPECT_NE(describe(v, "x.kalvo", Language::Russian).find("версия формата 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalvo
