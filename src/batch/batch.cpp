@@ -11,12 +11,9 @@
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
-<<<<<<< HEAD
-#include "study/window_study.h"
-=======
 #include "io/setup_panel.h"
 #include "io/trace.h"
->>>>>>> main
+#include "study/window_study.h"
 
 namespace kalvo {
 
@@ -151,11 +148,13 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
 
 namespace {
 
-// The switches that give the indicators their units, as the actions leave them.
+// The switches that give the indicators their units, as the set-up and the
+// actions leave them.
 IndicatorBasis basisAfterActions(const BatchOptions& o) {
   Model m;
   MemoryPanel p;
   LoadWindow(m, p);
+  if (o.setup) applySetup(*o.setup, p);
   for (const Action& a : o.actions) {
     if (a.kind == Action::SetCheck) p.setChecked(CheckBox{a.n}, a.value == "1");
     if (a.kind == Action::SelectOption) p.select(OptionButton{a.n});
@@ -313,30 +312,22 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
-  return RunParsed(options, out, err);
+  return RunParsed(std::move(options), out, err, plot);
 }
 
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   if (options.merge) return RunMerge(*options.merge, err);
-<<<<<<< HEAD
-  if (!options.sweepArgs.empty() || options.columns || options.shard || options.plotFile) return RunSweepArgs(options, out, err, plot);
-  BatchRun run(options);
-  runActions(run, options.actions);
-  out << resultJson(run, options.model).dump(1) << "\n";
-  return run.interrupted ? kInterruptedStatus : 0;
-=======
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;
   }
-  const bool study = !options.sweepArgs.empty() || options.columns || options.shard;
+  const bool study = !options.sweepArgs.empty() || options.columns || options.shard || options.plotFile;
   if (study && (options.saveSetupFile || options.traceFile)) {
     err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
     return 2;
   }
-  if (study) return RunSweepArgs(options, out, err);
+  if (study) return RunSweepArgs(options, out, err, plot);
   return RunOnce(options, out, err);
->>>>>>> main
 }
 
 }  // namespace kalvo

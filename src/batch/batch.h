@@ -12,11 +12,8 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
-<<<<<<< HEAD
-#include "study/study_results.h"
-=======
 #include "io/setup_file.h"
->>>>>>> main
+#include "study/study_results.h"
 
 namespace kalvo {
 
@@ -72,17 +69,19 @@ void runActions(BatchRun& run, const std::vector<Action>& actions);
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m);
 
-// Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
-// 1 for a failed write of a study, 130 when interrupted. "merge" as the first
-// argument joins the parts of a sharded study instead (see study/shard.h).
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// The same after the command line was parsed.
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err);
-
 // Draws a study's chart into a PNG or SVG file (by its suffix); false when it
 // cannot be written. The runner's library knows no drawing: kalvo-batch gives it
 // one when it is built with the window's chart.
 using PlotWriter = std::function<bool(const ChartData& chart, const std::string& file)>;
+
+// Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
+// 1 for a failed write of a study, 130 when interrupted. "merge" as the first
+// argument joins the parts of a sharded study instead (see study/shard.h).
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same after the command line was parsed (the options are completed with
+// the --setup file's content), --plot drawn by plot.
+int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err, const PlotWriter& plot = {});
+
 // RunBatch with --plot drawn by plot (without one, --plot is refused); a failed
 // plot is exit status 1.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot);

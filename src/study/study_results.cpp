@@ -41,7 +41,7 @@ bool StudyResults::arrived(int64_t k, int trajectory) const {
   const int c = m_travelColumn[trajectory];
   if (c < 0) return true;
   auto t = parseNumber(m_records[k].cells[c], m_layout.format);
-  return t && *t > 0;  // a travel time of 0 is the model's "not yet arrived"
+  return t && *t != 0;  // a travel time of 0 is the model's "not yet arrived"
 }
 
 std::optional<double> StudyResults::value(int64_t k, size_t c) const {
