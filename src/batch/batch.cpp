@@ -169,7 +169,7 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   std::string why;
   auto refuse = [&](const std::string& line) {
-    err << "kalvo-batch: " << line << "\n";
+    err << "kalvo-batch: " << oneLine(line) << "\n";
     return 2;
   };
   SweepPlan plan;
@@ -297,7 +297,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
   if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
-    err << "kalvo-batch: merge: " << *why << "\n";
+    err << "kalvo-batch: merge: " << oneLine(*why) << "\n";
     return 1;
   }
   return 0;
@@ -312,10 +312,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options;
   if (auto status = parseBatchArgs(args, options, out, err)) return *status;
-  return RunParsed(std::move(options), out, err, plot);
+  return RunParsed(options, out, err, plot);
 }
 
-int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
+int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
+  BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";

@@ -78,9 +78,8 @@ using PlotWriter = std::function<bool(const ChartData& chart, const std::string&
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// The same after the command line was parsed (the options are completed with
-// the --setup file's content), --plot drawn by plot.
-int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err, const PlotWriter& plot = {});
+// The same after the command line was parsed, --plot drawn by plot.
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err, const PlotWriter& plot = {});
 
 // RunBatch with --plot drawn by plot (without one, --plot is refused); a failed
 // plot is exit status 1.

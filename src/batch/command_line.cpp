@@ -105,7 +105,8 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
              if (!parseAnswers(list, o.answers, why)) throw CLI::ValidationError("--answers", why);
          },
          "answers to the Yes/No questions in order (\"yes\" once used up)")
-      ->type_name("yes,no,...");
+      ->type_name("yes,no,...")
+      ->allow_extra_args(false);
   app.add_option("--data-dir", o.dataDir, "folder of kalvo.dat (default: the current folder)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -113,7 +114,8 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
   app.add_option("--sweep", o.sweepArgs,
                  "a parameter study: the actions once per value, CSV out (repeatable:\n"
                  "every combination, the last --sweep varying fastest)")
-      ->type_name("TextN=FROM:TO:STEP");
+      ->type_name("TextN=FROM:TO:STEP")
+      ->allow_extra_args(false);
   app.add_option("--columns", o.columns,
                  "the study's columns: TextN (its text after the run), messages,\n"
                  "or a model item (Tk[2] for an array's item)")
@@ -167,13 +169,13 @@ std::string whyNotTaken(const std::string& arg) {
   return why;
 }
 
+}  // namespace
+
 std::string oneLine(std::string text) {
   for (char& c : text)
-    if (c == '\n') c = ' ';
+    if (c == '\n' || c == '\r') c = ' ';
   return text;
 }
-
-}  // namespace
 
 std::optional<Action> parseAction(const std::string& word, std::string& why) {
   auto eq = word.find('=');
@@ -231,6 +233,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
   CLI::App* mergeCommand = app.add_subcommand(
       "merge", "join the CSV parts of a sharded sweep (any order, each with its kalvo.dat beside it)\n"
                "into OUT.csv, their data appended to kalvo.dat in --data-dir");
+  mergeCommand->allow_extras(false);
   mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
       ->required()
       ->expected(2, 1000000)

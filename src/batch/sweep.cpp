@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "core/integration/data_file.h"
 #include "io/setup_panel.h"
@@ -119,7 +120,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
   if (failure.empty()) flushed();
   if (!failure.empty()) {
-    err << failure << " (stopped after " << end.delivered << " of " << end.total << " combinations)\n";
+    err << oneLine(failure) << " (stopped after " << end.delivered << " of " << end.total << " combinations)\n";
     return 1;
   }
   if (end.cancelled) {

@@ -24,6 +24,7 @@ class MainWindow;
 
 namespace kalvo {
 
+class ExperimentFiles;
 class PictureWidget;
 
 class MainWindow : public QMainWindow {
@@ -48,9 +49,13 @@ class MainWindow : public QMainWindow {
   bool busy() const { return m_busy; }
   // The results table as tab-separated text: headings, then one line per trajectory.
   QString tableText() const;
+  // Set-ups, examples and the run's data.
+  ExperimentFiles& files() { return *m_files; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -64,6 +69,8 @@ class MainWindow : public QMainWindow {
   void requestClose();
 
   void setUpPictures();
+  void setUpFiles();
+  bool takeSetupDrop(QEvent* event);
   void setUpTableMenu();
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
@@ -78,6 +85,7 @@ class MainWindow : public QMainWindow {
   Tempo m_tempo;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  ExperimentFiles* m_files = nullptr;
   QPointer<StudyWindow> m_study;
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
