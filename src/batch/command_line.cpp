@@ -121,6 +121,13 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
                  "or a model item (Tk[2] for an array's item)")
       ->type_name("NAME,...")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--plot", o.plotFile,
+                 "draw the sweep's chart into FILE.svg or FILE.png: the first travel time or\n"
+                 "indicator column's quantity against the first --sweep, one line per\n"
+                 "trajectory (and per value of a second --sweep), gaps where a run ended\n"
+                 "with a message or did not arrive")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--shard", o.shard,
                  "run only part K of N of the sweep's combinations (0 <= K < N, contiguous:\n"
                  "part 0 the first ones), framed for 'kalvo-batch merge'")
