@@ -105,7 +105,8 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
              if (!parseAnswers(list, o.answers, why)) throw CLI::ValidationError("--answers", why);
          },
          "answers to the Yes/No questions in order (\"yes\" once used up)")
-      ->type_name("yes,no,...");
+      ->type_name("yes,no,...")
+      ->allow_extra_args(false);
   app.add_option("--data-dir", o.dataDir, "folder of kalvo.dat (default: the current folder)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -113,11 +114,19 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
   app.add_option("--sweep", o.sweepArgs,
                  "a parameter study: the actions once per value, CSV out (repeatable:\n"
                  "every combination, the last --sweep varying fastest)")
-      ->type_name("TextN=FROM:TO:STEP");
+      ->type_name("TextN=FROM:TO:STEP")
+      ->allow_extra_args(false);
   app.add_option("--columns", o.columns,
                  "the study's columns: TextN (its text after the run), messages,\n"
                  "or a model item (Tk[2] for an array's item)")
       ->type_name("NAME,...")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--plot", o.plotFile,
+                 "draw the sweep's chart into FILE.svg or FILE.png: the first travel time or\n"
+                 "indicator column's quantity against the first --sweep, one line per\n"
+                 "trajectory (and per value of a second --sweep), gaps where a run ended\n"
+                 "with a message or did not arrive")
+      ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--shard", o.shard,
                  "run only part K of N of the sweep's combinations (0 <= K < N, contiguous:\n"
@@ -160,13 +169,13 @@ std::string whyNotTaken(const std::string& arg) {
   return why;
 }
 
+}  // namespace
+
 std::string oneLine(std::string text) {
   for (char& c : text)
-    if (c == '\n') c = ' ';
+    if (c == '\n' || c == '\r') c = ' ';
   return text;
 }
-
-}  // namespace
 
 std::optional<Action> parseAction(const std::string& word, std::string& why) {
   auto eq = word.find('=');
@@ -224,6 +233,16 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
   CLI::App* mergeCommand = app.add_subcommand(
       "merge", "join the CSV parts of a sharded sweep (any order, each with its kalvo.dat beside it)\n"
                "into OUT.csv, their data appended to kalvo.dat in --data-dir");
+  mergeCommand->allow_extras(false);
+  // A command's help ends with its own notes, not the run's actions.
+  mergeCommand->footer(
+      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the merge was\n"
+      "refused (nothing is written then), 2 for an unusable argument.\n"
+      "\n"
+      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
+      "  kalvo-batch --data-dir a --shard 0/2 --sweep Text19=3:12:3 --columns Text41 Command1 >a/part.csv\n"
+      "  kalvo-batch --data-dir b --shard 1/2 --sweep Text19=3:12:3 --columns Text41 Command1 >b/part.csv\n"
+      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
   mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
       ->required()
       ->expected(2, 1000000)

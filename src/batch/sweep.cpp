@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "core/integration/data_file.h"
 #include "io/setup_panel.h"
@@ -108,6 +109,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     std::string row = csvRow(point);
     csvHash = fnv1a(row, csvHash);
     out << row;
+    if (sweep.onPoint) sweep.onPoint(point);
     pending += row.size();
     if (pending < kFlushBytes) return true;
     pending = 0;
@@ -118,7 +120,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
   if (failure.empty()) flushed();
   if (!failure.empty()) {
-    err << failure << " (stopped after " << end.delivered << " of " << end.total << " combinations)\n";
+    err << oneLine(failure) << " (stopped after " << end.delivered << " of " << end.total << " combinations)\n";
     return 1;
   }
   if (end.cancelled) {

@@ -88,6 +88,20 @@ TEST_F(BatchRun, OneOperationListsEachMessageOnce) {
   EXPECT_EQ(j["steps"], 1);
 }
 
+// A data folder that does not exist: the message names the file and the reason,
+// and without "File" the experiment runs all the same.
+TEST_F(BatchRun, MissingDataFolderIsNamedAndARunWithoutRecordsGoesOn) {
+  const auto missing = dir / "missing";
+  Result r = run({"--data-dir", missing.string(), "Command1", "ticks=2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["messages"].size(), 1u);
+  EXPECT_EQ(j["messages"][0]["text"],
+            "Не удаётся записать файл данных " + (missing / "kalvo.dat").string() + ": нет такой папки");
+  EXPECT_EQ(j["stepping"], true);
+  EXPECT_EQ(j["steps"], 2);
+}
+
 TEST_F(BatchRun, ActionsRunInOrderAndExitEndsTheList) {
   auto j = json({"Check2=0", "Option9=1", "Command9", "Command9", "Command4", "Command1"});
   EXPECT_EQ(j["switches"]["Check2"], 0);
@@ -134,6 +148,14 @@ TEST_F(BatchRun, PartialStartShowsWhatWasStored) {
   EXPECT_EQ(m["Kj"], 0.0);
 }
 
+// Field texts in any script reach the JSON as they were typed.
+TEST_F(BatchRun, NonAsciiTextsCarriedThrough) {
+  auto j = json({"Text1=масса 1€ 𝑚", "Text9=–5", "Command1"});
+  EXPECT_EQ(j["fields"]["Text1"], "масса 1€ 𝑚");
+  EXPECT_EQ(j["fields"]["Text9"], "–5");
+  ASSERT_EQ(j["messages"].size(), 1u) << "neither converts: the start is refused";
+}
+
 struct BadArgs {
   const char* name;
   std::vector<std::string> args;
@@ -159,7 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
                       BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
                       BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}},
-                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}}),
+                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}},
+                      BadArgs{"TextNotUtf8", {"Text1=\xff\xfe", "ticks=1"}},
+                      BadArgs{"TextCutUtf8", {"Text1=\xd0", "ticks=1"}},
+                      BadArgs{"TextOverlongUtf8", {"Text1=\xc0\xaf", "ticks=1"}},
+                      BadArgs{"TextSurrogateUtf8", {"Text1=\xed\xa0\x80", "ticks=1"}},
+                      BadArgs{"MergeOnePath", {"merge", "out.csv"}},
+                      BadArgs{"SweepWithALineEnd", {"--sweep", "Text9=1\n2:3:1", "--columns", "T"}},
+                      BadArgs{"UnknownControlWithALineEnd", {"Text\n9=1"}},
+                      BadArgs{"MergeUnknownOption", {"merge", "--fast", "out.csv", "part.csv"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Reason {
@@ -204,6 +234,14 @@ TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
     EXPECT_NE(r.out.find(std::string("\n  ") + action + " "), std::string::npos) << action;
   EXPECT_NE(r.out.find("\n  kalvo-batch Check6=1 Command1 ticks=600"), std::string::npos);
   EXPECT_EQ(run({"Command1", "-h"}).out, r.out) << "-h anywhere, before the actions run";
+}
+
+TEST(BatchCommandLine, MergeHelpIsTheCommandsOwn) {
+  Result r = run({"merge", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Usage: kalvo-batch merge"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  kalvo-batch merge all.csv"), std::string::npos) << "its example";
+  EXPECT_EQ(r.out.find("TextN=VALUE"), std::string::npos) << "the run's actions are no part of a merge";
 }
 
 TEST(BatchCommandLine, VersionIsTheProjectVersion) {

@@ -114,6 +114,15 @@ TEST_F(Sweeps, ToIncludedWithinRoundingAndCellsQuoted) {
   EXPECT_EQ(lines(comma.out)[1], "\"0,5\",\"0,5\",\"0,5\"");
 }
 
+// Options may stand between and after the actions; each --sweep takes one value.
+TEST_F(Sweeps, OptionsAmongTheActions) {
+  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text9=-9:-8:1", "Command1", "--sweep", "Text7=0:0.1:0.1",
+                  "--answers", "no", "ticks=3", "--columns", "Text31"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lines(r.out).size(), 1u + 2 * 2);
+  EXPECT_EQ(lines(r.out)[0], "Text9,Text7,Text31");
+}
+
 struct BadSweep {
   const char* name;
   std::vector<std::string> args;
@@ -144,7 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSweep{"ArrayWithoutIndex", {"--sweep", "Text9=0:1:1", "--columns", "Tk"}},
                       BadSweep{"IndexOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "Tk[6]"}},
                       BadSweep{"IndexZero", {"--sweep", "Text9=0:1:1", "--columns", "Sv[0]"}},
-                      BadSweep{"EmptyColumns", {"--sweep", "Text9=0:1:1", "--columns", ""}}),
+                      BadSweep{"EmptyColumns", {"--sweep", "Text9=0:1:1", "--columns", ""}},
+                      // 65536^4 = 2^64: wraps to 0 in 64-bit arithmetic.
+                      BadSweep{"ProductWrapsToZero",
+                               {"--sweep", "Text9=1:65536:1", "--sweep", "Text7=1:65536:1", "--sweep",
+                                "Text8=1:65536:1", "--sweep", "Text10=1:65536:1", "--columns", "T"}},
+                      BadSweep{"MillionByMillion",
+                               {"--sweep", "Text9=1:1000000:1", "--sweep", "Text7=1:1000000:1", "--columns", "T"}},
+                      BadSweep{"ShardWithoutSweep", {"--shard", "0/2", "Command1"}},
+                      BadSweep{"ShardOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "2/2"}},
+                      BadSweep{"ShardNotAFraction", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "1"}},
+                      BadSweep{"PlotWithoutSweep", {"--plot", "t.svg", "Command1"}},
+                      BadSweep{"PlotOfNoKnownType", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--plot", "t.pdf"}},
+                      BadSweep{"PlotWithoutMeasuredColumn", {"--sweep", "Text9=0:1:1", "--columns", "R2,messages", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfThreeSweeps", {"--sweep", "Text9=0:1:1", "--sweep", "Text10=0:1:1", "--sweep", "Text19=4:5:1",
+                                                     "--columns", "Tk[1]", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfAShard", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,9 @@ void PlotChannels(Model& m, Panel& p);
 void WriteReadouts(Model& m, Panel& p, int s);
 // The read-out "Dfi" after "+" or "--", at once, unless "X,Y" holds that field.
 void ShowDfi(const Model& m, Panel& p);
+// The colour of trajectory i (1..5) on the oscillogram: line cyan, cycloid blue,
+// parabola green, arc red, free motion olive. Charts of studies use the same.
+Rgb OscillogramColour(int i);
 // "Очистить графики": clear both pictures and draw their grids.
 void ClearGraphs(Model& m, Panel& p);
 
