@@ -47,6 +47,7 @@ constexpr VariantPair kVariantPairs[] = {{7, 2}, {13, 3}, {12, 4}};
 // Fixed labels of the oscillogram: values of the axes of its coordinate system
 // (0, 4)-(14, -4) and the label of each, by objectName.
 constexpr double kOscLeft = 0, kOscTop = 4, kOscRight = 14, kOscBottom = -4;
+constexpr double kOscMaxAspect = 2.5;  // width to height; 14 cm by 8 cm is 1.75
 struct AxisLabel {
   const char* name;
   double value;
@@ -400,7 +401,12 @@ void MainWindow::placeOscillogram() {
     labelHeight = std::max(labelHeight, hint.height());
   }
   const int left = labelWidth + 5, top = labelHeight / 2 + 1, bottom = labelHeight + 3, right = 5;
-  const QRect area(left, top, std::max(1, box->width() - left - right), std::max(1, box->height() - top - bottom));
+  // No wider than kOscMaxAspect times its height, so that a short wide box does
+  // not flatten the curves into lines; centred in the room left over.
+  const int height = std::max(1, box->height() - top - bottom);
+  const int room = box->width() - left - right;
+  const int width = std::clamp(room, 1, static_cast<int>(kOscMaxAspect * height));
+  const QRect area(left + std::max(0, room - width) / 2, top, width, height);
   m_ui->Picture2->setGeometry(area);
   frameAround(1, area);
 
@@ -409,7 +415,7 @@ void MainWindow::placeOscillogram() {
   for (const auto& l : kOscYLabels) {
     auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
     QSize hint = label->sizeHint();
-    label->setGeometry(left - 4 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(), hint.height());
+    label->setGeometry(area.left() - 5 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(), hint.height());
   }
   for (const auto& l : kOscXLabels) {
     auto* label = box->findChild<QLabel*>(QLatin1String(l.name));

@@ -309,6 +309,10 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   const int leftSlack = leftLayout->geometry().width() - leftLayout->minimumSize().width();
   EXPECT_TRUE(bottomGap <= 8 || leftSlack <= 8) << "bottom gap " << bottomGap << ", left slack " << leftSlack;
   EXPECT_GE(p1.width(), 300) << "the trajectory view stays usable";
+  const QWidget& p2 = window->picture2();
+  EXPECT_LE(p2.width(), 2.5 * p2.height() + 1) << "the oscillogram keeps a sensible aspect";
+  EXPECT_GE(p2.width(), 1.5 * p2.height());
+  EXPECT_GE(p2.height(), 150);
   EXPECT_EQ(rightPanel->width(), p1.width() + 2) << "the view and its frame fill the column";
 }
 
