@@ -341,6 +341,10 @@ TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
 // ---- stepping by clicks ----
 
 TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
+  // A screen the window fits, the layout settled: the pictures keep their size.
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1280, 770);
+  QTest::qWait(100);
   click(1);
   EXPECT_TRUE(panel().timerOn());
   EXPECT_GT(window->picture1().inkPixels(), 0) << "the first start draws the grid";
