@@ -90,6 +90,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
   setUpFiles();
+  m_ui->studyButton->setEnabled(true);
+  connect(m_ui->studyButton, &QPushButton::clicked, this, &MainWindow::openStudy);
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
     w->installEventFilter(this);
@@ -173,6 +175,16 @@ void MainWindow::openAbout() {
   m_about->show();
 }
 
+// The study window belongs to the main window (it reads the main window's
+// set-up when a study begins) and closes with it; while open, the button brings
+// it forward.
+void MainWindow::openStudy() {
+  if (!m_study) m_study = new StudyWindow(*m_panel, this);
+  m_study->show();
+  m_study->raise();
+  m_study->activateWindow();
+}
+
 void MainWindow::requestClose() {
   if (m_busy)
     m_closePending = true;  // closed when the operation that asked has ended
@@ -187,6 +199,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   m_timer1.stop();  // a closed window makes no more steps
+  if (m_study) m_study->close();  // a study works on this window's set-up
   QMainWindow::closeEvent(event);
 }
 

@@ -15,6 +15,7 @@ class QScrollArea;
 #include "core/model.h"
 #include "ui/about_window.h"
 #include "ui/qt_panel.h"
+#include "ui/study_window.h"
 #include "ui/tempo.h"
 
 namespace Ui {
@@ -41,6 +42,8 @@ class MainWindow : public QMainWindow {
   PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
   // The About window while it is open, else null.
   AboutWindow* aboutWindow() const { return m_about; }
+  // The study window once "Исследование…" has opened it, else null.
+  StudyWindow* studyWindow() const { return m_study; }
   const Tempo& tempo() const { return m_tempo; }
   // True while an operation (a click or a tick) is running.
   bool busy() const { return m_busy; }
@@ -62,6 +65,7 @@ class MainWindow : public QMainWindow {
   void runOperation(Operation&& op);
 
   void openAbout();
+  void openStudy();
   void requestClose();
 
   void setUpPictures();
@@ -82,6 +86,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
   ExperimentFiles* m_files = nullptr;
+  QPointer<StudyWindow> m_study;
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;

@@ -225,6 +225,14 @@ TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
   EXPECT_EQ(run({"Command1", "-h"}).out, r.out) << "-h anywhere, before the actions run";
 }
 
+TEST(BatchCommandLine, MergeHelpIsTheCommandsOwn) {
+  Result r = run({"merge", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Usage: kalvo-batch merge"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  kalvo-batch merge all.csv"), std::string::npos) << "its example";
+  EXPECT_EQ(r.out.find("TextN=VALUE"), std::string::npos) << "the run's actions are no part of a merge";
+}
+
 TEST(BatchCommandLine, VersionIsTheProjectVersion) {
   Result r = run({"--version"});
   EXPECT_EQ(r.status, 0);
