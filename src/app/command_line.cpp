@@ -17,6 +17,7 @@ constexpr const char* kDescription =
     "fastest? which path has the least action?), and two light rays cross twenty layers.\n";
 
 constexpr const char* kFooter =
+    "kalvo FILE.kalvo opens that set-up file in the window, as \"Открыть опыт…\" does.\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as well.\n"
     "Each start of an experiment appends to kalvo.dat beside the program, or in the\n"
     "user's data folder when the program's folder is not writable.\n"

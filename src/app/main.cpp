@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "ui/experiment_files.h"
 #include "ui/main_window.h"
 #include "ui/test_run.h"
 #include "version.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
   try {
     kalvo::MainWindow window;
     window.showMaximized();
+    if (auto setup = kalvo::ExperimentFiles::setupFileArgument(app.arguments()))
+      QTimer::singleShot(0, &window, [&window, path = *setup] { window.files().openSetup(path); });
     auto testRun = kalvo::TestRun::fromArguments(app.arguments());
     if (testRun) testRun->begin(window);
     return app.exec();

@@ -23,6 +23,7 @@ class MainWindow;
 
 namespace kalvo {
 
+class ExperimentFiles;
 class PictureWidget;
 
 class MainWindow : public QMainWindow {
@@ -45,9 +46,13 @@ class MainWindow : public QMainWindow {
   bool busy() const { return m_busy; }
   // The results table as tab-separated text: headings, then one line per trajectory.
   QString tableText() const;
+  // Set-ups, examples and the run's data.
+  ExperimentFiles& files() { return *m_files; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -60,6 +65,8 @@ class MainWindow : public QMainWindow {
   void requestClose();
 
   void setUpPictures();
+  void setUpFiles();
+  bool takeSetupDrop(QEvent* event);
   void setUpTableMenu();
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
@@ -74,6 +81,7 @@ class MainWindow : public QMainWindow {
   Tempo m_tempo;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  ExperimentFiles* m_files = nullptr;
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;

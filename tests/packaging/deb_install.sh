@@ -2,9 +2,12 @@
 # The Debian package end to end: cpack builds it; its dependencies, found by
 # dpkg-shlibdeps, name the Qt runtime and are met on this machine; dpkg installs
 # it into a fresh root folder (never into the machine itself); from there
-# kalvo-batch runs from PATH, and so does kalvo.
+# kalvo-batch runs from PATH, and kalvo runs in Xvfb as an ordinary user for whom
+# the install folder is read-only: the experiment steps and kalvo.dat lands in the
+# user's data folder.
 #   deb_install.sh BUILD_DIR VERSION
-# Exit status 77 (skipped) when not root: installing, even into a folder, needs it.
+# Exit status 77 (skipped) when not root: installing, even into a folder, and
+# running as another user need it.
 set -euo pipefail
 build=$1 version=$2
 fail() { echo "FAIL: $*"; exit 1; }
@@ -56,4 +59,23 @@ grep -q '"stepping": true' <<<"$out" || fail "kalvo-batch stopped stepping"
 
 [ "$(command -v kalvo)" = "$bin/kalvo" ] || fail "kalvo is not found on PATH"
 [ "$(kalvo --version)" = "kalvo $version" ] || fail "the installed kalvo is not version $version"
+
+# kalvo as the user nobody: the install folder belongs to root and is read-only
+# for them; their data folder is under their own home.
+home=$tmp/home runtime=$tmp/runtime
+mkdir "$home" "$runtime"
+chmod 700 "$runtime"
+chown 65534:65534 "$home" "$runtime"
+# -ac: the X server takes clients without xvfb-run's cookie, which nobody cannot read.
+report=$(timeout 60 xvfb-run -a -s "-screen 0 1280x800x24 -ac" sh -c \
+  'exec setpriv --reuid=65534 --regid=65534 --clear-groups \
+     env -i PATH="$1" HOME="$2" XDG_RUNTIME_DIR="$3" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb kalvo --test-run 2000' \
+  sh "$PATH" "$home" "$runtime" 2>"$tmp/kalvo.err") || { status=$?; cat "$tmp/kalvo.err"; fail "kalvo under Xvfb exits with $status (124: it hung)"; }
+echo "$report"
+steps=$(sed -n 's/.* steps=\([0-9]*\).*/\1/p' <<<"$report")
+[ "${steps:-0}" -ge 100 ] || { cat "$tmp/kalvo.err"; fail "kalvo made ${steps:-no} steps in 2 s"; }
+[ ! -e "$bin/kalvo.dat" ] || fail "kalvo.dat was written into the install folder"
+data=$home/.local/share/kalvo/kalvo.dat
+[ -f "$data" ] || fail "no kalvo.dat in the user's data folder: $(find "$home" -name kalvo.dat)"
+[ "$(grep -c '^m1= ' "$data")" = 1 ] || fail "the start is not recorded in $data"
 echo PASS

@@ -162,9 +162,8 @@ TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
     EXPECT_GE(labels.count(l), expected.count(l)) << "label \"" << l.toStdString() << "\"";
 }
 
-// Buttons for set-up files, examples and studies, waiting to be wired; the
-// "Темп" box under "NC графики".
-TEST_F(WindowTest, SetUpButtonsAreThereDisabledAndTempoOffersItsFourPaces) {
+// Buttons for set-up files, examples and studies; the "Темп" box under "NC графики".
+TEST_F(WindowTest, SetUpButtonsAreThereAndTempoOffersItsFourPaces) {
   const std::pair<const char*, const char*> buttons[] = {{"openSetupButton", "Открыть опыт…"},
                                                          {"saveSetupButton", "Сохранить опыт…"},
                                                          {"examplesButton", "Примеры…"},
