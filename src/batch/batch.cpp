@@ -273,7 +273,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return RunParsed(options, out, err);
 }
 
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err) {
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";

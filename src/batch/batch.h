@@ -71,6 +71,6 @@ nlohmann::ordered_json modelJson(const Model& m);
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The same after the command line was parsed.
-int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err);
+int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err);
 
 }  // namespace kalvo
