@@ -39,6 +39,7 @@ const Study kMillion{"Points1000000Ticks10",
 
 struct Measured {
   double seconds;
+  double cpuSeconds;  // user + system time of the process, all threads
   double peakMb;
   uintmax_t csvBytes, dataBytes;
 };
@@ -66,7 +67,9 @@ Measured runOnce(const Study& s, int jobs) {
   ::wait4(pid, &status, 0, &ru);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  Measured m{seconds, ok ? static_cast<double>(ru.ru_maxrss) / 1024 : -1.0, fs::file_size(dir / "out.csv"),
+  double cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+               static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  Measured m{seconds, cpu, ok ? static_cast<double>(ru.ru_maxrss) / 1024 : -1.0, fs::file_size(dir / "out.csv"),
              fs::exists(dir / "kalvo.dat") ? fs::file_size(dir / "kalvo.dat") : 0};
   fs::remove_all(dir);
   return m;
@@ -84,6 +87,9 @@ void studyBench(benchmark::State& state, const Study* s) {
   if (m.peakMb < 0) state.SkipWithError("kalvo-batch failed");
   if (jobs == 1) g_serialSeconds[s->name] = m.seconds;
   state.counters["wall_s"] = m.seconds;
+  // Cores the process had on average: well below jobs on a machine busy with
+  // other work, which then explains a low efficiency.
+  state.counters["cores_used"] = m.cpuSeconds / m.seconds;
   state.counters["peak_rss_MB"] = m.peakMb;
   state.counters["csv_MB"] = static_cast<double>(m.csvBytes) / 1e6;
   state.counters["dat_MB"] = static_cast<double>(m.dataBytes) / 1e6;
