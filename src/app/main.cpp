@@ -1,16 +1,29 @@
 // The desktop program: the main window, maximised, and the event loop. The
 // program ends when its last window is closed.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
+#include <iostream>
 
+#include "app/command_line.h"
+#include "ui/experiment_files.h"
 #include "ui/main_window.h"
 #include "ui/test_run.h"
+#include "version.h"
 
 int main(int argc, char* argv[]) {
+  if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout)) return *status;
   QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+  // The desktop entry's name, which lets the desktop match the window to its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KALVO_APP_ID));
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/kalvo/icons/%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   // The interface is Russian, so are Qt's own texts: the buttons of the message
   // boxes, the file dialog, the context menus of the fields (when installed).
   QTranslator qtTexts;
@@ -19,6 +32,8 @@ int main(int argc, char* argv[]) {
   try {
     kalvo::MainWindow window;
     window.showMaximized();
+    if (auto setup = kalvo::ExperimentFiles::setupFileArgument(app.arguments()))
+      QTimer::singleShot(0, &window, [&window, path = *setup] { window.files().openSetup(path); });
     auto testRun = kalvo::TestRun::fromArguments(app.arguments());
     if (testRun) testRun->begin(window);
     return app.exec();

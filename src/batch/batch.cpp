@@ -13,6 +13,7 @@
 #include "core/setup/window_load.h"
 #include "io/setup_panel.h"
 #include "io/trace.h"
+#include "study/window_study.h"
 
 namespace kalvo {
 
@@ -147,7 +148,25 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
 
 namespace {
 
-int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+// The switches that give the indicators their units, as the set-up and the
+// actions leave them.
+IndicatorBasis basisAfterActions(const BatchOptions& o) {
+  Model m;
+  MemoryPanel p;
+  LoadWindow(m, p);
+  if (o.setup) applySetup(*o.setup, p);
+  for (const Action& a : o.actions) {
+    if (a.kind == Action::SetCheck) p.setChecked(CheckBox{a.n}, a.value == "1");
+    if (a.kind == Action::SelectOption) p.select(OptionButton{a.n});
+  }
+  return indicatorBasis(p);
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   std::string why;
   auto refuse = [&](const std::string& line) {
     err << "kalvo-batch: " << oneLine(line) << "\n";
@@ -163,7 +182,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
       if (other.field == sweep->field) return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
     plan.sweeps.push_back(*sweep);
   }
-  if (plan.sweeps.empty()) return refuse("--columns and --shard need --sweep");
+  if (plan.sweeps.empty()) return refuse("--columns, --shard and --plot need --sweep");
   if (!combinationCount(plan.sweeps, why)) return refuse(why);
   if (!options.columns) return refuse("--sweep needs --columns");
   auto columns = parseColumns(*options.columns, why);
@@ -173,7 +192,26 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
     plan.shard = parseShard(*options.shard, why);
     if (!plan.shard) return refuse(why);
   }
-  return runSweep(options, plan, out, err, ::isatty(2) == 1);
+  if (!options.plotFile) return runSweep(options, plan, out, err, ::isatty(2) == 1);
+
+  // --plot: the chart of the first measured column's quantity, from every
+  // combination that finished.
+  const std::string& file = *options.plotFile;
+  if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
+    return refuse("--plot '" + file + "': the file name must end in .png or .svg");
+  if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
+  auto plotted = plottedStudy(plan.sweeps, plan.columns, basisAfterActions(options), fmt, why);
+  if (!plotted) return refuse(why);
+  if (!plot) return refuse("--plot: this kalvo-batch was built without charts");
+  StudyResults results(plotted->layout);
+  plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
+  int status = runSweep(options, plan, out, err, ::isatty(2) == 1);
+  if (status == 1 || results.records().empty()) return status;
+  if (!plot(results.chart(plotted->layout.columns.front().quantity), file)) {
+    err << "kalvo-batch: --plot '" << file << "': cannot be written\n";
+    return 1;
+  }
+  return status;
 }
 
 // Reads --setup and checks that it applies to the window's defaults; the reason
@@ -268,23 +306,28 @@ int RunMerge(const MergeOptions& merge, std::ostream& err) {
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  BatchOptions options;
-  if (auto status = parseBatchArgs(args, options, out, err)) return *status;
-  return RunParsed(options, out, err);
+  return RunBatch(args, out, err, PlotWriter{});
 }
 
-int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
+  BatchOptions options;
+  if (auto status = parseBatchArgs(args, options, out, err)) return *status;
+  return RunParsed(options, out, err, plot);
+}
+
+int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
+  BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;
   }
-  const bool study = !options.sweepArgs.empty() || options.columns || options.shard;
+  const bool study = !options.sweepArgs.empty() || options.columns || options.shard || options.plotFile;
   if (study && (options.saveSetupFile || options.traceFile)) {
     err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
     return 2;
   }
-  if (study) return RunSweepArgs(options, out, err);
+  if (study) return RunSweepArgs(options, out, err, plot);
   return RunOnce(options, out, err);
 }
 

@@ -2,6 +2,7 @@
 // kalvo-batch: the window-free runner. Actions run in order on a panel that holds
 // the main window's state right after opening; the result is one JSON object.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "io/setup_file.h"
+#include "study/study_results.h"
 
 namespace kalvo {
 
@@ -39,6 +41,7 @@ struct BatchOptions {
   std::optional<std::string> columns;
   int jobs = 0;
   std::optional<std::string> shard;  // "K/N"
+  std::optional<std::string> plotFile;  // the sweep's chart, .png or .svg
   std::optional<MergeOptions> merge;  // the merge command instead of a run
   // Set-up files and the trace.
   std::optional<std::string> setupFile;      // --setup: applied before the actions
@@ -66,11 +69,20 @@ void runActions(BatchRun& run, const std::vector<Action>& actions);
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m);
 
+// Draws a study's chart into a PNG or SVG file (by its suffix); false when it
+// cannot be written. The runner's library knows no drawing: kalvo-batch gives it
+// one when it is built with the window's chart.
+using PlotWriter = std::function<bool(const ChartData& chart, const std::string& file)>;
+
 // Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// The same after the command line was parsed.
-int RunParsed(BatchOptions options, std::ostream& out, std::ostream& err);
+// The same after the command line was parsed, --plot drawn by plot.
+int RunParsed(const BatchOptions& options, std::ostream& out, std::ostream& err, const PlotWriter& plot = {});
+
+// RunBatch with --plot drawn by plot (without one, --plot is refused); a failed
+// plot is exit status 1.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const PlotWriter& plot);
 
 }  // namespace kalvo

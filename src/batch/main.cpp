@@ -5,13 +5,20 @@
 #include "batch/batch.h"
 #include "batch/interrupt.h"
 #include "batch/whole_output.h"
+#ifdef KALVO_BATCH_PLOTS
+#include "chart/batch_plot.h"
+#endif
 
 int main(int argc, char** argv) {
   kalvo::catchInterrupts();
   std::vector<std::string> args(argv + 1, argv + argc);
   kalvo::WholeOutput buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
-  int status = kalvo::RunBatch(args, out, std::cerr);
+  kalvo::PlotWriter plot;
+#ifdef KALVO_BATCH_PLOTS
+  plot = kalvo::WritePlotFile;
+#endif
+  int status = kalvo::RunBatch(args, out, std::cerr, plot);
   if (!out.flush() && status != 1) {
     std::cerr << "kalvo-batch: cannot write the output\n";
     return 1;

@@ -136,6 +136,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     std::string row = csvRow(point);
     csvHash = fnv1a(row, csvHash);
     out << row;
+    if (sweep.onPoint) sweep.onPoint(point);
     pending += row.size();
     if (pending < kFlushBytes) return true;
     pending = 0;

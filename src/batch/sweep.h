@@ -2,6 +2,7 @@
 // kalvo-batch --sweep: the study engine (src/study) run from the command line, its
 // rows written as CSV to standard output and the runs' data appended to kalvo.dat
 // in combination order, every write checked.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "batch/batch.h"
 #include "study/shard.h"
+#include "study/study.h"
 #include "study/sweep.h"
 
 namespace kalvo {
@@ -18,6 +20,8 @@ struct SweepPlan {
   std::vector<Column> columns;
   int jobs = 0;  // 0: one per core
   std::optional<Shard> shard;
+  // Sees every finished combination, in order, after its row is written.
+  std::function<void(const StudyPoint&)> onPoint;
 };
 
 // Runs every combination (or the shard's) and writes the CSV. The output and the

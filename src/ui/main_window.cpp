@@ -1,15 +1,19 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
-#include <QComboBox>
-#include <QFrame>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -23,6 +27,7 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
+#include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
 #include "ui_main_window.h"
 
@@ -71,8 +76,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_timer1.setInterval(1);
   m_timer1.setTimerType(Qt::PreciseTimer);
   wakeOnTime();
-  m_panel = std::make_unique<QtPanel>(this, &m_timer1,
-                                      QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); }});
+  m_panel = std::make_unique<QtPanel>(
+      this, &m_timer1,
+      QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
+                             [this] { m_files->trace().startRun(TraceLayout::fromPanel(*m_panel)); },
+                             [this] { m_files->trace().record(m_model); }});
   setUpPictures();
 
   for (int n = 1; n <= kButtonCount; ++n)
@@ -81,6 +89,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
+  setUpFiles();
+  m_ui->studyButton->setEnabled(true);
+  connect(m_ui->studyButton, &QPushButton::clicked, this, &MainWindow::openStudy);
 
   for (QWidget* w : {m_ui->picture1Box, m_ui->oscillogramBox, m_ui->variantColumn, static_cast<QWidget*>(m_ui->Frame1)})
     w->installEventFilter(this);
@@ -164,6 +175,16 @@ void MainWindow::openAbout() {
   m_about->show();
 }
 
+// The study window belongs to the main window (it reads the main window's
+// set-up when a study begins) and closes with it; while open, the button brings
+// it forward.
+void MainWindow::openStudy() {
+  if (!m_study) m_study = new StudyWindow(*m_panel, this);
+  m_study->show();
+  m_study->raise();
+  m_study->activateWindow();
+}
+
 void MainWindow::requestClose() {
   if (m_busy)
     m_closePending = true;  // closed when the operation that asked has ended
@@ -178,6 +199,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   m_timer1.stop();  // a closed window makes no more steps
+  if (m_study) m_study->close();  // a study works on this window's set-up
   QMainWindow::closeEvent(event);
 }
 
@@ -243,9 +265,56 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
   menu->exec(source->mapToGlobal(pos));
 }
 
+// ---- set-up files, examples, the run's data ----
+
+void MainWindow::setUpFiles() {
+  m_files = new ExperimentFiles(this, *m_panel, m_model, findChild<QComboBox*>(QStringLiteral("Tempo")));
+  struct Wiring {
+    const char* button;
+    void (ExperimentFiles::*action)();
+    QKeySequence::StandardKey key;
+  };
+  const Wiring wiring[] = {{"openSetupButton", &ExperimentFiles::askAndOpen, QKeySequence::Open},
+                           {"saveSetupButton", &ExperimentFiles::askAndSave, QKeySequence::Save},
+                           {"examplesButton", &ExperimentFiles::chooseExample, QKeySequence::UnknownKey}};
+  for (const auto& w : wiring) {
+    auto* button = findChild<QPushButton*>(QLatin1String(w.button));
+    if (!button) throw MissingControls(std::string("Kalvo: the window lacks the control ") + w.button);
+    button->setEnabled(true);
+    if (w.key != QKeySequence::UnknownKey) button->setShortcut(QKeySequence(w.key));
+    connect(button, &QPushButton::clicked, m_files, w.action);
+  }
+  connect(picture2().addMenuAction(QStringLiteral("Сохранить данные…")), &QAction::triggered, m_files,
+          &ExperimentFiles::askAndSaveData);
+  // A set-up file dropped anywhere on the window opens; the fields would take it
+  // as text otherwise.
+  setAcceptDrops(true);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+}
+
+bool MainWindow::takeSetupDrop(QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* drag = static_cast<QDropEvent*>(event);
+  auto file = ExperimentFiles::setupFileIn(drag->mimeData());
+  if (!file) return false;
+  drag->acceptProposedAction();
+  if (type == QEvent::Drop) m_files->openSetup(*file);
+  return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!takeSetupDrop(event)) QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!takeSetupDrop(event)) QMainWindow::dropEvent(event);
+}
+
 // ---- arrangement of the pictures ----
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (takeSetupDrop(event)) return true;
   const auto type = event->type();
   // The least width of the left part changes with fonts and texts; the column
   // beside it follows.

@@ -15,6 +15,7 @@ class QScrollArea;
 #include "core/model.h"
 #include "ui/about_window.h"
 #include "ui/qt_panel.h"
+#include "ui/study_window.h"
 #include "ui/tempo.h"
 
 namespace Ui {
@@ -23,6 +24,7 @@ class MainWindow;
 
 namespace kalvo {
 
+class ExperimentFiles;
 class PictureWidget;
 
 class MainWindow : public QMainWindow {
@@ -40,14 +42,20 @@ class MainWindow : public QMainWindow {
   PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
   // The About window while it is open, else null.
   AboutWindow* aboutWindow() const { return m_about; }
+  // The study window once "Исследование…" has opened it, else null.
+  StudyWindow* studyWindow() const { return m_study; }
   const Tempo& tempo() const { return m_tempo; }
   // True while an operation (a click or a tick) is running.
   bool busy() const { return m_busy; }
   // The results table as tab-separated text: headings, then one line per trajectory.
   QString tableText() const;
+  // Set-ups, examples and the run's data.
+  ExperimentFiles& files() { return *m_files; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -57,9 +65,12 @@ class MainWindow : public QMainWindow {
   void runOperation(Operation&& op);
 
   void openAbout();
+  void openStudy();
   void requestClose();
 
   void setUpPictures();
+  void setUpFiles();
+  bool takeSetupDrop(QEvent* event);
   void setUpTableMenu();
   void showTableMenu(QWidget* source, const QPoint& pos);
   void fitPictureColumn();
@@ -74,6 +85,8 @@ class MainWindow : public QMainWindow {
   Tempo m_tempo;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  ExperimentFiles* m_files = nullptr;
+  QPointer<StudyWindow> m_study;
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;

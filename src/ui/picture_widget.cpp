@@ -379,7 +379,14 @@ void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* save = menu.addAction(QStringLiteral("Сохранить рисунок…"));
   connect(save, &QAction::triggered, this, &PictureWidget::askAndSave);
+  menu.addActions(m_menuActions);
   menu.exec(event->globalPos());
+}
+
+QAction* PictureWidget::addMenuAction(const QString& text) {
+  auto* action = new QAction(text, this);
+  m_menuActions << action;
+  return action;
 }
 
 void PictureWidget::askAndSave() {

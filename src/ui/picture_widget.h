@@ -13,7 +13,9 @@
 // Drawing goes into the image at once; the screen follows every kRefreshMs, so a
 // thousand points a second do not cost a thousand repaints.
 #include <QColor>
+#include <QAction>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -40,6 +42,9 @@ class PictureWidget : public QWidget, public Surface {
   long inkPixels() const;
   // Saves what the picture shows as a PNG file; false when it cannot be written.
   bool savePng(const QString& path) const;
+  // An entry of the picture's context menu after "Сохранить рисунок…".
+  QAction* addMenuAction(const QString& text);
+  QList<QAction*> menuActions() const { return m_menuActions; }
 
   static constexpr int kRefreshMs = 16;
   static constexpr size_t kMaxCalls = 1 << 17;  // 6 MiB of kept calls at most
@@ -82,6 +87,7 @@ class PictureWidget : public QWidget, public Surface {
   void askAndSave();
 
   QImage m_image;
+  QList<QAction*> m_menuActions;
   std::vector<Call> m_calls;  // since the last clear or bake
   QImage m_base;              // the baked picture, or null
   UserRect m_baseScale;       // the coordinate system in force where m_calls begin

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ui/data_folder.h"
 #include "ui/picture_widget.h"
 
 namespace kalvo {
@@ -47,6 +48,7 @@ NumberFormat localeNumberFormat() {
 QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
     : m_window(window), m_timer1(timer1), m_actions(std::move(actions)) {
   m_numberFormat = localeNumberFormat();
+  m_dataFolder = DataFolder(QCoreApplication::applicationDirPath());
   QStringList missing;
   for (int n : kTextFields)
     if (auto* w = findControl<QLineEdit>(window, controlName(TextField{n}), missing)) m_texts[n] = w;
@@ -148,7 +150,7 @@ Surface& QtPanel::picture2() { return *m_picture2; }
 
 
 std::filesystem::path QtPanel::dataFilePath() const {
-  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat";
+  return std::filesystem::path(m_dataFolder.toStdString()) / "kalvo.dat";
 }
 
 }  // namespace kalvo

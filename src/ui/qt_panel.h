@@ -44,6 +44,8 @@ class QtPanel : public Panel {
   struct WindowActions {
     std::function<void()> openAbout;
     std::function<void()> closeWindow;
+    std::function<void()> runStarted = {};       // a real start switched stepping on
+    std::function<void()> readoutsWritten = {};  // a display step is complete
   };
 
   // Finds the controls among the children of `window`; `timer1` is Timer1.
@@ -70,6 +72,12 @@ class QtPanel : public Panel {
 
   void openAbout() override { m_actions.openAbout(); }
   void closeWindow() override { m_actions.closeWindow(); }
+  void runStarted() override {
+    if (m_actions.runStarted) m_actions.runStarted();
+  }
+  void readoutsWritten() override {
+    if (m_actions.readoutsWritten) m_actions.readoutsWritten();
+  }
 
   QLineEdit* field(int n) const { return m_texts.at(n); }
   QCheckBox* checkBox(int n) const { return m_checks.at(n); }
@@ -98,6 +106,7 @@ class QtPanel : public Panel {
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
   NumberFormat m_numberFormat;  // the user's locale when the window opened
+  QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
   std::vector<std::optional<std::string>> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;

@@ -88,6 +88,20 @@ TEST_F(BatchRun, OneOperationListsEachMessageOnce) {
   EXPECT_EQ(j["steps"], 1);
 }
 
+// A data folder that does not exist: the message names the file and the reason,
+// and without "File" the experiment runs all the same.
+TEST_F(BatchRun, MissingDataFolderIsNamedAndARunWithoutRecordsGoesOn) {
+  const auto missing = dir / "missing";
+  Result r = run({"--data-dir", missing.string(), "Command1", "ticks=2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["messages"].size(), 1u);
+  EXPECT_EQ(j["messages"][0]["text"],
+            "Не удаётся записать файл данных " + (missing / "kalvo.dat").string() + ": нет такой папки");
+  EXPECT_EQ(j["stepping"], true);
+  EXPECT_EQ(j["steps"], 2);
+}
+
 TEST_F(BatchRun, ActionsRunInOrderAndExitEndsTheList) {
   auto j = json({"Check2=0", "Option9=1", "Command9", "Command9", "Command4", "Command1"});
   EXPECT_EQ(j["switches"]["Check2"], 0);
@@ -209,6 +223,14 @@ TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
     EXPECT_NE(r.out.find(std::string("\n  ") + action + " "), std::string::npos) << action;
   EXPECT_NE(r.out.find("\n  kalvo-batch Check6=1 Command1 ticks=600"), std::string::npos);
   EXPECT_EQ(run({"Command1", "-h"}).out, r.out) << "-h anywhere, before the actions run";
+}
+
+TEST(BatchCommandLine, MergeHelpIsTheCommandsOwn) {
+  Result r = run({"merge", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Usage: kalvo-batch merge"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  kalvo-batch merge all.csv"), std::string::npos) << "its example";
+  EXPECT_EQ(r.out.find("TextN=VALUE"), std::string::npos) << "the run's actions are no part of a merge";
 }
 
 TEST(BatchCommandLine, VersionIsTheProjectVersion) {

@@ -162,7 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                                {"--sweep", "Text9=1:1000000:1", "--sweep", "Text7=1:1000000:1", "--columns", "T"}},
                       BadSweep{"ShardWithoutSweep", {"--shard", "0/2", "Command1"}},
                       BadSweep{"ShardOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "2/2"}},
-                      BadSweep{"ShardNotAFraction", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "1"}}),
+                      BadSweep{"ShardNotAFraction", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "1"}},
+                      BadSweep{"PlotWithoutSweep", {"--plot", "t.svg", "Command1"}},
+                      BadSweep{"PlotOfNoKnownType", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--plot", "t.pdf"}},
+                      BadSweep{"PlotWithoutMeasuredColumn", {"--sweep", "Text9=0:1:1", "--columns", "R2,messages", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfThreeSweeps", {"--sweep", "Text9=0:1:1", "--sweep", "Text10=0:1:1", "--sweep", "Text19=4:5:1",
+                                                     "--columns", "Tk[1]", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfAShard", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ui/about_window.h"
+#include "version.h"
 #include "window_fixture.h"
 
 namespace kalvo::testing {
@@ -19,9 +20,11 @@ QStringList paragraphsOf(const QString& text) {
 
 TEST(Manual, HasNineteenIndentedParagraphsEachEndingWithAnEmptyLine) {
   const QString text = AboutWindow::manualText();
-  // "About 17 000 characters": a tenth either way.
+  // About 17 000 characters for the experiments themselves, a tenth either way,
+  // and room above for what the later controls add to the same paragraphs (the
+  // pace, set-ups and examples, studies, where kalvo.dat lives).
   EXPECT_GT(text.size(), 15300);
-  EXPECT_LT(text.size(), 18700);
+  EXPECT_LT(text.size(), 22000);
   EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n")));
   EXPECT_FALSE(text.contains(QStringLiteral("\n\n\n")));
   const QStringList paragraphs = paragraphsOf(text);
@@ -100,6 +103,7 @@ TEST_F(WindowTest, AboutWindowShowsTheManualANoticeAndACreditLine) {
   ASSERT_NE(credit, nullptr);
   EXPECT_FALSE(notice->text().isEmpty());
   EXPECT_EQ(credit->text().count('\n'), 1) << "two lines high";
+  EXPECT_TRUE(credit->text().startsWith(QStringLiteral("Kalvo " KALVO_VERSION " — "))) << "with the version";
   auto* text = about->findChild<QPlainTextEdit*>("Text1");
   const int textBottom = text->mapTo(about, QPoint(0, text->height())).y();
   EXPECT_LE(textBottom, notice->mapTo(about, QPoint()).y()) << "the notice under the field";

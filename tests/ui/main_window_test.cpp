@@ -162,9 +162,8 @@ TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
     EXPECT_GE(labels.count(l), expected.count(l)) << "label \"" << l.toStdString() << "\"";
 }
 
-// Buttons for set-up files, examples and studies, waiting to be wired; the
-// "Темп" box under "NC графики".
-TEST_F(WindowTest, SetUpButtonsAreThereDisabledAndTempoOffersItsFourPaces) {
+// Buttons for set-up files, examples and studies; the "Темп" box under "NC графики".
+TEST_F(WindowTest, SetUpButtonsAreThereAndTempoOffersItsFourPaces) {
   const std::pair<const char*, const char*> buttons[] = {{"openSetupButton", "Открыть опыт…"},
                                                          {"saveSetupButton", "Сохранить опыт…"},
                                                          {"examplesButton", "Примеры…"},
@@ -401,6 +400,23 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";
   EXPECT_TRUE(panel().timerOn());
   ASSERT_TRUE(waitFor([&] { return model().T > atOpen + 0.02; })) << "the run goes on afterwards";
+}
+
+// A start that is refused while an experiment runs may have put the trajectories
+// back at the start point: the run stops before the message and stays stopped.
+TEST_F(WindowTest, ARefusedStartDuringARunStopsItBeforeTheMessage) {
+  startAndRun();
+  bool timerDuringBox = true;
+  boxes.whileOpen = [&](QMessageBox*) { timerDuringBox = panel().timerOn(); };
+  type(20, "10");
+  click(1);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, QStringLiteral("При Yn=Yk не возможно построить циклоиду"));
+  EXPECT_FALSE(timerDuringBox);
+  const double T = model().T;
+  QTest::qWait(30);
+  EXPECT_EQ(model().T, T);
+  EXPECT_FALSE(panel().timerOn());
 }
 
 // ---- preview and initial speed ----

@@ -2,11 +2,17 @@
 // Timer1, the locale's decimal separator, the data file's folder, and texts that
 // the model writes faster than the screen shows them.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLocale>
 #include <QMainWindow>
 #include <QRadioButton>
 
+#include "ui/data_folder.h"
 #include "ui/qt_panel.h"
 #include "window_fixture.h"
 #include "ui_main_window.h"
@@ -103,10 +109,33 @@ TEST(QtPanel, TimerSwitchesTimer1) {
   EXPECT_FALSE(f.timer.isActive());
 }
 
-TEST(QtPanel, DataFileLiesInTheProgramsFolder) {
+TEST(QtPanel, DataFileLiesInTheProgramsFolderWhileItIsWritable) {
   Form f;
   EXPECT_EQ(f.panel()->dataFilePath(),
             std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat");
+}
+
+// A program folder that cannot take the file (missing, not a folder, or without
+// write access) gives way to the user's data folder, created when missing.
+TEST(DataFolder, BesideTheProgramOrElseTheUsersDataFolder) {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir(own).removeRecursively();
+  QTemporaryDir program;
+  ASSERT_TRUE(program.isValid());
+  EXPECT_EQ(DataFolder(program.path()), program.path());
+
+  EXPECT_EQ(DataFolder(program.filePath("missing")), own);
+  EXPECT_TRUE(QFileInfo(own).isDir()) << "created";
+  QFile file(program.filePath("a-file"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(DataFolder(file.fileName()), own);
+  QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (!QFileInfo(program.path()).isWritable()) EXPECT_EQ(DataFolder(program.path()), own);
+  QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir(own).removeRecursively();
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 struct LocaleCase {

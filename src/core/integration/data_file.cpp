@@ -67,11 +67,31 @@ void AppendDataLine(const Panel& p, std::string_view lines) {
     *buffer += text;
     return;
   }
-  switch (AppendWhole(p.dataFilePath(), text)) {
+  const std::filesystem::path path = p.dataFilePath();
+  errno = 0;
+  switch (AppendWhole(path, text)) {
     case DataAppend::Written: return;
-    case DataAppend::CannotOpen: throw Fault(FaultKind::File, "data file cannot be opened");
-    case DataAppend::CannotWrite: throw Fault(FaultKind::File, "data file cannot be written");
+    case DataAppend::CannotOpen: throw DataFileFailure(path, errno, "data file cannot be opened");
+    case DataAppend::CannotWrite: throw DataFileFailure(path, errno, "data file cannot be written");
   }
+}
+
+// The system's reason in the user's words.
+std::string DataFileFailure::message() const {
+  const char* reason = "ошибка записи";
+  switch (m_error) {
+    case EACCES:
+    case EPERM: reason = "нет доступа"; break;
+    case EROFS: reason = "диск только для чтения"; break;
+    case ENOENT:
+    case ENOTDIR: reason = "нет такой папки"; break;
+    case EISDIR: reason = "на этом месте папка"; break;
+    case ENOSPC:
+    case EDQUOT: reason = "нет места на диске"; break;
+    case EFBIG: reason = "файл слишком велик"; break;
+    default: break;
+  }
+  return "Не удаётся записать файл данных " + m_path.string() + ": " + reason;
 }
 
 std::string HeaderRecord(const Model& m, NumberFormat fmt) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fault.h"
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -22,8 +23,22 @@ enum class DataAppend { Written, CannotOpen, CannotWrite };
 // whole line groups.
 DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// A data file that cannot be written: a Fault of kind File that knows the file
+// and the system's reason, for a message that tells the user which file and why.
+class DataFileFailure : public Fault {
+ public:
+  DataFileFailure(std::filesystem::path path, int error, const char* what)
+      : Fault(FaultKind::File, what), m_path(std::move(path)), m_error(error) {}
+  // "Не удаётся записать файл данных PATH: REASON".
+  std::string message() const;
+
+ private:
+  std::filesystem::path m_path;
+  int m_error;
+};
+
 // Appends the line group followed by CR LF to the data file, or to the panel's
-// buffer when it collects them in memory. A failure is a Fault of kind File; what
+// buffer when it collects them in memory. A failure is a DataFileFailure; what
 // the file held before stays, byte for byte.
 void AppendDataLine(const Panel& p, std::string_view lines);
 

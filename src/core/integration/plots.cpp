@@ -43,8 +43,6 @@ Rgb freeMotionColour(const Panel& p) {
 
 Rgb viewColour(const Panel& p, int i) { return i == 5 ? freeMotionColour(p) : kGuideColours[i]; }
 
-// On the oscillogram free motion keeps its own colour whatever "Цвет5" says.
-Rgb oscColour(int i) { return i == 5 ? kOlive : kGuideColours[i]; }
 
 void drawViewPoints(Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
@@ -95,8 +93,8 @@ void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
 void drawOscillogram(const Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
     if (!TakesPart(m, p, i) || !p.selected(OptionButton{kSelectOption[i]})) continue;
-    drawChannels(m, p, i, oscColour(i));
-    drawArrivalMark(m, p, i, oscColour(i));
+    drawChannels(m, p, i, OscillogramColour(i));
+    drawArrivalMark(m, p, i, OscillogramColour(i));
   }
 }
 
@@ -111,6 +109,9 @@ void guardedPlot(Panel& p, Draw draw) {
 }
 
 }  // namespace
+
+// On the oscillogram free motion keeps its own colour whatever "Цвет5" says.
+Rgb OscillogramColour(int i) { return i == 5 ? kOlive : kGuideColours[i]; }
 
 void PlotPoints(Model& m, Panel& p) {
   guardedPlot(p, [&] { drawViewPoints(m, p); });

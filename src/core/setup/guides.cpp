@@ -71,7 +71,7 @@ bool bisectStandardCycloid(Model& m, double tolerance) {
   return false;
 }
 
-// The specified correction where it reaches the end point within 0.0002 of the
+// The step-by-step correction where it reaches the end point within 0.0002 of the
 // chord's horizontal span; otherwise (no convergence, a trial angle at which the
 // radius has no value, or an end too far off, as the relative tolerance allows
 // for points far from the origin) the bisection.

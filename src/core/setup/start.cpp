@@ -248,6 +248,21 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
   }
 }
 
+// The header goes to the data file at every real start, "File" on or off. When the
+// file cannot be written the user is told which file and why; a run that is to be
+// logged is then refused, one without records runs all the same.
+bool appendHeader(const Model& m, Panel& p) {
+  try {
+    AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
+    return true;
+  } catch (const DataFileFailure& f) {
+    const bool logged = p.checked(CheckBox{6});
+    if (logged) p.setTimer(false);
+    p.message(f.message());
+    return !logged;
+  }
+}
+
 void runStart(Model& m, Panel& p, bool realStart) {
   readParameters(m, p);
   m.m3 = m.m2;
@@ -275,7 +290,7 @@ void runStart(Model& m, Panel& p, bool realStart) {
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
   if (!realStart) return;  // a preview's start ends here
-  AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
+  if (!appendHeader(m, p)) return;
   p.setTimer(true);
   p.runStarted();
 }

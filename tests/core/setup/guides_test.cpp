@@ -117,7 +117,7 @@ TEST(GuideSetUp, SmallEndAbscissaUsesTheAbsoluteTolerance) {
 }
 
 // The standard cycloid through any end point below and right of the start: the
-// specified correction where it reaches the end within 0.0002 of the chord's
+// step-by-step correction where it reaches the end within 0.0002 of the chord's
 // horizontal span, a bisection of the end angle otherwise.
 struct ArchCase {
   const char* name;

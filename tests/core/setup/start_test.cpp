@@ -5,7 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
+#include <cstdlib>
+#include <ostream>
+#include <tuple>
+#include <unistd.h>
 
 #include "core/setup/window_fixture.h"
 
@@ -293,12 +300,74 @@ TEST(HeaderRecord, UsesTheDecimalComma) {
   EXPECT_NE(w.dataFile().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
 }
 
-TEST(HeaderRecord, UnwritableFileEndsTheStartUnstarted) {
-  Window w(NumberFormat{}, testing::freshDataDir() / "missing" / "folder");
-  w.start();
-  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{kBadInput});
-  EXPECT_FALSE(w.p.timerOn());
+// A data folder the start cannot write into. The message names the file and the
+// reason; with "File" off the experiment runs all the same, with "File" on the
+// start is refused.
+struct Unwritable {
+  std::string name;
+  // Makes the folder for the window's data file under base; returns it, or
+  // nothing when this system cannot make it unwritable (root ignores modes).
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path& base)> make;
+  std::string reason;
+};
+std::ostream& operator<<(std::ostream& os, const Unwritable& c) { return os << c.name; }
+
+class UnwritableDataFile : public ::testing::TestWithParam<std::tuple<Unwritable, bool>> {
+ protected:
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::permissions(base, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(base, ec);
+  }
+  // A folder of its own, also when run as another user beside leftovers of root.
+  static std::filesystem::path makeBase() {
+    std::string name = (std::filesystem::temp_directory_path() / "kalvo-unwritable-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+    return name;
+  }
+  std::filesystem::path base = makeBase();
+};
+
+TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {
+  const auto& [c, fileOn] = GetParam();
+  auto dir = c.make(base);
+  if (!dir) GTEST_SKIP() << "this user can write into any folder";
+  Window w(NumberFormat{}, *dir);
+  w.check(6, fileOn).start();
+  const std::string expected = "Не удаётся записать файл данных " + (*dir / "kalvo.dat").string() + ": " + c.reason;
+  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{expected});
+  EXPECT_EQ(w.p.timerOn(), !fileOn);
+  const double T = w.m.T;
+  for (int n = 0; n < 3; ++n) TimerTick(w.m, w.p);
+  EXPECT_EQ(w.m.T > T, !fileOn) << "the experiment runs only without records";
+  EXPECT_EQ(w.messageTexts().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnwritableDataFile,
+    ::testing::Combine(
+        ::testing::Values(
+            Unwritable{"MissingFolder",
+                       [](const std::filesystem::path& base) { return std::optional(base / "missing" / "folder"); },
+                       "нет такой папки"},
+            Unwritable{"DataFileIsAFolder",
+                       [](const std::filesystem::path& base) {
+                         std::filesystem::create_directories(base / "kalvo.dat");
+                         return std::optional(base);
+                       },
+                       "на этом месте папка"},
+            Unwritable{"ReadOnlyFolder",
+                       [](const std::filesystem::path& base) -> std::optional<std::filesystem::path> {
+                         std::filesystem::permissions(base, std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_exec);
+                         if (::access(base.c_str(), W_OK) == 0) return std::nullopt;
+                         return base;
+                       },
+                       "нет доступа"}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_FileOn" : "_FileOff");
+    });
 
 }  // namespace
 }  // namespace kalvo

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the Debian package: installs what is missing, builds into build/ (or
+# $KALVO_BUILD_DIR) and makes kalvo_VERSION_ARCH.deb there with CPack.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KALVO_BUILD_DIR:-$root/build}
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+cd "$build"
+cpack -G DEB
+ls "$build"/kalvo_*.deb

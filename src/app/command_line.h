@@ -1,0 +1,14 @@
+#pragma once
+// The desktop program's own options, read before Qt sees the command line: --help
+// and --version answer without a display. Every other argument (Qt's options such
+// as -platform, the scripted test runs) is left to the program.
+#include <optional>
+#include <ostream>
+
+namespace kalvo {
+
+// Nothing when the program should start; otherwise the exit status after printing
+// the help or the version to `out`.
+std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ostream& out);
+
+}  // namespace kalvo

@@ -1,0 +1,175 @@
+#include "chart/study_chart.h"
+
+#include <QChartView>
+#include <QFileInfo>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/integration/plots.h"
+
+namespace kalvo {
+
+namespace {
+
+// The families of curves of a second swept field differ by their dash pattern.
+constexpr Qt::PenStyle kFamilyStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+constexpr double kLineWidth = 2;
+
+QPen curvePen(const ChartCurve& c) {
+  QPen pen(trajectoryColor(c.trajectory), kLineWidth);
+  pen.setStyle(kFamilyStyles[c.family % std::size(kFamilyStyles)]);
+  return pen;
+}
+
+// The runs of consecutive values of a curve; a gap ends a run.
+std::vector<QList<QPointF>> runsOf(const ChartData& d, const ChartCurve& c) {
+  std::vector<QList<QPointF>> runs(1);
+  for (size_t i = 0; i < d.x.size(); ++i) {
+    if (c.y[i]) runs.back().append(QPointF(d.x[i], *c.y[i]));
+    else if (!runs.back().isEmpty()) runs.emplace_back();
+  }
+  if (runs.size() > 1 && runs.back().isEmpty()) runs.pop_back();
+  return runs;
+}
+
+// A run of one point has no line to draw: it is a dot of the line's colour.
+QXYSeries* seriesOf(const QList<QPointF>& run, const QPen& pen) {
+  if (run.size() == 1) {
+    auto* dot = new QScatterSeries;
+    dot->setMarkerSize(3 * kLineWidth + 2);
+    dot->setColor(pen.color());
+    dot->setBorderColor(pen.color());
+    dot->append(run);
+    return dot;
+  }
+  auto* line = new QLineSeries;
+  line->setPen(pen);
+  line->append(run);
+  return line;
+}
+
+struct Range {
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -std::numeric_limits<double>::infinity();
+  void add(double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  // An axis needs some extent: an empty range shows 0..1, a single value ± a little.
+  void widen() {
+    if (lo > hi) {
+      lo = 0;
+      hi = 1;
+    } else if (lo == hi) {
+      const double d = lo == 0 ? 1 : std::abs(lo) * 0.05;
+      lo -= d;
+      hi += d;
+    }
+  }
+};
+
+QValueAxis* makeAxis(const QString& title, Range r) {
+  r.widen();
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setRange(r.lo, r.hi);
+  axis->setLabelFormat(QStringLiteral("%.6g"));
+  axis->applyNiceNumbers();
+  return axis;
+}
+
+}  // namespace
+
+QColor trajectoryColor(int i) {
+  const Rgb c = OscillogramColour(i);
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
+  auto* chart = new QChart;
+  chart->setLocale(locale);
+  chart->setLocalizeNumbers(true);
+  chart->setBackgroundRoundness(0);
+  chart->legend()->setAlignment(d.curves.size() > 5 ? Qt::AlignRight : Qt::AlignBottom);
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line, dashes and all
+
+  Range xr, yr;
+  for (double x : d.x) xr.add(x);
+  for (const auto& c : d.curves)
+    for (const auto& y : c.y)
+      if (y) yr.add(*y);
+  QValueAxis* xAxis = makeAxis(QString::fromStdString(d.xTitle), xr);
+  QValueAxis* yAxis = makeAxis(QString::fromStdString(d.yTitle), yr);
+  chart->addAxis(xAxis, Qt::AlignBottom);
+  chart->addAxis(yAxis, Qt::AlignLeft);
+
+  // Each run of a curve is a series of its own; one line in the legend names the
+  // curve, also when it has no value at all (then it is an empty line).
+  auto add = [&](QXYSeries* s, const ChartCurve& c, bool inLegend) {
+    s->setName(QString::fromStdString(c.name));
+    chart->addSeries(s);
+    s->attachAxis(xAxis);
+    s->attachAxis(yAxis);
+    if (!inLegend)
+      for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+  };
+  for (const auto& c : d.curves) {
+    const QPen pen = curvePen(c);
+    auto runs = runsOf(d, c);
+    size_t next = 0;
+    if (runs[0].size() > 1) {
+      add(seriesOf(runs[0], pen), c, true);
+      next = 1;
+    } else {
+      auto* name = new QLineSeries;
+      name->setPen(pen);
+      add(name, c, true);
+    }
+    for (; next < runs.size(); ++next)
+      if (!runs[next].isEmpty()) add(seriesOf(runs[next], pen), c, false);
+  }
+  return chart;
+}
+
+bool isChartFileName(const QString& file) {
+  const QString suffix = QFileInfo(file).suffix().toLower();
+  return suffix == QLatin1String("png") || suffix == QLatin1String("svg");
+}
+
+std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file) {
+  const QString failed = QStringLiteral("Не удалось сохранить рисунок в файл ") + file;
+  if (!isChartFileName(file)) return failed + QStringLiteral(": нужно имя с окончанием .png или .svg");
+  QChartView view(makeStudyChart(data, locale));
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.setRenderHint(QPainter::Antialiasing);
+  view.setFrameShape(QFrame::NoFrame);
+  view.setBackgroundBrush(Qt::white);
+  view.resize(size);
+  view.show();
+  if (QFileInfo(file).suffix().toLower() == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setFileName(file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QString::fromStdString(data.yTitle));
+    QPainter painter;
+    if (!painter.begin(&svg)) return failed;
+    view.render(&painter);
+    if (!painter.end()) return failed;
+    if (!QFileInfo(file).isFile()) return failed;
+    return std::nullopt;
+  }
+  if (!view.grab().save(file, "PNG")) return failed;
+  return std::nullopt;
+}
+
+}  // namespace kalvo

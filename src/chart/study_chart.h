@@ -1,0 +1,32 @@
+#pragma once
+// The chart of a study (Qt Charts), the same in the study window and in
+// kalvo-batch --plot: one line per trajectory in its oscillogram colour, one dash
+// pattern per value of a second swept field, legend "1-прямая" …, both axes titled
+// with quantity and unit, numbers in the chart's locale. A missing value breaks
+// its line; a value between two gaps is drawn as a dot.
+#include <QChart>
+#include <QLocale>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include "study/study_results.h"
+
+namespace kalvo {
+
+// A new chart of the data; the caller owns it (a QChartView takes it over).
+QChart* makeStudyChart(const ChartData& data, const QLocale& locale);
+
+// The line colour of trajectory i.
+QColor trajectoryColor(int i);
+
+// Draws a chart of the data offscreen and writes it as PNG or SVG, chosen by the
+// file's suffix (".png", ".svg"), at the given size in pixels. Nothing on
+// success, else the reason, in Russian.
+std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file);
+
+// Whether saveChart knows the file's suffix.
+bool isChartFileName(const QString& file);
+
+}  // namespace kalvo

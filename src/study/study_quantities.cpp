@@ -1,0 +1,111 @@
+#include "study/study_quantities.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kalvo {
+
+namespace {
+
+// The mantissa fields of the masses, charges and Rz carry no unit of their own:
+// the unit belongs to the product with their power of ten.
+constexpr StudyField kFields[] = {
+    {1, "m1", ""},           {11, "m2", ""},          {21, "* 10 ^ (массы)", ""},
+    {2, "q1", ""},           {12, "q2", ""},          {22, "* 10 ^ (заряды)", ""},
+    {13, "Rz", ""},          {23, "* 10 ^ (Rz)", ""}, {25, "Dn", ""},
+    {4, "C1", "н/м"},        {24, "KRz3", ""},        {5, "Kj1", "н*с/м"},
+    {18, "Kj", "н*с/м"},     {7, "VX", "м/с"},        {8, "VY", "м/с"},
+    {9, "Xн", "м"},          {10, "Yн", "м"},         {19, "Xк", "м"},
+    {20, "Yк", "м"},         {16, "Fx", "н"},         {17, "Fy", "н"},
+    {30, "X30", "м"},        {40, "X40", "м"},        {41, "Y (конец циклоиды)", "рад"},
+    {50, "Цвет5", ""},       {3, "M", "ед/см"},       {29, "Mx", "м/см"},
+    {54, "шаг", "с"},        {51, "Mt", "с/см"},      {57, "NC файла", ""},
+    {55, "NC графики", ""},
+};
+
+struct QuantityNames {
+  const char* item;
+  const char* name;
+  int averageSwitch;  // CheckN beside the column's heading; 0 for the travel time
+  int indicator;      // index into IndicatorBasis::average
+};
+constexpr std::array<QuantityNames, 5> kNames = {{
+    {"Tk", "время движения", 0, -1},
+    {"IndmV", "m1 * V", 8, 0},
+    {"IndTmU", "T -- U", 9, 1},
+    {"IndT", "T", 10, 2},
+    {"IndTpU", "T + U", 11, 3},
+}};
+
+const QuantityNames& names(Quantity q) { return kNames[static_cast<size_t>(q)]; }
+
+// Units of the four indicators as (window notation, ASCII) pairs. m1·V integrated
+// over time is kg·m, over path kg·m²/s, and either average is a momentum; the
+// energy columns are J·s, J·m, and an energy as averages.
+struct UnitPair {
+  const char* window;
+  const char* ascii;
+};
+UnitPair indicatorUnit(Quantity q, const IndicatorBasis& b) {
+  const bool average = b.average[names(q).indicator];
+  if (q == Quantity::MomentumV) {
+    if (average) return {"кг*м/с", "kg*m/s"};
+    return b.overPath ? UnitPair{"кг*м^2/с", "kg*m^2/s"} : UnitPair{"кг*м", "kg*m"};
+  }
+  if (average) return {"дж", "J"};
+  return b.overPath ? UnitPair{"дж*м", "J*m"} : UnitPair{"дж*с", "J*s"};
+}
+
+}  // namespace
+
+std::span<const StudyField> studyFields() { return kFields; }
+
+const StudyField* findStudyField(int field) {
+  auto it = std::find_if(std::begin(kFields), std::end(kFields), [&](const StudyField& f) { return f.field == field; });
+  return it == std::end(kFields) ? nullptr : &*it;
+}
+
+std::string fieldTitle(const StudyField& f) {
+  std::string title = f.label;
+  if (*f.unit) title += std::string(", ") + f.unit;
+  return title;
+}
+
+IndicatorBasis indicatorBasis(const Panel& p) {
+  IndicatorBasis b;
+  b.overPath = p.selected(OptionButton{9});
+  for (int k = 0; k < 4; ++k) b.average[k] = p.checked(CheckBox{8 + k});
+  return b;
+}
+
+const char* quantityItem(Quantity q) { return names(q).item; }
+const char* quantityName(Quantity q) { return names(q).name; }
+
+std::string quantityUnit(Quantity q, const IndicatorBasis& b) {
+  return q == Quantity::TravelTime ? "с" : indicatorUnit(q, b).window;
+}
+
+std::string quantityUnitAscii(Quantity q, const IndicatorBasis& b) {
+  return q == Quantity::TravelTime ? "s" : indicatorUnit(q, b).ascii;
+}
+
+const char* trajectoryName(int i) {
+  static constexpr const char* kTrajectories[] = {"", "1-прямая", "2-циклоида", "3-парабола", "4-дуга", "5-нет"};
+  return i >= 1 && i <= 5 ? kTrajectories[i] : "";
+}
+
+std::optional<MeasuredColumn> measuredColumn(const std::string& item, int index) {
+  if (index < 1 || index > 5) return std::nullopt;
+  for (Quantity q : kQuantities)
+    if (item == quantityItem(q)) return MeasuredColumn{q, index};
+  return std::nullopt;
+}
+
+// Text61..Text65 are the travel times; then four columns of five fields each.
+std::optional<MeasuredColumn> measuredField(int field) {
+  if (field < 61 || field > 85) return std::nullopt;
+  const int k = field - 61;
+  return MeasuredColumn{kQuantities[k / 5], k % 5 + 1};
+}
+
+}  // namespace kalvo

@@ -1,0 +1,160 @@
+#include "ui/experiment_files.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include <fstream>
+#include <variant>
+
+#include "core/numtext.h"
+#include "io/setup_file.h"
+#include "io/setup_panel.h"
+#include "ui/examples_dialog.h"
+#include "ui/qt_panel.h"
+
+namespace kalvo {
+
+namespace {
+
+const QString kSetupFilter = QStringLiteral("Опыт Kalvo (*.kalvo)");
+const QString kDataFilter = QStringLiteral("Данные CSV (*.csv)");
+
+std::filesystem::path localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool isSetupName(const QString& path) { return path.endsWith(QStringLiteral(".kalvo"), Qt::CaseInsensitive); }
+
+QString withSuffix(QString path, const QString& suffix) {
+  if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  return path;
+}
+
+}  // namespace
+
+ExperimentFiles::ExperimentFiles(QWidget* window, QtPanel& panel, const Model& model, QComboBox* tempo)
+    : QObject(window), m_window(window), m_panel(panel), m_model(model), m_tempo(tempo) {
+  const QDir program(QCoreApplication::applicationDirPath());
+  m_exampleFolders = {program.filePath(QStringLiteral("examples")),
+                      QDir::cleanPath(program.filePath(QStringLiteral("../share/kalvo/examples")))};
+}
+
+void ExperimentFiles::message(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), text, QMessageBox::Ok, m_window);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool ExperimentFiles::openSetup(const QString& path) {
+  auto read = readSetupFile(localPath(path));
+  auto refuse = [&](const SetupError& e) {
+    message(QString::fromStdString(describe(e, path.toStdString(), Language::Russian)));
+    return false;
+  };
+  if (auto* e = std::get_if<SetupError>(&read)) return refuse(*e);
+  const auto& s = std::get<SetupFile>(read);
+  if (auto e = applySetup(s, m_panel)) return refuse(*e);
+  if (s.tempo && m_tempo) m_tempo->setCurrentText(QString::fromStdString(*s.tempo));
+  m_panel.flushTexts();
+  m_title = s.title;
+  m_description = s.description;
+  m_lastFolder = QFileInfo(path).absolutePath();
+  return true;
+}
+
+bool ExperimentFiles::saveSetup(const QString& path) {
+  SetupFile s = captureSetup(m_panel);
+  if (m_tempo) s.tempo = m_tempo->currentText().toStdString();
+  s.title = m_title;
+  s.description = m_description;
+  if (auto e = writeSetupFile(localPath(path), s)) {
+    message(QString::fromStdString(describe(*e, path.toStdString(), Language::Russian)));
+    return false;
+  }
+  m_lastFolder = QFileInfo(path).absolutePath();
+  return true;
+}
+
+bool ExperimentFiles::saveData(const QString& path) {
+  if (m_trace.empty()) {
+    message(QStringLiteral("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
+    return false;
+  }
+  {
+    std::ofstream out(localPath(path), std::ios::binary | std::ios::trunc);
+    m_trace.write(out, csvFormatFor(m_panel.numberFormat()));
+    out.close();
+    if (!out) {
+      message(QStringLiteral("Не удаётся записать файл «%1».").arg(path));
+      return false;
+    }
+  }
+  m_lastFolder = QFileInfo(path).absolutePath();
+  if (m_trace.dropped() > 0)
+    message(QStringLiteral("Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
+                .arg(m_trace.rows())
+                .arg(QString::fromStdString(formatNumber(m_trace.lastTime(), m_panel.numberFormat()))));
+  return true;
+}
+
+QString ExperimentFiles::folderForDialog() const {
+  return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+}
+
+void ExperimentFiles::askAndOpen() {
+  const QString path =
+      QFileDialog::getOpenFileName(m_window, QStringLiteral("Открыть опыт"), folderForDialog(), kSetupFilter);
+  if (!path.isEmpty()) openSetup(path);
+}
+
+void ExperimentFiles::askAndSave() {
+  const QString path = QFileDialog::getSaveFileName(
+      m_window, QStringLiteral("Сохранить опыт"), QDir(folderForDialog()).filePath(QStringLiteral("опыт.kalvo")),
+      kSetupFilter);
+  if (!path.isEmpty()) saveSetup(withSuffix(path, QStringLiteral(".kalvo")));
+}
+
+void ExperimentFiles::askAndSaveData() {
+  if (m_trace.empty()) {
+    saveData(QString());  // says there is nothing yet
+    return;
+  }
+  const QString path = QFileDialog::getSaveFileName(
+      m_window, QStringLiteral("Сохранить данные"), QDir(folderForDialog()).filePath(QStringLiteral("данные.csv")),
+      kDataFilter);
+  if (!path.isEmpty()) saveData(withSuffix(path, QStringLiteral(".csv")));
+}
+
+void ExperimentFiles::chooseExample() {
+  auto examples = findExamples(m_exampleFolders);
+  if (examples.empty()) {
+    message(QStringLiteral("Примеры не найдены: их ищут в папках\n") + m_exampleFolders.join('\n'));
+    return;
+  }
+  ExamplesDialog dialog(std::move(examples), m_window);
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
+  // The dialogs keep offering the user's own folder, not the program's examples.
+  const QString ownFolder = m_lastFolder;
+  openSetup(dialog.chosenPath());
+  m_lastFolder = ownFolder;
+}
+
+std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile() || !isSetupName(url.toLocalFile())) return std::nullopt;
+  return url.toLocalFile();
+}
+
+std::optional<QString> ExperimentFiles::setupFileArgument(const QStringList& arguments) {
+  for (const QString& a : arguments.mid(1))
+    if (!a.startsWith('-') && isSetupName(a)) return a;
+  return std::nullopt;
+}
+
+}  // namespace kalvo

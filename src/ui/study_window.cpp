@@ -1,0 +1,365 @@
+#include "ui/study_window.h"
+
+#include <QAbstractTableModel>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <cmath>
+
+#include "chart/study_chart.h"
+#include "io/setup_panel.h"
+#include "study/window_study.h"
+#include "ui_study_window.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kChartPaceMs = 250;
+// The study's first proposal: travel times against the end point's abscissa,
+// one curve per height of the end point.
+constexpr int kFirstField = 19, kSecondField = 20;
+constexpr const char* kFirstRange[] = {"3", "12", "1"};
+constexpr const char* kSecondRange[] = {"-6", "0", "2"};
+constexpr int kByCount = 1;  // the second item of "шаг" / "число точек"
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// "Xк = 3, Yк = -6": the swept values of a record.
+QString valuesOf(const StudyResults& r, int64_t k) {
+  QStringList parts;
+  const auto& axes = r.layout().axes;
+  for (size_t a = 0; a < axes.size(); ++a) {
+    const StudyField* f = findStudyField(axes[a].field);
+    parts << (f ? QString::fromUtf8(f->label) : QStringLiteral("Text%1").arg(axes[a].field)) + QStringLiteral(" = ") +
+                 qs(r.records()[k].texts[a]);
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+QString joined(const std::vector<std::string>& messages) {
+  QStringList parts;
+  for (const auto& m : messages) parts << qs(m).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  return parts.join(QStringLiteral(" | "));
+}
+
+}  // namespace
+
+// The table beside the chart: the swept values, every measured column, the
+// message; a gap shows empty, or "не дошла" for a trajectory that did not arrive.
+class StudyTableModel : public QAbstractTableModel {
+ public:
+  explicit StudyTableModel(const StudyResults& r) : m_r(r) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_rows; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : int(m_r.layout().axes.size() + m_r.layout().columns.size() + 1);
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Vertical) return section + 1;
+    const auto& axes = m_r.layout().axes;
+    if (section < int(axes.size())) {
+      const StudyField* f = findStudyField(axes[section].field);
+      return f ? qs(fieldTitle(*f)) : QStringLiteral("Text%1").arg(axes[section].field);
+    }
+    const size_t c = section - axes.size();
+    if (c < m_r.layout().columns.size()) return qs(m_r.heading(c));
+    return QStringLiteral("сообщение");
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const int64_t k = index.row();
+    const auto& rec = m_r.records()[k];
+    const size_t axes = m_r.layout().axes.size();
+    if (size_t(index.column()) < axes) return qs(rec.texts[index.column()]);
+    const size_t c = index.column() - axes;
+    if (c >= m_r.layout().columns.size()) return joined(rec.messages);
+    if (m_r.failed(k)) return QString();
+    if (!m_r.arrived(k, m_r.layout().columns[c].trajectory)) return QStringLiteral("не дошла");
+    return qs(rec.cells[c]);
+  }
+  // The records appended to the results since the last call become rows.
+  void grow() {
+    const int rows = int(m_r.records().size());
+    if (rows == m_rows) return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+  }
+
+ private:
+  const StudyResults& m_r;
+  int m_rows = 0;
+};
+
+StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::StudyWindow>()), m_main(mainPanel) {
+  m_ui->setupUi(this);
+  fillFieldChoices();
+  m_ui->chartView->setRenderHint(QPainter::Antialiasing);
+  m_ui->chartView->setChart(makeStudyChart(ChartData{}, QLocale(QLocale::Russian)));
+  m_ui->resultsSplitter->setStretchFactor(0, 3);
+  m_ui->resultsSplitter->setStretchFactor(1, 2);
+  m_ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (QWidget* w : {m_ui->saveChartButton, m_ui->saveTableButton, m_ui->copyTableButton}) w->setEnabled(false);
+
+  m_chartPace.setSingleShot(true);
+  m_chartPace.setInterval(kChartPaceMs);
+  connect(&m_chartPace, &QTimer::timeout, this, &StudyWindow::refreshChart);
+  connect(m_ui->startButton, &QPushButton::clicked, this, &StudyWindow::start);
+  connect(m_ui->cancelButton, &QPushButton::clicked, this, &StudyWindow::cancel);
+  connect(m_ui->saveChartButton, &QPushButton::clicked, this, &StudyWindow::saveChart);
+  connect(m_ui->saveTableButton, &QPushButton::clicked, this, &StudyWindow::saveTable);
+  connect(m_ui->copyTableButton, &QPushButton::clicked, this, &StudyWindow::copyTable);
+  connect(m_ui->shownQuantity, &QComboBox::currentIndexChanged, this, &StudyWindow::refreshChart);
+  connect(&m_runner, &StudyRunner::recordsReady, this, &StudyWindow::takeRecords);
+  connect(&m_runner, &StudyRunner::finished, this, &StudyWindow::finish);
+}
+
+StudyWindow::~StudyWindow() = default;
+
+void StudyWindow::fillFieldChoices() {
+  QComboBox* fields[] = {m_ui->field1, m_ui->field2};
+  QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
+  for (int n = 0; n < 2; ++n) {
+    for (const StudyField& f : studyFields()) fields[n]->addItem(QString::fromUtf8(f.label), f.field);
+    spacing[n]->addItems({QStringLiteral("шаг"), QStringLiteral("число точек")});
+  }
+  m_ui->field1->setCurrentIndex(m_ui->field1->findData(kFirstField));
+  m_ui->field2->setCurrentIndex(m_ui->field2->findData(kSecondField));
+  m_ui->from1->setText(kFirstRange[0]);
+  m_ui->to1->setText(kFirstRange[1]);
+  m_ui->spacingValue1->setText(kFirstRange[2]);
+  m_ui->from2->setText(kSecondRange[0]);
+  m_ui->to2->setText(kSecondRange[1]);
+  m_ui->spacingValue2->setText(kSecondRange[2]);
+}
+
+// The values of one swept field from its from / to / step (or count) texts, read
+// as the main window reads numbers. The step must lead from "от" towards "до";
+// "до" counts when it is reached within rounding.
+std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
+  const NumberFormat fmt = m_main.numberFormat();
+  QComboBox* field = n == 1 ? m_ui->field1 : m_ui->field2;
+  QLineEdit* edits[] = {n == 1 ? m_ui->from1 : m_ui->from2, n == 1 ? m_ui->to1 : m_ui->to2,
+                        n == 1 ? m_ui->spacingValue1 : m_ui->spacingValue2};
+  const bool byCount = (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentIndex() == kByCount;
+  double v[3];
+  for (int k = 0; k < 3; ++k) {
+    auto parsed = parseNumber(edits[k]->text().toStdString(), fmt);
+    if (!parsed || !std::isfinite(*parsed)) {
+      why = QStringLiteral("«%1»: введите число в поле «%2».")
+                .arg(field->currentText(), k == 0 ? QStringLiteral("от") : k == 1 ? QStringLiteral("до")
+                                                                                   : (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentText());
+      edits[k]->setFocus();
+      return std::nullopt;
+    }
+    v[k] = *parsed;
+  }
+  Sweep s;
+  s.field = field->currentData().toInt();
+  s.format = fmt;
+  s.from = v[0];
+  if (byCount) {
+    if (v[2] < 1 || v[2] != std::floor(v[2]) || v[2] > kMaxPoints) {
+      why = QStringLiteral("«%1»: число точек — целое от 1 до %2.").arg(field->currentText()).arg(kMaxPoints);
+      return std::nullopt;
+    }
+    s.count = static_cast<int64_t>(v[2]);
+    s.step = s.count > 1 ? (v[1] - v[0]) / double(s.count - 1) : 0;
+    return s;
+  }
+  const double count = v[2] == 0 ? -1 : std::floor((v[1] - v[0]) / v[2] + 1e-9) + 1;
+  if (!(count >= 1)) {
+    why = QStringLiteral("«%1»: шаг должен быть не нулём и вести от «от» к «до».").arg(field->currentText());
+    return std::nullopt;
+  }
+  if (count > kMaxPoints) {
+    why = QStringLiteral("«%1»: больше %2 значений.").arg(field->currentText()).arg(kMaxPoints);
+    return std::nullopt;
+  }
+  s.step = v[2];
+  s.count = static_cast<int64_t>(count);
+  return s;
+}
+
+void StudyWindow::start() {
+  if (running()) return;
+  QString why;
+  std::vector<Sweep> axes;
+  for (int n = 1; n <= (m_ui->param2Box->isChecked() ? 2 : 1); ++n) {
+    auto axis = readAxis(n, why);
+    if (!axis) return showMessage(why);
+    axes.push_back(*axis);
+  }
+  if (axes.size() == 2 && axes[0].field == axes[1].field)
+    return showMessage(QStringLiteral("Второй параметр должен быть другим полем, чем первый."));
+  if (axes.size() == 2 && axes[0].count * axes[1].count > kMaxPoints)
+    return showMessage(QStringLiteral("Больше %1 опытов: такое исследование проведите с kalvo-batch.").arg(kMaxPoints));
+
+  std::vector<Quantity> quantities;
+  const std::pair<QCheckBox*, Quantity> boxes[] = {
+      {m_ui->quantityTravelTime, Quantity::TravelTime},
+      {m_ui->quantityMomentumV, Quantity::MomentumV},
+      {m_ui->quantityKineticMinusPotential, Quantity::KineticMinusPotential},
+      {m_ui->quantityKinetic, Quantity::Kinetic},
+      {m_ui->quantityKineticPlusPotential, Quantity::KineticPlusPotential}};
+  for (const auto& [box, q] : boxes)
+    if (box->isChecked()) quantities.push_back(q);
+  if (quantities.empty()) return showMessage(QStringLiteral("Выберите хотя бы одну величину."));
+
+  WindowStudy study;
+  study.layout = windowStudyLayout(std::move(axes), quantities, m_main);
+  if (study.layout.columns.empty())
+    return showMessage(QStringLiteral("В главном окне не выбрана ни одна траектория."));
+  // The set-up as it is now, but for the swept fields, which the engine types in.
+  SetupFile base = captureSetup(m_main);
+  for (const Sweep& s : study.layout.axes) base.texts.erase(s.field);
+  study.setUp = [base](Panel& p) { applySetup(base, p); };
+  study.steps.untilArrived = m_ui->untilArrived->isChecked();
+  study.steps.limit = m_ui->stepLimit->value();
+
+  // The chart and the table show only the quantities chosen; the travel times
+  // are always measured, for they tell a gap.
+  m_results = std::make_unique<StudyResults>(study.layout);
+  m_table = std::make_unique<StudyTableModel>(*m_results);
+  m_ui->resultsTable->setModel(m_table.get());
+  for (size_t c = 0; c < study.layout.columns.size(); ++c) {
+    const bool shown = study.layout.columns[c].quantity != Quantity::TravelTime || m_ui->quantityTravelTime->isChecked();
+    m_ui->resultsTable->setColumnHidden(int(study.layout.axes.size() + c), !shown);
+  }
+  m_ui->failuresList->clear();
+  fillShownQuantities();
+  m_clock.start();
+  setRunning(true);
+  showProgress();
+  refreshChart();
+  m_runner.start(study);
+}
+
+void StudyWindow::fillShownQuantities() {
+  QSignalBlocker block(m_ui->shownQuantity);
+  m_ui->shownQuantity->clear();
+  for (Quantity q : m_results->quantities()) {
+    if (q == Quantity::TravelTime && !m_ui->quantityTravelTime->isChecked()) continue;
+    m_ui->shownQuantity->addItem(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis)),
+                                 static_cast<int>(q));
+  }
+}
+
+void StudyWindow::cancel() { m_runner.cancel(); }
+
+void StudyWindow::setRunning(bool on) {
+  m_ui->startButton->setEnabled(!on);
+  m_ui->cancelButton->setEnabled(on);
+  for (QWidget* w : {static_cast<QWidget*>(m_ui->param1Box), static_cast<QWidget*>(m_ui->param2Box),
+                     static_cast<QWidget*>(m_ui->quantitiesBox), static_cast<QWidget*>(m_ui->stepsBox)})
+    w->setEnabled(!on);
+  for (QWidget* w : {m_ui->saveChartButton, m_ui->saveTableButton, m_ui->copyTableButton})
+    w->setEnabled(!on && m_results && !m_results->records().empty());
+}
+
+void StudyWindow::takeRecords() {
+  if (!m_results) return;
+  for (auto& r : m_runner.takeRecords()) {
+    m_results->append(std::move(r));
+    const int64_t k = int64_t(m_results->records().size()) - 1;
+    if (m_results->failed(k))
+      m_ui->failuresList->addItem(valuesOf(*m_results, k) + QStringLiteral(": ") + joined(m_results->records()[k].messages));
+  }
+  m_table->grow();
+  showProgress();
+  if (!m_chartPace.isActive()) m_chartPace.start();
+}
+
+void StudyWindow::finish(bool cancelled, const QString& error) {
+  takeRecords();
+  m_chartPace.stop();
+  refreshChart();
+  setRunning(false);
+  const int64_t done = int64_t(m_results->records().size());
+  const double seconds = m_clock.elapsed() / 1000.0;
+  QString line = cancelled ? QStringLiteral("Отменено: готово %1 из %2 опытов за %3 с.")
+                           : QStringLiteral("Готово: %1 из %2 опытов за %3 с.");
+  line = line.arg(done).arg(m_results->total()).arg(QLocale().toString(seconds, 'f', 1));
+  if (!error.isEmpty()) line += QStringLiteral(" Исследование прервано ошибкой: ") + error;
+  m_ui->progressLabel->setText(line);
+}
+
+void StudyWindow::showProgress() {
+  const int64_t done = int64_t(m_results->records().size()), total = m_results->total();
+  m_ui->progressBar->setMaximum(int(total));
+  m_ui->progressBar->setValue(int(done));
+  const double elapsed = m_clock.elapsed() / 1000.0;
+  QString line = QStringLiteral("%1 из %2 опытов, прошло %3 с").arg(done).arg(total).arg(QLocale().toString(elapsed, 'f', 1));
+  if (done > 0 && done < total)
+    line += QStringLiteral(", осталось около %1 с").arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
+  m_ui->progressLabel->setText(line);
+}
+
+void StudyWindow::refreshChart() {
+  if (!m_results) return;
+  const QVariant q = m_ui->shownQuantity->currentData();
+  ChartData data = q.isValid() ? m_results->chart(static_cast<Quantity>(q.toInt())) : ChartData{};
+  QChart* old = m_ui->chartView->chart();
+  m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
+  delete old;
+}
+
+QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabText()) : QString(); }
+
+std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
+  const QVariant q = m_ui->shownQuantity->currentData();
+  if (!m_results || !q.isValid()) return QStringLiteral("Рисунка ещё нет.");
+  return kalvo::saveChart(m_results->chart(static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
+                   m_ui->chartView->size(), file);
+}
+
+std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
+  const QString failed = QStringLiteral("Не удалось сохранить таблицу в файл ") + file;
+  if (!m_results) return failed;
+  QSaveFile out(file);
+  const std::string text = m_results->csvText();
+  if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+      !out.commit())
+    return failed;
+  return std::nullopt;
+}
+
+void StudyWindow::saveChart() {
+  QString filter;
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("исследование.png"),
+                                              QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  if (file.isEmpty()) return;
+  if (!isChartFileName(file)) file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (auto why = saveChartTo(file)) showMessage(*why);
+}
+
+void StudyWindow::saveTable() {
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("исследование.csv"),
+                                              QStringLiteral("Таблица CSV (*.csv)"));
+  if (file.isEmpty()) return;
+  if (auto why = saveTableTo(file)) showMessage(*why);
+}
+
+void StudyWindow::copyTable() { QGuiApplication::clipboard()->setText(tableText()); }
+
+void StudyWindow::showMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+// A study ends with its window: what runs is cancelled, the workers are waited for.
+void StudyWindow::closeEvent(QCloseEvent* event) {
+  m_runner.cancel();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# kalvo --help and --version answer without a display (the control: without them
+# the program cannot start there), and the help leaves out the test-only options.
+#   command_line.sh KALVO VERSION
+set -uo pipefail
+kalvo=$1 version=$2
+fail() { echo "FAIL: $*"; exit 1; }
+nodisplay() { timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kalvo" "$@"; }
+
+help=$(nodisplay --help 2>&1) || fail "--help exits with $?: $help"
+echo "$help"
+grep -q "^Usage: kalvo " <<<"$help" || fail "no usage line"
+for option in "-h,--help" "--version"; do
+  grep -q -- "^  $option " <<<"$help" || fail "$option is not listed"
+done
+for hidden in --test-run --screenshot --test-exit; do
+  grep -q -- "$hidden" <<<"$help" && fail "the test-only option $hidden is listed"
+done
+[ "$(nodisplay -h 2>&1)" = "$help" ] || fail "-h differs from --help"
+
+out=$(nodisplay --version 2>&1) || fail "--version exits with $?"
+[ "$out" = "kalvo $version" ] || fail "--version says '$out', not 'kalvo $version'"
+
+nodisplay --test-run 0 >/dev/null 2>&1 && fail "the control run started without a display"
+echo PASS
