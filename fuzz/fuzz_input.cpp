@@ -166,8 +166,15 @@ Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
   BatchOptions options;
   int status = parseBatchArgs(args, options, out, err).value_or(-1);
   if (status == -1 && smallEnough(options)) {
-    // Nothing outside dataDir is ever written: the folder and merge's files are moved there.
+    // Nothing outside dataDir is ever read or written: the folder, the set-up and
+    // trace files and merge's files are moved there.
     options.dataDir = dataDir;
+    auto inside = [&](std::optional<std::string>& file) {
+      if (file) file = (dataDir / std::filesystem::path(*file).filename()).string();
+    };
+    inside(options.setupFile);
+    inside(options.saveSetupFile);
+    inside(options.traceFile);
     if (options.merge) {
       options.merge->out = dataDir / options.merge->out.filename();
       for (auto& part : options.merge->parts) part = dataDir / part.filename();

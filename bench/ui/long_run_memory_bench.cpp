@@ -1,8 +1,10 @@
 // Memory of the desktop program over a long run: the real main window, the default
 // experiment with "NC графики" = 1 (read-outs and both pictures on every step),
-// resident memory after 10 000 and after 200 000 steps. The second may be at most
-// a few percent above the first: the pictures are backing images and nothing else
-// grows with the length of a run.
+// resident memory after 10 000 and after 200 000 steps. What grows is bounded:
+// each picture keeps the drawing calls since its last clear for drawing them
+// again at a new size, at most PictureWidget::kMaxCalls of them (6 MiB), points
+// outside the picture at every size not at all; nothing else grows with the
+// length of a run, so the figure stays flat once the lists are full.
 //
 // After about 182 000 steps (910 s) the free mass, having fallen through the
 // centre of the Earth, leaves the range the pictures can map, and the run stops

@@ -17,7 +17,6 @@ constexpr const char* kDescription =
     "fastest? which path has the least action?), and two light rays cross twenty layers.\n";
 
 constexpr const char* kFooter =
-    "kalvo FILE.kalvo opens that set-up file in the window, as \"Открыть опыт…\" does.\n"
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as well.\n"
     "Each start of an experiment appends to kalvo.dat beside the program, or in the\n"
     "user's data folder when the program's folder is not writable.\n"
@@ -30,6 +29,10 @@ std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ost
   app.set_help_flag("-h,--help", "print this help and exit");
   app.set_version_flag("--version", "kalvo " KALVO_VERSION, "print the version and exit");
   app.footer(kFooter);
+  // Named here for the help only: the window opens the file itself.
+  std::string setupFile;
+  app.add_option("FILE.kalvo", setupFile, "a set-up file to open, as \"Открыть опыт…\" does")
+      ->type_name("");
   app.get_formatter()->column_width(16);
   // Everything else belongs to Qt or to the program.
   app.allow_extras();

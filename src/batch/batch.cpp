@@ -136,6 +136,10 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
     messages.push_back(e);
   }
   j["messages"] = messages;
+  if (auto bad = run.panel.badField())
+    j["bad_field"] = controlName(*bad);
+  else
+    j["bad_field"] = nullptr;
   j["stepping"] = run.panel.timerOn();
   j["steps"] = run.steps;
   auto& panel = const_cast<MemoryPanel&>(run.panel);

@@ -234,6 +234,15 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
       "merge", "join the CSV parts of a sharded sweep (any order, each with its kalvo.dat beside it)\n"
                "into OUT.csv, their data appended to kalvo.dat in --data-dir");
   mergeCommand->allow_extras(false);
+  // A command's help ends with its own notes, not the run's actions.
+  mergeCommand->footer(
+      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the merge was\n"
+      "refused (nothing is written then), 2 for an unusable argument.\n"
+      "\n"
+      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
+      "  kalvo-batch --data-dir a --shard 0/2 --sweep Text19=3:12:3 --columns Text41 Command1 >a/part.csv\n"
+      "  kalvo-batch --data-dir b --shard 1/2 --sweep Text19=3:12:3 --columns Text41 Command1 >b/part.csv\n"
+      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
   mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
       ->required()
       ->expected(2, 1000000)

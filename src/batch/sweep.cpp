@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
@@ -54,6 +58,28 @@ class Progress {
   std::chrono::steady_clock::time_point m_shown;
 };
 
+// kalvo.dat held open for the whole study (from its first data on), each
+// combination's line groups appended in one write and cut off again when that fails.
+class DataAppender {
+ public:
+  explicit DataAppender(std::filesystem::path path) : m_path(std::move(path)) {}
+  ~DataAppender() { close(); }
+  DataAppender(const DataAppender&) = delete;
+  DataAppender& operator=(const DataAppender&) = delete;
+  bool append(std::string_view bytes) {
+    if (m_fd < 0) m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    return m_fd >= 0 && WriteWhole(m_fd, bytes);
+  }
+  bool close() {
+    int fd = std::exchange(m_fd, -1);
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  std::filesystem::path m_path;
+  int m_fd = -1;
+};
+
 }  // namespace
 
 int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& out, std::ostream& err,
@@ -83,6 +109,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   out << csvHeader(plan);
 
   const auto dataFile = options.dataDir / "kalvo.dat";
+  DataAppender data(dataFile);
   std::string failure;
   int64_t dataBytes = 0;
   size_t pending = 0;  // bytes of rows not yet flushed
@@ -99,7 +126,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   control.progress = [&](int64_t done, int64_t all) { progress(done, all); };
   StudyEnd end = runStudy(plan, control, [&](StudyPoint&& point) {
     if (!point.data.empty()) {
-      if (AppendWhole(dataFile, point.data) != DataAppend::Written) {
+      if (!data.append(point.data)) {
         failure = "kalvo-batch: cannot write " + dataFile.string();
         return false;
       }
@@ -116,6 +143,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     return flushed();
   });
   progress.finish();
+  if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + dataFile.string();
   if (failure.empty() && end.delivered == end.total && sweep.shard)
     out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
   if (failure.empty()) flushed();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ class MemoryPanel : public Panel {
   std::string* dataBuffer() const override { return m_keepData ? &m_data : nullptr; }
   void openAbout() override { ++m_aboutOpened; }
   void closeWindow() override { m_closed = true; }
+  void fieldDidNotConvert(TextField t) const override { m_badField = t; }
+  // The field whose text the last operation with such a fault could not convert.
+  std::optional<TextField> badField() const { return m_badField; }
   void runStarted() override {
     if (m_runStarted) m_runStarted();
   }
@@ -70,6 +74,7 @@ class MemoryPanel : public Panel {
   bool m_timer = false;
   int m_aboutOpened = 0;
   bool m_closed = false;
+  mutable std::optional<TextField> m_badField;
   bool m_keepData = false;
   mutable std::string m_data;
   RecordingSurface m_picture1;

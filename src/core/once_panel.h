@@ -36,9 +36,15 @@ class OncePerOperation : public Panel {
   void readoutsWritten() override { m_p.readoutsWritten(); }
   void openAbout() override { m_p.openAbout(); }
   void closeWindow() override { m_p.closeWindow(); }
+  // Only the first field of the operation: the one whose fault ended it.
+  void fieldDidNotConvert(TextField t) const override {
+    if (!m_badSeen) m_p.fieldDidNotConvert(t);
+    m_badSeen = true;
+  }
 
  private:
   Panel& m_p;
+  mutable bool m_badSeen = false;
   std::set<std::string, std::less<>> m_shown;
 };
 

@@ -49,6 +49,10 @@ class Panel {
   // has written its read-outs. Nothing by default.
   virtual void runStarted() {}
   virtual void readoutsWritten() {}
+  // A field's text did not convert (readField, readFieldInt16); the operation
+  // that read it reports the fault with its own message. The window puts the
+  // keyboard focus there, kalvo-batch names the field.
+  virtual void fieldDidNotConvert(TextField) const {}
 };
 
 // The number a field holds; a text that does not convert is a Fault.

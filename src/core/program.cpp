@@ -20,8 +20,14 @@ void ClickButton(Model& m, Panel& panel, Button b) {
     case 5: ClearGraphs(m, p); break;
     case 6: p.openAbout(); break;
     case 7: PreviewTrajectories(m, p); break;
-    case 8: m.DfiDiv = m.DfiDiv * 2; break;  // "--": Dfi halved
-    case 9: m.DfiDiv = m.DfiDiv / 2; break;  // "+": Dfi doubled
+    case 8:  // "--": Dfi halved
+      m.DfiDiv = m.DfiDiv * 2;
+      ShowDfi(m, p);
+      break;
+    case 9:  // "+": Dfi doubled
+      m.DfiDiv = m.DfiDiv / 2;
+      ShowDfi(m, p);
+      break;
     case 10: MakeStep(m, p); break;
     case 11: LightRun(m, p); break;
     case 12: SplitStartSpeed(m, p); break;

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -27,6 +28,8 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
+#include "ui/field_meanings.h"
+#include "ui/number_field.h"
 #include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
 #include "ui_main_window.h"
@@ -89,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
+  for (const auto& f : kFieldMeanings)
+    static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
   setUpFiles();
   m_ui->studyButton->setEnabled(true);
   connect(m_ui->studyButton, &QPushButton::clicked, this, &MainWindow::openStudy);
@@ -126,6 +131,7 @@ template <class Operation>
 void MainWindow::runOperation(Operation&& op) {
   if (m_busy) return;
   m_busy = true;
+  m_panel->forgetBadField();
   try {
     op();
   } catch (const std::exception& e) {
@@ -141,6 +147,12 @@ void MainWindow::runOperation(Operation&& op) {
   // While stepping runs the read-outs follow at the panel's pace; a click shows
   // its result at once.
   if (!m_panel->timerOn()) m_panel->flushTexts();
+  // After its message the field that did not convert is ready to be typed over.
+  if (int bad = m_panel->badField()) {
+    QLineEdit* edit = m_panel->field(bad);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
   if (m_closePending) {
     m_closePending = false;
     close();
@@ -163,6 +175,8 @@ void MainWindow::onTick() {
 
 void MainWindow::openAbout() {
   if (m_about) {
+    // Also out of the task bar when it was minimised.
+    m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -172,7 +186,22 @@ void MainWindow::openAbout() {
   // closes, and the program ends when the last of them is closed.
   m_about = new AboutWindow();
   m_about->setAttribute(Qt::WA_DeleteOnClose);
+  placeAbout();
   m_about->show();
+}
+
+// Beside the parameter block, over the pictures: the user can read the manual
+// and still type the parameters it explains.
+void MainWindow::placeAbout() {
+  QWidget* form = m_scroll->widget();
+  const QPoint params = form->mapToGlobal(m_ui->paramGrid->geometry().topRight());
+  const QRect screen = this->screen()->availableGeometry();
+  const int left = std::max(screen.left(), params.x() + 12);
+  const int top = std::max(screen.top(), m_ui->Picture1->mapToGlobal(QPoint()).y());
+  constexpr int kTitleBar = 32;  // room for the window manager's frame
+  const QSize size = m_about->size().boundedTo(QSize(screen.right() - left, screen.bottom() - top - kTitleBar));
+  m_about->resize(size.expandedTo(m_about->minimumSizeHint()));
+  m_about->move(left, top);
 }
 
 // The study window belongs to the main window (it reads the main window's

@@ -65,6 +65,7 @@ class MainWindow : public QMainWindow {
   void runOperation(Operation&& op);
 
   void openAbout();
+  void placeAbout();
   void openStudy();
   void requestClose();
 

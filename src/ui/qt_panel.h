@@ -70,6 +70,12 @@ class QtPanel : public Panel {
   NumberFormat numberFormat() const override { return m_numberFormat; }
   std::filesystem::path dataFilePath() const override;
 
+  void fieldDidNotConvert(TextField t) const override { m_badField = t.n; }
+  // The field of the current operation that did not convert (0: none), and
+  // forgetting it when an operation begins.
+  int badField() const { return m_badField; }
+  void forgetBadField() { m_badField = 0; }
+
   void openAbout() override { m_actions.openAbout(); }
   void closeWindow() override { m_actions.closeWindow(); }
   void runStarted() override {
@@ -110,6 +116,7 @@ class QtPanel : public Panel {
   std::vector<std::optional<std::string>> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
+  mutable int m_badField = 0;
 };
 
 }  // namespace kalvo

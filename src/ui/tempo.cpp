@@ -1,5 +1,7 @@
 #include "ui/tempo.h"
 
+#include <algorithm>
+
 namespace kalvo {
 
 Tempo::Tempo(Clock clock) : m_clock(std::move(clock)) {
@@ -16,16 +18,14 @@ void Tempo::setPace(Pace pace) {
 
 long Tempo::tick(const std::function<void()>& step, const std::function<bool()>& stepping,
                  const std::function<double()>& modelTime, double dt) {
-  if (m_pace == Pace::StepPerTick) {
-    step();
-    return 1;
-  }
   const double begin = m_clock();
   if (!m_running) {
     m_running = true;
     m_wall0 = begin;
     m_model0 = modelTime();
+    m_ticked = 0;
   }
+  if (m_pace == Pace::StepPerTick) return stepPerMillisecond(step, stepping, begin);
   long steps = 0;
   if (m_pace == Pace::Maximum) {
     do {
@@ -48,6 +48,22 @@ long Tempo::tick(const std::function<void()>& step, const std::function<bool()>&
     ++steps;
     now = m_clock();
   }
+  return steps;
+}
+
+// One step a tick, and the ticks the system delivered late or merged made up
+// for, a few at a time: a step for every millisecond since stepping began.
+long Tempo::stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping,
+                               double now) {
+  long due = static_cast<long>((now - m_wall0) * 1000) - m_ticked;
+  if (due > kMaxCatchUp * 10) {  // held up for long (a message, a busy window): no race
+    m_wall0 = now - m_ticked / 1000.0;
+    due = 1;
+  }
+  const long n = std::clamp(due, 1L, kMaxCatchUp);
+  long steps = 0;
+  for (; steps < n && (steps == 0 || stepping()); ++steps) step();
+  m_ticked += steps;
   return steps;
 }
 

@@ -3,7 +3,8 @@
 // makes. Timer1 ticks every millisecond whatever the pace; the pace decides
 // the work of a tick.
 //
-//   "1 шаг / мс"          one step a tick, the timer's own pace;
+//   "1 шаг / мс"          one step a tick, the timer's own pace, and a tick
+//                         the system delivered late made up for;
 //   "реальное время"      model time T advances as fast as wall time;
 //   "в 10 раз медленнее"  T advances at a tenth of wall time;
 //   "максимум"            as many steps as fit in kTickBudget, so the window
@@ -44,14 +45,18 @@ class Tempo {
   // Further behind real time than this (steps too slow for the pace) the
   // clock starts again from the present instead of racing to catch up.
   static constexpr double kMaxLag = 0.5;
+  // "1 шаг / мс" makes up for late ticks with at most this many steps a tick.
+  static constexpr long kMaxCatchUp = 4;
 
  private:
+  long stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping, double now);
   double rate() const { return m_pace == Pace::TenTimesSlower ? 0.1 : 1.0; }
 
   Clock m_clock;
   Pace m_pace = Pace::StepPerTick;
   bool m_running = false;
   double m_wall0 = 0, m_model0 = 0;  // where timing began
+  long m_ticked = 0;                  // steps made at "1 шаг / мс" since then
 };
 
 }  // namespace kalvo

@@ -130,6 +130,17 @@ TEST_F(BatchRun, DecimalComma) {
   EXPECT_EQ(dot["messages"][0]["text"], "Введите правильно данные") << "a comma does not convert under '.'";
 }
 
+// The first field that did not convert is named; a later good run of the same
+// list does not forget it, a run without such a fault has none.
+TEST_F(BatchRun, NamesTheFieldThatDidNotConvert) {
+  auto j = json({"Text9=abc", "Text19=x", "Command1"});
+  EXPECT_EQ(j["messages"][0]["text"], "Введите правильно данные");
+  EXPECT_EQ(j["bad_field"], "Text9") << "Xн is read before Xк";
+  EXPECT_EQ(json({"Text50=цвет", "Command1", "ticks=3"})["bad_field"], "Text50") << "read by the first display step";
+  EXPECT_TRUE(json({"Command1", "ticks=3"})["bad_field"].is_null());
+  EXPECT_TRUE(json({"Text9=9", "Command1"})["bad_field"].is_null()) << "a refusal is no conversion fault";
+}
+
 TEST_F(BatchRun, PartialStartShowsWhatWasStored) {
   // A start that stops at row 24 leaves MxInv at 0; the JSON stays valid throughout.
   auto m = json({"--model", "Text29=0", "Command1"})["model"];
@@ -223,6 +234,14 @@ TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
     EXPECT_NE(r.out.find(std::string("\n  ") + action + " "), std::string::npos) << action;
   EXPECT_NE(r.out.find("\n  kalvo-batch Check6=1 Command1 ticks=600"), std::string::npos);
   EXPECT_EQ(run({"Command1", "-h"}).out, r.out) << "-h anywhere, before the actions run";
+}
+
+TEST(BatchCommandLine, MergeHelpIsTheCommandsOwn) {
+  Result r = run({"merge", "--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Usage: kalvo-batch merge"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  kalvo-batch merge all.csv"), std::string::npos) << "its example";
+  EXPECT_EQ(r.out.find("TextN=VALUE"), std::string::npos) << "the run's actions are no part of a merge";
 }
 
 TEST(BatchCommandLine, VersionIsTheProjectVersion) {

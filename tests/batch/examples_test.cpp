@@ -84,7 +84,8 @@ TEST_F(Example, BrachistochroneCycloidFirstLineLast) {
   EXPECT_NEAR(at(m, "Tk", 2), kPi * std::sqrt(R / kEarthG), 0.01);
   EXPECT_NEAR(at(m, "Tk", 1), std::sqrt(2 * L * L / (kEarthG * 11.455)), 0.01);
   for (int i : {1, 3, 4}) EXPECT_LT(at(m, "Tk", 2), at(m, "Tk", i)) << "guide " << i;
-  for (int i : {3, 4}) EXPECT_LT(at(m, "Tk", i), at(m, "Tk", 1)) << "guide " << i;
+  EXPECT_LT(at(m, "Tk", 3), at(m, "Tk", 4)) << "the parabola before the arc";
+  EXPECT_LT(at(m, "Tk", 4), at(m, "Tk", 1)) << "the line last";
 }
 
 TEST_F(Example, CycloidThroughAGivenEndAngleIsNoLongerTheFastest) {
@@ -110,6 +111,8 @@ TEST_F(Example, SoftGuideSagsFiftyTimesMoreThanTheStiffOne) {
 // weakening of the pull over the 70 m fallen and the rectangle sums.
 TEST_F(Example, FrictionLimitsTheFallAndTheStoredEnergySinks) {
   auto m = model("04-friction", {"Command1", "ticks=800"});
+  auto frictionless = model("01-brachistochrone", {"Command1", "ticks=700"});
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(at(m, "Tk", i), at(frictionless, "Tk", i) + 0.1) << "guide " << i;
   const double v = kEarthG / 0.2 * (1 - std::exp(-0.2 * 4.0));
   EXPECT_NEAR(at(m, "Vt", 5), v, 0.002 * v);
   for (int i = 1; i <= 4; ++i) {
@@ -179,7 +182,8 @@ TEST_F(Example, MassThreePullsTheFreeBodySideways) {
 TEST_F(Example, FreeBodyOrbitClosesAfterKeplersPeriod) {
   const double GM = kG * 2.3988e12, a = 1 / (2.0 / 4 - 25 / GM), period = 2 * kPi * std::sqrt(a * a * a / GM);
   auto trace = dir / "orbit.csv";
-  model("10-kepler", {"--trace", trace.string(), "Command1", "ticks=520"});
+  auto m = model("10-kepler", {"--trace", trace.string(), "Command1", "ticks=520"});
+  EXPECT_NEAR(at(m, "E", 5), at(m, "E0", 5), 1e-5 * at(m, "E0", 5)) << "energy kept on the orbit";
   std::istringstream rows(fileText(trace));
   std::string line;
   std::getline(rows, line);

@@ -30,7 +30,7 @@ done
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" | grep -v ': hint: ' && fail "desktop-file-validate reports problems"
 desktop-file-validate "$entry" >/dev/null || fail "desktop-file-validate fails"
-for line in "Name=Kalvo" "Name\[ru\]=" "Comment=" "Comment\[ru\]=" "Exec=kalvo" "Icon=$id" \
+for line in "Name=Kalvo" "Name\[ru\]=" "Comment=" "Comment\[ru\]=" "Exec=kalvo %f" "Icon=$id" \
             "Categories=Education;Science;Physics;"; do
   grep -q "^$line" "$entry" || fail "the desktop entry lacks $line"
 done

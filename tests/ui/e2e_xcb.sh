@@ -4,7 +4,9 @@
 #     steps it, both pictures receive points, and the start appends one header
 #     record to kalvo.dat beside the program;
 #  2. "Выход" with the About window open leaves that window open, and the
-#     program ends by itself once it is closed.
+#     program ends by itself once it is closed;
+#  3. kalvo FILE.kalvo opens that set-up before anything runs: the start's header
+#     record carries its charges.
 set -euo pipefail
 kalvo=$1
 data="$(dirname "$kalvo")/kalvo.dat"
@@ -34,4 +36,7 @@ out=$(run --test-exit) || fail "the program did not end after its last window cl
 echo "$out"
 [ "$(value main_visible "$out")" = 0 ] || fail "the main window is still open after Выход"
 [ "$(value about_visible "$out")" = 1 ] || fail "Выход closed the About window"
+out=$(run --test-run 300 "$(dirname "$0")/../../examples/08-charges.kalvo")
+echo "$out"
+tail -n 1 "$data" | grep -q "    q1= 150    q2= 150 " || fail "the set-up on the command line was not applied: $(tail -n 1 "$data")"
 echo PASS

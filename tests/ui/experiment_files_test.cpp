@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -244,6 +245,40 @@ TEST_F(FilesTest, SavedDataHoldTheRunsRowsEndingWithTheReadOuts) {
   click(10);
   ASSERT_TRUE(window->files().saveData(path("again.csv")));
   EXPECT_EQ(csv(path("again.csv"), sep).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+namespace {
+
+// In a Russian locale the data open in a Russian spreadsheet as they are: the
+// decimal comma inside the cells, ";" between them.
+TEST(RussianData, DecimalCommaAndSemicolons) {
+  struct CLocaleAfter {
+    ~CLocaleAfter() { QLocale::setDefault(QLocale::c()); }
+  } restore;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  {
+    MainWindow window;
+    ClickButton(window.model(), window.panel(), Button{1});
+    window.panel().setTimer(false);
+    ClickButton(window.model(), window.panel(), Button{10});
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("ru.csv");
+    ASSERT_TRUE(window.files().saveData(file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("T [s];X1 [m];Y1 [m];"));
+    const QStringList cells = lines[1].split(';');
+    EXPECT_EQ(cells.size(), 26);
+    EXPECT_EQ(cells[0], "0,005");
+    EXPECT_EQ(cells[1], QString::fromStdString(window.panel().text(TextField{31})));
+    EXPECT_TRUE(cells[1].contains(',')) << cells[1].toStdString();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QRadioButton>
@@ -16,6 +20,7 @@
 #include <set>
 
 #include "core/controls.h"
+#include "ui/number_field.h"
 #include "ui/picture_widget.h"
 #include "window_fixture.h"
 
@@ -267,14 +272,17 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   ASSERT_EQ(window->size(), c.window) << "the window can be made this small";
 
   EXPECT_EQ(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible(), c.scrolls);
-  if (!c.scrolls) EXPECT_EQ(form->size(), scroll->viewport()->size());
+  if (!c.scrolls) {
+    EXPECT_EQ(form->size(), scroll->viewport()->size());
+  }
 
   QList<QWidget*> controls;
   for (auto* w : form->findChildren<QWidget*>()) {
     const QString name = w->objectName();
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-        qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w))
-      if (!name.startsWith("qt_") && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget())) controls << w;
+    const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                         qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w);
+    if (control && !name.startsWith("qt_") && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget()))
+      controls << w;
   }
   ASSERT_GT(controls.size(), 200);
   const QRect inside = form->rect();
@@ -368,6 +376,21 @@ TEST_F(WindowTest, ARefusalShowsItsMessageAndStartsNothing) {
   EXPECT_FALSE(boxes.seen[0].yesNo);
   EXPECT_FALSE(panel().timerOn());
   EXPECT_EQ(window->picture1().inkPixels(), 0) << "refused before the grids";
+}
+
+// The message about bad input closed, the user can type the field over at once.
+TEST_F(WindowTest, BadInputLeavesTheFocusInTheFieldThatDidNotConvert) {
+  panel().field(19)->setText("девять");
+  type(10, "9,,5");
+  panel().field(1)->setFocus();
+  click(1);
+  ASSERT_EQ(boxes.texts(), QStringList({"Введите правильно данные"}));
+  QLineEdit* yn = panel().field(10);
+  EXPECT_EQ(window->focusWidget(), yn) << "Yн is read before Xк";
+  EXPECT_EQ(yn->selectedText(), "9,,5");
+  QTest::keyClicks(window->focusWidget(), "9");
+  EXPECT_EQ(shown(10), "9") << "typing replaces the selected text";
+  EXPECT_EQ(shown(19), "девять");
 }
 
 TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
@@ -554,6 +577,31 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   EXPECT_TRUE(boxes.seen.empty());
 }
 
+// Beside the parameter block, over the pictures; minimised, "About" brings it back.
+TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
+  window->setWindowState(Qt::WindowNoState);
+  window->setGeometry(window->screen()->availableGeometry());
+  QTest::qWait(50);
+  click(6);
+  QPointer<AboutWindow> about = window->aboutWindow();
+  ASSERT_TRUE(about);
+  auto globalRect = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
+  QRect params;
+  for (int n : {1, 11, 21, 2, 12, 22, 13, 23, 25, 4, 24, 5, 18, 7, 8, 9, 10, 19, 20, 16, 17})
+    params |= globalRect(panel().field(n));
+  EXPECT_FALSE(about->frameGeometry().intersects(params)) << "the parameters stay in sight";
+  EXPECT_TRUE(about->frameGeometry().intersects(globalRect(&window->picture1())));
+
+  about->showMinimized();
+  QTest::qWait(20);
+  ASSERT_TRUE(about->isMinimized());
+  click(6);
+  QTest::qWait(20);
+  EXPECT_FALSE(about->isMinimized());
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(window->aboutWindow(), about.data()) << "the same window, not a second one";
+}
+
 // ---- "Выход" ----
 
 // The program itself ending with its last window is tested end to end in an X
@@ -658,7 +706,11 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   QElapsedTimer wall;
   wall.start();
   ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 1000; }, 3000));
-  EXPECT_NEAR(model().T, wall.elapsed() / 1000.0, 0.05) << "one step or a few ticks of the event loop";
+  // Never ahead of the clock by more than a step; behind only by what a loaded
+  // machine holds up (the pace itself is measured by the benchmark).
+  const double seconds = wall.elapsed() / 1000.0;
+  EXPECT_LE(model().T, seconds + model().Dt);
+  EXPECT_GT(model().T, 0.7 * seconds);
   click(2);
 
   tempo->setCurrentIndex(3);
@@ -670,6 +722,98 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   EXPECT_GT(model().T / model().Dt, 2 * 500) << "more than the timer's one step a millisecond";
   EXPECT_TRUE(boxes.seen.empty());
 }
+
+}  // namespace
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+namespace {
+
+// Every field says in its tooltip what it holds, in Russian, with the unit
+// where the quantity has one.
+TEST_F(WindowTest, EveryFieldHasItsMeaningAsATooltip) {
+  for (int n : kTextFields) {
+    auto* field = qobject_cast<NumberField*>(panel().field(n));
+    ASSERT_NE(field, nullptr) << n;
+    EXPECT_FALSE(field->meaning().isEmpty()) << "Text" << n;
+    EXPECT_TRUE(field->meaning().contains(QRegularExpression("[а-яА-Я]"))) << "Text" << n;
+  }
+  auto* kj1 = static_cast<NumberField*>(panel().field(5));
+  QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), kj1->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(kj1, &tip);
+  EXPECT_EQ(kj1->toolTip(), "Kj1 — коэффициент внутреннего вязкого трения тела 1, Н·с/м");
+  QToolTip::hideText();
+}
+
+// At 1024 × 768 no number is shown cut so that it reads as another: the
+// longest general form in every field keeps its sign, leading digits and
+// exponent, fits the field, and stands whole in the tooltip and under the focus.
+TEST_F(WindowTest, TheLongestNumbersReadRightInEveryFieldAt1024x768) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1024, 738);
+  QTest::qWait(100);
+  const QString longest = "-1,23456789012345E-300";
+  // The fields the program writes numbers into: guide parameters, the start
+  // speed split by "V0", T, the read-outs and the table.
+  std::vector<int> readouts = {14, 26, 15, 7, 8, 60};
+  for (int n = 31; n <= 49; ++n)
+    if (n != 40) readouts.push_back(n);
+  for (int n = 61; n <= 85; ++n) readouts.push_back(n);
+  for (int n : readouts) {
+    auto* field = static_cast<NumberField*>(panel().field(n));
+    field->setText(longest);
+    const QString shown = field->shownText();
+    EXPECT_LE(QFontMetrics(field->shownFont()).horizontalAdvance(shown), field->textRoom()) << "Text" << n;
+    EXPECT_GE(field->shownFont().pointSizeF(), 0.6 * field->font().pointSizeF()) << "Text" << n;
+    EXPECT_TRUE(shown.startsWith("-1,")) << "Text" << n << " shows " << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("E-300")) << "Text" << n << " shows " << shown.toStdString();
+    EXPECT_TRUE(shown == longest || shown.contains("…")) << "Text" << n << " shows " << shown.toStdString();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &tip);
+    if (shown != longest) {
+      EXPECT_TRUE(field->toolTip().endsWith(longest)) << "Text" << n;
+    }
+  }
+  QToolTip::hideText();
+  auto* e = static_cast<NumberField*>(panel().field(47));
+  e->setText("88,1538521");
+  EXPECT_EQ(e->shownText(), "88,1538521") << "a text that fits is shown as it is";
+  EXPECT_EQ(e->shownFont(), e->font());
+}
+
+struct ShortenCase {
+  const char* name;
+  const char* text;
+  int room;            // in widths of the digit 0
+  const char* starts;  // what the shown text begins with
+  const char* ends;    // and ends with
+  bool whole;          // shown as it is
+};
+
+class Shorten : public ::testing::TestWithParam<ShortenCase> {};
+
+TEST_P(Shorten, KeepsSignIntegerPartAndExponent) {
+  const auto& c = GetParam();
+  const QFontMetrics fm(QApplication::font());
+  const int room = fm.horizontalAdvance(QString(c.room, '0'));
+  const QString text = QString::fromUtf8(c.text);
+  const QString shown = NumberField::shortened(text, fm, room);
+  EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.starts))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.ends))) << shown.toStdString();
+  EXPECT_EQ(shown == text, c.whole) << shown.toStdString();
+  if (!c.whole) {
+    EXPECT_TRUE(shown.contains("…"));
+    EXPECT_LE(fm.horizontalAdvance(shown), room);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Shorten,
+    ::testing::Values(ShortenCase{"Fits", "5,72846307831203E+299", 30, "5,72846307831203E+299", "", true},
+                      ShortenCase{"ExponentKept", "5,72846307831203E+299", 12, "5,72", "…E+299", false},
+                      ShortenCase{"NoExponent", "-625,928839485716", 10, "-625,9", "…", false},
+                      ShortenCase{"IntegerNeverCut", "123456789012345", 5, "123456789012345", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvo::testing

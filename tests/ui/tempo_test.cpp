@@ -57,10 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"TenTimesSlowerLateTicks", Tempo::Pace::TenTimesSlower, 0.0013, 4, 0.1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Tempo, OneStepPerTickWhateverTheClock) {
+// At least one step a tick; late ticks made up for, a few steps at a time, so
+// that a second has its thousand steps; a long hold-up is not raced after.
+TEST(Tempo, OneStepPerMillisecond) {
   PacedRun run;
   run.ticks(500, 0.1, 0.005, 0);
-  EXPECT_EQ(run.steps, 500);
+  EXPECT_EQ(run.steps, 500) << "ticks faster than a millisecond: one step each";
+  PacedRun late;
+  for (int i = 0; i < 1000; ++i) late.ticks(1, i % 10 == 0 ? 2.5 : 0.9, 0.005, 0);
+  const double ms = (late.clock - 100) * 1000;
+  EXPECT_NEAR(late.steps, ms, Tempo::kMaxCatchUp + 1);
+  const long before = late.steps;
+  late.ticks(1, 3000, 0.005, 0);
+  EXPECT_EQ(late.steps - before, 1) << "three seconds held up";
+  late.ticks(1, 1, 0.005, 0);
+  EXPECT_LE(late.steps - before, 3);
 }
 
 // The default race of 2.85 s of model time takes 2.85 s of wall time.

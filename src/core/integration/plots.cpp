@@ -121,6 +121,15 @@ void PlotChannels(Model& m, Panel& p) {
   guardedPlot(p, [&] { drawOscillogram(m, p); });
 }
 
+void ShowDfi(const Model& m, Panel& p) {
+  if (p.checked(CheckBox{16})) return;  // the field shows the arrival ordinate then
+  try {
+    writeField(p, TextField{45}, (Real(2) / m.DfiDiv).v);
+  } catch (const Fault&) {
+    // A Dfi beyond the doubles is not shown; the next step reports it.
+  }
+}
+
 void WriteReadouts(Model& m, Panel& p, int s) {
   // "X,Y" turns the Fj1 and Dfi fields into the arrival position.
   auto arrivalShown = [&] { return p.checked(CheckBox{16}); };

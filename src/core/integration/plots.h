@@ -10,6 +10,8 @@ void PlotPoints(Model& m, Panel& p);
 void PlotChannels(Model& m, Panel& p);
 // The read-out fields and the results table for the selected trajectory s.
 void WriteReadouts(Model& m, Panel& p, int s);
+// The read-out "Dfi" after "+" or "--", at once, unless "X,Y" holds that field.
+void ShowDfi(const Model& m, Panel& p);
 // The colour of trajectory i (1..5) on the oscillogram: line cyan, cycloid blue,
 // parabola green, arc red, free motion olive. Charts of studies use the same.
 Rgb OscillogramColour(int i);

@@ -145,7 +145,7 @@ TEST_F(PreviewTest, ArcWithGivenCentreIsDrawnBetweenItsExchangedAngles) {
   set(40, "-5");
   preview();
   ASSERT_TRUE(messages().empty());
-  const Call& arc = callsOf(p.picture1(), Kind::Circle).back();
+  const Call arc = callsOf(p.picture1(), Kind::Circle).back();  // a copy: the list is a temporary
   EXPECT_NEAR(arc.a, -2.5, 1e-12);
   EXPECT_NEAR(arc.b, -4.584331 * 0.5, 1e-6);  // digits as published
   EXPECT_NEAR(arc.c, 14.161005 * 0.5, 1e-6);
@@ -165,7 +165,7 @@ TEST_F(PreviewTest, ArcThroughTheDirectionZeroIsDrawnBetweenItsPoints) {
   set(20, "9");
   preview();
   ASSERT_TRUE(messages().empty());
-  const Call& arc = callsOf(p.picture1(), Kind::Circle).back();
+  const Call arc = callsOf(p.picture1(), Kind::Circle).back();  // a copy: the list is a temporary
   const double cx = -20, cy = 401.0 / 58, r = std::hypot(-9 - cx, -20 - cy);
   EXPECT_NEAR(arc.a, cx * 0.5, 1e-12);
   EXPECT_NEAR(arc.b, cy * 0.5, 1e-12);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <cstdlib>
 #include <ostream>
 #include <tuple>
 #include <unistd.h>
@@ -317,7 +319,13 @@ class UnwritableDataFile : public ::testing::TestWithParam<std::tuple<Unwritable
     std::filesystem::permissions(base, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(base, ec);
   }
-  std::filesystem::path base = testing::freshDataDir();
+  // A folder of its own, also when run as another user beside leftovers of root.
+  static std::filesystem::path makeBase() {
+    std::string name = (std::filesystem::temp_directory_path() / "kalvo-unwritable-XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+    return name;
+  }
+  std::filesystem::path base = makeBase();
 };
 
 TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {

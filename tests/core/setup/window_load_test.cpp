@@ -58,13 +58,20 @@ TEST(WindowLoad, ConstantsAndBlankState) {
   EXPECT_EQ(w.p.picture2().counts().clear, 1);
 }
 
-TEST(WindowLoad, DfiButtonsHalveAndDouble) {
+TEST(WindowLoad, DfiButtonsHalveAndDoubleAndShowDfiAtOnce) {
   Window w;
   w.click(9);
   w.click(9);
   EXPECT_EQ(2 / w.m.DfiDiv, 0.00008);
+  EXPECT_EQ(w.p.text(TextField{45}), "0.00008") << "shown while stopped, before any step";
   w.click(8);
   EXPECT_EQ(w.m.DfiDiv, 50000);
+  EXPECT_EQ(w.p.text(TextField{45}), "0.00004");
+  // With "X,Y" on the field holds the arrival ordinate and is left alone.
+  w.p.setText(TextField{45}, "7");
+  w.p.setChecked(CheckBox{16}, true);
+  w.click(8);
+  EXPECT_EQ(w.p.text(TextField{45}), "7");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // cores. Then the main window's own experiment while the same study runs: its
 // steps per second at "1 шаг / мс" (the timer caps it at 1000).
 //
-//   kalvo_study_bench [points, default 1000]
+//   kalvo_window_study_bench [points, default 1000]
 //
 // Goals: the window's study within 10 % of kalvo-batch's wall time; the main
 // window at least 900 steps per second meanwhile. Run it in a real X server

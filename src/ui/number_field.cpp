@@ -1,0 +1,82 @@
+#include "ui/number_field.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+namespace kalvo {
+
+namespace {
+const QString kEllipsis = QStringLiteral("…");
+}
+
+NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
+
+QString NumberField::shortened(const QString& text, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  qsizetype e = text.indexOf(QLatin1Char('E'));
+  if (e < 0) e = text.size();
+  const QString mantissa = text.left(e), exponent = text.mid(e);
+  // Digits are left out only after the decimal separator, so the integer part
+  // always stands whole; without one nothing can be left out honestly.
+  qsizetype keepAtLeast = 0;
+  while (keepAtLeast < mantissa.size() && (mantissa[keepAtLeast].isDigit() || mantissa[keepAtLeast] == '-'))
+    ++keepAtLeast;
+  if (keepAtLeast >= mantissa.size()) return text;
+  for (qsizetype keep = mantissa.size() - 1; keep > keepAtLeast; --keep) {
+    const QString candidate = mantissa.left(keep) + kEllipsis + exponent;
+    if (metrics.horizontalAdvance(candidate) <= room) return candidate;
+  }
+  return mantissa.left(keepAtLeast + 1) + kEllipsis + exponent;
+}
+
+int NumberField::textRoom() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins m = textMargins();
+  return r.width() - m.left() - m.right() - 4;  // QLineEdit's own horizontal margin, 2 px a side
+}
+
+std::pair<QString, QFont> NumberField::shown() const {
+  if (hasFocus()) return {text(), font()};
+  const int room = textRoom();
+  QFont f = font();
+  QString s = shortened(text(), QFontMetrics(f), room);
+  for (int k = 9; k >= 6 && QFontMetrics(f).horizontalAdvance(s) > room; --k) {
+    f.setPointSizeF(font().pointSizeF() * k / 10);
+    s = shortened(text(), QFontMetrics(f), room);
+  }
+  return {s, f};
+}
+
+void NumberField::paintEvent(QPaintEvent* event) {
+  const auto [shown, shownIn] = this->shown();
+  if (shown == text() && shownIn == font()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+  r.adjust(2, 0, -2, 0);
+  painter.setFont(shownIn);
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+bool NumberField::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    QString tip = m_meaning;
+    if (shownText() != text()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + text();
+    setToolTip(tip);
+  }
+  return QLineEdit::event(event);
+}
+
+}  // namespace kalvo
