@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png (1280 x 800) and docs/screenshot-1024x768.png: builds
+# Takes docs/screenshot.png (1280 x 800), docs/screenshot-1024x768.png and the study
+# window's docs/study.png: builds
 # the program when needed, starts it in a virtual X server of that size, clicks
 # "Начать    эксперимент", lets the default experiment run for a few seconds and
 # saves the window as it then looks.
@@ -18,3 +19,6 @@ for shot in 1280x800:screenshot.png 1024x768:screenshot-1024x768.png; do
     "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/${shot#*:}"
   echo "saved $root/docs/${shot#*:}"
 done
+# The study window after the study it proposes: travel times against Xк.
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb "$build/kalvo" --test-study "$root/docs/study.png"
+echo "saved $root/docs/study.png"

@@ -99,7 +99,7 @@ QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
   chart->setLocale(locale);
   chart->setLocalizeNumbers(true);
   chart->setBackgroundRoundness(0);
-  chart->legend()->setAlignment(d.curves.size() > 5 ? Qt::AlignRight : Qt::AlignBottom);
+  chart->legend()->setAlignment(Qt::AlignRight);  // a column of whole names, however many
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line, dashes and all
 
   Range xr, yr;

@@ -15,7 +15,9 @@ namespace kalvo {
 namespace {
 
 // The workers yield to the window's thread: its 1 ms timer wakes it often and
-// briefly, and it must not wait behind a worker for its turn on a core.
+// briefly, and it must not wait behind a worker for its turn on a core. A lower
+// priority, not the idle class: that would leave the study only what the other
+// programs of a busy machine do not want.
 void yieldToWindow() {
 #ifdef __linux__
   thread_local bool lowered = false;

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "chart/study_chart.h"
 #include "io/setup_panel.h"
@@ -22,6 +24,9 @@ namespace kalvo {
 namespace {
 
 constexpr int kChartPaceMs = 250;
+// Finished experiments are taken over in batches, ten times a second: each takes
+// the window's thread (rows, list, progress) from the main window's experiment.
+constexpr int kRecordPaceMs = 100;
 // The study's first proposal: travel times against the end point's abscissa,
 // one curve per height of the end point.
 constexpr int kFirstField = 19, kSecondField = 20;
@@ -105,21 +110,28 @@ StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
   fillFieldChoices();
   m_ui->chartView->setRenderHint(QPainter::Antialiasing);
   m_ui->chartView->setChart(makeStudyChart(ChartData{}, QLocale(QLocale::Russian)));
+  // Most of the room to the chart, so that its legend's names are whole; the
+  // table scrolls.
   m_ui->resultsSplitter->setStretchFactor(0, 3);
-  m_ui->resultsSplitter->setStretchFactor(1, 2);
-  m_ui->resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_ui->resultsSplitter->setStretchFactor(1, 1);
+  m_ui->resultsSplitter->setSizes({3000, 1000});
   for (QWidget* w : {m_ui->saveChartButton, m_ui->saveTableButton, m_ui->copyTableButton}) w->setEnabled(false);
 
   m_chartPace.setSingleShot(true);
   m_chartPace.setInterval(kChartPaceMs);
   connect(&m_chartPace, &QTimer::timeout, this, &StudyWindow::refreshChart);
+  m_recordPace.setSingleShot(true);
+  m_recordPace.setInterval(kRecordPaceMs);
+  connect(&m_recordPace, &QTimer::timeout, this, &StudyWindow::takeRecords);
   connect(m_ui->startButton, &QPushButton::clicked, this, &StudyWindow::start);
   connect(m_ui->cancelButton, &QPushButton::clicked, this, &StudyWindow::cancel);
   connect(m_ui->saveChartButton, &QPushButton::clicked, this, &StudyWindow::saveChart);
   connect(m_ui->saveTableButton, &QPushButton::clicked, this, &StudyWindow::saveTable);
   connect(m_ui->copyTableButton, &QPushButton::clicked, this, &StudyWindow::copyTable);
   connect(m_ui->shownQuantity, &QComboBox::currentIndexChanged, this, &StudyWindow::refreshChart);
-  connect(&m_runner, &StudyRunner::recordsReady, this, &StudyWindow::takeRecords);
+  connect(&m_runner, &StudyRunner::recordsReady, this, [this] {
+    if (!m_recordPace.isActive()) m_recordPace.start();
+  });
   connect(&m_runner, &StudyRunner::finished, this, &StudyWindow::finish);
 }
 
@@ -241,7 +253,9 @@ void StudyWindow::start() {
   setRunning(true);
   showProgress();
   refreshChart();
-  m_runner.start(study);
+  // One core is left to the window's thread, whose 1 ms timer steps the main
+  // window's own experiment meanwhile.
+  m_runner.start(study, std::max(1, int(std::thread::hardware_concurrency()) - 1));
 }
 
 void StudyWindow::fillShownQuantities() {
@@ -274,12 +288,17 @@ void StudyWindow::takeRecords() {
     if (m_results->failed(k))
       m_ui->failuresList->addItem(valuesOf(*m_results, k) + QStringLiteral(": ") + joined(m_results->records()[k].messages));
   }
+  // The columns take the width of the first rows' texts; measuring all rows at
+  // every new batch would cost the window's thread more the longer the study.
+  const bool first = m_table->rowCount({}) == 0;
   m_table->grow();
+  if (first) m_ui->resultsTable->resizeColumnsToContents();
   showProgress();
   if (!m_chartPace.isActive()) m_chartPace.start();
 }
 
 void StudyWindow::finish(bool cancelled, const QString& error) {
+  m_recordPace.stop();
   takeRecords();
   m_chartPace.stop();
   refreshChart();
@@ -291,6 +310,7 @@ void StudyWindow::finish(bool cancelled, const QString& error) {
   line = line.arg(done).arg(m_results->total()).arg(QLocale().toString(seconds, 'f', 1));
   if (!error.isEmpty()) line += QStringLiteral(" Исследование прервано ошибкой: ") + error;
   m_ui->progressLabel->setText(line);
+  emit studyEnded();
 }
 
 void StudyWindow::showProgress() {
@@ -304,13 +324,20 @@ void StudyWindow::showProgress() {
   m_ui->progressLabel->setText(line);
 }
 
+// The chart is drawn anew as the results grow. Drawing it takes the window's
+// thread away from the main window's experiment, so a large chart is redrawn
+// less often: at most a twentieth of the time goes to it.
 void StudyWindow::refreshChart() {
   if (!m_results) return;
+  QElapsedTimer clock;
+  clock.start();
   const QVariant q = m_ui->shownQuantity->currentData();
   ChartData data = q.isValid() ? m_results->chart(static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
   m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
   delete old;
+  m_ui->chartView->repaint();
+  m_chartPace.setInterval(std::max<int>(kChartPaceMs, int(20 * clock.elapsed())));
 }
 
 QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabText()) : QString(); }

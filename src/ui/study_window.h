@@ -50,6 +50,10 @@ class StudyWindow : public QWidget {
   std::optional<QString> saveChartTo(const QString& file) const;
   std::optional<QString> saveTableTo(const QString& file) const;
 
+ signals:
+  // A study has ended, done or cancelled, its last results shown.
+  void studyEnded();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -75,7 +79,8 @@ class StudyWindow : public QWidget {
   std::unique_ptr<StudyResults> m_results;
   std::unique_ptr<StudyTableModel> m_table;
   QElapsedTimer m_clock;
-  QTimer m_chartPace;  // the chart is redrawn at most a few times a second
+  QTimer m_chartPace;   // the chart is redrawn at most a few times a second
+  QTimer m_recordPace;  // finished experiments are taken over in batches
 };
 
 }  // namespace kalvo

@@ -20,7 +20,9 @@ constexpr int kSettleMs = 500;  // time for the window to be mapped and laid out
 }
 
 std::unique_ptr<TestRun> TestRun::fromArguments(const QStringList& arguments) {
-  if (arguments.contains(QStringLiteral("--test-exit"))) return std::unique_ptr<TestRun>(new TestRun(-1, QString()));
+  if (arguments.contains(QStringLiteral("--test-exit"))) return std::unique_ptr<TestRun>(new TestRun(kExitScript, QString()));
+  if (const qsizetype at = arguments.indexOf(QStringLiteral("--test-study")); at >= 0 && at + 1 < arguments.size())
+    return std::unique_ptr<TestRun>(new TestRun(kStudyScript, arguments.at(at + 1)));
   const qsizetype at = arguments.indexOf(QStringLiteral("--test-run"));
   if (at < 0 || at + 1 >= arguments.size()) return nullptr;
   bool ok = false;
@@ -36,8 +38,10 @@ void TestRun::begin(MainWindow& window) {
   QTimer::singleShot(kSettleMs, this, [this, &window] {
     fillScreen(window);
     QTimer::singleShot(kSettleMs, this, [this, &window] {
-      if (m_runMs < 0)
+      if (m_runMs == kExitScript)
         exitWithAboutOpen(window);
+      else if (m_runMs == kStudyScript)
+        studyShot(window);
       else
         start(window);
     });
@@ -65,6 +69,22 @@ void TestRun::exitWithAboutOpen(MainWindow& window) {
   QTimer::singleShot(kSettleMs, this, [about] {
     if (auto* close = about ? about->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr) close->click();
   });
+}
+
+void TestRun::studyShot(MainWindow& window) {
+  window.findChild<QPushButton*>(QStringLiteral("studyButton"))->click();
+  StudyWindow* study = window.studyWindow();
+  connect(study, &StudyWindow::studyEnded, this, [this, study] {
+    QTimer::singleShot(kSettleMs, this, [this, study] {
+      std::printf("kalvo-test-study points=%zu\n", study->results()->records().size());
+      std::fflush(stdout);
+      if (!study->grab().save(m_screenshot, "PNG"))
+        std::fprintf(stderr, "kalvo: cannot write %s\n", m_screenshot.toUtf8().constData());
+      QApplication::closeAllWindows();
+      QApplication::quit();
+    });
+  });
+  study->findChild<QPushButton*>(QStringLiteral("startButton"))->click();
 }
 
 void TestRun::start(MainWindow& window) {

@@ -11,6 +11,10 @@
 //     Opens the About window, clicks "Выход", prints which windows are open,
 //     then clicks "Закрыть" in the About window; the program must then end by
 //     itself, its last window being closed.
+//   kalvo --test-study FILE
+//     Opens "Исследование…", runs the study it proposes (the travel times
+//     against the end point Xк = 3 … 12 m), saves the study window as a PNG once
+//     the study has ended, and ends the program.
 //
 // Without these options the program is untouched.
 #include <QElapsedTimer>
@@ -29,6 +33,7 @@ class TestRun : public QObject {
 
  public:
   static std::unique_ptr<TestRun> fromArguments(const QStringList& arguments);
+  static constexpr int kExitScript = -1, kStudyScript = -2;
   void begin(MainWindow& window);
 
  private:
@@ -37,8 +42,9 @@ class TestRun : public QObject {
   void start(MainWindow& window);
   void finish(MainWindow& window);
   void exitWithAboutOpen(MainWindow& window);
+  void studyShot(MainWindow& window);
 
-  int m_runMs;  // negative: the exit script
+  int m_runMs;  // kExitScript, kStudyScript or the run's length
   QString m_screenshot;
   long m_ink1 = 0, m_ink2 = 0;
   QElapsedTimer m_clock;
