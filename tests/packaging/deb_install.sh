@@ -67,10 +67,13 @@ mkdir "$home" "$runtime"
 chmod 700 "$runtime"
 chown 65534:65534 "$home" "$runtime"
 # -ac: the X server takes clients without xvfb-run's cookie, which nobody cannot read.
+# A clean environment but for the sanitizers' settings (their suppressions), when
+# the suite runs in a sanitized build.
 report=$(timeout 60 xvfb-run -a -s "-screen 0 1280x800x24 -ac" sh -c \
   'exec setpriv --reuid=65534 --regid=65534 --clear-groups \
-     env -i PATH="$1" HOME="$2" XDG_RUNTIME_DIR="$3" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb kalvo --test-run 2000' \
-  sh "$PATH" "$home" "$runtime" 2>"$tmp/kalvo.err") || { status=$?; cat "$tmp/kalvo.err"; fail "kalvo under Xvfb exits with $status (124: it hung)"; }
+     env -i PATH="$1" HOME="$2" XDG_RUNTIME_DIR="$3" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+       ASAN_OPTIONS="$4" LSAN_OPTIONS="$5" UBSAN_OPTIONS="$6" kalvo --test-run 2000' \
+  sh "$PATH" "$home" "$runtime" "${ASAN_OPTIONS:-}" "${LSAN_OPTIONS:-}" "${UBSAN_OPTIONS:-}" 2>"$tmp/kalvo.err") || { status=$?; cat "$tmp/kalvo.err"; fail "kalvo under Xvfb exits with $status (124: it hung)"; }
 echo "$report"
 steps=$(sed -n 's/.* steps=\([0-9]*\).*/\1/p' <<<"$report")
 [ "${steps:-0}" -ge 100 ] || { cat "$tmp/kalvo.err"; fail "kalvo made ${steps:-no} steps in 2 s"; }
