@@ -163,7 +163,9 @@ TEST_P(StepFailureTest, ReportsAndStopsStepping) {
   EXPECT_FALSE(s.p.timerOn());
   EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
   EXPECT_EQ(s.m.StepsF, F);
-  if (c.name != "step_count_overflow") EXPECT_EQ(s.m.StepsG, G);
+  if (c.name != "step_count_overflow") {
+    EXPECT_EQ(s.m.StepsG, G);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
