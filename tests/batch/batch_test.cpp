@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -34,12 +32,7 @@ class BatchRun : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err;
     return nlohmann::json::parse(r.out);
   }
-  std::string dataFile() {
-    std::ifstream in(dir / "kalvo.dat", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string dataFile() { return kalvo::batchtest::fileText(dir / "kalvo.dat"); }
   std::filesystem::path dir;
 };
 
