@@ -1,4 +1,5 @@
 #include "core/model_items.h"
+#include "core/print_real.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "core/program.h"
 #include "core/setup/window_fixture.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo::testing {
 

@@ -20,7 +20,7 @@ constexpr double kPi = 3.141592654;
 struct GuideCase {
   const char* name;
   std::function<void(Window&)> arrange;
-  std::vector<std::pair<double Model::*, double>> expected;
+  std::vector<std::pair<Real Model::*, double>> expected;
   double tolerance;  // the published values carry six or seven digits
 };
 
@@ -32,7 +32,7 @@ TEST_P(GuideSetUp, BuildsTheCurveThroughBothPoints) {
   c.arrange(w);
   w.start();
   EXPECT_TRUE(w.p.messages().empty()) << w.p.messages().front().text;
-  for (const auto& [item, value] : c.expected) EXPECT_NEAR(w.m.*item, value, c.tolerance) << value;
+  for (const auto& [item, value] : c.expected) EXPECT_NEAR((w.m.*item).v, value, c.tolerance) << value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,25 +84,25 @@ TEST(GuideSetUp, EveryGuidePassesThroughStartAndEnd) {
   w.start();
   const Model& m = w.m;
   auto cycloid = [&](double fi) {
-    return std::pair{(fi - std::sin(fi)) * m.R2 + m.X20, m.Y20 - (1 - std::cos(fi)) * m.R2};
+    return std::pair{(fi - std::sin(fi)) * m.R2.v + m.X20.v, m.Y20.v - (1 - std::cos(fi)) * m.R2.v};
   };
-  auto [xe, ye] = cycloid(m.fiK2);
+  auto [xe, ye] = cycloid(m.fiK2.v);
   EXPECT_NEAR(xe, 9, 9 * 0.0002) << "relative fit tolerance";
   EXPECT_NEAR(ye, -2.455, 1e-9);
   // Standard parabola X = X30 + K3·(Y30 − Y)²
-  EXPECT_NEAR(m.X30 + m.K3 * (m.Y30 - m.Yk) * (m.Y30 - m.Yk), m.Xk, 1e-9);
-  EXPECT_NEAR(std::hypot(m.Xk - m.X40, m.Yk - m.Y40), m.R4, 1e-9);
-  EXPECT_NEAR(std::hypot(m.Xn - m.X40, m.Yn - m.Y40), m.R4, 1e-9);
+  EXPECT_NEAR(m.X30.v + m.K3.v * (m.Y30.v - m.Yk.v) * (m.Y30.v - m.Yk.v), m.Xk.v, 1e-9);
+  EXPECT_NEAR(std::hypot(m.Xk.v - m.X40.v, m.Yk.v - m.Y40.v), m.R4.v, 1e-9);
+  EXPECT_NEAR(std::hypot(m.Xn.v - m.X40.v, m.Yn.v - m.Y40.v), m.R4.v, 1e-9);
 }
 
 TEST(GuideSetUp, ReadOutsShowTheFittedValues) {
   Window w;
   w.start();
-  EXPECT_EQ(w.text(14), formatNumber(w.m.R2, {}));
+  EXPECT_EQ(w.text(14), formatNumber(w.m.R2.v, {}));
   EXPECT_EQ(w.text(31), "0");
-  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2, {}));
-  EXPECT_EQ(w.text(26), formatNumber(w.m.K3, {}));
-  EXPECT_EQ(w.text(15), formatNumber(w.m.R4, {}));
+  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
+  EXPECT_EQ(w.text(26), formatNumber(w.m.K3.v, {}));
+  EXPECT_EQ(w.text(15), formatNumber(w.m.R4.v, {}));
   EXPECT_EQ(w.text(30), "7") << "the standard parabola does not rewrite X30";
   EXPECT_EQ(w.text(40), "10") << "the standard arc does not rewrite X40";
 }
@@ -111,7 +111,7 @@ TEST(GuideSetUp, SmallEndAbscissaUsesTheAbsoluteTolerance) {
   Window w;
   w.set(19, "0.5").start();
   ASSERT_TRUE(w.p.messages().empty());
-  double xEnd = (w.m.fiK2 - std::sin(w.m.fiK2)) * w.m.R2 + w.m.X20;
+  double xEnd = (w.m.fiK2.v - std::sin(w.m.fiK2.v)) * w.m.R2.v + w.m.X20.v;
   EXPECT_LT(std::fabs(xEnd - 0.5), 0.0002);
   EXPECT_NE(w.m.fiK2, kPi) << "one correction is made before the first test";
 }
@@ -142,12 +142,12 @@ TEST_P(StandardCycloidFit, ReachesTheEndPointWithinTheChordTolerance) {
   EXPECT_GT(m.R2, 0);
   EXPECT_GT(m.fiK2, 0);
   EXPECT_LT(m.fiK2, 2 * std::numbers::pi);
-  const double x = (m.fiK2 - std::sin(m.fiK2)) * m.R2 + m.X20;
-  const double y = m.Y20 - (1 - std::cos(m.fiK2)) * m.R2;
+  const double x = (m.fiK2.v - std::sin(m.fiK2.v)) * m.R2.v + m.X20.v;
+  const double y = m.Y20.v - (1 - std::cos(m.fiK2.v)) * m.R2.v;
   EXPECT_LE(std::fabs(x - c.Xk), 0.0002 * (c.Xk - c.Xn));
   EXPECT_NEAR(y, c.Yk, 1e-9 * std::max(1.0, std::fabs(c.Yk)));  // the radius fixes the height
-  if (c.angleTol > 0) EXPECT_NEAR(m.fiK2, c.angle, c.angleTol);
-  EXPECT_EQ(w.text(41), formatNumber(m.fiK2, {}));
+  if (c.angleTol > 0) EXPECT_NEAR(m.fiK2.v, c.angle, c.angleTol);
+  EXPECT_EQ(w.text(41), formatNumber(m.fiK2.v, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +249,7 @@ TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
   w.set(20, "9").start();
   EXPECT_EQ(w.m.R2, 0) << "the radius that fixes the height is 0 for level ends";
   // 20001 corrections of g·(Xk − X2f)/|Xk| = 0.001·18/9 each, from Pi
-  EXPECT_NEAR(w.m.fiKt2, kPi + 20001 * 0.002, 1e-6);
+  EXPECT_NEAR(w.m.fiKt2.v, kPi + 20001 * 0.002, 1e-6);
 }
 
 TEST(CycloidWarnings, ExactTexts) {
@@ -267,7 +267,7 @@ TEST(CycloidWarnings, UpwardBulgeWarnsAndTheStartGoesOn) {
   ASSERT_EQ(w.messageTexts(), std::vector<std::string>{std::string(kCycloidW1)});
   EXPECT_LE(w.m.R2, 0);
   EXPECT_TRUE(w.p.timerOn());
-  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2, {}));
+  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
 }
 
 TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {
@@ -279,7 +279,7 @@ TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {
   ASSERT_EQ(w.messageTexts(), std::vector<std::string>{std::string(kCycloidW2)});
   EXPECT_TRUE(w.p.timerOn()) << "the start goes on";
   EXPECT_NE(w.m.fiN2, before.fiN2) << "fiN2 keeps its last trial value";
-  for (double Model::*item : {&Model::X20, &Model::Y20, &Model::Xn2, &Model::Yn2, &Model::fiT2, &Model::fiV2})
+  for (Real Model::*item : {&Model::X20, &Model::Y20, &Model::Xn2, &Model::Yn2, &Model::fiT2, &Model::fiV2})
     EXPECT_EQ(w.m.*item, before.*item);
   EXPECT_EQ(w.text(41), "5") << "the read-outs keep what they showed";
   EXPECT_EQ(w.m.K3, before.K3) << "the parabola was built as before";

@@ -33,7 +33,7 @@ TEST(SplitStartSpeed, AlongTheLineAfterADefaultStart) {
 struct OptionCase {
   const char* name;
   int option;
-  double Model::*inclination;
+  Real Model::*inclination;
 };
 
 class SplitAlong : public ::testing::TestWithParam<OptionCase> {};
@@ -42,10 +42,10 @@ TEST_P(SplitAlong, SelectedTrajectory) {
   Window w;
   w.start();
   w.set(25, "3").option(GetParam().option).click(12);
-  double phi = w.m.*GetParam().inclination;
-  EXPECT_NEAR(w.m.VXn, std::cos(phi) * 3, 1e-15);
-  EXPECT_NEAR(w.m.VYn, std::sin(phi) * 3, 1e-15);
-  EXPECT_EQ(w.text(7), formatNumber(w.m.VXn, {}));
+  double phi = (w.m.*GetParam().inclination).v;
+  EXPECT_NEAR(w.m.VXn.v, std::cos(phi) * 3, 1e-15);
+  EXPECT_NEAR(w.m.VYn.v, std::sin(phi) * 3, 1e-15);
+  EXPECT_EQ(w.text(7), formatNumber(w.m.VXn.v, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
@@ -68,8 +68,8 @@ TEST(SplitStartSpeed, StandardArcSendsTheMassStraightDown) {
   Window w;
   w.start();
   w.set(25, "2").option(4).click(12);
-  EXPECT_NEAR(w.m.VXn, 0, 1e-9);
-  EXPECT_NEAR(w.m.VYn, -2, 1e-15);
+  EXPECT_NEAR(w.m.VXn.v, 0, 1e-9);
+  EXPECT_NEAR(w.m.VYn.v, -2, 1e-15);
 }
 
 TEST(SplitStartSpeed, TextThatDoesNotConvertChangesNothing) {
@@ -91,8 +91,8 @@ TEST(SplitStartSpeed, TheNextStartReadsTheSplitVelocity) {
   w.start();
   w.set(25, "2").click(12);
   w.start();
-  EXPECT_NEAR(w.m.Sv[15], 1.68730, 5e-6) << "the free trajectory starts with the split velocity";
-  EXPECT_NEAR(w.m.V0, 2, 1e-14);
+  EXPECT_NEAR(w.m.Sv[15].v, 1.68730, 5e-6) << "the free trajectory starts with the split velocity";
+  EXPECT_NEAR(w.m.V0.v, 2, 1e-14);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo::testing {
 
