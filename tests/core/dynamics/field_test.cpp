@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "core/fault.h"
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 struct Variant {
   bool plane, constant, degree2, falling;
@@ -22,12 +22,12 @@ struct Variant {
   }
 };
 
-void select(Window& w, const Variant& v) {
+void select(Scenario& w, const Variant& v) {
   w.option(v.plane ? 5 : 6).option(v.constant ? 16 : 17).option(v.degree2 ? 11 : 10).option(v.falling ? 19 : 18);
 }
 
 // A small world: Rz = 1 m, so distances of a few metres change the laws visibly.
-void smallWorld(Window& w) {
+void smallWorld(Scenario& w) {
   w.set(13, "1").set(23, "0").set(11, "2").set(21, "0").set(1, "1").set(2, "-1").set(12, "1").set(22, "-5");
 }
 
@@ -40,7 +40,7 @@ std::vector<Variant> allVariants() {
 class FieldVariant : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
-  Window w;
+  Scenario w;
   smallWorld(w);
   select(w, GetParam());
   Model& m = w.m;
@@ -65,7 +65,7 @@ TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
 }
 
 TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
-  Window w;
+  Scenario w;
   select(w, GetParam());
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = -2e-5; m.q2 = 1e-5; m.Rz = 1;
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(All, FieldVariant, ::testing::ValuesIn(allVariants()),
                          [](const auto& info) { return info.param.name(); });
 
 TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
-  Window w;
+  Scenario w;
   select(w, {false, false, false, true});
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 2;
@@ -128,7 +128,7 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
 }
 
 TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
-  Window w;
+  Scenario w;
   w.check(17, true);
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.m3 = 3e10; m.Rz = 1; m.KRz3 = 2;
@@ -141,7 +141,7 @@ TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
 }
 
 TEST(FieldForce, DirectionsAndSigns) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = 1e-5; m.q2 = 1e-5; m.Rz = 1;
   FieldConstants(m, w.p);
@@ -168,7 +168,7 @@ TEST(FieldForce, DirectionsAndSigns) {
 }
 
 TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
   FieldConstants(m, w.p);
@@ -180,7 +180,7 @@ TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
 }
 
 TEST(Mass3Force, InverseSquarePullTowardsMassThree) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
   FieldAt f = Mass3Force(m, 2, 3);  // 3 m straight above mass 3

@@ -14,12 +14,12 @@
 #include <tuple>
 #include <unistd.h>
 
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 constexpr const char* kBadInput = "Введите правильно данные";
 
@@ -33,7 +33,7 @@ struct ValueCase {
 class DefaultStart : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(DefaultStart, Value) {
-  Window w;
+  Scenario w;
   w.start();
   ASSERT_TRUE(w.p.messages().empty());
   const auto& c = GetParam();
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
-  Window w;
+  Scenario w;
   w.start();
   // g at the Earth's radius with G = 66.7e-12 and the Earth's mass
   EXPECT_NEAR(w.m.FmZ.v, 66.7e-12 * 5.976e24 / (6.378e6 * 6.378e6), 1e-12);
@@ -87,7 +87,7 @@ TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
 }
 
 TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
-  Window w;
+  Scenario w;
   w.set(7, "1").set(8, "-0.5").start();  // with a start speed, so the arc's centripetal term counts
   const Model& m = w.m;
   double V0 = std::hypot(1.0, -0.5);
@@ -111,7 +111,7 @@ TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
 }
 
 TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
-  Window w;
+  Scenario w;
   w.check(3, false).set(7, "2").start();
   EXPECT_EQ(w.m.Sv[3], -9);
   EXPECT_EQ(w.m.Sv[8], 9);
@@ -124,18 +124,18 @@ TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
 }
 
 TEST(Start, IntervalsBelowOneBecomeOne) {
-  Window w;
+  Scenario w;
   w.set(55, "0").set(57, "-5").start();
   EXPECT_EQ(w.m.NCg, 1);
   EXPECT_EQ(w.m.NCf, 1);
-  Window v;
+  Scenario v;
   v.set(55, "2.5").set(57, "3.5").start();
   EXPECT_EQ(v.m.NCg, 2) << "half to even";
   EXPECT_EQ(v.m.NCf, 4);
 }
 
 TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
-  Window w;
+  Scenario w;
   w.start();
   // 21 + 21 grey lines and two axes; oscillogram: zero line, six rows, six columns.
   EXPECT_EQ(w.p.picture1().counts().line, 44);
@@ -152,7 +152,7 @@ TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
 }
 
 TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
-  Window plane;
+  Scenario plane(/*keepCalls=*/true);
   plane.option(5).start();
   ASSERT_TRUE(plane.p.messages().empty());
   const auto& calls = plane.p.picture1().calls();
@@ -162,7 +162,7 @@ TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
   EXPECT_DOUBLE_EQ(line.b, -6.378e6 * 0.5);
   EXPECT_EQ(calls.back().c, 0.2);
 
-  Window two;
+  Scenario two;
   two.check(17, true).start();
   ASSERT_TRUE(two.p.messages().empty());
   EXPECT_EQ(two.p.picture1().counts().circle, 4);
@@ -180,7 +180,7 @@ TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
 
 struct StopCase {
   const char* name;
-  std::function<void(Window&)> arrange;
+  std::function<void(Scenario&)> arrange;
   std::string message;
   bool gridsDrawn;
 };
@@ -189,12 +189,12 @@ class StartStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(StartStop, ShowsItsMessageAndStartsNothing) {
   const auto& c = GetParam();
-  Window w;
+  Scenario w;
   c.arrange(w);
   w.start();
-  ASSERT_EQ(w.messageTexts(), std::vector<std::string>{c.message});
+  ASSERT_EQ(w.messages(), std::vector<std::string>{c.message});
   EXPECT_FALSE(w.p.timerOn());
-  EXPECT_EQ(w.dataFile(), "");
+  EXPECT_EQ(w.dataFileText(), "");
   EXPECT_EQ(w.p.picture1().counts().line > 0, c.gridsDrawn);
   EXPECT_EQ(w.m.StartMode, 1);
 }
@@ -203,53 +203,53 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, StartStop,
     ::testing::Values(
         StopCase{"PlaneFieldStartBelowThePlane",
-                 [](Window& w) { w.option(5).set(10, "-6378000"); },
+                 [](Scenario& w) { w.option(5).set(10, "-6378000"); },
                  "В плоском поле Yn должно быть выше -Rz", false},
-        StopCase{"StartNotLeftOfEnd", [](Window& w) { w.set(9, "9"); }, "Xn должно быть всегда меньше Xk", false},
+        StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(9, "9"); }, "Xn должно быть всегда меньше Xk", false},
         StopCase{"ConstFieldAtTheCentre",
-                 [](Window& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
+                 [](Scenario& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
                  "Вариант плоского поля при Yn <= -Rz не возможен", true},
         StopCase{"MassThreeOutsideItsField",
-                 [](Window& w) { w.check(17, true).option(5); },
+                 [](Scenario& w) { w.check(17, true).option(5); },
                  "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
     ::testing::Values(
-        StopCase{"NotANumber", [](Window& w) { w.set(1, "abc"); }, kBadInput, false},
+        StopCase{"NotANumber", [](Scenario& w) { w.set(1, "abc"); }, kBadInput, false},
         // Every acceleration divides by m1.
-        StopCase{"MassOneZero", [](Window& w) { w.set(1, "0"); }, kBadInput, false},
-        StopCase{"MassOneRoundsToZero", [](Window& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
-        StopCase{"EmptyField", [](Window& w) { w.set(9, ""); }, kBadInput, false},
-        StopCase{"ExponentOutOfSixteenBits", [](Window& w) { w.set(21, "40000"); }, kBadInput, false},
-        StopCase{"HugeExponentOverflows", [](Window& w) { w.set(21, "400"); }, kBadInput, false},
-        StopCase{"ViewScaleZero", [](Window& w) { w.set(29, "0"); }, kBadInput, false},
-        StopCase{"ValueScaleZero", [](Window& w) { w.set(3, "0"); }, kBadInput, false},
-        StopCase{"ZeroRadiusOfTheZeroLevel", [](Window& w) { w.set(13, "0"); }, kBadInput, true},
-        StopCase{"ZeroStiffnessWithAGuide", [](Window& w) { w.set(4, "0"); }, kBadInput, true},
-        StopCase{"StepNotANumber", [](Window& w) { w.set(54, "x"); }, kBadInput, true},
-        StopCase{"IntervalOutOfSixteenBits", [](Window& w) { w.set(55, "1e6"); }, kBadInput, true},
+        StopCase{"MassOneZero", [](Scenario& w) { w.set(1, "0"); }, kBadInput, false},
+        StopCase{"MassOneRoundsToZero", [](Scenario& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
+        StopCase{"EmptyField", [](Scenario& w) { w.set(9, ""); }, kBadInput, false},
+        StopCase{"ExponentOutOfSixteenBits", [](Scenario& w) { w.set(21, "40000"); }, kBadInput, false},
+        StopCase{"HugeExponentOverflows", [](Scenario& w) { w.set(21, "400"); }, kBadInput, false},
+        StopCase{"ViewScaleZero", [](Scenario& w) { w.set(29, "0"); }, kBadInput, false},
+        StopCase{"ValueScaleZero", [](Scenario& w) { w.set(3, "0"); }, kBadInput, false},
+        StopCase{"ZeroRadiusOfTheZeroLevel", [](Scenario& w) { w.set(13, "0"); }, kBadInput, true},
+        StopCase{"ZeroStiffnessWithAGuide", [](Scenario& w) { w.set(4, "0"); }, kBadInput, true},
+        StopCase{"StepNotANumber", [](Scenario& w) { w.set(54, "x"); }, kBadInput, true},
+        StopCase{"IntervalOutOfSixteenBits", [](Scenario& w) { w.set(55, "1e6"); }, kBadInput, true},
         StopCase{"MassOneAtTheCentreOfMassTwo",
-                 [](Window& w) { w.check(2, false).check(3, false).check(4, false).set(9, "0").set(10, "-6378000"); },
+                 [](Scenario& w) { w.check(2, false).check(3, false).check(4, false).set(9, "0").set(10, "-6378000"); },
                  kBadInput, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, VarFieldAtTheCentreLevelGoesOn) {
-  Window w;
+  Scenario w;
   w.check(2, false).check(3, false).set(10, "-6378000").start();
   EXPECT_TRUE(w.p.messages().empty());
   EXPECT_NEAR(w.m.LRn.v, 9, 1e-9);
 }
 
 TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
-  Window w;
+  Scenario w;
   w.set(29, "4").start();
   ASSERT_EQ(w.m.MxInv, 0.25);
   w.p.setTimer(false);
   w.set(29, "0").set(18, "7").set(9, "-3").set(3, "8");
   w.start();
-  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{kBadInput});
+  EXPECT_EQ(w.messages(), std::vector<std::string>{kBadInput});
   EXPECT_EQ(w.m.Kj, 7) << "row 23 is stored";
   EXPECT_EQ(w.m.Xn, -3);
   EXPECT_EQ(w.m.MxInv, 0.25) << "row 24 failed: the old value stays";
@@ -258,7 +258,7 @@ TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
 }
 
 TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
-  Window w;
+  Scenario w;
   w.start();
   w.m.T = 3;
   w.set(9, "-4").start();
@@ -270,34 +270,34 @@ TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
 }
 
 TEST(Start, PreviewModeWritesNoHeaderAndLeavesTheTimer) {
-  Window w;
+  Scenario w;
   w.m.StartMode = 0;
   StartExperiment(w.m, w.p);
   EXPECT_EQ(w.m.StartMode, 1);
   EXPECT_FALSE(w.p.timerOn());
-  EXPECT_EQ(w.dataFile(), "");
+  EXPECT_EQ(w.dataFileText(), "");
   EXPECT_EQ(w.m.Sv[5], -9) << "the state is built all the same";
   EXPECT_EQ(w.p.picture1().counts().circle, 2);
 }
 
 TEST(HeaderRecord, ExactBytesAppendedPerRealStart) {
-  Window w;
+  Scenario w;
   w.start();
   const std::string header =
       "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    VXn= 0    VYn= 0    Rz= "
       "6378000\r\n";
-  EXPECT_EQ(w.dataFile(), header) << "written whether or not File is on";
+  EXPECT_EQ(w.dataFileText(), header) << "written whether or not File is on";
   w.set(7, "0.25").start();
-  EXPECT_EQ(w.dataFile(), header + "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
+  EXPECT_EQ(w.dataFileText(), header + "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
                                    "VXn= 0.25    VYn= 0    Rz= 6378000\r\n");
 }
 
 TEST(HeaderRecord, UsesTheDecimalComma) {
-  Window w(NumberFormat{','});
+  Scenario w(NumberFormat{','});
   w.start();
-  ASSERT_TRUE(w.p.messages().empty()) << w.messageTexts().front();
+  ASSERT_TRUE(w.p.messages().empty()) << w.messages().front();
   EXPECT_EQ(w.text(20), "-2,455");
-  EXPECT_NE(w.dataFile().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
+  EXPECT_NE(w.dataFileText().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
 }
 
 // A data folder the start cannot write into. The message names the file and the
@@ -332,15 +332,15 @@ TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {
   const auto& [c, fileOn] = GetParam();
   auto dir = c.make(base);
   if (!dir) GTEST_SKIP() << "this user can write into any folder";
-  Window w(NumberFormat{}, *dir);
+  Scenario w(NumberFormat{}, *dir);
   w.check(6, fileOn).start();
   const std::string expected = "Не удаётся записать файл данных " + (*dir / "kalvo.dat").string() + ": " + c.reason;
-  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{expected});
+  EXPECT_EQ(w.messages(), std::vector<std::string>{expected});
   EXPECT_EQ(w.p.timerOn(), !fileOn);
   const double T = w.m.T.v;
   for (int n = 0; n < 3; ++n) TimerTick(w.m, w.p);
   EXPECT_EQ(w.m.T > T, !fileOn) << "the experiment runs only without records";
-  EXPECT_EQ(w.messageTexts().size(), 1u);
+  EXPECT_EQ(w.messages().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
