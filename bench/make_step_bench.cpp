@@ -57,7 +57,7 @@ void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
   s.tick(200);  // one second into the run, on the arch's steep part
   // The same position every time; the previous result is the search's guess, as
   // it is from one evaluation to the next in a run.
-  const double X = s.m.Xt[2], Y = s.m.Yt[2];
+  const double X = s.m.Xt[2].v, Y = s.m.Yt[2].v;
   for (auto _ : state) {
     kalvo::GuideDeviation(s.m, s.p, 2, X, Y);
     benchmark::DoNotOptimize(s.m.fi2);

@@ -39,7 +39,7 @@ long residentKiB() {
   return -1;
 }
 
-long stepsOf(const kalvo::MainWindow& w) { return std::lround(w.model().T / w.model().Dt); }
+long stepsOf(const kalvo::MainWindow& w) { return std::lround(w.model().T.v / w.model().Dt.v); }
 
 void runUntil(kalvo::MainWindow& window, long steps) {
   QEventLoop loop;

@@ -108,12 +108,12 @@ int main(int argc, char* argv[]) {
   window.panel().button(1)->click();
   wait(200);
   auto pace = [&](const std::function<void()>& during) {
-    const double t0 = window.model().T;
+    const double t0 = window.model().T.v;
     QElapsedTimer clock;
     clock.start();
     during();
     const double elapsed = clock.nsecsElapsed() / 1e9;
-    return std::make_pair((window.model().T - t0) / window.model().Dt / elapsed, elapsed);
+    return std::make_pair((window.model().T.v - t0) / window.model().Dt.v / elapsed, elapsed);
   };
   const auto alone = pace([] { wait(5000); });
   const auto during = pace([&] {

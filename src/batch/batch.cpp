@@ -77,9 +77,9 @@ struct ItemToJson {
 
 nlohmann::ordered_json rayJson(const Ray& r) {
   // Per-boundary values in the order of the ordinates b = -11..12.
-  auto all = [](const std::array<double, 24>& a) {
+  auto all = [](const BoundaryValues& a) {
     auto j = nlohmann::ordered_json::array();
-    for (double v : a) j.push_back(number(v));
+    for (Real v : a) j.push_back(number(v.v));
     return j;
   };
   nlohmann::ordered_json j;
@@ -88,9 +88,9 @@ nlohmann::ordered_json rayJson(const Ray& r) {
   j["Xc"] = all(r.Xc);
   j["SinFi"] = all(r.SinFi);
   j["Fi"] = all(r.Fi);
-  j["Len"] = number(r.Len);
-  j["Speed"] = number(r.Speed);
-  j["Time"] = number(r.Time);
+  j["Len"] = number(r.Len.v);
+  j["Speed"] = number(r.Speed.v);
+  j["Time"] = number(r.Time.v);
   return j;
 }
 
@@ -110,9 +110,9 @@ nlohmann::ordered_json modelJson(const Model& m) {
   nlohmann::ordered_json j;
   visitModelItems(m, ItemToJson{j});
   auto K = nlohmann::ordered_json::array();  // n = -10..11
-  for (double v : m.light.K) K.push_back(number(v));
+  for (Real v : m.light.K) K.push_back(number(v.v));
   j["K"] = K;
-  j["Dn"] = number(m.light.Dn);
+  j["Dn"] = number(m.light.Dn.v);
   j["Ray1"] = rayJson(m.light.Ray1);
   j["Ray2"] = rayJson(m.light.Ray2);
   return j;

@@ -31,10 +31,15 @@ inline double finite(double v) {
 // A checked real: every arithmetic result is finite, a division by zero and the
 // square root of a negative number are faults. Operands convert from double, so a
 // formula with one Real operand is checked throughout; `.v` gives the double back.
+// Storing a double is not a check: the model keeps whatever it is given, and the
+// next operation on it is checked.
 struct Real {
   double v = 0;
   constexpr Real() = default;
   constexpr Real(double x) : v(x) {}  // NOLINT: implicit on purpose, keeps formulas readable
+  // For code at the edges that handles numbers of any type (the item visitor's
+  // users, JSON); inside the model `.v` says where a number leaves the check.
+  constexpr explicit operator double() const { return v; }
 
   friend Real operator+(Real a, Real b) { return Real(finite(a.v + b.v)); }
   friend Real operator-(Real a, Real b) { return Real(finite(a.v - b.v)); }

@@ -2,7 +2,8 @@
 // The one model object: every parameter, constant, guide value, field constant,
 // the integrator's state and the per-trajectory measurements, as plain data under
 // the program's own physics names. All items are 0 at creation; the window's load
-// step sets the constants. Units are SI; angles in radians.
+// step sets the constants. Units are SI; angles in radians. Every real item is a
+// checked Real, so a formula on the model is checked in every operation.
 //
 // Per-trajectory arrays are indexed by the trajectory number i = 1..5
 // (1 line, 2 cycloid, 3 parabola, 4 arc, 5 free motion); element 0 is unused.
@@ -11,124 +12,125 @@
 #include <array>
 #include <cstdint>
 
+#include "core/fault.h"
 #include "core/light/light_state.h"
 
 namespace kalvo {
 
-using PerTraj = std::array<double, 6>;
-using StateVec = std::array<double, 21>;
+using PerTraj = std::array<Real, 6>;
+using StateVec = std::array<Real, 21>;
 using PerTraj16 = std::array<int16_t, 6>;
 
 struct Model {
   // ---- constants ----
-  double Ggrav = 0;   // gravitational constant, N·m²/kg² (10^-12·66.7)
-  double Kcoul = 0;   // Coulomb constant, N·m²/C²
-  double Pi = 0;      // the ten-digit pi every angle is formed with
-  double DfiDiv = 0;  // divisor of the cycloid search accuracy Dfi = 2/DfiDiv
+  Real Ggrav = 0;   // gravitational constant, N·m²/kg² (10^-12·66.7)
+  Real Kcoul = 0;   // Coulomb constant, N·m²/C²
+  Real Pi = 0;      // the ten-digit pi every angle is formed with
+  Real DfiDiv = 0;  // divisor of the cycloid search accuracy Dfi = 2/DfiDiv
 
   // ---- parameters read by the start ----
-  double m1 = 0;     // mass of the moving body, kg
-  double q1 = 0;     // its charge, C
-  double m2 = 0;     // mass of the fixed body, kg
-  double q2 = 0;     // its charge, C
-  double m3 = 0;     // mass of the third body (m2 while "m3, q3" is on), kg
-  double q3 = 0;     // its charge, C
-  double Rz = 0;     // distance from the centre of mass 2 to the zero level, m
-  double C1 = 0;     // stiffness of mass 1 against its guide, N/m
-  double Kj1 = 0;    // internal viscous friction of mass 1, N·s/m
-  double KRz3 = 0;   // abscissa of mass 3 in units of Rz
-  double VXn = 0;    // start velocity, m/s
-  double VYn = 0;
-  double Xn = 0;     // start point, m
-  double Yn = 0;
-  double Xk = 0;     // end point and arrival condition, m
-  double Yk = 0;
-  double X30 = 0;    // parabola vertex abscissa, m
-  double X40 = 0;    // arc centre abscissa, m
-  double fiK2 = 0;   // cycloid end rolling angle, rad
-  double Kj = 0;     // external viscous friction, N·s/m
-  double MxInv = 0;  // 1/Mx: trajectory view, cm per m
-  double MInv = 0;   // 1/M: oscillogram value scale, cm per unit
-  double Mt = 0;     // oscillogram time scale, s/cm
-  double Dt = 0;     // integration step, s
-  double V0 = 0;     // start speed, m/s
+  Real m1 = 0;     // mass of the moving body, kg
+  Real q1 = 0;     // its charge, C
+  Real m2 = 0;     // mass of the fixed body, kg
+  Real q2 = 0;     // its charge, C
+  Real m3 = 0;     // mass of the third body (m2 while "m3, q3" is on), kg
+  Real q3 = 0;     // its charge, C
+  Real Rz = 0;     // distance from the centre of mass 2 to the zero level, m
+  Real C1 = 0;     // stiffness of mass 1 against its guide, N/m
+  Real Kj1 = 0;    // internal viscous friction of mass 1, N·s/m
+  Real KRz3 = 0;   // abscissa of mass 3 in units of Rz
+  Real VXn = 0;    // start velocity, m/s
+  Real VYn = 0;
+  Real Xn = 0;     // start point, m
+  Real Yn = 0;
+  Real Xk = 0;     // end point and arrival condition, m
+  Real Yk = 0;
+  Real X30 = 0;    // parabola vertex abscissa, m
+  Real X40 = 0;    // arc centre abscissa, m
+  Real fiK2 = 0;   // cycloid end rolling angle, rad
+  Real Kj = 0;     // external viscous friction, N·s/m
+  Real MxInv = 0;  // 1/Mx: trajectory view, cm per m
+  Real MInv = 0;   // 1/M: oscillogram value scale, cm per unit
+  Real Mt = 0;     // oscillogram time scale, s/cm
+  Real Dt = 0;     // integration step, s
+  Real V0 = 0;     // start speed, m/s
 
   // ---- field constants, fixed for a run ----
-  double FqZ = 0;  // electrostatic attraction at the zero level, N
-  double FmZ = 0;  // gravitational attraction at the zero level, N
-  double KFq = 0;  // coefficients of the var laws
-  double KFm = 0;
-  double Rz2 = 0;  // zero-level distance from mass 2, m
-  double Rz3 = 0;  // zero-level distance from mass 3, m
+  Real FqZ = 0;  // electrostatic attraction at the zero level, N
+  Real FmZ = 0;  // gravitational attraction at the zero level, N
+  Real KFq = 0;  // coefficients of the var laws
+  Real KFm = 0;
+  Real Rz2 = 0;  // zero-level distance from mass 2, m
+  Real Rz3 = 0;  // zero-level distance from mass 3, m
 
   // ---- quantities of the start ----
-  double LRn = 0;   // distance of the start point from the attracting centre, m
-  double fiFn = 0;  // direction angle of the field force at the start point, rad
-  double Fqn = 0;   // electrostatic and gravitational force at the start point, N
-  double Fmn = 0;
-  double FX3n = 0;  // force of mass 3 at the start point, N
-  double FY3n = 0;
-  double Ev0 = 0;   // kinetic energy at the start, J
-  double Fc4 = 0;   // centripetal force on the arc at the start, N
+  Real LRn = 0;   // distance of the start point from the attracting centre, m
+  Real fiFn = 0;  // direction angle of the field force at the start point, rad
+  Real Fqn = 0;   // electrostatic and gravitational force at the start point, N
+  Real Fmn = 0;
+  Real FX3n = 0;  // force of mass 3 at the start point, N
+  Real FY3n = 0;
+  Real Ev0 = 0;   // kinetic energy at the start, J
+  Real Fc4 = 0;   // centripetal force on the arc at the start, N
 
   // ---- shared work values of the field model ----
-  double LRx = 0;  // vector from the attracting centre to mass 1, m
-  double LRy = 0;
-  double fiF = 0;  // direction angle of the field force, rad
-  double FXf = 0;  // field force components, N
-  double FYf = 0;
+  Real LRx = 0;  // vector from the attracting centre to mass 1, m
+  Real LRy = 0;
+  Real fiF = 0;  // direction angle of the field force, rad
+  Real FXf = 0;  // field force components, N
+  Real FYf = 0;
 
   // ---- guide geometry ----
-  double fi1 = 0;   // line inclination, rad
-  double R2 = 0;    // cycloid generating circle radius, m
-  double X20 = 0;   // cycloid cusp; Y20 is the rolling line, m
-  double Y20 = 0;
-  double fiN2 = 0;  // cycloid start rolling angle, rad
-  double Xn2 = 0;   // cycloid's own start point, m
-  double Yn2 = 0;
-  double fiT2 = 0;  // cycloid tangent inclination (start, then at mass 1), rad
-  double fiKt2 = 0; // trial end angle of the standard fit, rad
-  double X2f = 0;   // cycloid trial / curve point, m
-  double Y2f = 0;
-  double X2p = 0;   // cycloid point a little further along, m
-  double Y2p = 0;
-  double X2m = 0;   // cycloid point a little back, m
-  double Y2m = 0;
-  double Y30 = 0;   // parabola vertex ordinate, m
-  double K3 = 0;    // parabola coefficient, 1/m
-  double fi3 = 0;   // parabola inclination (start, then local guide line), rad
-  double Y40 = 0;   // arc centre ordinate, m
-  double R4 = 0;    // arc radius, m
-  double fiN4 = 0;  // polar angle of the start point seen from the arc centre, rad
-  double fiK4 = 0;  // polar angle of the end point, rad
-  double fiA4 = 0;  // arc drawn counter-clockwise from fiA4 to fiB4, rad
-  double fiB4 = 0;
-  double fiV1 = 0;  // start inclinations for the initial speed button, rad
-  double fiV2 = 0;
-  double fiV3 = 0;
-  double fiV4 = 0;
-  double fiV = 0;   // inclination used for the split of V0, rad
+  Real fi1 = 0;   // line inclination, rad
+  Real R2 = 0;    // cycloid generating circle radius, m
+  Real X20 = 0;   // cycloid cusp; Y20 is the rolling line, m
+  Real Y20 = 0;
+  Real fiN2 = 0;  // cycloid start rolling angle, rad
+  Real Xn2 = 0;   // cycloid's own start point, m
+  Real Yn2 = 0;
+  Real fiT2 = 0;  // cycloid tangent inclination (start, then at mass 1), rad
+  Real fiKt2 = 0; // trial end angle of the standard fit, rad
+  Real X2f = 0;   // cycloid trial / curve point, m
+  Real Y2f = 0;
+  Real X2p = 0;   // cycloid point a little further along, m
+  Real Y2p = 0;
+  Real X2m = 0;   // cycloid point a little back, m
+  Real Y2m = 0;
+  Real Y30 = 0;   // parabola vertex ordinate, m
+  Real K3 = 0;    // parabola coefficient, 1/m
+  Real fi3 = 0;   // parabola inclination (start, then local guide line), rad
+  Real Y40 = 0;   // arc centre ordinate, m
+  Real R4 = 0;    // arc radius, m
+  Real fiN4 = 0;  // polar angle of the start point seen from the arc centre, rad
+  Real fiK4 = 0;  // polar angle of the end point, rad
+  Real fiA4 = 0;  // arc drawn counter-clockwise from fiA4 to fiB4, rad
+  Real fiB4 = 0;
+  Real fiV1 = 0;  // start inclinations for the initial speed button, rad
+  Real fiV2 = 0;
+  Real fiV3 = 0;
+  Real fiV4 = 0;
+  Real fiV = 0;   // inclination used for the split of V0, rad
 
   // ---- guide reaction work values, kept between evaluations ----
-  double FC1 = 0;   // elastic force C1·Dev, N
-  double DX = 0;    // offsets from mass 1 to the guide / centre, m
-  double DY = 0;
-  double DXY = 0;
-  double Xg = 0;    // guide abscissa at the height of mass 1, m
-  double Yg = 0;    // guide ordinate at the abscissa of mass 1, m
-  double Q3 = 0;    // parabola square-root term, m
-  double Circ3 = 0; // 1 once the vertex circle of the rotated parabola is fixed
-  double R3 = 0;    // vertex circle radius, m
-  double YC3 = 0;   // vertex circle centre ordinate, m
-  double fiM2 = 0;  // cycloid: direction of the ray from mass 1 to the chord middle, rad
-  double fiC2 = 0;  // cycloid: direction of the ray from the curve point, rad
-  double fi2 = 0;   // cycloid: rolling angle of the curve point found, rad
-  double DXC2 = 0;  // cycloid: curve point to chord middle, m
-  double DYC2 = 0;
-  double LC2 = 0;
-  double LC = 0;    // distance from mass 1 to the centre used, m
-  double Dfi = 0;   // cycloid search step, rad
-  double fi4 = 0;   // polar angle of mass 1 about the arc centre, rad
+  Real FC1 = 0;   // elastic force C1·Dev, N
+  Real DX = 0;    // offsets from mass 1 to the guide / centre, m
+  Real DY = 0;
+  Real DXY = 0;
+  Real Xg = 0;    // guide abscissa at the height of mass 1, m
+  Real Yg = 0;    // guide ordinate at the abscissa of mass 1, m
+  Real Q3 = 0;    // parabola square-root term, m
+  Real Circ3 = 0; // 1 once the vertex circle of the rotated parabola is fixed
+  Real R3 = 0;    // vertex circle radius, m
+  Real YC3 = 0;   // vertex circle centre ordinate, m
+  Real fiM2 = 0;  // cycloid: direction of the ray from mass 1 to the chord middle, rad
+  Real fiC2 = 0;  // cycloid: direction of the ray from the curve point, rad
+  Real fi2 = 0;   // cycloid: rolling angle of the curve point found, rad
+  Real DXC2 = 0;  // cycloid: curve point to chord middle, m
+  Real DYC2 = 0;
+  Real LC2 = 0;
+  Real LC = 0;    // distance from mass 1 to the centre used, m
+  Real Dfi = 0;   // cycloid search step, rad
+  Real fi4 = 0;   // polar angle of mass 1 about the arc centre, rad
 
   // ---- integrator ----
   StateVec Sv{};   // state vector
@@ -138,9 +140,9 @@ struct Model {
   StateVec Rk2{};
   StateVec Rk3{};
   StateVec Rk4{};
-  double T = 0;    // model time, s
-  double Tst = 0;  // time of the state being evaluated, s
-  double dL = 0;   // path increment of the trajectory being measured, m
+  Real T = 0;    // model time, s
+  Real Tst = 0;  // time of the state being evaluated, s
+  Real dL = 0;   // path increment of the trajectory being measured, m
 
   // ---- per trajectory ----
   PerTraj Xt{}, Yt{}, VXt{}, VYt{};  // position m, velocity m/s

@@ -1,7 +1,8 @@
 #pragma once
 // Every item of the model object under its own name, for the runner's output and
-// for studies that pick items by name. The visitor gets (name, item) for doubles,
-// 16- and 32-bit integers and the 1-based arrays.
+// for studies that pick items by name. The visitor gets (name, item): a number as
+// the double it holds, 16- and 32-bit integers, and the 1-based arrays as they are
+// (their elements convert with static_cast<double>).
 #include "core/model.h"
 
 namespace kalvo {
@@ -22,9 +23,16 @@ namespace kalvo {
   X(IndTmU) X(IndT) X(IndTpU) X(IndDiv) X(StepsF) X(Active) X(Excluded) X(ExpM) X(ExpQ) X(ExpRz) X(NCg) X(NCf)    \
   X(StepsG) X(StartMode) X(GraphsCleared)
 
+namespace detail {
+inline double& modelItem(Real& x) { return x.v; }
+inline const double& modelItem(const Real& x) { return x.v; }
+template <class T>
+T& modelItem(T& x) { return x; }
+}  // namespace detail
+
 template <class M, class F>
 void visitModelItems(M& m, F&& f) {
-#define KALVO_VISIT_ITEM(name) f(#name, m.name);
+#define KALVO_VISIT_ITEM(name) f(#name, detail::modelItem(m.name));
   KALVO_MODEL_ITEMS(KALVO_VISIT_ITEM)
 #undef KALVO_VISIT_ITEM
 }

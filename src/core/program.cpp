@@ -20,12 +20,15 @@ void ClickButton(Model& m, Panel& panel, Button b) {
     case 5: ClearGraphs(m, p); break;
     case 6: p.openAbout(); break;
     case 7: PreviewTrajectories(m, p); break;
+    // The divisor is halved or doubled unchecked, as no message belongs to these
+    // buttons: after about a thousand presses it is infinite or 0, and the next
+    // step reports the search that cannot work with that Dfi.
     case 8:  // "--": Dfi halved
-      m.DfiDiv = m.DfiDiv * 2;
+      m.DfiDiv = m.DfiDiv.v * 2;
       ShowDfi(m, p);
       break;
     case 9:  // "+": Dfi doubled
-      m.DfiDiv = m.DfiDiv / 2;
+      m.DfiDiv = m.DfiDiv.v / 2;
       ShowDfi(m, p);
       break;
     case 10: MakeStep(m, p); break;

@@ -89,11 +89,10 @@ SetupResult parseSetup(std::string_view text) {
   if (!j.is_object()) return SetupError{SetupError::NotSetup, {}, {}};
   if (auto e = readHeader(j)) return *e;
   constexpr const char* kKeys[] = {"format", "version", "title", "description", "texts", "switches"};
-  for (const auto& item : j.items()) {
-    const std::string& key = item.key();
-    if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys))
-      return SetupError{SetupError::UnknownKey, key, {}};
-  }
+  for (const auto& item : j.items())
+    if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return item.key() == k; }) ==
+        std::end(kKeys))
+      return SetupError{SetupError::UnknownKey, item.key(), {}};
   SetupFile s;
   if (auto e = readText(j, "title", s.title)) return *e;
   if (auto e = readText(j, "description", s.description)) return *e;

@@ -26,13 +26,13 @@ std::string TraceLayout::header(CsvFormat fmt) const {
 }
 
 void TraceLayout::appendValues(const Model& m, std::vector<double>& out) const {
-  out.push_back(m.Tst);
+  out.push_back(m.Tst.v);
   for (int i : m_trajectories) {
-    out.push_back(m.Xt[i]);
-    out.push_back(m.Yt[i]);
-    out.push_back(m.VXt[i]);
-    out.push_back(m.VYt[i]);
-    out.push_back(m.E[i]);
+    out.push_back(m.Xt[i].v);
+    out.push_back(m.Yt[i].v);
+    out.push_back(m.VXt[i].v);
+    out.push_back(m.VYt[i].v);
+    out.push_back(m.E[i].v);
   }
 }
 

@@ -169,7 +169,7 @@ void MainWindow::onButton(int n) {
 void MainWindow::onTick() {
   runOperation([this] {
     m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn(); },
-                 [this] { return m_model.T; }, m_model.Dt);
+                 [this] { return m_model.T.v; }, m_model.Dt.v);
   });
   if (!m_panel->timerOn()) m_tempo.pause();
 }

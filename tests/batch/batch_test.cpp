@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -33,14 +32,25 @@ class BatchRun : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err;
     return nlohmann::json::parse(r.out);
   }
-  std::string dataFile() {
-    std::ifstream in(dir / "kalvo.dat", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string dataFile() { return kalvo::batchtest::fileText(dir / "kalvo.dat"); }
   std::filesystem::path dir;
 };
+
+// The end angle the standard cycloid's fit reaches for the default points. The
+// arch with its cusp at the start (-9, 9) passes through the end (9, -2.455) at
+// the rolling angle fi where (fi - sin fi)/(1 - cos fi) = 18/11.455, fi = 3.142162.
+// The fit climbs towards it from Pi and stops at the first trial whose abscissa is
+// within 0.0002·|Xk| = 0.0018 m of Xk: just past the angle at which the arch
+// reaches Xk - 0.0018 m. Its last correction, 0.001·gap/|Xk| with a gap of about
+// 0.0018 m, is under 2e-7 rad: the tolerance.
+double standardCycloidFitEnd() {
+  const double Xn = -9, Yn = 9, Xk = 9, Yk = -2.455;
+  const double target = Xk - 0.0002 * std::fabs(Xk);
+  auto X = [&](double fi) { return Xn + (Yn - Yk) * (fi - std::sin(fi)) / (1 - std::cos(fi)); };
+  double lo = M_PI, hi = M_PI + 0.01;  // X grows with fi on the arch
+  for (int k = 0; k < 100; ++k) (X((lo + hi) / 2) < target ? lo : hi) = (lo + hi) / 2;
+  return lo;
+}
 
 TEST_F(BatchRun, DefaultStartShape) {
   auto j = json({"--model", "Command1"});
@@ -48,7 +58,8 @@ TEST_F(BatchRun, DefaultStartShape) {
     EXPECT_TRUE(j.contains(key)) << key;
   EXPECT_EQ(j["fields"].size(), 77u);
   EXPECT_EQ(j["fields"]["Text20"], "-2.455");
-  EXPECT_EQ(j["fields"]["Text41"], "3.14200546443059") << "the fitted end angle";
+  EXPECT_NEAR(std::stod(j["fields"]["Text41"].get<std::string>()), standardCycloidFitEnd(), 2e-7)
+      << "the fitted end angle";
   EXPECT_EQ(j["switches"]["Check1"], 1);
   EXPECT_EQ(j["switches"]["Check6"], 0);
   EXPECT_EQ(j["switches"]["Option6"], true);

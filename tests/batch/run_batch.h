@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real kalvo-batch executable: its exit status, stdout and stderr.
+// Runs the real kalvo-batch executable through bash: its exit status, stdout and
+// stderr.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -24,13 +25,21 @@ inline std::string quoted(const std::string& a) {
   return q + "'";
 }
 
-inline Result run(const std::vector<std::string>& args) {
+// How to run it: `prefix` runs first in the same shell (ulimit, trap); with
+// `out` its stdout goes to that file, and Result::out stays empty.
+struct RunOptions {
+  std::string prefix;
+  std::filesystem::path out;
+};
+
+inline Result run(const std::vector<std::string>& args, const RunOptions& o = {}) {
   auto errFile = std::filesystem::temp_directory_path() / ("kalvo-batch-err-" + std::to_string(::getpid()));
-  std::string cmd = quoted(KALVO_BATCH_EXE);
+  std::string cmd = o.prefix + " exec " + quoted(KALVO_BATCH_EXE);
   for (const auto& a : args) cmd += " " + quoted(a);
+  if (!o.out.empty()) cmd += " >" + quoted(o.out.string());
   cmd += " 2>" + quoted(errFile.string());
   Result r;
-  FILE* pipe = ::popen(cmd.c_str(), "r");
+  FILE* pipe = ::popen(("bash -c " + batchtest::quoted(cmd)).c_str(), "r");
   std::array<char, 4096> buf;
   size_t n;
   while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);

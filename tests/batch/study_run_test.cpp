@@ -14,37 +14,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "batch/run_batch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string shellWord(const std::string& a) {
-  std::string q = "'";
-  for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct Ran {
-  int status = -1;
-  std::string err;
-};
+using kalvo::batchtest::Result;
+using kalvo::batchtest::RunOptions;
+using kalvo::batchtest::fileText;
 
 // Runs kalvo-batch through bash with `prefix` (ulimit, trap) before it, stdout
 // into `out`.
-Ran batch(const std::vector<std::string>& args, const fs::path& out, const std::string& prefix = "") {
-  std::string cmd = prefix + " exec " + shellWord(KALVO_BATCH_EXE);
-  for (const auto& a : args) cmd += " " + shellWord(a);
-  fs::path err = out.string() + ".err";
-  cmd += " >" + shellWord(out.string()) + " 2>" + shellWord(err.string());
-  int status = std::system(("bash -c " + shellWord(cmd)).c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(err)};
+Result batch(const std::vector<std::string>& args, const fs::path& out, const std::string& prefix = "") {
+  return kalvo::batchtest::run(args, RunOptions{prefix, out});
 }
 
 size_t countOf(const std::string& s, const std::string& what) {
@@ -84,17 +67,17 @@ TEST_P(StudyWriteFailure, StopsWithStatusOneLeavingWholeRowsAndGroups) {
   std::vector<std::string> args = GetParam().args;
   args.insert(args.begin(), {"--data-dir", (dir / "whole").string()});
   ASSERT_EQ(batch(args, dir / "whole" / "out.csv").status, 0);
-  const std::string wholeCsv = readFile(dir / "whole" / "out.csv");
-  const std::string wholeData = readFile(dir / "whole" / "kalvo.dat");
+  const std::string wholeCsv = fileText(dir / "whole" / "out.csv");
+  const std::string wholeData = fileText(dir / "whole" / "kalvo.dat");
 
   fs::create_directories(dir / "cut");
   args[1] = (dir / "cut").string();
-  Ran r = batch(args, dir / "cut" / "out.csv", "trap '' XFSZ; ulimit -f " + std::to_string(GetParam().limitKb) + ";");
+  Result r = batch(args, dir / "cut" / "out.csv", "trap '' XFSZ; ulimit -f " + std::to_string(GetParam().limitKb) + ";");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lineCount(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-  std::string csv = readFile(dir / "cut" / "out.csv");
-  std::string data = readFile(dir / "cut" / "kalvo.dat");
+  std::string csv = fileText(dir / "cut" / "out.csv");
+  std::string data = fileText(dir / "cut" / "kalvo.dat");
   EXPECT_LT(csv.size() + data.size(), wholeCsv.size() + wholeData.size()) << "the limit was met";
   EXPECT_TRUE(wholeCsv.starts_with(csv));
   EXPECT_TRUE(csv.empty() || csv.ends_with("\n"));
@@ -164,11 +147,11 @@ TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
   ::waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
   EXPECT_EQ(WEXITSTATUS(status), 130);
-  std::string text = readFile(out), data = readFile(dir / "kalvo.dat");
+  std::string text = fileText(out), data = fileText(dir / "kalvo.dat");
   EXPECT_TRUE(data.ends_with("\r\n"));
   EXPECT_EQ(lineCount(data), countOf(data, "\r\n")) << "only CR LF line ends";
   if (GetParam().args.front() == "--sweep") {
-    EXPECT_EQ(lineCount(readFile(err)), 1u);
+    EXPECT_EQ(lineCount(fileText(err)), 1u);
     // Rows in combination order, each with its data: one header per combination.
     std::stringstream rows(text);
     std::string line;
@@ -218,7 +201,7 @@ class Shards : public StudyRun, public ::testing::WithParamInterface<int> {
     study.insert(study.begin(), {"--data-dir", (dir / "whole").string()});
     ASSERT_EQ(batch(study, dir / "whole" / "out.csv").status, 0);
   }
-  Ran merge(const std::vector<fs::path>& parts) {
+  Result merge(const std::vector<fs::path>& parts) {
     fs::create_directories(dir / "merged");
     std::vector<std::string> args = {"merge", (dir / "merged" / "out.csv").string()};
     for (const auto& p : parts) args.push_back(p.string());
@@ -232,11 +215,11 @@ TEST_P(Shards, MergedInAnyOrderEqualTheWholeStudyByteForByte) {
   int n = GetParam();
   std::vector<fs::path> parts;
   for (int k = n; k-- > 0;) parts.push_back(shard(k, n));  // given last first
-  Ran r = merge(parts);
+  Result r = merge(parts);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(readFile(dir / "merged" / "out.csv"), readFile(dir / "whole" / "out.csv"));
-  EXPECT_EQ(readFile(dir / "merged" / "kalvo.dat"), readFile(dir / "whole" / "kalvo.dat"));
-  EXPECT_EQ(lineCount(readFile(dir / "whole" / "out.csv")), 1u + 4 * 6);
+  EXPECT_EQ(fileText(dir / "merged" / "out.csv"), fileText(dir / "whole" / "out.csv"));
+  EXPECT_EQ(fileText(dir / "merged" / "kalvo.dat"), fileText(dir / "whole" / "kalvo.dat"));
+  EXPECT_EQ(lineCount(fileText(dir / "whole" / "out.csv")), 1u + 4 * 6);
 }
 
 // 24 combinations: one shard, uneven parts, and more shards than combinations.
@@ -258,7 +241,7 @@ std::vector<BadMerge> badMerges() {
     return p;
   };
   auto spoil = [](const fs::path& p, const std::function<void(std::string&)>& f) {
-    std::string text = readFile(p);
+    std::string text = fileText(p);
     f(text);
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
   };
@@ -320,7 +303,7 @@ std::vector<BadMerge> badMerges() {
 
 TEST_P(MergeRefused, OneLineStatusOneAndNothingWritten) {
   const BadMerge c = badMerges()[GetParam()];
-  Ran r = merge(c.parts(*this));
+  Result r = merge(c.parts(*this));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lineCount(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;

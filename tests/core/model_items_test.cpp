@@ -1,26 +1,74 @@
 #include "core/model_items.h"
+#include "core/print_real.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace kalvo {
 namespace {
 
-// Every item of the model is visited once: the visited bytes and the light state
-// make up the whole object, apart from alignment padding.
+// The largest number of initialisers the aggregate T takes: its number of
+// members (an initialiser converts to any member's type, so none is spread over
+// the elements of an array member).
+struct AnyItem {
+  template <class T>
+  operator T() const;
+};
+
+template <class T, size_t... I>
+constexpr bool initialisedBy(std::index_sequence<I...>) {
+  return requires { T{(void(I), AnyItem{})...}; };
+}
+
+template <class T, size_t N = 0>
+constexpr size_t memberCount() {
+  if constexpr (initialisedBy<T>(std::make_index_sequence<N + 1>{}))
+    return memberCount<T, N + 1>();
+  else
+    return N;
+}
+
+size_t alignedUp(size_t offset, size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }
+
+struct Piece {
+  std::string name;
+  size_t offset, size, alignment;
+};
+
+// Every item of the model is visited once, and nothing else is in it: the
+// visited items and the light state are all of its members, and laid out in
+// order with only the padding their alignment forces they fill the whole object.
 TEST(ModelItems, VisitsEveryItemOnce) {
+  static_assert(std::is_aggregate_v<Model>);
   Model m;
   size_t bytes = 0;
   std::set<std::string> names;
+  const auto* base = reinterpret_cast<const char*>(&m);
+  std::vector<Piece> pieces = {{"light", static_cast<size_t>(reinterpret_cast<const char*>(&m.light) - base),
+                                sizeof(LightState), alignof(LightState)}};
   visitModelItems(m, [&](const char* name, const auto& item) {
     bytes += sizeof(item);
     EXPECT_TRUE(names.insert(name).second) << name;
+    pieces.push_back({name, static_cast<size_t>(reinterpret_cast<const char*>(&item) - base), sizeof(item),
+                      alignof(std::decay_t<decltype(item)>)});
   });
   size_t whole = sizeof(Model) - sizeof(LightState);
   EXPECT_LE(bytes, whole);
-  EXPECT_LT(whole - bytes, 8u) << "an item is missing from the list";
+  EXPECT_EQ(memberCount<Model>(), names.size() + 1) << "an item is missing from the list";
+
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.offset < b.offset; });
+  size_t end = 0;
+  for (const Piece& piece : pieces) {
+    EXPECT_EQ(piece.offset, alignedUp(end, piece.alignment)) << "bytes not visited before " << piece.name;
+    end = piece.offset + piece.size;
+  }
+  EXPECT_EQ(alignedUp(end, alignof(Model)), sizeof(Model)) << "bytes not visited at the end";
 }
 
 TEST(ModelItems, AllZeroAtCreation) {

@@ -61,7 +61,9 @@ TEST_P(ParseNumber, ConvertsOrNot) {
   const auto& c = GetParam();
   auto v = parseNumber(c.text, {c.decimal});
   ASSERT_EQ(v.has_value(), c.converts);
-  if (c.converts) EXPECT_EQ(*v, c.value);
+  if (c.converts) {
+    EXPECT_EQ(*v, c.value);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

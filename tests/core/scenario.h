@@ -1,30 +1,58 @@
 #pragma once
 // An experiment in memory: the main window as it opens (LoadWindow defaults),
-// fields and switches set by the test, then a real start and steps through the
-// program's own buttons. Used by the tests and by bench/.
+// with a data folder of its own, fields and switches set by the test, then a real
+// start and steps through the program's own buttons and timer. Used by the tests
+// and by bench/.
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "core/numtext.h"
 #include "core/program.h"
-#include "core/setup/window_fixture.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo::testing {
+
+// An empty folder of its own under the temporary folder, for one panel's kalvo.dat.
+inline std::filesystem::path freshDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("kalvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 struct Scenario {
   Model m;
   MemoryPanel p;
   std::filesystem::path dataDir;
 
-  // keepCalls records every drawing call (tests of drawing); benchmarks leave it
-  // off so that memory stays bounded over millions of steps.
+  // The pictures count every drawing call; keepCalls also records them, for tests
+  // that look at what was drawn (p.picture1().calls() is empty without it).
+  // Benchmarks leave it off so that memory stays bounded over millions of steps.
   explicit Scenario(bool keepCalls = false, std::filesystem::path dir = freshDataDir())
-      : p(NumberFormat{}, dir, keepCalls), dataDir(std::move(dir)) {
+      : Scenario(NumberFormat{}, std::move(dir), keepCalls) {}
+  // A window in another locale's number format (the decimal comma).
+  explicit Scenario(NumberFormat fmt, std::filesystem::path dir = freshDataDir(), bool keepCalls = false)
+      : p(fmt, dir, keepCalls), dataDir(std::move(dir)) {
     LoadWindow(m, p);
   }
   ~Scenario() {

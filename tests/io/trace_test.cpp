@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "io/trace.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {

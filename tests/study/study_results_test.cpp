@@ -8,6 +8,7 @@
 #include "core/setup/window_load.h"
 #include "study/study_results.h"
 #include "study/window_study.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
@@ -147,7 +148,7 @@ struct Experiment {
   Experiment() { LoadWindow(m, p); }
   double maxTravelTime() const {
     double t = 0;
-    for (int i = 1; i <= 4; ++i) t = std::max(t, m.Tk[i]);
+    for (int i = 1; i <= 4; ++i) t = std::max(t, m.Tk[i].v);
     return t;
   }
 };
@@ -165,7 +166,7 @@ TEST(StudyExperiment, UntilArrivedRunsToTheLimitWhileATrajectoryIsOnTheWay) {
   Experiment e;  // all five on: free motion never arrives
   runStudyExperiment(e.m, e.p, {true, 1000}, {});
   EXPECT_EQ(e.m.Tk[5], 0);
-  EXPECT_NEAR(e.m.T, 1000 * 0.005, 1e-9) << "1000 steps of Dt = 0.005 s";
+  EXPECT_NEAR(e.m.T.v, 1000 * 0.005, 1e-9) << "1000 steps of Dt = 0.005 s";
 }
 
 TEST(StudyExperiment, FixedStepsGoOnAfterEveryArrival) {
@@ -173,7 +174,7 @@ TEST(StudyExperiment, FixedStepsGoOnAfterEveryArrival) {
   e.p.setChecked(CheckBox{5}, false);
   runStudyExperiment(e.m, e.p, {false, 1000}, {});
   EXPECT_GT(e.maxTravelTime(), 0);
-  EXPECT_NEAR(e.m.T, 5, 1e-9);
+  EXPECT_NEAR(e.m.T.v, 5, 1e-9);
 }
 
 TEST(StudyExperiment, ARefusedStartMakesNoStep) {
@@ -188,7 +189,7 @@ TEST(StudyExperiment, CancelledBetweenSteps) {
   Experiment e;
   int asked = 0;
   runStudyExperiment(e.m, e.p, {false, 1000}, [&] { return ++asked > 10; });
-  EXPECT_NEAR(e.m.T, 10 * 0.005, 1e-9);
+  EXPECT_NEAR(e.m.T.v, 10 * 0.005, 1e-9);
 }
 
 // ---- the window's layout and kalvo-batch's plot ----

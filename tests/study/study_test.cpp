@@ -74,7 +74,7 @@ TEST(Study, EachPointIsItsSingleRunWithTheRealDataFile) {
     EXPECT_EQ(point.texts, (std::vector<std::string>{xs[k / 4], vs[k % 4]}));
     ASSERT_EQ(point.cells.size(), 3u);
     EXPECT_EQ(point.cells[0], p.text(TextField{31}));
-    EXPECT_EQ(point.cells[1], formatNumber(m.Sv[5], {'.'}));
+    EXPECT_EQ(point.cells[1], formatNumber(m.Sv[5].v, {'.'}));
     EXPECT_EQ(point.messages.size(), p.messages().size());
     std::string file = readFile(dir / "kalvo.dat");
     EXPECT_EQ(point.data, file) << "point " << k;

@@ -61,7 +61,7 @@ TEST_F(FilesTest, ButtonsAreWiredWithTheirShortcuts) {
 TEST_F(FilesTest, OpeningAppliesTheSetupWhileTheRunGoesOnUntouched) {
   startAndRun(0.05);
   const long inkBefore = ink();
-  const double tBefore = model().T;
+  const double tBefore = model().T.v;
   const QString file = write("soft.kalvo", R"({"format": "kalvo-setup", "version": 1,
       "texts": {"Text4": "20", "Text9": "-8,5"}, "switches": {"Check6": true, "Option9": true, "Tempo": "максимум"}})");
   ASSERT_TRUE(window->files().openSetup(file));

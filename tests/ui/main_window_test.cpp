@@ -353,14 +353,14 @@ TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
 
   click(2);
   EXPECT_FALSE(panel().timerOn());
-  const double stopped = model().T;
+  const double stopped = model().T.v;
   QTest::qWait(30);
   EXPECT_EQ(model().T, stopped) << "no step while stopped";
   // The read-out shows the model time once stepping has stopped.
   EXPECT_NEAR(shown(60).toDouble(), stopped, 1e-9);
 
   click(10);
-  EXPECT_NEAR(model().T - stopped, 0.005, 1e-12) << "one step of Dt";
+  EXPECT_NEAR(model().T.v - stopped, 0.005, 1e-12) << "one step of Dt";
   EXPECT_FALSE(panel().timerOn());
   EXPECT_NEAR(shown(60).toDouble(), stopped + 0.005, 1e-9) << "NC графики = 1: every step is shown";
 
@@ -407,7 +407,7 @@ TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text, "Ошибка решения уравнений");
   EXPECT_FALSE(panel().timerOn());
-  const double t = model().T;
+  const double t = model().T.v;
   QTest::qWait(30);
   EXPECT_EQ(model().T, t);
   EXPECT_EQ(boxes.seen.size(), 1u) << "one message, then no more steps";
@@ -418,11 +418,11 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   double atOpen = -1, afterWait = -1;
   bool timerDuringBox = false;
   boxes.whileOpen = [&](QMessageBox*) {
-    atOpen = model().T;
+    atOpen = model().T.v;
     timerDuringBox = panel().timerOn();
     QTest::qWait(40);            // ticks arrive meanwhile
     panel().button(10)->click();  // and a click on "one step"
-    afterWait = model().T;
+    afterWait = model().T.v;
   };
   type(9, "9");
   click(7);  // the preview's refusal leaves the running experiment alone
@@ -444,7 +444,7 @@ TEST_F(WindowTest, ARefusedStartDuringARunStopsItBeforeTheMessage) {
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(boxes.seen[0].text, QStringLiteral("При Yn=Yk не возможно построить циклоиду"));
   EXPECT_FALSE(timerDuringBox);
-  const double T = model().T;
+  const double T = model().T.v;
   QTest::qWait(30);
   EXPECT_EQ(model().T, T);
   EXPECT_FALSE(panel().timerOn());
@@ -483,7 +483,7 @@ TEST_P(DfiButtons, ChangeTheAccuracyShownAsDfi) {
   const DfiCase& c = GetParam();
   for (int k = 0; k < c.plus; ++k) click(9);
   for (int k = 0; k < c.minus; ++k) click(8);
-  EXPECT_DOUBLE_EQ(model().DfiDiv, 2 / c.dfi);
+  EXPECT_DOUBLE_EQ(model().DfiDiv.v, 2 / c.dfi);
   startAndRun(0.01);
   click(2);
   EXPECT_NEAR(number(45), c.dfi, c.dfi * 1e-12) << "read-out Dfi";
@@ -499,7 +499,7 @@ TEST_F(WindowTest, DfiButtonsWorkWhileTheExperimentRuns) {
   click(9);
   EXPECT_EQ(model().DfiDiv, 50000);
   EXPECT_TRUE(panel().timerOn());
-  const double t = model().T;
+  const double t = model().T.v;
   ASSERT_TRUE(waitFor([&] { return model().T > t + 0.02; }));
   click(2);
   EXPECT_NEAR(number(45), 0.00004, 1e-15);

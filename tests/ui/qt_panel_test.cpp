@@ -132,7 +132,9 @@ TEST(DataFolder, BesideTheProgramOrElseTheUsersDataFolder) {
   file.close();
   EXPECT_EQ(DataFolder(file.fileName()), own);
   QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  if (!QFileInfo(program.path()).isWritable()) EXPECT_EQ(DataFolder(program.path()), own);
+  if (!QFileInfo(program.path()).isWritable()) {
+    EXPECT_EQ(DataFolder(program.path()), own);
+  }
   QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QDir(own).removeRecursively();
   QStandardPaths::setTestModeEnabled(false);

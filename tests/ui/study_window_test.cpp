@@ -257,7 +257,7 @@ TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
   startAndRun(0.01);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   ASSERT_TRUE(study->running());
-  ASSERT_TRUE(waitFor([&] { return model().T >= 3; }, 60000)) << "T = " << model().T;
+  ASSERT_TRUE(waitFor([&] { return model().T >= 3; }, 60000)) << "T = " << model().T.v;
   study->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
   ASSERT_TRUE(waitFor([&] { return !study->running(); }, 20000));
 

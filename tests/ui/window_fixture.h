@@ -23,6 +23,7 @@
 
 #include "core/numtext.h"
 #include "ui/main_window.h"
+#include "../core/print_real.h"
 
 namespace kalvo::testing {
 
@@ -150,7 +151,7 @@ class WindowTest : public ::testing::Test {
     click(1);
     ASSERT_TRUE(panel().timerOn());
     ASSERT_TRUE(waitFor([&] { return model().T >= untilT; }))
-        << "T = " << model().T << ", messages: " << boxes.texts().join(" | ").toStdString();
+        << "T = " << model().T.v << ", messages: " << boxes.texts().join(" | ").toStdString();
   }
 
   std::unique_ptr<MainWindow> window;

@@ -64,7 +64,7 @@ void storePoint(Model& m, double fi2, const RayPoint& r, double fiC2, double Dfi
 // steps. The number of steps it took, or -1 when it had not stopped by then.
 int64_t walkFrom(Model& m, int64_t maxSteps) {
   for (int64_t n = 0;; ++n) {
-    RayPoint r = rayPointAt(m, m.fi2);
+    RayPoint r = rayPointAt(m, m.fi2.v);
     m.X2f = r.X2f;
     m.Y2f = r.Y2f;
     m.DXC2 = r.DXC2;
@@ -335,9 +335,9 @@ void continueLiterally(Model& m, const Probe& from) {
 }  // namespace
 
 void FindCycloidPoint(Model& m, double guess) {
-  const double x0 = m.fi2;
+  const double x0 = m.fi2.v;
   RayPoint r0 = rayPointAt(m, x0);
-  const double fiC20 = r0.formed ? r0.fiC2 : m.fiC2;
+  const double fiC20 = r0.formed ? r0.fiC2 : m.fiC2.v;
   const double Dfi = searchAccuracy(m);
   const Real g0 = Real(fiC20) - m.fiM2;
   if (abs(g0).v < Dfi) {
@@ -356,11 +356,11 @@ void FindCycloidPoint(Model& m, double guess) {
 
   // Estimate the index from the continuous band edge fiC2 = fiM2 ± Dfi.
   const double s = st > 0 ? 1 : -1;
-  const double theta = m.fiM2 + s * Dfi;
+  const double theta = m.fiM2.v + s * Dfi;
   // A quarter step is close enough: the index is then off by one at most.
   const double tol = std::max(Dfi / 4, 1e-14);
   const double xb =
-      s > 0 ? bandEntry(m.Pi, theta, 0, x0, guess, tol) : bandEntry(m.Pi, theta, x0, kArchEnd, guess, tol);
+      s > 0 ? bandEntry(m.Pi.v, theta, 0, x0, guess, tol) : bandEntry(m.Pi.v, theta, x0, kArchEnd, guess, tol);
   double steps = std::floor(s * (x0 - xb) / Dfi) + 1;
   int64_t kEst = 1;
   if (std::isfinite(steps) && steps > 1) kEst = steps > 4e18 ? int64_t(4e18) : static_cast<int64_t>(steps);

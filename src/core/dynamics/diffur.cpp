@@ -21,7 +21,7 @@ void unpackAndLand(Model& m, const Panel& p) {
     m.VYt[i] = m.Sv[i + 15];
     m.FX[i] = 0;
     m.FY[i] = 0;
-    if (plane && (Real(-0.99) * m.Rz >= Real(m.Yt[i]))) {
+    if (plane && -0.99 * m.Rz >= m.Yt[i]) {
       m.Sv[i + 5] = -m.Rz;
       m.Sv[i + 10] = 0;
       m.Sv[i + 15] = 0;
@@ -41,8 +41,8 @@ void storeField(Model& m, int i, const FieldAt& f) {
 void addMass3(Model& m, const Panel& p, int i) {
   if (!p.checked(CheckBox{17})) return;
   FieldAt f3 = Mass3Force(m, m.Xt[i], m.Yt[i]);
-  m.FX[i] = (Real(m.FX[i]) + f3.FX).v;
-  m.FY[i] = (Real(m.FY[i]) + f3.FY).v;
+  m.FX[i] += f3.FX;
+  m.FY[i] += f3.FY;
   storeField(m, i, f3);
 }
 
@@ -53,16 +53,16 @@ void guidedForce(Model& m, const Panel& p, const FieldLaw& law, int i) {
   m.FY[i] = f.FY;
   storeField(m, i, f);
   GuideReaction(m, i);
-  m.FX[i] = (Real(m.FX[i]) + m.RX[i] - Real(m.Kj) * m.VXt[i] + m.RX[5]).v;
-  m.FY[i] = (Real(m.FY[i]) + m.RY[i] - Real(m.Kj) * m.VYt[i] + m.RY[5]).v;
+  m.FX[i] = m.FX[i] + m.RX[i] - m.Kj * m.VXt[i] + m.RX[5];
+  m.FY[i] = m.FY[i] + m.RY[i] - m.Kj * m.VYt[i] + m.RY[5];
   addMass3(m, p, i);
 }
 
 void freeForce(Model& m, const Panel& p, const FieldLaw& law) {
   FieldAt f = FieldForce(m, law, m.Xt[5], m.Yt[5]);
   storeField(m, 5, f);
-  m.FX[5] = (Real(m.FXf) - Real(m.Kj) * m.VXt[5] + m.RX[5]).v;
-  m.FY[5] = (Real(m.FYf) - Real(m.Kj) * m.VYt[5] + m.RY[5]).v;
+  m.FX[5] = m.FXf - m.Kj * m.VXt[5] + m.RX[5];
+  m.FY[5] = m.FYf - m.Kj * m.VYt[5] + m.RY[5];
   addMass3(m, p, 5);
 }
 
@@ -70,8 +70,8 @@ void derivatives(Model& m) {
   // From Sv after landing, so a landed trajectory has zero position derivatives.
   for (int k = 1; k <= 10; ++k) m.DSv[k] = m.Sv[k + 10];
   for (int i = 1; i <= 5; ++i) {
-    m.DSv[i + 10] = (Real(m.FX[i]) / m.m1).v;
-    m.DSv[i + 15] = (Real(m.FY[i]) / m.m1).v;
+    m.DSv[i + 10] = m.FX[i] / m.m1;
+    m.DSv[i + 15] = m.FY[i] / m.m1;
   }
 }
 

@@ -13,69 +13,66 @@ FieldLaw readFieldLaw(const Panel& p) {
 
 void FieldConstants(Model& m, const Panel& p) {
   Real Rz = m.Rz;
-  m.FqZ = (-Real(m.Kcoul) * m.q1 * m.q2 / Rz / Rz).v;
-  m.FmZ = (Real(m.m1) * m.m2 * m.Ggrav / Rz / Rz).v;
+  m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
+  m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
   m.KFq = 0;
   m.KFm = 0;
   if (p.selected(OptionButton{16})) return;  // const: the zero-level forces everywhere
   bool degree1 = p.selected(OptionButton{10});
   bool falling = p.selected(OptionButton{19});
   if (degree1 && falling) {
-    m.KFq = (Real(m.FqZ) * Rz).v;
-    m.KFm = (Real(m.FmZ) * Rz).v;
+    m.KFq = m.FqZ * Rz;
+    m.KFm = m.FmZ * Rz;
   } else if (degree1) {
-    m.KFq = (Real(m.FqZ) / Rz).v;
-    m.KFm = (Real(m.FmZ) / Rz).v;
+    m.KFq = m.FqZ / Rz;
+    m.KFm = m.FmZ / Rz;
   } else if (!falling) {
-    m.KFq = (Real(m.FqZ) / Rz / Rz).v;
-    m.KFm = (Real(m.FmZ) / Rz / Rz).v;
+    m.KFq = m.FqZ / Rz / Rz;
+    m.KFm = m.FmZ / Rz / Rz;
   }
 }
 
-Attraction FieldAttraction(const Model& m, const FieldLaw& law, double LRd) {
+Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR) {
   if (law.constant) return {m.FmZ, m.FqZ};
-  Real LR = LRd;
-  if (law.degree2 && law.falling)
-    return {(Real(m.m1) * m.m2 * m.Ggrav / LR / LR).v, (-Real(m.Kcoul) * m.q1 * m.q2 / LR / LR).v};
-  if (law.degree2) return {(Real(m.KFm) * LR * LR).v, (Real(m.KFq) * LR * LR).v};
-  if (law.falling) return {(Real(m.KFm) / LR).v, (Real(m.KFq) / LR).v};
-  return {(Real(m.KFm) * LR).v, (Real(m.KFq) * LR).v};
+  if (law.degree2 && law.falling) return {m.m1 * m.m2 * m.Ggrav / LR / LR, -m.Kcoul * m.q1 * m.q2 / LR / LR};
+  if (law.degree2) return {m.KFm * LR * LR, m.KFq * LR * LR};
+  if (law.falling) return {m.KFm / LR, m.KFq / LR};
+  return {m.KFm * LR, m.KFq * LR};
 }
 
-Components pullComponents(Model& m, double F, double x, double y) {
+Components pullComponents(Model& m, Real F, Real x, Real y) {
   // The ten-digit Pi makes cos(Pi/2) = -2.051e-10, not 0: kept on purpose, so a
   // vertical force has that tiny horizontal part.
-  Real a = Real(m.Pi) / 2;
-  if (x != 0) a = abs(atan(Real(y) / x));
-  m.fiF = a.v;
-  Real FX = -Real(F) * cos(a);
+  Real a = m.Pi / 2;
+  if (x != 0) a = abs(atan(y / x));
+  m.fiF = a;
+  Real FX = -F * cos(a);
   if (x < 0) FX = -FX;
-  Real FY = -Real(F) * sin(a);
+  Real FY = -F * sin(a);
   if (y < 0) FY = -FY;
-  return {FX.v, FY.v};
+  return {FX, FY};
 }
 
-FieldAt FieldForce(Model& m, const FieldLaw& law, double X, double Y) {
-  m.LRy = (Real(Y) + m.Rz).v;
-  m.LRx = law.plane ? 0 : X;
-  Real LR = sqrt(Real(m.LRx) * m.LRx + Real(m.LRy) * m.LRy);
-  Attraction a = FieldAttraction(m, law, LR.v);
-  Real F = Real(a.Fm) + a.Fq;
-  Components c = pullComponents(m, F.v, m.LRx, m.LRy);
+FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y) {
+  m.LRy = Y + m.Rz;
+  m.LRx = law.plane ? Real(0) : X;
+  Real LR = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
+  Attraction a = FieldAttraction(m, law, LR);
+  Components c = pullComponents(m, a.Fm + a.Fq, m.LRx, m.LRy);
   m.FXf = c.X;
   m.FYf = c.Y;
-  return {LR.v, a.Fm, a.Fq, c.X, c.Y};
+  return {LR, a.Fm, a.Fq, c.X, c.Y};
 }
 
-FieldAt Mass3Force(Model& m, double X, double Y) {
-  m.LRx = (Real(X) - Real(m.KRz3) * m.Rz).v;
+FieldAt Mass3Force(Model& m, Real X, Real Y) {
+  m.LRx = X - m.KRz3 * m.Rz;
   m.LRy = Y;
-  Real LR3 = sqrt(Real(m.LRx) * m.LRx + Real(m.LRy) * m.LRy);
+  Real LR3 = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
   // Mass 3 carries the mass and charge of mass 2.
-  Real Fq3 = -Real(m.Kcoul) * m.q1 * m.q2 / LR3 / LR3;
-  Real Fm3 = Real(m.m1) * m.m2 * m.Ggrav / LR3 / LR3;
-  Components c = pullComponents(m, (Fm3 + Fq3).v, m.LRx, m.LRy);
-  return {LR3.v, Fm3.v, Fq3.v, c.X, c.Y};
+  Real Fq3 = -m.Kcoul * m.q1 * m.q2 / LR3 / LR3;
+  Real Fm3 = m.m1 * m.m2 * m.Ggrav / LR3 / LR3;
+  Components c = pullComponents(m, Fm3 + Fq3, m.LRx, m.LRy);
+  return {LR3, Fm3, Fq3, c.X, c.Y};
 }
 
 namespace {
@@ -86,16 +83,16 @@ void degree1FallingStartEnergy(Model& m, int i, Real L) {
   Real Rz = m.Rz;
   Real Eq0 = 0, Em0 = 0;
   for (int j = 1; j <= 1000; ++j) {
-    Real s = L - (L - Rz) * (Real(1) - Real(j) / 1000);
-    m.Fq[i] = (Real(m.KFq) / s).v;
-    m.Fm[i] = (Real(m.KFm) / s).v;
+    Real s = L - (L - Rz) * (1 - Real(j) / 1000);
+    m.Fq[i] = m.KFq / s;
+    m.Fm[i] = m.KFm / s;
     Eq0 = (L - Rz) * m.Fq[i] / 1000 + Eq0;
     Em0 = (L - Rz) * m.Fm[i] / 1000 + Em0;
-    m.Eq0[i] = Eq0.v;
-    m.Em0[i] = Em0.v;
+    m.Eq0[i] = Eq0;
+    m.Em0[i] = Em0;
   }
-  m.Fq[i] = (Real(m.KFq) / L).v;
-  m.Fm[i] = (Real(m.KFm) / L).v;
+  m.Fq[i] = m.KFq / L;
+  m.Fm[i] = m.KFm / L;
 }
 
 }  // namespace
@@ -113,17 +110,16 @@ Energies closedFormEnergy(const Model& m, bool constant, bool degree1, bool fall
   if (constant) return {(LR - Rz) * m.FqZ, (LR - Rz) * m.FmZ};
   if (degree1) return {(LR * LR - Rz * Rz) * m.KFq / 2, (LR * LR - Rz * Rz) * m.KFm / 2};
   if (falling)
-    return {-Real(m.Kcoul) * m.q1 * m.q2 * (Real(1) / Rz - Real(1) / LR),
-            Real(m.Ggrav) * m.m1 * m.m2 * (Real(1) / Rz - Real(1) / LR)};
+    return {-m.Kcoul * m.q1 * m.q2 * (1 / Rz - 1 / LR), m.Ggrav * m.m1 * m.m2 * (1 / Rz - 1 / LR)};
   return {(LR * LR * LR - Rz * Rz * Rz) * m.KFq / 3, (LR * LR * LR - Rz * Rz * Rz) * m.KFm / 3};
 }
 
 }  // namespace
 
-void FieldEnergyStart(Model& m, const Panel& p, int i, double LR0) {
-  Real L = LR0, Rz = m.Rz;
-  m.Eq0[i] = ((L - Rz) * m.FqZ).v;
-  m.Em0[i] = ((L - Rz) * m.FmZ).v;
+void FieldEnergyStart(Model& m, const Panel& p, int i, Real L) {
+  Real Rz = m.Rz;
+  m.Eq0[i] = (L - Rz) * m.FqZ;
+  m.Em0[i] = (L - Rz) * m.FmZ;
   if (p.selected(OptionButton{16})) return;
   bool degree1 = p.selected(OptionButton{10});
   bool falling = p.selected(OptionButton{19});
@@ -134,8 +130,8 @@ void FieldEnergyStart(Model& m, const Panel& p, int i, double LR0) {
     return;
   }
   Energies e = closedFormEnergy(m, false, degree1, falling, L);
-  m.Eq0[i] = e.Eq.v;
-  m.Em0[i] = e.Em.v;
+  m.Eq0[i] = e.Eq;
+  m.Em0[i] = e.Em;
 }
 
 namespace {
@@ -144,14 +140,11 @@ namespace {
 void twoBodyEnergyStep(Model& m, int i) {
   Real X = m.Xt[i], Y = m.Yt[i];
   Real LR2 = sqrt(X * X + (Y + m.Rz) * (Y + m.Rz));
-  Real dx3 = X - Real(m.KRz3) * m.Rz;
+  Real dx3 = X - m.KRz3 * m.Rz;
   Real LR3 = sqrt(dx3 * dx3 + Y * Y);
-  Real one = 1;
-  m.Eq[i] = (-Real(m.Kcoul) * m.q1 * m.q2 * (one / m.Rz2 - one / LR2) -
-             Real(m.Kcoul) * m.q1 * m.q3 * (one / m.Rz3 - one / LR3)).v;
-  m.Em[i] = (Real(m.Ggrav) * m.m1 * m.m2 * (one / m.Rz2 - one / LR2) +
-             Real(m.Ggrav) * m.m1 * m.m3 * (one / m.Rz3 - one / LR3)).v;
-  m.LR[i] = LR3.v;
+  m.Eq[i] = -m.Kcoul * m.q1 * m.q2 * (1 / m.Rz2 - 1 / LR2) - m.Kcoul * m.q1 * m.q3 * (1 / m.Rz3 - 1 / LR3);
+  m.Em[i] = m.Ggrav * m.m1 * m.m2 * (1 / m.Rz2 - 1 / LR2) + m.Ggrav * m.m1 * m.m3 * (1 / m.Rz3 - 1 / LR3);
+  m.LR[i] = LR3;
 }
 
 }  // namespace
@@ -167,16 +160,16 @@ void FieldEnergyStep(Model& m, const Panel& p, int i) {
   bool falling = p.selected(OptionButton{19});
   if (!constant && degree1 && falling) {
     // Trapezoid rule over the step's change of distance.
-    m.Eq[i] = (Real(m.Eq[i]) - (Real(m.Fq[i]) + m.FqPrev[i]) * (Real(m.LRprev[i]) - LR) / 2).v;
-    m.Em[i] = (Real(m.Em[i]) - (Real(m.Fm[i]) + m.FmPrev[i]) * (Real(m.LRprev[i]) - LR) / 2).v;
-    m.LRprev[i] = LR.v;
+    m.Eq[i] -= (m.Fq[i] + m.FqPrev[i]) * (m.LRprev[i] - LR) / 2;
+    m.Em[i] -= (m.Fm[i] + m.FmPrev[i]) * (m.LRprev[i] - LR) / 2;
+    m.LRprev[i] = LR;
     m.FqPrev[i] = m.Fq[i];
     m.FmPrev[i] = m.Fm[i];
     return;
   }
   Energies e = closedFormEnergy(m, constant, degree1, falling, LR);
-  m.Eq[i] = e.Eq.v;
-  m.Em[i] = e.Em.v;
+  m.Eq[i] = e.Eq;
+  m.Em[i] = e.Em;
 }
 
 }  // namespace kalvo

@@ -22,33 +22,33 @@ struct FieldLaw {
 FieldLaw readFieldLaw(const Panel& p);
 
 struct Attraction {
-  double Fm = 0;  // gravitational, N
-  double Fq = 0;  // electrostatic, N
+  Real Fm = 0;  // gravitational, N
+  Real Fq = 0;  // electrostatic, N
 };
 
 struct FieldAt {
-  double LR = 0;  // distance used by the laws, m
-  double Fm = 0;
-  double Fq = 0;
-  double FX = 0;  // force components, N
-  double FY = 0;
+  Real LR = 0;  // distance used by the laws, m
+  Real Fm = 0;
+  Real Fq = 0;
+  Real FX = 0;  // force components, N
+  Real FY = 0;
 };
 
 // FmZ, FqZ and the var-law coefficients KFm, KFq for the selected variant.
 void FieldConstants(Model& m, const Panel& p);
 
 // Attraction magnitudes at distance LR under the law.
-Attraction FieldAttraction(const Model& m, const FieldLaw& law, double LR);
+Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR);
 
 // Force of mass 2 on mass 1 at (X, Y); also leaves LRx, LRy, fiF, FXf, FYf in the model.
-FieldAt FieldForce(Model& m, const FieldLaw& law, double X, double Y);
+FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y);
 
 // Force of mass 3 (inverse-square, sphere, mass and charge of mass 2) at (X, Y).
-FieldAt Mass3Force(Model& m, double X, double Y);
+FieldAt Mass3Force(Model& m, Real X, Real Y);
 
 // Start energies Eq0(i), Em0(i) at distance LR0; for the degree-1 "--" law also
 // the previous-step values that its trapezoid sum carries on.
-void FieldEnergyStart(Model& m, const Panel& p, int i, double LR0);
+void FieldEnergyStart(Model& m, const Panel& p, int i, Real LR0);
 
 // Potential energies Eq(i), Em(i) after a step, with the switches as they stand.
 void FieldEnergyStep(Model& m, const Panel& p, int i);
@@ -57,8 +57,8 @@ void FieldEnergyStep(Model& m, const Panel& p, int i);
 // centre: direction angle fiF = |atan(y/x)| (Pi/2 when x = 0), both components
 // pointing at the centre for F > 0, each negated for a negative coordinate.
 struct Components {
-  double X, Y;
+  Real X, Y;
 };
-Components pullComponents(Model& m, double F, double x, double y);
+Components pullComponents(Model& m, Real F, Real x, Real y);
 
 }  // namespace kalvo

@@ -11,56 +11,56 @@ namespace {
 
 void lineDeviation(Model& m, Real X, Real Y) {
   Real fi1 = m.fi1;
-  if (fi1.v == 0) {  // horizontal line at the height of the start point
+  if (fi1 == 0) {  // horizontal line at the height of the start point
     m.DX = 0;
-    m.DY = (Real(m.Yn) - Y).v;
-    m.Dev[1] = abs(Real(m.DY)).v;
+    m.DY = m.Yn - Y;
+    m.Dev[1] = abs(m.DY);
     return;
   }
   // The line through (Xk, Yk): Xg at the height of mass 1, Yg at its abscissa.
-  m.Xg = ((Y - m.Yk) * cos(fi1) / sin(fi1) + m.Xk).v;
-  m.Yg = ((X - m.Xg) * tan(fi1) + Y).v;
-  m.DX = (Real(m.Xg) - X).v;
-  m.DY = (Real(m.Yg) - Y).v;
-  m.DXY = sqrt(Real(m.DX) * m.DX + Real(m.DY) * m.DY).v;
+  m.Xg = (Y - m.Yk) * cos(fi1) / sin(fi1) + m.Xk;
+  m.Yg = (X - m.Xg) * tan(fi1) + Y;
+  m.DX = m.Xg - X;
+  m.DY = m.Yg - Y;
+  m.DXY = sqrt(m.DX * m.DX + m.DY * m.DY);
   // The altitude on the hypotenuse of the triangle is the distance to the line.
-  if (m.DXY != 0) m.Dev[1] = abs(Real(m.DX) * m.DY / m.DXY).v;
+  if (m.DXY != 0) m.Dev[1] = abs(m.DX * m.DY / m.DXY);
 }
 
 // ---- cycloid (trajectory 2) ----
 
 // The curve point at the rolling angle fi.
-void cyclePoint(const Model& m, Real fi, double& X, double& Y) {
-  X = ((fi - sin(fi)) * m.R2 + m.X20).v;
-  Y = (Real(m.Y20) - (Real(1) - cos(fi)) * m.R2).v;
+void cyclePoint(const Model& m, Real fi, Real& X, Real& Y) {
+  X = (fi - sin(fi)) * m.R2 + m.X20;
+  Y = m.Y20 - (1 - cos(fi)) * m.R2;
 }
 
 void cycloidDeviation(Model& m, Real X, Real Y) {
   Real Pi = m.Pi, R2 = m.R2, X20 = m.X20;
   // The ray from mass 1 to C, the middle of the arch's chord on the rolling line.
-  m.DX = (Pi * R2 - X + X20).v;
-  m.DY = (Real(m.Y20) - Y).v;
-  m.LC = sqrt(Real(m.DX) * m.DX + Real(m.DY) * m.DY).v;
+  m.DX = Pi * R2 - X + X20;
+  m.DY = m.Y20 - Y;
+  m.LC = sqrt(m.DX * m.DX + m.DY * m.DY);
   // Above the rolling line the absolute value mirrors the ray into the lower half.
-  if (m.DX != 0) m.fiM2 = abs(atan(Real(m.DY) / m.DX)).v;
-  if (Pi * R2 + X20 < X) m.fiM2 = (Pi - m.fiM2).v;
+  if (m.DX != 0) m.fiM2 = abs(atan(m.DY / m.DX));
+  if (Pi * R2 + X20 < X) m.fiM2 = Pi - m.fiM2;
 
-  double previous = m.fi2;
-  m.fi2 = CycloidSearchStart(m, m.fiM2);
-  SearchCycloidPoint(m, previous);
+  Real previous = m.fi2;
+  m.fi2 = CycloidSearchStart(m, m.fiM2.v);
+  SearchCycloidPoint(m, previous.v);
 
   // Tangent by the chord over ±0.01 rad about the point found.
   m.Dfi = 0.01;
-  cyclePoint(m, Real(m.fi2) + m.Dfi, m.X2p, m.Y2p);
-  cyclePoint(m, Real(m.fi2) - m.Dfi, m.X2m, m.Y2m);
-  m.DX = (Real(m.X2p) - m.X2m).v;
-  m.DY = (Real(m.Y2p) - m.Y2m).v;
-  if (m.DX != 0) m.fiT2 = atan(Real(m.DY) / m.DX).v;
+  cyclePoint(m, m.fi2 + m.Dfi, m.X2p, m.Y2p);
+  cyclePoint(m, m.fi2 - m.Dfi, m.X2m, m.Y2m);
+  m.DX = m.X2p - m.X2m;
+  m.DY = m.Y2p - m.Y2m;
+  if (m.DX != 0) m.fiT2 = atan(m.DY / m.DX);
 
   // The radial excess of mass 1 beyond the curve, seen from C, turned into a
   // distance across the tangent; positive outside the arch.
-  m.LC2 = sqrt(Real(m.DXC2) * m.DXC2 + Real(m.DYC2) * m.DYC2).v;
-  m.Dev[2] = ((Real(m.LC) - m.LC2) * sin(Real(m.fiM2) - m.fiT2)).v;
+  m.LC2 = sqrt(m.DXC2 * m.DXC2 + m.DYC2 * m.DYC2);
+  m.Dev[2] = (m.LC - m.LC2) * sin(m.fiM2 - m.fiT2);
 }
 
 // ---- parabola (trajectory 3) ----
@@ -68,20 +68,20 @@ void cycloidDeviation(Model& m, Real X, Real Y) {
 // Near mass 1 the parabola is replaced by the secant through its horizontal
 // projection (Xg, Y) and its vertical projection (X, Yg).
 void parabolaSecant(Model& m, Real X, Real Y) {
-  m.DX = (Real(m.Xg) - X).v;
-  m.DY = (Real(m.Yg) - Y).v;
-  if (m.DX != 0) m.fi3 = (-atan(Real(m.DY) / m.DX)).v;
-  m.DXY = sqrt(Real(m.DX) * m.DX + Real(m.DY) * m.DY).v;
-  if (m.DXY != 0) m.Dev[3] = abs(Real(m.DX) * m.DY / m.DXY).v;
+  m.DX = m.Xg - X;
+  m.DY = m.Yg - Y;
+  if (m.DX != 0) m.fi3 = -atan(m.DY / m.DX);
+  m.DXY = sqrt(m.DX * m.DX + m.DY * m.DY);
+  if (m.DXY != 0) m.Dev[3] = abs(m.DX * m.DY / m.DXY);
 }
 
 // X = X30 + K3·(Y30 − Y)²: Yg on the lower branch, the vertex height left of it.
 void standardParabola(Model& m, Real X, Real Y) {
   Real X30 = m.X30, Y30 = m.Y30;
-  m.Xg = ((Y - Y30) * m.K3 * (Y - Y30) + X30).v;
+  m.Xg = (Y - Y30) * m.K3 * (Y - Y30) + X30;
   m.Q3 = 0;
-  if (X >= X30) m.Q3 = sqrt((X - X30) / m.K3).v;
-  m.Yg = (Y30 - m.Q3).v;
+  if (X >= X30) m.Q3 = sqrt((X - X30) / m.K3);
+  m.Yg = Y30 - m.Q3;
   parabolaSecant(m, X, Y);
 }
 
@@ -93,29 +93,29 @@ void vertexCircle(Model& m, Real X, Real Y) {
   Real X30 = m.X30;
   if (m.Circ3 <= 0.5) {
     m.Circ3 = 1;
-    m.R3 = ((X30 - X) / abs(sin(Real(m.fi3))) - m.Dev[3]).v;
-    m.YC3 = ((Real(m.R3) + m.Dev[3]) * cos(Real(m.fi3)) + Y).v;
+    m.R3 = (X30 - X) / abs(sin(m.fi3)) - m.Dev[3];
+    m.YC3 = (m.R3 + m.Dev[3]) * cos(m.fi3) + Y;
   }
-  Real dYC = Real(m.YC3) - Y;
-  m.fi3 = atan((X - X30) / dYC).v;
-  m.LC = sqrt((X - X30) * (X - X30) + dYC * dYC).v;
-  Real excess = Real(m.LC) - m.R3;
-  m.Dev[3] = abs(excess).v;
+  Real dYC = m.YC3 - Y;
+  m.fi3 = atan((X - X30) / dYC);
+  m.LC = sqrt((X - X30) * (X - X30) + dYC * dYC);
+  Real excess = m.LC - m.R3;
+  m.Dev[3] = abs(excess);
   // Signs that make the line form act along the radius, towards the circle.
-  m.DX = sgn(excess).v;
-  m.DY = sgn(excess).v;
-  if (X > X30) m.DX = sgn(Real(m.R3) - m.LC).v;
+  m.DX = sgn(excess);
+  m.DY = sgn(excess);
+  if (X > X30) m.DX = sgn(m.R3 - m.LC);
 }
 
 void rotatedParabola(Model& m, Real X, Real Y) {
   Real X30 = m.X30, Y30 = m.Y30;
-  if ((Y - Y30 - Real(15) * m.Dev[3]).v <= 0) {
+  if (Y - Y30 - 15 * m.Dev[3] <= 0) {
     vertexCircle(m, X, Y);
     return;
   }
-  m.Yg = ((X - X30) * m.K3 * (X - X30) + Y30).v;
-  m.Q3 = sqrt((Y - Y30) / m.K3).v;
-  m.Xg = (X >= X30 ? X30 + m.Q3 : X30 - m.Q3).v;
+  m.Yg = (X - X30) * m.K3 * (X - X30) + Y30;
+  m.Q3 = sqrt((Y - Y30) / m.K3);
+  m.Xg = X >= X30 ? X30 + m.Q3 : X30 - m.Q3;
   parabolaSecant(m, X, Y);
 }
 
@@ -125,20 +125,20 @@ void arcDeviation(Model& m, Real X, Real Y) {
   Real Pi = m.Pi, X40 = m.X40, Y40 = m.Y40;
   // Polar angle of mass 1 about the centre, in (0, 2Pi].
   Real fi4 = Pi / 2;
-  m.DX = (X40 - X).v;
-  m.DY = (Y40 - Y).v;
-  if (Y40 > Y) fi4 = Real(3) * Pi / 2;
+  m.DX = X40 - X;
+  m.DY = Y40 - Y;
+  if (Y40 > Y) fi4 = 3 * Pi / 2;
   if (m.DX != 0) {
-    fi4 = atan(abs(Real(m.DY) / m.DX));
+    fi4 = atan(abs(m.DY / m.DX));
     if (Y40 >= Y) {
-      fi4 = X > X40 ? Real(2) * Pi - fi4 : Pi + fi4;
+      fi4 = X > X40 ? 2 * Pi - fi4 : Pi + fi4;
     } else if (X < X40) {
       fi4 = Pi - fi4;
     }
   }
-  m.fi4 = fi4.v;
-  m.LC = sqrt(Real(m.DX) * m.DX + Real(m.DY) * m.DY).v;
-  m.Dev[4] = (Real(m.LC) - m.R4).v;
+  m.fi4 = fi4;
+  m.LC = sqrt(m.DX * m.DX + m.DY * m.DY);
+  m.Dev[4] = m.LC - m.R4;
 }
 
 // ---- the three forms of reaction ----
@@ -146,29 +146,29 @@ void arcDeviation(Model& m, Real X, Real Y) {
 // Line and parabola: C1·Dev + Kj1·VR1 along the normal of the local line a,
 // turned towards the line by the offsets; 0 exactly on the line.
 void lineForm(Model& m, int i, Real a) {
-  Real damping = Real(m.Kj1) * m.VR1[i];
-  Real sDX = sgn(Real(m.DX)), sDY = sgn(Real(m.DY));
-  m.RX[i] = (damping * abs(sin(a)) * sDX - Real(m.FC1) * sin(a) * sDY).v;
-  m.RY[i] = (damping * cos(a) * sDY + Real(m.FC1) * cos(a) * sDY).v;
+  Real damping = m.Kj1 * m.VR1[i];
+  Real sDX = sgn(m.DX), sDY = sgn(m.DY);
+  m.RX[i] = damping * abs(sin(a)) * sDX - m.FC1 * sin(a) * sDY;
+  m.RY[i] = damping * cos(a) * sDY + m.FC1 * cos(a) * sDY;
 }
 
 // Cycloid: along the normal (−sin t, cos t) of the tangent t.
 void normalForm(Model& m, int i, Real t) {
-  Real F = Real(m.Kj1) * m.VR1[i] + m.FC1;
-  m.RX[i] = (-F * sin(t)).v;
-  m.RY[i] = (F * cos(t)).v;
+  Real F = m.Kj1 * m.VR1[i] + m.FC1;
+  m.RX[i] = -F * sin(t);
+  m.RY[i] = F * cos(t);
 }
 
 // Arc: along the radius at the polar angle p, towards the centre for Dev > 0.
 void radialForm(Model& m, int i, Real p) {
-  Real F = Real(m.Kj1) * m.VR1[i] + m.FC1;
-  m.RX[i] = (-F * cos(p)).v;
-  m.RY[i] = (-F * sin(p)).v;
+  Real F = m.Kj1 * m.VR1[i] + m.FC1;
+  m.RX[i] = -F * cos(p);
+  m.RY[i] = -F * sin(p);
 }
 
 }  // namespace
 
-void GuideDeviation(Model& m, const Panel& p, int i, double X, double Y) {
+void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y) {
   switch (i) {
     case 1: lineDeviation(m, X, Y); break;
     case 2: cycloidDeviation(m, X, Y); break;
@@ -183,7 +183,7 @@ void GuideDeviation(Model& m, const Panel& p, int i, double X, double Y) {
 }
 
 void GuideReaction(Model& m, int i) {
-  m.FC1 = (Real(m.C1) * m.Dev[i]).v;
+  m.FC1 = m.C1 * m.Dev[i];
   switch (i) {
     case 1: lineForm(m, i, m.fi1); break;
     case 2: normalForm(m, i, m.fiT2); break;

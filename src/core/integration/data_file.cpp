@@ -95,7 +95,7 @@ std::string DataFileFailure::message() const {
 }
 
 std::string HeaderRecord(const Model& m, NumberFormat fmt) {
-  auto n = [&](double v) { return formatNumber(v, fmt); };
+  auto n = [&](Real v) { return formatNumber(v.v, fmt); };
   return "m1= " + n(m.m1) + "    m2= " + n(m.m2) + "    q1= " + n(m.q1) + "    q2= " + n(m.q2) +
          "    Xn= " + n(m.Xn) + "    Yn= " + n(m.Yn) + "    VXn= " + n(m.VXn) + "    VYn= " + n(m.VYn) +
          "    Rz= " + n(m.Rz);

@@ -18,9 +18,10 @@ namespace {
 
 // The view and oscillogram scales, read afresh at every step.
 void readScales(Model& m, const Panel& p) {
-  m.MxInv = (Real(1) / readField(p, TextField{29})).v;
-  m.MInv = (Real(1) / readField(p, TextField{3})).v;
-  m.Mt = readField(p, TextField{51});
+  auto num = [&](int field) { return Real(readField(p, TextField{field})); };
+  m.MxInv = 1 / num(29);
+  m.MInv = 1 / num(3);
+  m.Mt = num(51);
 }
 
 // The trajectory a component of Sv belongs to: X(i), Y(i), VX(i), VY(i) = k = i, i+5, i+10, i+15.
@@ -34,9 +35,9 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 bool stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
   if (!Diffur1(m, p)) return false;
   for (int k = 1; k <= 20; ++k) {
-    Rk[k] = (Real(m.Dt) * m.DSv[k]).v;
+    Rk[k] = m.Dt * m.DSv[k];
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
-    m.Sv[k] = (Real(m.Sv0[k]) + Real(Rk[k]) / divisor).v;
+    m.Sv[k] = m.Sv0[k] + Rk[k] / divisor;
   }
   return true;
 }
@@ -51,9 +52,9 @@ bool rungeKutta(Model& m, Panel& p) {
   m.Tst = m.T;
   m.Sv0 = m.Sv;
   bool evaluated = stage(m, p, m.Rk1, 2);
-  m.Tst = (T + Dt / 2).v;
+  m.Tst = T + Dt / 2;
   evaluated = evaluated && stage(m, p, m.Rk2, 2) && stage(m, p, m.Rk3, 1);
-  m.Tst = (T + Dt).v;
+  m.Tst = T + Dt;
   evaluated = evaluated && stage(m, p, m.Rk4, 0);
   if (!evaluated) {
     m.Sv = m.Sv0;
@@ -63,10 +64,10 @@ bool rungeKutta(Model& m, Panel& p) {
   }
   for (int k = 1; k <= 20; ++k) {
     if (m.Active[trajectoryOf(k)] == 0) continue;
-    Real sum = Real(m.Rk1[k]) + Real(2) * m.Rk2[k] + Real(2) * m.Rk3[k] + m.Rk4[k];
-    m.Sv[k] = (Real(m.Sv0[k]) + sum / 6).v;
+    Real sum = m.Rk1[k] + 2 * m.Rk2[k] + 2 * m.Rk3[k] + m.Rk4[k];
+    m.Sv[k] = m.Sv0[k] + sum / 6;
   }
-  m.T = (T + Dt).v;
+  m.T = T + Dt;
   return true;
 }
 

@@ -46,18 +46,18 @@ Rgb viewColour(const Panel& p, int i) { return i == 5 ? freeMotionColour(p) : kG
 
 void drawViewPoints(Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
-    m.Xs[i] = (Real(m.Xt[i]) * m.MxInv).v;
-    m.Ys[i] = (Real(m.Yt[i]) * m.MxInv).v;
+    m.Xs[i] = m.Xt[i] * m.MxInv;
+    m.Ys[i] = m.Yt[i] * m.MxInv;
   }
   for (int i = 1; i <= 5; ++i)
-    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
+    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i].v, m.Ys[i].v, viewColour(p, i));
 }
 
 // One oscillogram point of value v at the current model time: T/Mt cm across,
 // v·MInv cm up.
-void channelPoint(const Model& m, Panel& p, double v, Rgb colour) {
-  Real x = Real(m.T) / m.Mt;
-  p.picture2().point(x.v, (Real(v) * m.MInv).v, colour);
+void channelPoint(const Model& m, Panel& p, Real v, Rgb colour) {
+  Real x = m.T / m.Mt;
+  p.picture2().point(x.v, (v * m.MInv).v, colour);
 }
 
 // The channels in the order of the switches beside the read-out rows, then
@@ -86,7 +86,7 @@ void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
 // whole oscillogram at its arrival time.
 void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
   if (m.Tk[i] != m.Tst) return;
-  Real x = Real(m.T) / m.Mt;
+  Real x = m.T / m.Mt;
   p.picture2().line(x.v, -12, x.v, 12, colour);
 }
 
@@ -124,7 +124,7 @@ void PlotChannels(Model& m, Panel& p) {
 void ShowDfi(const Model& m, Panel& p) {
   if (p.checked(CheckBox{16})) return;  // the field shows the arrival ordinate then
   try {
-    writeField(p, TextField{45}, (Real(2) / m.DfiDiv).v);
+    writeField(p, TextField{45}, (2 / m.DfiDiv).v);
   } catch (const Fault&) {
     // A Dfi beyond the doubles is not shown; the next step reports it.
   }
@@ -133,31 +133,32 @@ void ShowDfi(const Model& m, Panel& p) {
 void WriteReadouts(Model& m, Panel& p, int s) {
   // "X,Y" turns the Fj1 and Dfi fields into the arrival position.
   auto arrivalShown = [&] { return p.checked(CheckBox{16}); };
-  writeField(p, TextField{31}, m.Xt[s]);
-  writeField(p, TextField{41}, m.Yt[s]);  // also the cycloid end angle input of the next start
-  writeField(p, TextField{32}, m.VXt[s]);
-  writeField(p, TextField{42}, m.VYt[s]);
-  writeField(p, TextField{33}, m.FX[s]);
-  writeField(p, TextField{43}, m.FY[s]);
-  writeField(p, TextField{34}, m.Fm[s]);
-  writeField(p, TextField{44}, m.Fq[s]);
-  writeField(p, TextField{35}, arrivalShown() ? m.Xka[s] : (Real(m.Kj1) * m.VR1[s]).v);
-  writeField(p, TextField{45}, arrivalShown() ? m.Yka[s] : (Real(2) / m.DfiDiv).v);
-  writeField(p, TextField{36}, m.Lmax[s]);
-  writeField(p, TextField{46}, m.EC1[s]);
-  writeField(p, TextField{37}, m.Ev[s]);
-  writeField(p, TextField{47}, m.E[s]);
-  writeField(p, TextField{38}, m.Em[s]);
-  writeField(p, TextField{48}, m.E0[s]);
-  writeField(p, TextField{39}, m.Eq[s]);
-  writeField(p, TextField{49}, m.Ej1[s]);
-  writeField(p, TextField{60}, m.Tst);
+  auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
+  show(31, m.Xt[s]);
+  show(41, m.Yt[s]);  // also the cycloid end angle input of the next start
+  show(32, m.VXt[s]);
+  show(42, m.VYt[s]);
+  show(33, m.FX[s]);
+  show(43, m.FY[s]);
+  show(34, m.Fm[s]);
+  show(44, m.Fq[s]);
+  show(35, arrivalShown() ? m.Xka[s] : m.Kj1 * m.VR1[s]);
+  show(45, arrivalShown() ? m.Yka[s] : 2 / m.DfiDiv);
+  show(36, m.Lmax[s]);
+  show(46, m.EC1[s]);
+  show(37, m.Ev[s]);
+  show(47, m.E[s]);
+  show(38, m.Em[s]);
+  show(48, m.E0[s]);
+  show(39, m.Eq[s]);
+  show(49, m.Ej1[s]);
+  show(60, m.Tst);
 
   // The results table, column by column: travel times, then the four indicators.
   const std::array<const PerTraj*, 5> columns = {&m.Tk, &m.IndmV, &m.IndTmU, &m.IndT, &m.IndTpU};
   int field = 61;
   for (const PerTraj* column : columns)
-    for (int i = 1; i <= 5; ++i) writeField(p, TextField{field++}, (*column)[i]);
+    for (int i = 1; i <= 5; ++i) show(field++, (*column)[i]);
 }
 
 void ClearGraphs(Model& m, Panel& p) {

@@ -3,7 +3,7 @@
 namespace kalvo {
 
 std::string StepRecord(const Model& m, int s, NumberFormat fmt) {
-  auto n = [&](double v) { return formatNumber(v, fmt); };
+  auto n = [&](Real v) { return formatNumber(v.v, fmt); };
   std::string time = "T= " + n(m.T) + "    i= " + n(s);
   std::string state = "X= " + n(m.Xt[s]) + "    Y= " + n(m.Yt[s]) + "    VX= " + n(m.VXt[s]) +
                       "    VY= " + n(m.VYt[s]) + "    FX= " + n(m.FX[s]) + "    FY= " + n(m.FY[s]) +

@@ -17,21 +17,21 @@ constexpr std::array<double, 20> kBuiltIn = {
 // The index laws, in the order of their products. Dn >= 0 counts the layers from
 // the bottom (i - 1 = n + 9), Dn < 0 from the top (i - 1 = 10 - n); the negative
 // Dn is subtracted, so the index grows away from the layer with K = 1.
-Real lawIndex(int n, int degree, double Dn) {
+Real lawIndex(int n, int degree, Real Dn) {
   if (Dn >= 0) {
     Real i1 = n + 9;
     return degree == 1 ? i1 * Dn + 1 : i1 * Dn * i1 + 1;
   }
   Real i1 = 10 - n;
-  return degree == 1 ? Real(1) - i1 * Dn : Real(1) - i1 * Dn * i1;
+  return degree == 1 ? 1 - i1 * Dn : 1 - i1 * Dn * i1;
 }
 
 }  // namespace
 
-void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, double Dn) {
+void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, Real Dn) {
   LayerIndices built{};
   for (int n = -9; n <= 10; ++n)
-    built[layerIndex(n)] = autoDn ? lawIndex(n, degree, Dn).v : kBuiltIn[n + 9];
+    built[layerIndex(n)] = autoDn ? lawIndex(n, degree, Dn) : kBuiltIn[n + 9];
   built[layerIndex(-10)] = built[layerIndex(-9)];
   built[layerIndex(11)] = built[layerIndex(10)];
   K = built;
@@ -39,7 +39,7 @@ void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, double Dn) {
 
 void DrawIndexProfile(const LayerIndices& K, Surface& s) {
   for (int n = 10; n >= -9; --n) {
-    Real x = (Real(K[layerIndex(n)]) - 10) / 2;
+    Real x = (K[layerIndex(n)] - 10) / 2;
     s.line(x.v, n / 2.0, x.v, (n - 1) / 2.0, kInk);
   }
 }

@@ -11,7 +11,7 @@ namespace kalvo {
 // bottom layer for Dn >= 0 and from the top layer for Dn < 0. The outer media
 // take the index of the layer next to them. An index beyond the doubles is a
 // Fault, and K is then left as it was.
-void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, double Dn);
+void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, Real Dn);
 
 // One black vertical segment per layer at x = K(n) - 10 m across the layer's
 // height, in the trajectory view's coordinates (metres × 1/2), whose scale must

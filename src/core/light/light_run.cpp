@@ -51,25 +51,26 @@ void prepareRun(LightState& L, const Panel& p) {
 // Ray 1's value, then ray 2's, for each read-out row.
 template <class Value>
 void writeRayPair(Panel& p, int field1, int field2, const LightState& L, Value value) {
-  writeField(p, TextField{field1}, value(L.Ray1));
-  writeField(p, TextField{field2}, value(L.Ray2));
+  auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
+  show(field1, value(L.Ray1));
+  show(field2, value(L.Ray2));
 }
 
 // The read-outs under the trajectory view. A ray that has left shows its
 // counter and the values stored for that ordinate; its speed and time keep their
 // last values.
-void writeLightReadouts(const LightState& L, double Pi, Panel& p) {
+void writeLightReadouts(const LightState& L, Real Pi, Panel& p) {
   auto atLayer = [](const BoundaryValues& v, const Ray& r) { return v[boundaryIndex(r.Layer)]; };
-  writeRayPair(p, 34, 44, L, [](const Ray& r) { return double(r.Layer); });
+  writeRayPair(p, 34, 44, L, [](const Ray& r) { return r.Layer; });
   writeRayPair(p, 35, 45, L, [&](const Ray& r) { return atLayer(r.Xc, r); });
-  writeRayPair(p, 36, 46, L, [&](const Ray& r) { return (Real(atLayer(r.Fi, r)) * 180 / Pi).v; });
+  writeRayPair(p, 36, 46, L, [&](const Ray& r) { return atLayer(r.Fi, r) * 180 / Pi; });
   writeRayPair(p, 37, 47, L, [&](const Ray& r) { return atLayer(r.SinFi, r); });
   writeRayPair(p, 38, 48, L, [](const Ray& r) { return r.Speed; });
   writeRayPair(p, 39, 49, L, [](const Ray& r) { return r.Time; });
 }
 
 // Boundary by boundary until both rays have left, or the user declines to go on.
-void traceRays(LightState& L, double Pi, Panel& p) {
+void traceRays(LightState& L, Real Pi, Panel& p) {
   do {
     StepRays(L, p.picture1());
     writeLightReadouts(L, Pi, p);

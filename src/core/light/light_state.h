@@ -6,16 +6,18 @@
 // layer b. Light speed in layer n is 1/K(n) m/s (vacuum taken as 1 m/s).
 #include <array>
 
+#include "core/fault.h"
+
 namespace kalvo {
 
 // K(n) is stored at [n + 10] for n = -10..11; K(-10) and K(11) are the outer
 // media below and above the stack.
-using LayerIndices = std::array<double, 22>;
+using LayerIndices = std::array<Real, 22>;
 constexpr int layerIndex(int n) { return n + 10; }
 
 // Per-boundary values of a ray are stored at [b + 11] for b = -11..12; the
 // ordinates -11, 11 and 12 mark a ray that has left the medium.
-using BoundaryValues = std::array<double, 24>;
+using BoundaryValues = std::array<Real, 24>;
 constexpr int boundaryIndex(int b) { return b + 11; }
 
 // One light ray.
@@ -25,16 +27,16 @@ struct Ray {
   BoundaryValues Xc{};     // abscissa of the last crossing of ordinate b, m
   BoundaryValues SinFi{};  // sine of the angle of the segment starting at b
   BoundaryValues Fi{};     // that angle from the vertical, positive towards +x, rad
-  double Len = 0;    // length of the segment traced last, m
-  double Speed = 0;  // light speed in the layer crossed last, m/s
-  double Time = 0;   // travel time from the start point, s
+  Real Len = 0;    // length of the segment traced last, m
+  Real Speed = 0;  // light speed in the layer crossed last, m/s
+  Real Time = 0;   // travel time from the start point, s
 };
 
 struct LightState {
   LayerIndices K{};  // refraction index of every layer and of the outer media
-  double Dn = 0;     // index step of the laws (Text25)
-  double Xn = 0;     // ray 1 target on ordinate 9 (Text9), m; the mechanics Xn is left alone
-  double Xk = 0;     // ray 2 target on ordinate 9 (Text19), m
+  Real Dn = 0;       // index step of the laws (Text25)
+  Real Xn = 0;       // ray 1 target on ordinate 9 (Text9), m; the mechanics Xn is left alone
+  Real Xk = 0;       // ray 2 target on ordinate 9 (Text19), m
   Ray Ray1;          // left ray, aimed at Xn, drawn blue
   Ray Ray2;          // right ray, aimed at Xk, drawn red
 };

@@ -9,29 +9,29 @@ namespace kalvo {
 
 namespace {
 
-double& at(BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
-double indexOf(const LayerIndices& K, int n) { return K[layerIndex(n)]; }
+Real& at(BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
+Real indexOf(const LayerIndices& K, int n) { return K[layerIndex(n)]; }
 
 // The angle from the vertical whose sine is s, formed as arctan(s / cos): a sine
 // of magnitude 1 (a ray lying flat) has no such angle and is a fault.
-Real angleOfSine(Real s) { return atan(s / sqrt(Real(1) - s * s)); }
+Real angleOfSine(Real s) { return atan(s / sqrt(1 - s * s)); }
 
 // The straight segment through the top layer, 1 m high, from (-10, 10) to (X, 9).
-void startRay(Ray& r, double X) {
+void startRay(Ray& r, Real X) {
   r.Layer = 9;
   r.Dir = -1;
   r.Time = 0;
   at(r.Xc, 9) = X;
-  Real dx = Real(X) + 10;
-  r.Len = sqrt(Real(1) + dx * dx).v;
-  at(r.SinFi, 10) = (dx / r.Len).v;
+  Real dx = X + 10;
+  r.Len = sqrt(1 + dx * dx);
+  at(r.SinFi, 10) = dx / r.Len;
   at(r.Xc, 10) = -10;
-  at(r.Fi, 10) = angleOfSine(at(r.SinFi, 10)).v;
+  at(r.Fi, 10) = angleOfSine(at(r.SinFi, 10));
 }
 
 }  // namespace
 
-void StartRays(LightState& L, double Xn, double Xk) {
+void StartRays(LightState& L, Real Xn, Real Xk) {
   startRay(L.Ray1, Xn);
   startRay(L.Ray2, Xk);
 }
@@ -46,23 +46,23 @@ void StepRay(Ray& r, const LayerIndices& K, Surface& s, Rgb colour) {
   // Boundaries are 1 m apart, so the horizontal advance is tan Fi whichever the
   // vertical direction.
   Real xa = at(r.Xc, a);
-  at(r.Xc, b) = (xa + tan(Real(at(r.Fi, a)))).v;
+  at(r.Xc, b) = xa + tan(at(r.Fi, a));
   Real xb = at(r.Xc, b);
   s.line((xa * 0.5).v, a * 0.5, (xb * 0.5).v, b * 0.5, colour);
 
   Real dx = xb - xa;
-  r.Len = sqrt(dx * dx + 1).v;
+  r.Len = sqrt(dx * dx + 1);
 
   // Going down the ray has just crossed layer b + 1 and meets layer b; going up
   // it has crossed layer b and meets layer b + 1.
   const int from = d < 0 ? b + 1 : b;
   const int to = d < 0 ? b : b + 1;
-  r.Speed = (Real(1) / indexOf(K, from)).v;
-  r.Time = (Real(r.Time) + Real(r.Len) / r.Speed).v;
+  r.Speed = 1 / indexOf(K, from);
+  r.Time += r.Len / r.Speed;
 
   // Snell: K_from·sin_from = K_to·sin_to, multiplied first and divided second.
-  at(r.SinFi, b) = (Real(at(r.SinFi, a)) * indexOf(K, from) / indexOf(K, to)).v;
-  if (std::fabs(at(r.SinFi, b)) >= 1) {
+  at(r.SinFi, b) = at(r.SinFi, a) * indexOf(K, from) / indexOf(K, to);
+  if (abs(at(r.SinFi, b)) >= 1) {
     // No refracted ray: total reflection keeps the angle and the horizontal
     // direction and sends the ray back through the layer it came from. A ray
     // going left has a negative sine and is reflected at -1 just as a ray going
@@ -71,7 +71,7 @@ void StepRay(Ray& r, const LayerIndices& K, Surface& s, Rgb colour) {
     at(r.Fi, b) = at(r.Fi, a);
     r.Dir = -d;
   } else {
-    at(r.Fi, b) = angleOfSine(at(r.SinFi, b)).v;
+    at(r.Fi, b) = angleOfSine(at(r.SinFi, b));
   }
 }
 

@@ -13,7 +13,7 @@ inline constexpr Rgb kRay2Colour = rgb(255, 0, 0);  // red, aimed at Xk
 // targets on ordinate 9: ray 1 to Xn, ray 2 to Xk. Sets Layer 9, Dir -1, Time 0,
 // Xc(10), Xc(9), Len, SinFi(10), Fi(10). A target so far out that the geometry
 // leaves the doubles (or the ray lies flat) is a Fault.
-void StartRays(LightState& L, double Xn, double Xk);
+void StartRays(LightState& L, Real Xn, Real Xk);
 
 // True while the ray is inside the medium (Layer -10..10).
 bool RayInside(const Ray& r);

@@ -16,9 +16,8 @@ constexpr int kBisectionLimit = 2000;  // halvings: far more than a double can t
 // One trial of a standard fit: the radius that gives the height difference at the
 // end rolling angle fiKt2, and the abscissa the arch then reaches.
 void standardTrial(Model& m) {
-  Real Xn = m.Xn, Yn = m.Yn, Yk = m.Yk;
-  m.R2 = ((Yn - Yk) / (Real(1) - cos(Real(m.fiKt2)))).v;
-  m.X2f = ((Real(m.fiKt2) - sin(Real(m.fiKt2))) * m.R2 + Xn).v;
+  m.R2 = (m.Yn - m.Yk) / (1 - cos(m.fiKt2));
+  m.X2f = (m.fiKt2 - sin(m.fiKt2)) * m.R2 + m.Xn;
 }
 
 // The standard cycloid starts at its cusp (vertical tangent); its end rolling angle
@@ -30,11 +29,11 @@ bool correctStandardCycloid(Model& m) {
   int n = 0;
   m.fiKt2 = m.Pi;
   standardTrial(m);
-  if (abs(Xk).v >= 1) {
+  if (abs(Xk) >= 1) {
     // Relative tolerance.
-    while (!((abs(Xk) * 0.0002).v > abs(Real(m.X2f) - Xk).v)) {
+    while (!(abs(Xk) * 0.0002 > abs(m.X2f - Xk))) {
       ++n;
-      m.fiKt2 = ((Xk - m.X2f) * g / abs(Xk) + m.fiKt2).v;
+      m.fiKt2 += (Xk - m.X2f) * g / abs(Xk);
       if (n > kFitLimit) return false;
       standardTrial(m);
     }
@@ -42,10 +41,10 @@ bool correctStandardCycloid(Model& m) {
     // Absolute tolerance; the first correction is made without a test.
     do {
       ++n;
-      m.fiKt2 = ((Xk - m.X2f) * g / 10 + m.fiKt2).v;
+      m.fiKt2 += (Xk - m.X2f) * g / 10;
       if (n > kFitLimit) return false;
       standardTrial(m);
-    } while (abs(Real(m.X2f) - Xk).v >= 0.0002);
+    } while (abs(m.X2f - Xk) >= 0.0002);
   }
   return true;
 }
@@ -65,8 +64,10 @@ bool bisectStandardCycloid(Model& m, double tolerance) {
     m.fiKt2 = (lo + hi) / 2;
     if (m.fiKt2 == lo || m.fiKt2 == hi) return false;
     standardTrial(m);
-    if (std::fabs(m.X2f - m.Xk) <= tolerance) return true;
-    (m.X2f < m.Xk ? lo : hi) = m.fiKt2;
+    // The distance in plain doubles: an end too far to reach is a distance
+    // beyond tolerance here, not a fault.
+    if (std::fabs(m.X2f.v - m.Xk.v) <= tolerance) return true;
+    (m.X2f < m.Xk ? lo : hi) = m.fiKt2.v;
   }
   return false;
 }
@@ -76,14 +77,16 @@ bool bisectStandardCycloid(Model& m, double tolerance) {
 // radius has no value, or an end too far off, as the relative tolerance allows
 // for points far from the origin) the bisection.
 bool fitStandardCycloid(Model& m) {
-  const double tolerance = 0.0002 * (m.Xk - m.Xn);
+  // In plain doubles, as in the bisection: a span beyond the doubles makes an
+  // infinite tolerance, not a fault.
+  const double tolerance = 0.0002 * (m.Xk.v - m.Xn.v);
   bool corrected = false;
   try {
     corrected = correctStandardCycloid(m);
   } catch (const Fault&) {
     corrected = false;
   }
-  if (!corrected || std::fabs(m.X2f - m.Xk) > tolerance) {
+  if (!corrected || std::fabs(m.X2f.v - m.Xk.v) > tolerance) {
     try {
       if (!bisectStandardCycloid(m, tolerance)) return false;
     } catch (const Fault&) {
@@ -107,40 +110,40 @@ bool fitCycloidWithEndAngle(Model& m) {
   m.fiN2 = 0;
   for (;;) {
     Real fiN2 = m.fiN2;
-    m.R2 = ((Yn - Yk + Xk - Xn) / (cos(fiN2) - cos(fiK2) - fiN2 + sin(fiN2) + fiK2 - sin(fiK2))).v;
-    m.Y2f = ((Real(1) - cos(fiK2)) * m.R2 + Yk - Real(m.R2) * (Real(1) - cos(fiN2))).v;
-    if ((abs(Yk - Yn) * 0.005).v > abs(Real(m.Y2f) - Yn).v) break;
+    m.R2 = (Yn - Yk + Xk - Xn) / (cos(fiN2) - cos(fiK2) - fiN2 + sin(fiN2) + fiK2 - sin(fiK2));
+    m.Y2f = (1 - cos(fiK2)) * m.R2 + Yk - m.R2 * (1 - cos(fiN2));
+    if (abs(Yk - Yn) * 0.005 > abs(m.Y2f - Yn)) break;
     ++n;
-    m.fiN2 = (abs(Real(m.Y2f) - Yn) * g + m.fiN2).v;  // fiN2 only grows
+    m.fiN2 += abs(m.Y2f - Yn) * g;  // fiN2 only grows
     if (n > kFitLimit) return false;
   }
   Real fiN2 = m.fiN2;
-  m.R2 = ((Xn - Xk) / (fiN2 - sin(fiN2) - fiK2 + sin(fiK2))).v;
-  m.X20 = (Xk - (fiK2 - sin(fiK2)) * m.R2).v;
-  m.Y20 = ((Real(1) - cos(fiK2)) * m.R2 + Yk).v;
+  m.R2 = (Xn - Xk) / (fiN2 - sin(fiN2) - fiK2 + sin(fiK2));
+  m.X20 = Xk - (fiK2 - sin(fiK2)) * m.R2;
+  m.Y20 = (1 - cos(fiK2)) * m.R2 + Yk;
   return true;
 }
 
 // The cycloid's own start point and its inclination there, from a point 0.01 rad on.
 void cycloidStartTangent(Model& m) {
   Real R2 = m.R2, X20 = m.X20, Y20 = m.Y20, fiN2 = m.fiN2;
-  m.Xn2 = ((fiN2 - sin(fiN2)) * R2 + X20).v;
-  m.Yn2 = (Y20 - (Real(1) - cos(fiN2)) * R2).v;
+  m.Xn2 = (fiN2 - sin(fiN2)) * R2 + X20;
+  m.Yn2 = Y20 - (1 - cos(fiN2)) * R2;
   Real fiP = fiN2 + 0.01;
-  m.X2p = ((fiP - sin(fiP)) * R2 + X20).v;
-  m.Y2p = (Y20 - (Real(1) - cos(fiP)) * R2).v;
-  Real DX = Real(m.X2p) - m.Xn2;
-  Real DY = Real(m.Y2p) - m.Yn2;
-  m.fiT2 = atan(DY / DX).v;
+  m.X2p = (fiP - sin(fiP)) * R2 + X20;
+  m.Y2p = Y20 - (1 - cos(fiP)) * R2;
+  Real DX = m.X2p - m.Xn2;
+  Real DY = m.Y2p - m.Yn2;
+  m.fiT2 = atan(DY / DX);
   m.fiV2 = m.fiT2;
 }
 
 }  // namespace
 
 void SetUpLine(Model& m) {
-  Real DX = Real(m.Xk) - m.Xn;
-  Real DY = Real(m.Yk) - m.Yn;
-  m.fi1 = atan(DY / DX).v;
+  Real DX = m.Xk - m.Xn;
+  Real DY = m.Yk - m.Yn;
+  m.fi1 = atan(DY / DX);
   m.fiV1 = m.fi1;
 }
 
@@ -158,9 +161,9 @@ void SetUpCycloid(Model& m, Panel& p) {
     return;
   }
   cycloidStartTangent(m);
-  writeField(p, TextField{14}, m.R2);
-  writeField(p, TextField{31}, m.fiN2);
-  writeField(p, TextField{41}, m.fiK2);
+  writeField(p, TextField{14}, m.R2.v);
+  writeField(p, TextField{31}, m.fiN2.v);
+  writeField(p, TextField{41}, m.fiK2.v);
   if (m.R2 <= 0) p.message(kCycloidW1);
 }
 
@@ -172,10 +175,10 @@ void SetUpParabola(Model& m, Panel& p) {
   if (p.checked(CheckBox{13})) {
     // Rotated: Y = Y30 + K3·(X30 − X)²; the vertex lies right of the middle, so that
     // the start point is farther from the axis than the end point.
-    if (((Xk + Xn) / 2).v >= m.X30) throw GuideRefusal{kParabolaVertex};
+    if ((Xk + Xn) / 2 >= m.X30) throw GuideRefusal{kParabolaVertex};
     Real X30 = m.X30;
-    m.K3 = ((Yn - Yk) / ((Xn - X30) * (Xn - X30) - (Xk - X30) * (Xk - X30))).v;
-    m.Y30 = (Yn - (Xn - X30) * m.K3 * (Xn - X30)).v;
+    m.K3 = (Yn - Yk) / ((Xn - X30) * (Xn - X30) - (Xk - X30) * (Xk - X30));
+    m.Y30 = Yn - (Xn - X30) * m.K3 * (Xn - X30);
     X2p = Xn + 0.01;
     Y2p = (X2p - X30) * m.K3 * (X2p - X30) + m.Y30;
   } else {
@@ -183,30 +186,30 @@ void SetUpParabola(Model& m, Panel& p) {
     m.X30 = m.Xn;
     m.Y30 = m.Yn;
     Real Y30 = m.Y30;
-    m.K3 = ((Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30))).v;
-    writeField(p, TextField{26}, m.K3);
+    m.K3 = (Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30));
+    writeField(p, TextField{26}, m.K3.v);
     Y2p = Yn - 0.01;
     X2p = (Y2p - Y30) * m.K3 * (Y2p - Y30) + m.X30;
   }
   Real DY = Y2p - Yn;
   Real DX = X2p - Xn;
-  m.fi3 = atan(DY / DX).v;
+  m.fi3 = atan(DY / DX);
   m.fiV3 = m.fi3;
-  writeField(p, TextField{26}, m.K3);
+  writeField(p, TextField{26}, m.K3.v);
 }
 
-double ArcPolarAngle(const Model& m, double px, double py) {
+Real ArcPolarAngle(const Model& m, Real px, Real py) {
   Real Pi = m.Pi;
   Real angle = Pi / 2;
   if (m.Y40 > py) angle = Pi * 3 / 2;
   if (m.X40 != px) {
-    Real a = atan(abs((Real(m.Y40) - py) / (Real(m.X40) - px)));
+    Real a = atan(abs((m.Y40 - py) / (m.X40 - px)));
     if (m.Y40 >= py && px > m.X40) angle = Pi * 2 - a;
     else if (m.Y40 >= py) angle = Pi + a;
     else if (px < m.X40) angle = Pi - a;
     else angle = a;
   }
-  return angle.v;
+  return angle;
 }
 
 namespace {
@@ -216,9 +219,9 @@ namespace {
 void arcWithGivenCentre(Model& m) {
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk, X40 = m.X40, Pi = m.Pi;
   if (m.Yn == m.Yk) throw GuideRefusal{kArcLevel};
-  if (abs(X40 - (Xn + Xk) / 2).v <= 0.00009) throw GuideRefusal{kArcMiddle};
-  m.Y40 = ((Yk * Yk - Yn * Yn + Xk * Xk - Xn * Xn - Real(2) * X40 * (Xk - Xn)) / 2 / (Yk - Yn)).v;
-  m.R4 = sqrt((X40 - Xn) * (X40 - Xn) + (Real(m.Y40) - Yn) * (Real(m.Y40) - Yn)).v;
+  if (abs(X40 - (Xn + Xk) / 2) <= 0.00009) throw GuideRefusal{kArcMiddle};
+  m.Y40 = (Yk * Yk - Yn * Yn + Xk * Xk - Xn * Xn - 2 * X40 * (Xk - Xn)) / 2 / (Yk - Yn);
+  m.R4 = sqrt((X40 - Xn) * (X40 - Xn) + (m.Y40 - Yn) * (m.Y40 - Yn));
   m.fiN4 = ArcPolarAngle(m, m.Xn, m.Yn);
   m.fiK4 = ArcPolarAngle(m, m.Xk, m.Yk);
   m.fiA4 = m.fiN4;
@@ -226,7 +229,7 @@ void arcWithGivenCentre(Model& m) {
   if (m.fiA4 >= m.fiB4) {
     m.fiA4 = m.fiK4;
     m.fiB4 = m.fiN4;
-    if (((Xn + Xk) / 2).v > m.X40 && m.fiB4 >= (Pi * 3 / 2).v) m.fiB4 = (Real(m.fiB4) - Pi * 2).v;
+    if ((Xn + Xk) / 2 > m.X40 && m.fiB4 >= Pi * 3 / 2) m.fiB4 -= Pi * 2;
   }
 }
 
@@ -235,17 +238,17 @@ void arcWithGivenCentre(Model& m) {
 void standardArc(Model& m) {
   Real Xn = m.Xn, Xk = m.Xk, Pi = m.Pi;
   Real DX = Xk - Xn;
-  Real DY = Real(m.Yn) - m.Yk;
-  m.X40 = ((DY * DY + Xk * Xk - Xn * Xn) / 2 / DX).v;
+  Real DY = m.Yn - m.Yk;
+  m.X40 = (DY * DY + Xk * Xk - Xn * Xn) / 2 / DX;
   m.Y40 = m.Yn;
-  m.R4 = (Real(m.X40) - Xn).v;
+  m.R4 = m.X40 - Xn;
   m.fiN4 = m.Pi;
   m.fiA4 = m.Pi;
-  m.fiB4 = (Pi * 3 / 2).v;
+  m.fiB4 = Pi * 3 / 2;
   if (m.X40 != m.Xk) {
-    Real a = atan(abs((Real(m.Y40) - m.Yk) / (Real(m.X40) - Xk)));
-    m.fiB4 = (Pi + a).v;
-    if (m.Xk > m.X40) m.fiB4 = (Pi * 2 - a).v;
+    Real a = atan(abs((m.Y40 - m.Yk) / (m.X40 - Xk)));
+    m.fiB4 = Pi + a;
+    if (m.Xk > m.X40) m.fiB4 = Pi * 2 - a;
   }
 }
 
@@ -260,10 +263,10 @@ void SetUpArc(Model& m, Panel& p) {
   // Start inclination for the speed split, -Pi/2..Pi/2: the tangent is normal to the radius.
   Real Pi = m.Pi;
   Real fiV4 = m.fiN4;
-  if (fiV4.v < m.Pi) fiV4 = fiV4 - Pi / 2;
-  if (fiV4.v >= m.Pi) fiV4 = fiV4 - Pi * 3 / 2;
-  m.fiV4 = fiV4.v;
-  writeField(p, TextField{15}, m.R4);
+  if (fiV4 < Pi) fiV4 -= Pi / 2;
+  if (fiV4 >= Pi) fiV4 -= Pi * 3 / 2;
+  m.fiV4 = fiV4;
+  writeField(p, TextField{15}, m.R4.v);
 }
 
 }  // namespace kalvo

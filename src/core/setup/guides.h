@@ -38,6 +38,6 @@ void SetUpArc(Model& m, Panel& p);
 
 // Polar angle of the point (px, py) seen from the arc centre (X40, Y40), in
 // (0, 2·Pi]: a point straight to the right of the centre gives 2·Pi.
-double ArcPolarAngle(const Model& m, double px, double py);
+Real ArcPolarAngle(const Model& m, Real px, Real py);
 
 }  // namespace kalvo

@@ -25,8 +25,8 @@ void viewPoint(const Model& m, Panel& p, Real x, Real y) {
 }
 
 void drawEndPoints(const Model& m, Panel& p) {
-  Real xn = Real(m.Xn) * m.MxInv, yn = Real(m.Yn) * m.MxInv;
-  Real xk = Real(m.Xk) * m.MxInv, yk = Real(m.Yk) * m.MxInv;
+  Real xn = m.Xn * m.MxInv, yn = m.Yn * m.MxInv;
+  Real xk = m.Xk * m.MxInv, yk = m.Yk * m.MxInv;
   p.picture1().circle(xn.v, yn.v, 0.2, kInk);
   p.picture1().circle(xk.v, yk.v, 0.2, kInk);
   if (p.checked(CheckBox{1})) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
@@ -34,17 +34,17 @@ void drawEndPoints(const Model& m, Panel& p) {
 
 // The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
 void cycloidPoint(const Model& m, Panel& p, int k) {
-  Real fi = Real(m.fiN2) + (Real(m.fiK2) - m.fiN2) * k / kCurvePoints;
-  viewPoint(m, p, (fi - sin(fi)) * m.R2 + m.X20, Real(m.Y20) - (Real(1) - cos(fi)) * m.R2);
+  Real fi = m.fiN2 + (m.fiK2 - m.fiN2) * k / kCurvePoints;
+  viewPoint(m, p, (fi - sin(fi)) * m.R2 + m.X20, m.Y20 - (1 - cos(fi)) * m.R2);
 }
 
 // The rotated parabola is a function of x, the upright one a function of y.
 void parabolaPoint(const Model& m, Panel& p, int k) {
   if (p.checked(CheckBox{13})) {
-    Real x = Real(m.Xn) + (Real(m.Xk) - m.Xn) * k / kCurvePoints;
+    Real x = m.Xn + (m.Xk - m.Xn) * k / kCurvePoints;
     viewPoint(m, p, x, (x - m.X30) * m.K3 * (x - m.X30) + m.Y30);
   } else {
-    Real y = Real(m.Yn) - (Real(m.Yn) - m.Yk) * k / kCurvePoints;
+    Real y = m.Yn - (m.Yn - m.Yk) * k / kCurvePoints;
     viewPoint(m, p, (y - m.Y30) * m.K3 * (y - m.Y30) + m.X30, y);
   }
 }
@@ -56,16 +56,16 @@ void drawGuides(const Model& m, Panel& p) {
     if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
   }
   if (p.checked(CheckBox{4})) {
-    Real cx = Real(m.X40) * m.MxInv, cy = Real(m.Y40) * m.MxInv, r = Real(m.R4) * m.MxInv;
+    Real cx = m.X40 * m.MxInv, cy = m.Y40 * m.MxInv, r = m.R4 * m.MxInv;
     // A negative fiB4 marks the piece that runs from fiB4 + 2·Pi, through the
     // direction 0, to fiA4: that is the piece between the two points the guide
     // runs on, drawn counter-clockwise without a radius.
-    double from = m.fiA4, to = m.fiB4;
+    Real from = m.fiA4, to = m.fiB4;
     if (to < 0) {
-      from = (Real(m.fiB4) + Real(m.Pi) * 2).v;
+      from = m.fiB4 + m.Pi * 2;
       to = m.fiA4;
     }
-    p.picture1().arc(cx.v, cy.v, r.v, from, to, kInk);
+    p.picture1().arc(cx.v, cy.v, r.v, from.v, to.v, kInk);
   }
 }
 
@@ -79,19 +79,18 @@ FieldAtDistance fieldAt(const Model& m, const Panel& p, Real r) {
   if (p.selected(OptionButton{16})) return {m.FqZ, m.FmZ};  // const
   bool degree2 = p.selected(OptionButton{11});
   bool falling = p.selected(OptionButton{19});
-  if (degree2 && falling)
-    return {-Real(m.Kcoul) * m.q1 * m.q2 / r / r, Real(m.Ggrav) * m.m1 * m.m2 / r / r};
-  if (degree2) return {Real(m.KFq) * r * r, Real(m.KFm) * r * r};
-  if (falling) return {Real(m.KFq) / r, Real(m.KFm) / r};
-  return {Real(m.KFq) * r, Real(m.KFm) * r};
+  if (degree2 && falling) return {-m.Kcoul * m.q1 * m.q2 / r / r, m.Ggrav * m.m1 * m.m2 / r / r};
+  if (degree2) return {m.KFq * r * r, m.KFm * r * r};
+  if (falling) return {m.KFq / r, m.KFm / r};
+  return {m.KFq * r, m.KFm * r};
 }
 
 // A force ratio at the height h, drawn from the left edge of the view (ratio 0 at
 // x = -5, one per centimetre); ratios above 10 lie beyond the view and are skipped.
-void ratioPoint(const Model& m, Panel& p, Real F, double FZ, Real h, Rgb colour) {
+void ratioPoint(const Model& m, Panel& p, Real F, Real FZ, Real h, Rgb colour) {
   if (FZ == 0) return;
   Real ratio = abs(F / FZ);
-  if (ratio.v > 10) return;
+  if (ratio > 10) return;
   p.picture1().point((ratio - 5).v, (h * m.MxInv).v, colour);
 }
 
@@ -101,13 +100,13 @@ void ratioPoint(const Model& m, Panel& p, Real F, double FZ, Real h, Rgb colour)
 void drawFieldStrength(const Model& m, Panel& p) {
   bool plane = p.selected(OptionButton{5});
   Real Rz = m.Rz;
-  Real Xc = Real(-5) / m.MxInv, Yc = Real(5) / m.MxInv;
+  Real Xc = -5 / m.MxInv, Yc = 5 / m.MxInv;
   Real cx = plane ? Real(0) : Xc;
   Real cy = Yc + Rz;
   Real Lc = sqrt(cx * cx + cy * cy);
   Real a = atan(cx / cy);
   for (int k = 0; k <= 98; ++k) {
-    Real r = Rz + (Lc - Rz) * (Real(1) - Real(k) / 98);
+    Real r = Rz + (Lc - Rz) * (1 - Real(k) / 98);
     Real x = plane ? Real(0) : sin(a) * r;
     Real h = sqrt(r * r - x * x) - Rz;
     FieldAtDistance f = fieldAt(m, p, r);

@@ -33,30 +33,30 @@ void readParameters(Model& m, const Panel& p) {
   Real m1 = num(1) * pow10(m.ExpM);
   // Every acceleration is a force over m1: a mass that is 0, or rounds to 0, is
   // no input the model can run with.
-  if (m1.v == 0) throw Fault(FaultKind::DivisionByZero, "mass 1 is zero");
-  m.m1 = m1.v;
-  m.q1 = (num(2) * pow10(m.ExpQ)).v;
-  m.m2 = (num(11) * pow10(m.ExpM)).v;
-  m.q2 = (num(12) * pow10(m.ExpQ)).v;
-  m.Rz = (num(13) * pow10(m.ExpRz)).v;
-  m.C1 = num(4).v;
-  m.Kj1 = num(5).v;
-  m.KRz3 = num(24).v;
-  m.VXn = num(7).v;
-  m.VYn = num(8).v;
-  m.Xn = num(9).v;
-  m.Yn = num(10).v;
-  m.Xk = num(19).v;
-  m.Yk = num(20).v;
-  m.X30 = num(30).v;
-  m.X40 = num(40).v;
-  m.fiK2 = num(41).v;
-  m.RX[5] = num(16).v;  // Fx
-  m.RY[5] = num(17).v;  // Fy
-  m.Kj = num(18).v;
-  m.MxInv = (Real(1) / num(29)).v;
-  m.MInv = (Real(1) / num(3)).v;
-  m.Mt = num(51).v;
+  if (m1 == 0) throw Fault(FaultKind::DivisionByZero, "mass 1 is zero");
+  m.m1 = m1;
+  m.q1 = num(2) * pow10(m.ExpQ);
+  m.m2 = num(11) * pow10(m.ExpM);
+  m.q2 = num(12) * pow10(m.ExpQ);
+  m.Rz = num(13) * pow10(m.ExpRz);
+  m.C1 = num(4);
+  m.Kj1 = num(5);
+  m.KRz3 = num(24);
+  m.VXn = num(7);
+  m.VYn = num(8);
+  m.Xn = num(9);
+  m.Yn = num(10);
+  m.Xk = num(19);
+  m.Yk = num(20);
+  m.X30 = num(30);
+  m.X40 = num(40);
+  m.fiK2 = num(41);
+  m.RX[5] = num(16);  // Fx
+  m.RY[5] = num(17);  // Fy
+  m.Kj = num(18);
+  m.MxInv = 1 / num(29);
+  m.MInv = 1 / num(3);
+  m.Mt = num(51);
 }
 
 // Rows 27..29: step and the two intervals, at least 1.
@@ -94,45 +94,45 @@ void normaliseField(Model& m, const Panel& p) {
   m.KFq = 0;
   m.KFm = 0;
   Real Rz = m.Rz;
-  m.LRy = (Real(m.Yn) + Rz).v;
-  m.LRx = p.selected(OptionButton{5}) ? 0 : m.Xn;
-  m.LRn = sqrt(Real(m.LRx) * m.LRx + Real(m.LRy) * m.LRy).v;
-  m.FqZ = (-Real(m.Kcoul) * m.q1 * m.q2 / Rz / Rz).v;
-  m.FmZ = (Real(m.m1) * m.m2 * m.Ggrav / Rz / Rz).v;
+  m.LRy = m.Yn + Rz;
+  m.LRx = p.selected(OptionButton{5}) ? Real(0) : m.Xn;
+  m.LRn = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
+  m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
+  m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
   m.Fqn = m.FqZ;
   m.Fmn = m.FmZ;
   bool constLaw = p.selected(OptionButton{16});
-  bool aboveCentre = (Real(m.Yn) / Rz + 1).v > 0.01;
+  bool aboveCentre = m.Yn / Rz + 1 > 0.01;
   if (constLaw && aboveCentre) return;  // const keeps the zero-level forces everywhere
   if (constLaw) throw Refusal{kConstBelow};
   Real r = m.LRn;
   bool degree1 = p.selected(OptionButton{10});
   bool falling = p.selected(OptionButton{19});
   if (degree1 && falling) {
-    m.KFq = (Real(m.FqZ) * Rz).v;
-    m.KFm = (Real(m.FmZ) * Rz).v;
-    m.Fqn = (Real(m.KFq) / r).v;
-    m.Fmn = (Real(m.KFm) / r).v;
+    m.KFq = m.FqZ * Rz;
+    m.KFm = m.FmZ * Rz;
+    m.Fqn = m.KFq / r;
+    m.Fmn = m.KFm / r;
   } else if (degree1) {
-    m.KFq = (Real(m.FqZ) / Rz).v;
-    m.KFm = (Real(m.FmZ) / Rz).v;
-    m.Fqn = (Real(m.KFq) * r).v;
-    m.Fmn = (Real(m.KFm) * r).v;
+    m.KFq = m.FqZ / Rz;
+    m.KFm = m.FmZ / Rz;
+    m.Fqn = m.KFq * r;
+    m.Fmn = m.KFm * r;
   } else if (falling) {
-    m.Fqn = (-Real(m.Kcoul) * m.q1 * m.q2 / r / r).v;
-    m.Fmn = (Real(m.m1) * m.m2 * m.Ggrav / r / r).v;
+    m.Fqn = -m.Kcoul * m.q1 * m.q2 / r / r;
+    m.Fmn = m.m1 * m.m2 * m.Ggrav / r / r;
   } else {
-    m.KFq = (Real(m.FqZ) / Rz / Rz).v;
-    m.KFm = (Real(m.FmZ) / Rz / Rz).v;
-    m.Fqn = (r * (Real(m.KFq) * r)).v;
-    m.Fmn = (r * (Real(m.KFm) * r)).v;
+    m.KFq = m.FqZ / Rz / Rz;
+    m.KFm = m.FmZ / Rz / Rz;
+    m.Fqn = r * (m.KFq * r);
+    m.Fmn = r * (m.KFm * r);
   }
 }
 
 // The field force at the start point, pointing at the centre of mass 2 (vertical
 // in the plane field), and mass 3's force on top while it is switched on.
 void startPointForce(Model& m, const Panel& p) {
-  Components c = pullComponents(m, (Real(m.Fqn) + m.Fmn).v, m.LRx, m.LRy);
+  Components c = pullComponents(m, m.Fqn + m.Fmn, m.LRx, m.LRy);
   m.fiFn = m.fiF;
   m.FXf = c.X;
   m.FYf = c.Y;
@@ -140,8 +140,8 @@ void startPointForce(Model& m, const Panel& p) {
   FieldAt f3 = Mass3Force(m, m.Xn, m.Yn);
   m.FX3n = f3.FX;
   m.FY3n = f3.FY;
-  m.FXf = (Real(m.FXf) + m.FX3n).v;
-  m.FYf = (Real(m.FYf) + m.FY3n).v;
+  m.FXf += m.FX3n;
+  m.FYf += m.FY3n;
 }
 
 void resetRun(Model& m) {
@@ -169,36 +169,36 @@ void resetRun(Model& m) {
 void placeOnGuides(Model& m, const Panel& p) {
   struct Guide {
     int i;
-    double phi, x0, y0;
+    Real phi, x0, y0;
   };
   const Guide normalGuides[] = {{1, m.fi1, m.Xn, m.Yn}, {2, m.fiT2, m.Xn2, m.Yn2}, {3, m.fi3, m.Xn, m.Yn}};
   Real C1 = m.C1;
   for (const Guide& g : normalGuides) {
     if (!TakesPart(m, p, g.i)) continue;
     int i = g.i;
-    m.FX[i] = (Real(m.FXf) + m.RX[5]).v;
-    m.FY[i] = (Real(m.FYf) + m.RY[5]).v;
+    m.FX[i] = m.FXf + m.RX[5];
+    m.FY[i] = m.FYf + m.RY[5];
     Real phi = g.phi;
-    m.Dev[i] = ((cos(phi) * m.FY[i] - sin(phi) * m.FX[i]) / C1).v;
-    m.Sv[i] = (Real(g.x0) - sin(phi) * m.Dev[i]).v;
-    m.Sv[i + 5] = (Real(g.y0) + cos(phi) * m.Dev[i]).v;
-    m.DevPrev[i] = i == 2 ? -m.Dev[i] : std::fabs(m.Dev[i]);
+    m.Dev[i] = (cos(phi) * m.FY[i] - sin(phi) * m.FX[i]) / C1;
+    m.Sv[i] = g.x0 - sin(phi) * m.Dev[i];
+    m.Sv[i + 5] = g.y0 + cos(phi) * m.Dev[i];
+    m.DevPrev[i] = i == 2 ? -m.Dev[i] : abs(m.Dev[i]);
     m.Sv[i + 10] = m.VXn;
     m.Sv[i + 15] = m.VYn;
-    m.EC1[i] = (C1 * m.Dev[i] * m.Dev[i] / 2).v;
+    m.EC1[i] = C1 * m.Dev[i] * m.Dev[i] / 2;
   }
   if (TakesPart(m, p, 4)) {
-    m.FX[4] = (Real(m.FXf) + m.RX[5]).v;
-    m.FY[4] = (Real(m.FYf) + m.RY[5]).v;
+    m.FX[4] = m.FXf + m.RX[5];
+    m.FY[4] = m.FYf + m.RY[5];
     Real phi = m.fiN4;
-    m.Fc4 = (Real(m.m1) * m.V0 * m.V0 / m.R4).v;
-    m.Dev[4] = ((cos(phi) * m.FX[4] + sin(phi) * m.FY[4] + m.Fc4) / C1).v;
-    m.Sv[4] = (Real(m.Xn) + cos(phi) * m.Dev[4]).v;
-    m.Sv[9] = (Real(m.Yn) + sin(phi) * m.Dev[4]).v;
+    m.Fc4 = m.m1 * m.V0 * m.V0 / m.R4;
+    m.Dev[4] = (cos(phi) * m.FX[4] + sin(phi) * m.FY[4] + m.Fc4) / C1;
+    m.Sv[4] = m.Xn + cos(phi) * m.Dev[4];
+    m.Sv[9] = m.Yn + sin(phi) * m.Dev[4];
     m.DevPrev[4] = m.Dev[4];
     m.Sv[14] = m.VXn;
     m.Sv[19] = m.VYn;
-    m.EC1[4] = (C1 * m.Dev[4] * m.Dev[4] / 2).v;
+    m.EC1[4] = C1 * m.Dev[4] * m.Dev[4] / 2;
   }
   if (p.checked(CheckBox{5})) {
     m.Sv[5] = m.Xn;
@@ -212,11 +212,11 @@ void placeOnGuides(Model& m, const Panel& p) {
 void startEnergies(Model& m, const Panel& p) {
   bool plane = p.selected(OptionButton{5});
   for (int i = 1; i <= 5; ++i) {
-    m.LRx = plane ? 0 : m.Sv[i];
-    m.LRy = (Real(m.Sv[i + 5]) + m.Rz).v;
-    m.LR[i] = sqrt(Real(m.LRx) * m.LRx + Real(m.LRy) * m.LRy).v;
+    m.LRx = plane ? Real(0) : m.Sv[i];
+    m.LRy = m.Sv[i + 5] + m.Rz;
+    m.LR[i] = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
     FieldEnergyStart(m, p, i, m.LR[i]);
-    m.E0[i] = (Real(m.Ev0) + m.Em0[i] + m.Eq0[i] + m.EC1[i]).v;
+    m.E0[i] = m.Ev0 + m.Em0[i] + m.Eq0[i] + m.EC1[i];
     m.LRprev[i] = m.LR[i];
     m.Eq[i] = m.Eq0[i];
     m.Em[i] = m.Em0[i];
@@ -232,19 +232,19 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
   if (p.selected(OptionButton{5}) || p.selected(OptionButton{16}) || p.selected(OptionButton{10}) ||
       p.selected(OptionButton{18}))
     throw Refusal{kMass3Field};
-  Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn, one = 1;
-  m.Rz2 = (sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2).v;
+  Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn;
+  m.Rz2 = sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2;
   m.Rz3 = m.Rz2;
   Real d2 = sqrt(Xn * Xn + (Rz + Yn) * (Rz + Yn));
   for (int i = 1; i <= 5; ++i) {
-    m.Eq0[i] = (-Real(m.Kcoul) * m.q1 * m.q2 * (one / m.Rz2 - one / d2)).v;
-    m.Em0[i] = (Real(m.Ggrav) * m.m1 * m.m2 * (one / m.Rz2 - one / d2)).v;
+    m.Eq0[i] = -m.Kcoul * m.q1 * m.q2 * (1 / m.Rz2 - 1 / d2);
+    m.Em0[i] = m.Ggrav * m.m1 * m.m2 * (1 / m.Rz2 - 1 / d2);
   }
   Real d3 = sqrt((KRz3 * Rz - Xn) * (KRz3 * Rz - Xn) + Yn * Yn);
   for (int i = 1; i <= 5; ++i) {
-    m.Eq0[i] = (Real(m.Eq0[i]) - Real(m.Kcoul) * m.q1 * m.q3 * (one / m.Rz3 - one / d3)).v;
-    m.Em0[i] = (Real(m.Ggrav) * m.m1 * m.m3 * (one / m.Rz3 - one / d3) + m.Em0[i]).v;
-    m.E0[i] = (Real(m.Ev0) + m.Em0[i] + m.Eq0[i] + m.EC1[i]).v;
+    m.Eq0[i] -= m.Kcoul * m.q1 * m.q3 * (1 / m.Rz3 - 1 / d3);
+    m.Em0[i] += m.Ggrav * m.m1 * m.m3 * (1 / m.Rz3 - 1 / d3);
+    m.E0[i] = m.Ev0 + m.Em0[i] + m.Eq0[i] + m.EC1[i];
   }
 }
 
@@ -283,8 +283,8 @@ void runStart(Model& m, Panel& p, bool realStart) {
   normaliseField(m, p);
   startPointForce(m, p);
   resetRun(m);
-  m.V0 = sqrt(Real(m.VXn) * m.VXn + Real(m.VYn) * m.VYn).v;
-  m.Ev0 = (Real(m.m1) * m.V0 * m.V0 / 2).v;
+  m.V0 = sqrt(m.VXn * m.VXn + m.VYn * m.VYn);
+  m.Ev0 = m.m1 * m.V0 * m.V0 / 2;
   placeOnGuides(m, p);
   startEnergies(m, p);
   twoBodyStartEnergies(m, p);

@@ -9,34 +9,34 @@ namespace {
 
 
 struct Split {
-  double V0, VXn, VYn, fiV;
+  Real V0, VXn, VYn, fiV;
 };
 
 // Reads the speed (or, when it is 0, the typed components) and splits it along
 // the inclination of the selected trajectory; nothing is stored yet.
 Split computeSplit(const Model& m, const Panel& p) {
   Real V0 = readField(p, TextField{25});
-  if (V0.v == 0) {
+  if (V0 == 0) {
     Real VXn = readField(p, TextField{7});
     Real VYn = readField(p, TextField{8});
     V0 = sqrt(VXn * VXn + VYn * VYn);
   }
-  double fiV = m.fiV1;  // the line's inclination also for "5-"
+  Real fiV = m.fiV1;  // the line's inclination also for "5-"
   if (p.selected(OptionButton{2})) fiV = m.fiV2;
   if (p.selected(OptionButton{3})) fiV = m.fiV3;
   if (p.selected(OptionButton{4})) fiV = m.fiV4;
-  return {V0.v, (cos(Real(fiV)) * V0).v, (sin(Real(fiV)) * V0).v, fiV};
+  return {V0, cos(fiV) * V0, sin(fiV) * V0, fiV};
 }
 
 }  // namespace
 
 void SplitStartSpeed(Model& m, Panel& p) {
   Split s;
-  double degrees[4];
+  Real degrees[4];
   try {
     s = computeSplit(m, p);
-    const double inclinations[4] = {m.fiV1, m.fiV2, m.fiV3, m.fiV4};
-    for (int k = 0; k < 4; ++k) degrees[k] = (Real(inclinations[k]) * 180 / m.Pi).v;
+    const Real inclinations[4] = {m.fiV1, m.fiV2, m.fiV3, m.fiV4};
+    for (int k = 0; k < 4; ++k) degrees[k] = inclinations[k] * 180 / m.Pi;
   } catch (const Fault&) {
     StopWithMessage(p, kBadInput);  // nothing changed
     return;
@@ -45,10 +45,10 @@ void SplitStartSpeed(Model& m, Panel& p) {
   m.VXn = s.VXn;
   m.VYn = s.VYn;
   m.fiV = s.fiV;
-  writeField(p, TextField{7}, m.VXn);
-  writeField(p, TextField{8}, m.VYn);
-  writeField(p, TextField{25}, m.V0);
-  for (int k = 0; k < 4; ++k) writeField(p, TextField{31 + k}, degrees[k]);
+  writeField(p, TextField{7}, m.VXn.v);
+  writeField(p, TextField{8}, m.VYn.v);
+  writeField(p, TextField{25}, m.V0.v);
+  for (int k = 0; k < 4; ++k) writeField(p, TextField{31 + k}, degrees[k].v);
 }
 
 }  // namespace kalvo

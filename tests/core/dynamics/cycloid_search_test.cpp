@@ -99,7 +99,7 @@ int64_t compareFromStart(Model m, double fiM2) {
   m.fiM2 = fiM2;
   m.fi2 = CycloidSearchStart(m, fiM2);
   Result ref = literal(m);
-  for (double guess : {0.0, m.fi2, ref.m.fi2}) {
+  for (double guess : {0.0, m.fi2.v, ref.m.fi2.v}) {
     SCOPED_TRACE("guess " + std::to_string(guess));
     expectSameWalk(ref, fast(m, guess));
   }
@@ -165,7 +165,7 @@ TEST(CycloidSearch, TableContainsLongWalks) {
   for (const Position& pos : archPositions()) {
     Model m = archModel(*pos.arch, 100000);
     m.fiM2 = rayDirection(*pos.arch, pos.X, pos.Y);
-    m.fi2 = CycloidSearchStart(m, m.fiM2);
+    m.fi2 = CycloidSearchStart(m, m.fiM2.v);
     longest = std::max(longest, literal(m).steps);
   }
   EXPECT_GT(longest, 5000);  // thousands of sine, cosine and arctangent triples
@@ -286,7 +286,7 @@ TEST(CycloidSearch, StartValueWithinTheBandIsTheResult) {
 TEST(CycloidSearch, AccuracyBelowTheSpacingOfDoublesIsAFault) {
   Model m = archModel(kDefaultArch, std::ldexp(100000.0, 45));  // 45 presses of "--"
   m.fiM2 = 1.0;
-  m.fi2 = CycloidSearchStart(m, m.fiM2);
+  m.fi2 = CycloidSearchStart(m, m.fiM2.v);
   ASSERT_EQ(m.fi2 - 2 / m.DfiDiv, m.fi2);  // the walk stands still
   EXPECT_TRUE(fast(m, 0).fault);
 }
@@ -296,7 +296,7 @@ TEST(CycloidSearch, AccuracyBelowTheSpacingOfDoublesIsAFault) {
 TEST(CycloidSearch, UpwardBulgeIsAFaultNotAHang) {
   Model m = archModel(Arch{"up", -2, 0, 0}, 100000);
   m.fiM2 = 0.7;
-  m.fi2 = CycloidSearchStart(m, m.fiM2);
+  m.fi2 = CycloidSearchStart(m, m.fiM2.v);
   EXPECT_TRUE(fast(m, 0).fault);
 }
 
@@ -385,7 +385,7 @@ TEST(CycloidSearchInARun, VeryFineAccuracyStillEndsByTheWalksRule) {
   for (int n = 0; n < 200; ++n) {
     s.step();
     ASSERT_TRUE(s.messages().empty()) << "step " << n;
-    ASSERT_LT(std::fabs(s.m.fiC2 - s.m.fiM2), 2 / s.m.DfiDiv);
+    ASSERT_LT(std::fabs(s.m.fiC2.v - s.m.fiM2.v), 2 / s.m.DfiDiv.v);
   }
   EXPECT_GT(s.m.T, 0.9);
 }

@@ -23,7 +23,7 @@ class DiffurTest : public ::testing::Test {
   }
   // Gravitational plus electrostatic attraction of mass 2 at distance r, N.
   double attraction(double r) const {
-    return s.m.Ggrav * s.m.m1 * s.m.m2 / (r * r) - s.m.Kcoul * s.m.q1 * s.m.q2 / (r * r);
+    return s.m.Ggrav.v * s.m.m1.v * s.m.m2.v / (r * r) - s.m.Kcoul.v * s.m.q1.v * s.m.q2.v / (r * r);
   }
   void place(int i, double X, double Y, double VX = 0, double VY = 0) {
     s.m.Sv[i] = X;
@@ -47,13 +47,13 @@ TEST_F(DiffurTest, AllTrajectoriesOffCoastWithTheirVelocities) {
 // attraction towards the centre of mass 2 at (0, −Rz), divided by m1.
 TEST_F(DiffurTest, FreeMassFallsTowardsTheCentreOfMass2) {
   s.only({5});
-  const double X = -9, Y = 9, Rz = s.m.Rz;
+  const double X = -9, Y = 9, Rz = s.m.Rz.v;
   place(5, X, Y);
   Diffur1(s.m, s.p);
-  double r = std::hypot(X, Y + Rz), a = attraction(r) / s.m.m1;
-  EXPECT_NEAR(s.m.DSv[15], -a * X / r, 1e-12 * a);
-  EXPECT_NEAR(s.m.DSv[20], -a * (Y + Rz) / r, 1e-12 * a);
-  EXPECT_NEAR(s.m.LR[5], r, 1e-9);
+  double r = std::hypot(X, Y + Rz), a = attraction(r) / s.m.m1.v;
+  EXPECT_NEAR(s.m.DSv[15].v, -a * X / r, 1e-12 * a);
+  EXPECT_NEAR(s.m.DSv[20].v, -a * (Y + Rz) / r, 1e-12 * a);
+  EXPECT_NEAR(s.m.LR[5].v, r, 1e-9);
 }
 
 // On the vertical through the centre the direction angle is Pi/2 of the
@@ -62,10 +62,10 @@ TEST_F(DiffurTest, VerticalThroughTheCentreKeepsTheTenDigitPiQuirk) {
   s.only({5});
   place(5, 0, 9);
   Diffur1(s.m, s.p);
-  double F = attraction(9 + s.m.Rz);
-  EXPECT_NEAR(s.m.DSv[15], -F * std::cos(kPi / 2) / s.m.m1, 1e-6 * 2.051e-10 * F);
+  double F = attraction(9 + s.m.Rz.v);
+  EXPECT_NEAR(s.m.DSv[15].v, -F * std::cos(kPi / 2) / s.m.m1.v, 1e-6 * 2.051e-10 * F);
   EXPECT_GT(s.m.DSv[15], 0);
-  EXPECT_NEAR(s.m.DSv[20], -F / s.m.m1, 1e-12 * F);
+  EXPECT_NEAR(s.m.DSv[20].v, -F / s.m.m1.v, 1e-12 * F);
 }
 
 // Viscous friction −Kj·V and the constant force (Fx, Fy) act on every trajectory.
@@ -76,9 +76,9 @@ TEST_F(DiffurTest, FrictionAndExternalForceAddToTheField) {
   s.m.RY[5] = 2;
   place(5, 0, 9, 3, -4);
   Diffur1(s.m, s.p);
-  double F = attraction(9 + s.m.Rz);
-  EXPECT_NEAR(s.m.FX[5], -F * std::cos(kPi / 2) - 0.5 * 3 + 1, 1e-12);
-  EXPECT_NEAR(s.m.FY[5], -F + 0.5 * 4 + 2, 1e-12 * F);
+  double F = attraction(9 + s.m.Rz.v);
+  EXPECT_NEAR(s.m.FX[5].v, -F * std::cos(kPi / 2) - 0.5 * 3 + 1, 1e-12);
+  EXPECT_NEAR(s.m.FY[5].v, -F + 0.5 * 4 + 2, 1e-12 * F);
   EXPECT_EQ(s.m.DSv[5], 3);
   EXPECT_EQ(s.m.DSv[10], -4);
 }
@@ -88,17 +88,17 @@ TEST_F(DiffurTest, FrictionAndExternalForceAddToTheField) {
 TEST_F(DiffurTest, MassThreeAddsItsPullAndTakesOverTheFieldValues) {
   s.only({5});
   s.check(17, true);
-  const double Rz = s.m.Rz, X3 = s.m.KRz3 * Rz, X = 0.5 * X3, Y = 1000;
+  const double Rz = s.m.Rz.v, X3 = s.m.KRz3.v * Rz, X = 0.5 * X3, Y = 1000;
   place(5, X, Y);
   Diffur1(s.m, s.p);
   double r2 = std::hypot(X, Y + Rz), r3 = std::hypot(X - X3, Y);
   double a2 = attraction(r2), a3 = attraction(r3);
   double FX = -a2 * X / r2 - a3 * (X - X3) / r3;
   double FY = -a2 * (Y + Rz) / r2 - a3 * Y / r3;
-  EXPECT_NEAR(s.m.FX[5], FX, 1e-12 * a2);
-  EXPECT_NEAR(s.m.FY[5], FY, 1e-12 * a2);
-  EXPECT_NEAR(s.m.LR[5], r3, 1e-6);
-  EXPECT_NEAR(s.m.Fm[5], s.m.Ggrav * s.m.m1 * s.m.m2 / (r3 * r3), 1e-12 * a3);
+  EXPECT_NEAR(s.m.FX[5].v, FX, 1e-12 * a2);
+  EXPECT_NEAR(s.m.FY[5].v, FY, 1e-12 * a2);
+  EXPECT_NEAR(s.m.LR[5].v, r3, 1e-6);
+  EXPECT_NEAR(s.m.Fm[5].v, s.m.Ggrav.v * s.m.m1.v * s.m.m2.v / (r3 * r3), 1e-12 * a3);
 }
 
 // ---- landing on the plane ----
@@ -118,7 +118,7 @@ TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
   const Landing& c = GetParam();
   s.option(c.plane ? 5 : 6);
   s.check(3, c.on);
-  double level = -0.99 * s.m.Rz, Y = level;
+  double level = -0.99 * s.m.Rz.v, Y = level;
   for (int k = 0; k < c.aboveBy; ++k) Y = std::nextafter(Y, INFINITY);
   place(3, 4, Y, 1.5, -2.5);
   Diffur1(s.m, s.p);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
   s.option(5);
-  place(5, 1, -0.995 * s.m.Rz, 3, -7);
+  place(5, 1, -0.995 * s.m.Rz.v, 3, -7);
   Diffur1(s.m, s.p);
   ASSERT_EQ(s.m.Active[5], 0);
   s.option(6);  // back to the sphere: landing is final

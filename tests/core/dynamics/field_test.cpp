@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "core/fault.h"
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 struct Variant {
   bool plane, constant, degree2, falling;
@@ -22,12 +22,12 @@ struct Variant {
   }
 };
 
-void select(Window& w, const Variant& v) {
+void select(Scenario& w, const Variant& v) {
   w.option(v.plane ? 5 : 6).option(v.constant ? 16 : 17).option(v.degree2 ? 11 : 10).option(v.falling ? 19 : 18);
 }
 
 // A small world: Rz = 1 m, so distances of a few metres change the laws visibly.
-void smallWorld(Window& w) {
+void smallWorld(Scenario& w) {
   w.set(13, "1").set(23, "0").set(11, "2").set(21, "0").set(1, "1").set(2, "-1").set(12, "1").set(22, "-5");
 }
 
@@ -40,32 +40,32 @@ std::vector<Variant> allVariants() {
 class FieldVariant : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
-  Window w;
+  Scenario w;
   smallWorld(w);
   select(w, GetParam());
   Model& m = w.m;
   m.m1 = 1; m.m2 = 2; m.q1 = -1e-5; m.q2 = 1e-5; m.Rz = 1;
   FieldConstants(m, w.p);
-  EXPECT_DOUBLE_EQ(m.FmZ, 66.7e-12 * 2);
-  EXPECT_DOUBLE_EQ(m.FqZ, 9e9 * 1e-10);
+  EXPECT_DOUBLE_EQ(m.FmZ.v, 66.7e-12 * 2);
+  EXPECT_DOUBLE_EQ(m.FqZ.v, 9e9 * 1e-10);
   FieldLaw law = readFieldLaw(w.p);
   Attraction a = FieldAttraction(m, law, m.Rz);
-  EXPECT_NEAR(a.Fm, m.FmZ, 1e-15 * m.FmZ);
-  EXPECT_NEAR(a.Fq, m.FqZ, 1e-15 * m.FqZ);
+  EXPECT_NEAR(a.Fm.v, m.FmZ.v, 1e-15 * m.FmZ.v);
+  EXPECT_NEAR(a.Fq.v, m.FqZ.v, 1e-15 * m.FqZ.v);
   // The origin lies on the zero level in both geometries; the force points down
   // with the tiny horizontal part of cos(Pi/2) for the ten-digit Pi.
   FieldAt f = FieldForce(m, law, 0, 0);
-  EXPECT_DOUBLE_EQ(f.LR, 1);
-  double F = m.FmZ + m.FqZ;
-  EXPECT_NEAR(f.FY, -F, 1e-15 * F);
-  EXPECT_NEAR(f.FX, 2.051e-10 * F, 1e-13 * F);
+  EXPECT_DOUBLE_EQ(f.LR.v, 1);
+  double F = m.FmZ.v + m.FqZ.v;
+  EXPECT_NEAR(f.FY.v, -F, 1e-15 * F);
+  EXPECT_NEAR(f.FX.v, 2.051e-10 * F, 1e-13 * F);
   FieldEnergyStart(m, w.p, 1, m.Rz);
   EXPECT_EQ(m.Eq0[1], 0);
   EXPECT_EQ(m.Em0[1], 0);
 }
 
 TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
-  Window w;
+  Scenario w;
   select(w, GetParam());
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = -2e-5; m.q2 = 1e-5; m.Rz = 1;
@@ -75,26 +75,26 @@ TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
   // Simpson's rule with many parts, independent of the program's own sums.
   auto work = [&](auto pick) {
     const int n = 20000;
-    double h = (L - m.Rz) / n, s = 0;
+    double h = (L - m.Rz.v) / n, s = 0;
     for (int k = 0; k <= n; ++k) {
-      double r = m.Rz + k * h;
+      double r = m.Rz.v + k * h;
       double wgt = (k == 0 || k == n) ? 1 : (k % 2 ? 4 : 2);
       s += wgt * pick(FieldAttraction(m, law, r));
     }
     return s * h / 3;
   };
-  double Wm = work([](Attraction a) { return a.Fm; });
-  double Wq = work([](Attraction a) { return a.Fq; });
+  double Wm = work([](Attraction a) { return a.Fm.v; });
+  double Wq = work([](Attraction a) { return a.Fq.v; });
   FieldEnergyStart(m, w.p, 2, L);
   // The degree-1 "--" start energy is a right-end sum of 1000 parts: its error is
   // about half a part's drop of the force, (F(Rz) − F(L))·h/2 ≈ 7e-4 of the work.
   bool summed = !GetParam().constant && !GetParam().degree2 && GetParam().falling;
   double tol = summed ? 1e-3 : 1e-9;
-  EXPECT_NEAR(m.Em0[2], Wm, tol * std::fabs(Wm));
-  EXPECT_NEAR(m.Eq0[2], Wq, tol * std::fabs(Wq));
+  EXPECT_NEAR(m.Em0[2].v, Wm, tol * std::fabs(Wm));
+  EXPECT_NEAR(m.Eq0[2].v, Wq, tol * std::fabs(Wq));
   if (summed) {
     EXPECT_LT(m.Em0[2], Wm) << "right ends of a falling force underestimate";
-    EXPECT_DOUBLE_EQ(m.Fm[2], m.KFm / L) << "left at the last sample";
+    EXPECT_DOUBLE_EQ(m.Fm[2].v, m.KFm.v / L) << "left at the last sample";
   }
 }
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(All, FieldVariant, ::testing::ValuesIn(allVariants()),
                          [](const auto& info) { return info.param.name(); });
 
 TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
-  Window w;
+  Scenario w;
   select(w, {false, false, false, true});
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 2;
@@ -122,26 +122,26 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
     FieldEnergyStep(m, w.p, i);
   }
   // KFm·ln(LR/Rz), the work of KFm/r from Rz to 6 m; trapezoid error O(h²).
-  double exact = m.KFm * std::log(6.0 / 2.0);
-  EXPECT_NEAR(m.Em[i], exact, 1e-5 * exact);
+  double exact = m.KFm.v * std::log(6.0 / 2.0);
+  EXPECT_NEAR(m.Em[i].v, exact, 1e-5 * exact);
   EXPECT_EQ(m.LRprev[i], m.LR[i]);
 }
 
 TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
-  Window w;
+  Scenario w;
   w.check(17, true);
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.m3 = 3e10; m.Rz = 1; m.KRz3 = 2;
   m.Rz2 = m.Rz3 = std::sqrt(5.0) / 2;
   m.Xt[1] = 0.5; m.Yt[1] = 0.25;
   FieldEnergyStep(m, w.p, 1);
-  double G = m.Ggrav, d2 = std::hypot(0.5, 1.25), d3 = std::hypot(0.5 - 2, 0.25);
-  EXPECT_NEAR(m.Em[1], G * 3e10 * (1 / m.Rz2 - 1 / d2) + G * 3e10 * (1 / m.Rz3 - 1 / d3), 1e-15);
-  EXPECT_DOUBLE_EQ(m.LR[1], d3);
+  double G = m.Ggrav.v, d2 = std::hypot(0.5, 1.25), d3 = std::hypot(0.5 - 2, 0.25);
+  EXPECT_NEAR(m.Em[1].v, G * 3e10 * (1 / m.Rz2.v - 1 / d2) + G * 3e10 * (1 / m.Rz3.v - 1 / d3), 1e-15);
+  EXPECT_DOUBLE_EQ(m.LR[1].v, d3);
 }
 
 TEST(FieldForce, DirectionsAndSigns) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = 1e-5; m.q2 = 1e-5; m.Rz = 1;
   FieldConstants(m, w.p);
@@ -149,26 +149,26 @@ TEST(FieldForce, DirectionsAndSigns) {
   // Like charges push: Fq < 0.
   FieldAt f = FieldForce(m, sphere, 3, -1);  // straight right of the centre
   EXPECT_LT(f.Fq, 0);
-  EXPECT_DOUBLE_EQ(f.LR, 3);
-  EXPECT_NEAR(f.FX, -(f.Fm + f.Fq), 1e-18);
-  EXPECT_NEAR(f.FY, 0, 1e-18);
+  EXPECT_DOUBLE_EQ(f.LR.v, 3);
+  EXPECT_NEAR(f.FX.v, -(f.Fm.v + f.Fq.v), 1e-18);
+  EXPECT_NEAR(f.FY.v, 0, 1e-18);
   // Plane field below the plane through the centre: the force points up.
   w.option(5);
   FieldLaw plane = readFieldLaw(w.p);
   FieldAt below = FieldForce(m, plane, 7, -3);
-  EXPECT_DOUBLE_EQ(below.LR, 2);
+  EXPECT_DOUBLE_EQ(below.LR.v, 2);
   EXPECT_GT(below.FY, 0);
   // Sphere field, const law, mass 1 at the centre: no component is negated.
   w.option(6).option(16);
   FieldConstants(m, w.p);
   FieldAt centre = FieldForce(m, readFieldLaw(w.p), 0, -1);
-  double F = m.FmZ + m.FqZ;
-  EXPECT_NEAR(centre.FY, -F, 1e-15 * std::fabs(F));
-  EXPECT_NEAR(centre.FX, 2.051e-10 * F, 1e-13 * std::fabs(F));
+  double F = m.FmZ.v + m.FqZ.v;
+  EXPECT_NEAR(centre.FY.v, -F, 1e-15 * std::fabs(F));
+  EXPECT_NEAR(centre.FX.v, 2.051e-10 * F, 1e-13 * std::fabs(F));
 }
 
 TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
   FieldConstants(m, w.p);
@@ -180,14 +180,14 @@ TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
 }
 
 TEST(Mass3Force, InverseSquarePullTowardsMassThree) {
-  Window w;
+  Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
   FieldAt f = Mass3Force(m, 2, 3);  // 3 m straight above mass 3
-  EXPECT_DOUBLE_EQ(f.LR, 3);
-  EXPECT_NEAR(f.Fm, m.Ggrav * 3e10 / 9, 1e-15);  // rounding
+  EXPECT_DOUBLE_EQ(f.LR.v, 3);
+  EXPECT_NEAR(f.Fm.v, m.Ggrav.v * 3e10 / 9, 1e-15);  // rounding
   EXPECT_LT(f.FY, 0);
-  EXPECT_NEAR(f.FY, -f.Fm, 1e-15);
+  EXPECT_NEAR(f.FY.v, -f.Fm.v, 1e-15);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/fault.h"
 #include "core/memory_panel.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
@@ -150,11 +151,11 @@ TEST_P(GuideCaseTest, DeviationAndReaction) {
   c.setup(m, p);
   GuideDeviation(m, p, c.guide, c.X, c.Y);
   GuideReaction(m, c.guide);
-  EXPECT_NEAR(m.Dev[c.guide], c.Dev, c.tol);
+  EXPECT_NEAR(m.Dev[c.guide].v, c.Dev, c.tol);
   double size = std::hypot(c.RX, c.RY);
   double rtol = c.tol * kC1 + size * c.angleTol + 1e-9;
-  EXPECT_NEAR(m.RX[c.guide], c.RX, rtol);
-  EXPECT_NEAR(m.RY[c.guide], c.RY, rtol);
+  EXPECT_NEAR(m.RX[c.guide].v, c.RX, rtol);
+  EXPECT_NEAR(m.RY[c.guide].v, c.RY, rtol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +227,7 @@ TEST_F(GuideTest, CycloidOnTheVerticalThroughTheChordMiddleKeepsTheRayAngle) {
   m.fiM2 = 1.234;
   evaluate(2, kPi, -3);
   EXPECT_EQ(m.fiM2, 1.234);
-  EXPECT_LT(std::fabs(m.fiC2 - 1.234), 2e-5);
+  EXPECT_LT(std::fabs(m.fiC2.v - 1.234), 2e-5);
 }
 
 // A point above the rolling line sees the ray mirrored into the lower half: the
@@ -234,7 +235,7 @@ TEST_F(GuideTest, CycloidOnTheVerticalThroughTheChordMiddleKeepsTheRayAngle) {
 TEST_F(GuideTest, CycloidAboveTheRollingLineUsesTheMirroredRay) {
   defaultArch(m);
   evaluate(2, -5, 9 + 3);
-  double fiAbove = m.fi2;
+  double fiAbove = m.fi2.v;
   evaluate(2, -5, 9 - 3);
   EXPECT_EQ(m.fi2, fiAbove);
 }
@@ -257,20 +258,20 @@ TEST_F(GuideTest, RotatedParabolaFixesTheVertexCircleOnceAndReusesIt) {
   evaluate(3, 6, 0.1);  // 0.1 − 0 − 15·0.01 ≤ 0: the vertex zone
   ASSERT_EQ(m.Circ3, 1);
   double R3 = 1 / std::sin(0.3) - 0.01;
-  EXPECT_NEAR(m.R3, R3, 1e-12);
-  EXPECT_NEAR(m.YC3, (R3 + 0.01) * std::cos(0.3) + 0.1, 1e-12);
-  EXPECT_NEAR(m.Dev[3], 0.01, 1e-12);
-  const double R3fixed = m.R3, YC3fixed = m.YC3;
+  EXPECT_NEAR(m.R3.v, R3, 1e-12);
+  EXPECT_NEAR(m.YC3.v, (R3 + 0.01) * std::cos(0.3) + 0.1, 1e-12);
+  EXPECT_NEAR(m.Dev[3].v, 0.01, 1e-12);
+  const double R3fixed = m.R3.v, YC3fixed = m.YC3.v;
 
   evaluate(3, 2, 1.5);  // out of the zone: the secant again
   // 0.25 above the curve of slope −0.5; the secant stands in for the tangent.
-  EXPECT_NEAR(m.Dev[3], 0.25 / std::hypot(1, 0.5), 0.25 * 0.25 * 2 * 0.05);
+  EXPECT_NEAR(m.Dev[3].v, 0.25 / std::hypot(1, 0.5), 0.25 * 0.25 * 2 * 0.05);
   m.Dev[3] = 0.001;
   m.fi3 = 0.7;
   evaluate(3, 7.5, -0.01);  // back in the zone: the same circle
   EXPECT_EQ(m.R3, R3fixed);
   EXPECT_EQ(m.YC3, YC3fixed);
-  EXPECT_NEAR(m.Dev[3], std::fabs(std::hypot(0.5, YC3fixed + 0.01) - R3fixed), 1e-12);
+  EXPECT_NEAR(m.Dev[3].v, std::fabs(std::hypot(0.5, YC3fixed + 0.01) - R3fixed), 1e-12);
 }
 
 struct FaultCase {

@@ -111,7 +111,9 @@ TEST_P(DataFileLimits, OnlyWholeGroupsAndTheNextRunAppendsCleanly) {
   EXPECT_GT(countOf(cut, "T= "), 5u) << "records were written up to the limit";
   EXPECT_LE(cut.size(), 8192u);
 
-  if (mounted) ASSERT_EQ(::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
+  if (mounted) {
+    ASSERT_EQ(::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
+  }
   // The same short run into the cut file and into an empty folder.
   Scenario next(false, dir), fresh(false);
   for (Scenario* s : {&next, &fresh}) {

@@ -40,7 +40,7 @@ TEST_P(FarDrawing, RunsWithoutAMessage) {
   s.tick(n);
   EXPECT_TRUE(s.messages().empty()) << s.messages().front();
   EXPECT_TRUE(s.p.timerOn());
-  EXPECT_NEAR(s.m.T, n * s.m.Dt, 1e-9);  // every tick was a step
+  EXPECT_NEAR(s.m.T.v, n * s.m.Dt.v, 1e-9);  // every tick was a step
   EXPECT_GE(s.p.picture1().counts().point, n);
   EXPECT_GE(s.p.picture2().counts().point, n);
 }

@@ -95,9 +95,9 @@ TEST(Records, ExactTextOfTheSelectedTrajectory) {
   std::string record = s.dataFileText().substr(before.size());
   auto n = [&](double v) { return formatNumber(v, NumberFormat{}); };
   const Model& m = s.m;
-  std::string expected = "T= " + n(m.T) + "    i= 3\r\nX= " + n(m.Xt[3]) + "    Y= " + n(m.Yt[3]) +
-                         "    VX= " + n(m.VXt[3]) + "    VY= " + n(m.VYt[3]) + "    FX= " + n(m.FX[3]) +
-                         "    FY= " + n(m.FY[3]) + "    E0= " + n(m.E0[3]) + "    E= " + n(m.E[3]) + "\r\n";
+  std::string expected = "T= " + n(m.T.v) + "    i= 3\r\nX= " + n(m.Xt[3].v) + "    Y= " + n(m.Yt[3].v) +
+                         "    VX= " + n(m.VXt[3].v) + "    VY= " + n(m.VYt[3].v) + "    FX= " + n(m.FX[3].v) +
+                         "    FY= " + n(m.FY[3].v) + "    E0= " + n(m.E0[3].v) + "    E= " + n(m.E[3].v) + "\r\n";
   EXPECT_EQ(record, expected);
   EXPECT_EQ(record.rfind("T= 0.01    i= 3\r\nX= ", 0), 0u);  // two steps of 0.005 s
   // Selecting another trajectory changes the next record's number.
@@ -125,9 +125,9 @@ TEST(Records, UnwritableFileStopsTheRunAndKeepsWhatWasWritten) {
   EXPECT_FALSE(s.p.timerOn());
   EXPECT_EQ(s.m.StepsG, 0);
   EXPECT_EQ(s.m.StepsF, 0);
-  EXPECT_NEAR(s.m.T, 21 * 0.005, 1e-12);
+  EXPECT_NEAR(s.m.T.v, 21 * 0.005, 1e-12);
   s.tick(5);  // stepping is off: ticks do nothing
-  EXPECT_NEAR(s.m.T, 21 * 0.005, 1e-12);
+  EXPECT_NEAR(s.m.T.v, 21 * 0.005, 1e-12);
   std::filesystem::rename(away, s.dataDir);
   EXPECT_EQ(s.dataFileText(), kept);
 
@@ -163,7 +163,9 @@ TEST_P(StepFailureTest, ReportsAndStopsStepping) {
   EXPECT_FALSE(s.p.timerOn());
   EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
   EXPECT_EQ(s.m.StepsF, F);
-  if (c.name != "step_count_overflow") EXPECT_EQ(s.m.StepsG, G);
+  if (c.name != "step_count_overflow") {
+    EXPECT_EQ(s.m.StepsG, G);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,7 +317,7 @@ TEST(RunControl, ArrivalDoesNotEndTheRun) {
   s.tick(3);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0.005) << i;
   EXPECT_TRUE(s.p.timerOn());
-  EXPECT_NEAR(s.m.T, 0.015, 1e-15);
+  EXPECT_NEAR(s.m.T.v, 0.015, 1e-15);
 }
 
 // ---- measurements ----
@@ -329,16 +331,16 @@ TEST(Arrival, ConditionHoldingAtTheStartArrivesAfterOneStep) {
   Scenario s;
   s.option(13).only({1, 3, 5});
   s.start();
-  const double X5 = s.m.Sv[5], Y5 = s.m.Sv[10];
+  const double X5 = s.m.Sv[5].v, Y5 = s.m.Sv[10].v;
   s.tick();
   for (int i : {1, 3, 5}) {
     EXPECT_EQ(s.m.Tk[i], 0.005) << i;
-    EXPECT_NEAR(s.m.Lmax[i], std::hypot(s.m.Xt[i] - (-9), s.m.Yt[i] - 9), 1e-15) << i;
+    EXPECT_NEAR(s.m.Lmax[i].v, std::hypot(s.m.Xt[i].v - (-9), s.m.Yt[i].v - 9), 1e-15) << i;
     EXPECT_EQ(s.m.Xka[i], s.m.Xt[i]);
   }
   // A free fall from rest: g·Dt²/2 in one step.
-  EXPECT_NEAR(s.m.Lmax[5], std::hypot(s.m.Xt[5] - X5, s.m.Yt[5] - Y5), 1e-15);
-  EXPECT_NEAR(s.m.Lmax[5], 9.79868 * 0.005 * 0.005 / 2, 1e-8);
+  EXPECT_NEAR(s.m.Lmax[5].v, std::hypot(s.m.Xt[5].v - X5, s.m.Yt[5].v - Y5), 1e-15);
+  EXPECT_NEAR(s.m.Lmax[5].v, 9.79868 * 0.005 * 0.005 / 2, 1e-8);
   for (int i : {2, 4}) EXPECT_EQ(s.m.Tk[i], 0) << i;  // switched off: not tested
 }
 
@@ -354,10 +356,10 @@ TEST(Indicators, TimeAndPathAveragesFromTheArrivalSnapshot) {
   EXPECT_EQ(s.m.IndmV[1], s.m.ImVtk[1]);  // no average switched on
   s.check(8, true);
   s.step();
-  EXPECT_DOUBLE_EQ(s.m.IndmV[1], s.m.ImVtk[1] / s.m.Tk[1]);
+  EXPECT_DOUBLE_EQ(s.m.IndmV[1].v, s.m.ImVtk[1].v / s.m.Tk[1].v);
   s.option(9);
   s.step();
-  EXPECT_DOUBLE_EQ(s.m.IndmV[1], s.m.ImVlk[1] / s.m.Lmax[1]);
+  EXPECT_DOUBLE_EQ(s.m.IndmV[1].v, s.m.ImVlk[1].v / s.m.Lmax[1].v);
   EXPECT_EQ(s.m.IndDiv[1], s.m.Lmax[1]);
   EXPECT_EQ(s.m.IndT[1], s.m.ITlk[1]);  // its own switch is off
   // The mean of m1·V over the trip, by time and by path, lies between 0 and
@@ -388,16 +390,16 @@ TEST(Measurements, SwitchedOffTrajectoryCoastsAndItsPathJumpsBack) {
   s.start();
   s.tick(10);
   s.check(5, false);
-  const double L = s.m.Lt[5], X = s.m.Xprev[5], Y = s.m.Yprev[5];
-  const double VX = s.m.Sv[15], VY = s.m.Sv[20];
+  const double L = s.m.Lt[5].v, X = s.m.Xprev[5].v, Y = s.m.Yprev[5].v;
+  const double VX = s.m.Sv[15].v, VY = s.m.Sv[20].v;
   s.tick(20);
   EXPECT_EQ(s.m.Sv[15], VX);
   EXPECT_EQ(s.m.Sv[20], VY);
-  EXPECT_NEAR(s.m.Sv[5], X + 20 * 0.005 * VX, 1e-12);
+  EXPECT_NEAR(s.m.Sv[5].v, X + 20 * 0.005 * VX, 1e-12);
   EXPECT_EQ(s.m.Lt[5], L);
   s.check(5, true);
   s.tick();
-  EXPECT_NEAR(s.m.Lt[5], L + std::hypot(s.m.Xt[5] - X, s.m.Yt[5] - Y), 1e-12);
+  EXPECT_NEAR(s.m.Lt[5].v, L + std::hypot(s.m.Xt[5].v - X, s.m.Yt[5].v - Y), 1e-12);
 }
 
 // The first step loses nothing to internal friction: the deformation rate is 0
@@ -430,7 +432,7 @@ TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
   EXPECT_EQ(s.m.Sv[10], -Rz);
   EXPECT_EQ(s.m.Sv[15], 0);
   EXPECT_EQ(s.m.Sv[20], 0);
-  const double X = s.m.Sv[5], L = s.m.Lt[5];
+  const double X = s.m.Sv[5].v, L = s.m.Lt[5].v;
   EXPECT_GT(L, 18.9);
   s.tick(50);
   EXPECT_EQ(s.m.Sv[5], X);

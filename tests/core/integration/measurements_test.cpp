@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/memory_panel.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {

@@ -105,7 +105,7 @@ TEST_P(GuideMotionTest, TravelTimeAndArrivalSpeedAgainstIdealMotion) {
   for (int n = 0; n < int(4 / c.Dt); ++n) {
     s.tick();
     for (int i = 1; i <= 4; ++i)
-      if (s.m.Tk[i] > 0 && arrivalSpeed[i] == 0) arrivalSpeed[i] = s.m.Vt[i];
+      if (s.m.Tk[i].v > 0 && arrivalSpeed[i] == 0) arrivalSpeed[i] = s.m.Vt[i].v;
   }
   ASSERT_TRUE(s.messages().empty());
   for (int i = 1; i <= 4; ++i) {
@@ -114,7 +114,7 @@ TEST_P(GuideMotionTest, TravelTimeAndArrivalSpeedAgainstIdealMotion) {
     ASSERT_GT(s.m.Tk[i], 0);
     EXPECT_GE(s.m.Tk[i], T - c.timeTol * T);
     EXPECT_LE(s.m.Tk[i], T + c.Dt + c.timeTol * T);
-    double v = std::sqrt(2 * kg0 * (kYn - s.m.Yka[i]));
+    double v = std::sqrt(2 * kg0 * (kYn - s.m.Yka[i].v));
     EXPECT_NEAR(arrivalSpeed[i], v, c.speedTol * v);
   }
 }
@@ -150,7 +150,7 @@ TEST(GuideMotion, LineAndArcKeepTheirEnergyBalance) {
   s.only({1, 4});
   s.start();
   s.tick(800);
-  for (int i : {1, 4}) EXPECT_NEAR(s.m.E[i], s.m.E0[i], 1e-5 * s.m.E0[i]) << i;
+  for (int i : {1, 4}) EXPECT_NEAR(s.m.E[i].v, s.m.E0[i].v, 1e-5 * s.m.E0[i].v) << i;
 }
 
 // ---- free motion ----
@@ -163,14 +163,14 @@ TEST(FreeMotion, EnergyBalanceOverALongRun) {
   Scenario s;
   s.only({5}).set(7, 3).set(8, 40);
   s.start();
-  const double E0 = s.m.E0[5];
+  const double E0 = s.m.E0[5].v;
   double worst = 0;
   for (int n = 0; n < 4000; ++n) {
     s.tick();
-    worst = std::max(worst, std::fabs(s.m.E[5] - E0));
+    worst = std::max(worst, std::fabs(s.m.E[5].v - E0));
   }
   EXPECT_LT(worst, 1e-6);
-  EXPECT_NEAR(s.m.Yt[5], 9 + 40 * 20 - kg0 * 20 * 20 / 2, 1);  // g grows by 3e-4 on the way down
+  EXPECT_NEAR(s.m.Yt[5].v, 9 + 40 * 20 - kg0 * 20 * 20 / 2, 1);  // g grows by 3e-4 on the way down
   EXPECT_EQ(s.m.EKj[5], 0);
   EXPECT_EQ(s.m.Ej1[5], 0);
   EXPECT_EQ(s.m.EC1[5], 0);
@@ -195,8 +195,8 @@ void startOrbit(Scenario& s, double Dt) {
 // Distance from the circular solution x = r·sin ωt, y = −Rz + r·cos ωt.
 double orbitError(const Scenario& s) {
   Orbit o;
-  double wt = o.omega() * s.m.T;
-  return std::hypot(s.m.Xt[5] - o.r * std::sin(wt), s.m.Yt[5] - (-o.Rz + o.r * std::cos(wt)));
+  double wt = o.omega() * s.m.T.v;
+  return std::hypot(s.m.Xt[5].v - o.r * std::sin(wt), s.m.Yt[5].v - (-o.Rz + o.r * std::cos(wt)));
 }
 
 TEST(FreeMotion, CircularOrbitKeepsItsRadiusAndEnergy) {
@@ -206,10 +206,10 @@ TEST(FreeMotion, CircularOrbitKeepsItsRadiusAndEnergy) {
   const int steps = int(2 * M_PI / o.omega() / 0.005);  // one revolution
   for (int n = 0; n < steps; ++n) {
     s.tick();
-    ASSERT_NEAR(std::hypot(s.m.Xt[5], s.m.Yt[5] + o.Rz), o.r, 1e-6);
+    ASSERT_NEAR(std::hypot(s.m.Xt[5].v, s.m.Yt[5].v + o.Rz), o.r, 1e-6);
   }
   ASSERT_TRUE(s.messages().empty());
-  EXPECT_NEAR(s.m.E[5], s.m.E0[5], 1e-9 * std::fabs(s.m.Em[5]));
+  EXPECT_NEAR(s.m.E[5].v, s.m.E0[5].v, 1e-9 * std::fabs(s.m.Em[5].v));
   EXPECT_LT(orbitError(s), 1e-6);
 }
 

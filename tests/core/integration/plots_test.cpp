@@ -11,6 +11,7 @@
 #include "core/integration/grids.h"
 #include "core/memory_panel.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {

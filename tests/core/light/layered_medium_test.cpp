@@ -10,7 +10,7 @@
 namespace kalvo {
 namespace {
 
-double K(const LayerIndices& k, int n) { return k[layerIndex(n)]; }
+double K(const LayerIndices& k, int n) { return k[layerIndex(n)].v; }
 
 // The built-in distribution as the program's table lists it, top layer first.
 const std::map<int, double> kTable = {

@@ -10,6 +10,7 @@
 #include "core/memory_panel.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
@@ -24,7 +25,7 @@ const std::string kPrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
 constexpr int kReadoutFields[] = {34, 44, 35, 45, 36, 46, 37, 47, 38, 48, 39, 49};
 const double kPi = 3.141592654;  // the program's ten-digit pi, used for degrees
 
-double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
+double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)].v; }
 
 // The window just opened with its defaults: Xn = -9, Xk = 9, Dn = 0.05, AutoDn
 // and AutoPn off, degree 2; the pictures record every call.
@@ -237,7 +238,7 @@ TEST_P(MediumSwitches, IndexOfTheRun) {
   set(25, c.Dn);
   run();
   EXPECT_TRUE(p.messages().empty());
-  EXPECT_NEAR(m.light.K[layerIndex(c.n)], c.K, 1e-13);  // decimal Dn is not exact in binary
+  EXPECT_NEAR(m.light.K[layerIndex(c.n)].v, c.K, 1e-13);  // decimal Dn is not exact in binary
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, MediumSwitches,

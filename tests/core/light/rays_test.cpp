@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "core/fault.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
 
 using Call = RecordingSurface::Call;
 
-double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)]; }
-double K(const LayerIndices& k, int n) { return k[layerIndex(n)]; }
+double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)].v; }
+double K(const LayerIndices& k, int n) { return k[layerIndex(n)].v; }
 
 // A medium of our own: the index of every layer n = -9..10, the outer media
 // equal to their neighbours.
@@ -73,7 +74,7 @@ TEST_P(RayOptics, EveryCrossingObeysRefractionOrReflection) {
       EXPECT_EQ(seg.b, a / 2.0);
       EXPECT_EQ(seg.c, at(r.Xc, b) / 2);
       EXPECT_EQ(seg.d, b / 2.0);
-      EXPECT_TRUE(near(r.Time - before.Time, K(L.K, from) * std::hypot(dx, 1.0), 1e-12));
+      EXPECT_TRUE(near(r.Time.v - before.Time.v, K(L.K, from) * std::hypot(dx, 1.0), 1e-12));
       EXPECT_EQ(r.Speed, 1 / K(L.K, from));
 
       double sinFrom = at(before.SinFi, a);
@@ -121,7 +122,7 @@ TEST(StartRays, FirstSegmentFromTheCorner) {
     EXPECT_EQ(r->Time, 0);
     EXPECT_EQ(at(r->Xc, 10), -10);
     EXPECT_EQ(at(r->Xc, 9), X);
-    EXPECT_NEAR(r->Len, std::hypot(1.0, X + 10), 1e-14);
+    EXPECT_NEAR(r->Len.v, std::hypot(1.0, X + 10), 1e-14);
     EXPECT_NEAR(at(r->SinFi, 10), (X + 10) / std::hypot(1.0, X + 10), 1e-15);
     EXPECT_NEAR(std::tan(at(r->Fi, 10)), X + 10, 1e-12 * (X + 10));  // the angle points at the target
   }
@@ -159,7 +160,7 @@ TEST(RayOptics, RefractedPathTakesTheLeastTime) {
       for (int j = 1; j <= 20; ++j) t += K(L.K, 11 - j) * std::hypot(px[j] - px[j - 1], 1.0);
       return t;
     };
-    EXPECT_NEAR(lightTime(x), r.Time, 1e-12 * r.Time);
+    EXPECT_NEAR(lightTime(x), r.Time.v, 1e-12 * r.Time.v);
     for (int j = 1; j < 20; ++j) {
       for (double eps : {-1e-3, 1e-3}) {
         std::vector<double> moved = x;
@@ -192,7 +193,7 @@ TEST(RayOptics, RayAimedLeftIsTheMirrorImageOfTheRayAimedRight) {
       reflections += L.Ray1.Dir != d;
       EXPECT_NEAR(at(L.Ray1.Xc, b) + 10, -(at(L.Ray2.Xc, b) + 10), 1e-9);  // rounding near -10
       EXPECT_EQ(at(L.Ray1.SinFi, b), -at(L.Ray2.SinFi, b));
-      EXPECT_NEAR(L.Ray1.Time, L.Ray2.Time, 1e-12 * L.Ray2.Time);
+      EXPECT_NEAR(L.Ray1.Time.v, L.Ray2.Time.v, 1e-12 * L.Ray2.Time.v);
       MoveRayCounters(L);
     }
     EXPECT_EQ(L.Ray1.Layer, L.Ray2.Layer);

@@ -13,6 +13,7 @@
 #include "core/memory_panel.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
@@ -340,7 +341,7 @@ TEST_F(PreviewTest, FaultInTheFieldCurveShowsError) {
 TEST_F(PreviewTest, RefusedStartStillDrawsWithTheGuidesOfTheLastStart) {
   ClickButton(m, p, Button{1});
   ClickButton(m, p, Button{2});
-  const double R2 = m.R2, X20 = m.X20;
+  const double R2 = m.R2.v, X20 = m.X20.v;
   ASSERT_GT(R2, 0);
   preview();
   EXPECT_EQ(m.R2, R2);

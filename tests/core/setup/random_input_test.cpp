@@ -6,12 +6,12 @@
 #include <set>
 
 #include "core/setup/guides.h"
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 const std::set<std::string>& startMessages() {
   static const std::set<std::string> messages = {
@@ -54,11 +54,11 @@ class RandomInput : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomInput, EndsInSuccessOrAKnownMessage) {
   std::mt19937 rng(GetParam());
-  Window w;
+  Scenario w;
   w.start();
-  std::string fileBefore = w.dataFile();
+  std::string fileBefore = w.dataFileText();
   for (int round = 0; round < 150; ++round) {
-    Window& win = w;
+    Scenario& win = w;
     // Most fields keep a sensible value, a few get random text; sometimes all do.
     bool wild = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
     for (int f : kStartFields)
@@ -71,7 +71,7 @@ TEST_P(RandomInput, EndsInSuccessOrAKnownMessage) {
     win.start();
     for (const auto& msg : win.p.messages())
       EXPECT_TRUE(startMessages().count(msg.text)) << "unexpected message: " << msg.text;
-    std::string file = win.dataFile();
+    std::string file = win.dataFileText();
     ASSERT_EQ(file.compare(0, fileBefore.size(), fileBefore), 0) << "earlier content changed";
     ASSERT_TRUE(file.empty() || file.ends_with("\r\n")) << "only whole lines";
     fileBefore = file;

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
-double number(const Window& w, int field) { return readNumber(w.text(field), {}); }
+double number(const Scenario& w, int field) { return readNumber(w.text(field), {}); }
 
 TEST(SplitStartSpeed, AlongTheLineAfterADefaultStart) {
-  Window w;
+  Scenario w;
   w.start();
   w.set(25, "2").click(12);
   EXPECT_NEAR(number(w, 7), 1.68730, 5e-6);
@@ -33,19 +33,19 @@ TEST(SplitStartSpeed, AlongTheLineAfterADefaultStart) {
 struct OptionCase {
   const char* name;
   int option;
-  double Model::*inclination;
+  Real Model::*inclination;
 };
 
 class SplitAlong : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(SplitAlong, SelectedTrajectory) {
-  Window w;
+  Scenario w;
   w.start();
   w.set(25, "3").option(GetParam().option).click(12);
-  double phi = w.m.*GetParam().inclination;
-  EXPECT_NEAR(w.m.VXn, std::cos(phi) * 3, 1e-15);
-  EXPECT_NEAR(w.m.VYn, std::sin(phi) * 3, 1e-15);
-  EXPECT_EQ(w.text(7), formatNumber(w.m.VXn, {}));
+  double phi = (w.m.*GetParam().inclination).v;
+  EXPECT_NEAR(w.m.VXn.v, std::cos(phi) * 3, 1e-15);
+  EXPECT_NEAR(w.m.VYn.v, std::sin(phi) * 3, 1e-15);
+  EXPECT_EQ(w.text(7), formatNumber(w.m.VXn.v, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitStartSpeed, ZeroSpeedTakesTheTypedComponents) {
-  Window w;
+  Scenario w;
   w.set(25, "0").set(7, "3").set(8, "4").click(12);
   EXPECT_EQ(w.text(25), "5");
   // Before any start every inclination is 0: the whole speed goes along X.
@@ -65,20 +65,20 @@ TEST(SplitStartSpeed, ZeroSpeedTakesTheTypedComponents) {
 }
 
 TEST(SplitStartSpeed, StandardArcSendsTheMassStraightDown) {
-  Window w;
+  Scenario w;
   w.start();
   w.set(25, "2").option(4).click(12);
-  EXPECT_NEAR(w.m.VXn, 0, 1e-9);
-  EXPECT_NEAR(w.m.VYn, -2, 1e-15);
+  EXPECT_NEAR(w.m.VXn.v, 0, 1e-9);
+  EXPECT_NEAR(w.m.VYn.v, -2, 1e-15);
 }
 
 TEST(SplitStartSpeed, TextThatDoesNotConvertChangesNothing) {
   for (auto [speed, vx] : {std::pair{"abc", "0"}, std::pair{"0", "x"}}) {
-    Window w;
+    Scenario w;
     w.set(25, speed).set(7, vx).set(8, "4");
     w.m.V0 = 7;
     w.click(12);
-    EXPECT_EQ(w.messageTexts(), std::vector<std::string>{"Введите правильно данные"});
+    EXPECT_EQ(w.messages(), std::vector<std::string>{"Введите правильно данные"});
     EXPECT_EQ(w.m.V0, 7);
     EXPECT_EQ(w.text(7), vx);
     EXPECT_EQ(w.text(25), speed);
@@ -87,12 +87,12 @@ TEST(SplitStartSpeed, TextThatDoesNotConvertChangesNothing) {
 }
 
 TEST(SplitStartSpeed, TheNextStartReadsTheSplitVelocity) {
-  Window w;
+  Scenario w;
   w.start();
   w.set(25, "2").click(12);
   w.start();
-  EXPECT_NEAR(w.m.Sv[15], 1.68730, 5e-6) << "the free trajectory starts with the split velocity";
-  EXPECT_NEAR(w.m.V0, 2, 1e-14);
+  EXPECT_NEAR(w.m.Sv[15].v, 1.68730, 5e-6) << "the free trajectory starts with the split velocity";
+  EXPECT_NEAR(w.m.V0.v, 2, 1e-14);
 }
 
 }  // namespace

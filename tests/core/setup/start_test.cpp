@@ -14,12 +14,12 @@
 #include <tuple>
 #include <unistd.h>
 
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 constexpr const char* kBadInput = "Введите правильно данные";
 
@@ -33,7 +33,7 @@ struct ValueCase {
 class DefaultStart : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(DefaultStart, Value) {
-  Window w;
+  Scenario w;
   w.start();
   ASSERT_TRUE(w.p.messages().empty());
   const auto& c = GetParam();
@@ -46,72 +46,72 @@ TEST_P(DefaultStart, Value) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DefaultStart,
     ::testing::Values(
-        ValueCase{"m1", [](const Model& m) { return m.m1; }, 1, 1e-15},
-        ValueCase{"m2", [](const Model& m) { return m.m2; }, 5.976e24, 1e10},
-        ValueCase{"q1", [](const Model& m) { return m.q1; }, -5e-4, 1e-18},
-        ValueCase{"q2", [](const Model& m) { return m.q2; }, 5e-4, 1e-18},
-        ValueCase{"Rz", [](const Model& m) { return m.Rz; }, 6.378e6, 1e-8},
-        ValueCase{"FmZ", [](const Model& m) { return m.FmZ; }, 9.79868, 5e-6},
-        ValueCase{"FqZ", [](const Model& m) { return m.FqZ; }, 5.5311e-11, 5e-16},
-        ValueCase{"LRn", [](const Model& m) { return m.LRn; }, 6.378009e6, 0.5},
-        ValueCase{"Fmn", [](const Model& m) { return m.Fmn; }, 9.79865, 5e-6},
-        ValueCase{"FXf", [](const Model& m) { return m.FXf; }, 1.3827e-5, 5e-10},
-        ValueCase{"FYf", [](const Model& m) { return m.FYf; }, -9.79865, 5e-6},
-        ValueCase{"Dev1", [](const Model& m) { return m.Dev[1]; }, -0.0082666, 5e-8},
-        ValueCase{"X1", [](const Model& m) { return m.Sv[1]; }, -9.0044383, 5e-8},
-        ValueCase{"Y1", [](const Model& m) { return m.Sv[6]; }, 8.9930258, 5e-8},
-        ValueCase{"EC1_1", [](const Model& m) { return m.EC1[1]; }, 0.034169, 5e-7},
-        ValueCase{"DevPrev1IsItsMagnitude", [](const Model& m) { return m.DevPrev[1]; }, 0.0082666, 5e-8},
-        ValueCase{"Em0_5", [](const Model& m) { return m.Em0[5]; }, 88.188, 5e-4},
+        ValueCase{"m1", [](const Model& m) { return m.m1.v; }, 1, 1e-15},
+        ValueCase{"m2", [](const Model& m) { return m.m2.v; }, 5.976e24, 1e10},
+        ValueCase{"q1", [](const Model& m) { return m.q1.v; }, -5e-4, 1e-18},
+        ValueCase{"q2", [](const Model& m) { return m.q2.v; }, 5e-4, 1e-18},
+        ValueCase{"Rz", [](const Model& m) { return m.Rz.v; }, 6.378e6, 1e-8},
+        ValueCase{"FmZ", [](const Model& m) { return m.FmZ.v; }, 9.79868, 5e-6},
+        ValueCase{"FqZ", [](const Model& m) { return m.FqZ.v; }, 5.5311e-11, 5e-16},
+        ValueCase{"LRn", [](const Model& m) { return m.LRn.v; }, 6.378009e6, 0.5},
+        ValueCase{"Fmn", [](const Model& m) { return m.Fmn.v; }, 9.79865, 5e-6},
+        ValueCase{"FXf", [](const Model& m) { return m.FXf.v; }, 1.3827e-5, 5e-10},
+        ValueCase{"FYf", [](const Model& m) { return m.FYf.v; }, -9.79865, 5e-6},
+        ValueCase{"Dev1", [](const Model& m) { return m.Dev[1].v; }, -0.0082666, 5e-8},
+        ValueCase{"X1", [](const Model& m) { return m.Sv[1].v; }, -9.0044383, 5e-8},
+        ValueCase{"Y1", [](const Model& m) { return m.Sv[6].v; }, 8.9930258, 5e-8},
+        ValueCase{"EC1_1", [](const Model& m) { return m.EC1[1].v; }, 0.034169, 5e-7},
+        ValueCase{"DevPrev1IsItsMagnitude", [](const Model& m) { return m.DevPrev[1].v; }, 0.0082666, 5e-8},
+        ValueCase{"Em0_5", [](const Model& m) { return m.Em0[5].v; }, 88.188, 5e-4},
         // Independent: the work of the inverse-square attraction over 9 m above the zero level.
-        ValueCase{"Em0_5_Work", [](const Model& m) { return m.Em0[5]; },
+        ValueCase{"Em0_5_Work", [](const Model& m) { return m.Em0[5].v; },
                   66.7e-12 * 5.976e24 * (1 / 6.378e6 - 1 / std::hypot(9.0, 6.378e6 + 9)), 1e-6},
-        ValueCase{"E0_5", [](const Model& m) { return m.E0[5] - m.Em0[5] - m.Eq0[5]; }, 0, 1e-12},
-        ValueCase{"FreeX", [](const Model& m) { return m.Sv[5]; }, -9, 0},
-        ValueCase{"FreeY", [](const Model& m) { return m.Sv[10]; }, 9, 0},
-        ValueCase{"FreeDev", [](const Model& m) { return m.Dev[5]; }, 0, 0},
-        ValueCase{"Time", [](const Model& m) { return m.T; }, 0, 0},
+        ValueCase{"E0_5", [](const Model& m) { return m.E0[5].v - m.Em0[5].v - m.Eq0[5].v; }, 0, 1e-12},
+        ValueCase{"FreeX", [](const Model& m) { return m.Sv[5].v; }, -9, 0},
+        ValueCase{"FreeY", [](const Model& m) { return m.Sv[10].v; }, 9, 0},
+        ValueCase{"FreeDev", [](const Model& m) { return m.Dev[5].v; }, 0, 0},
+        ValueCase{"Time", [](const Model& m) { return m.T.v; }, 0, 0},
         ValueCase{"StepsG", [](const Model& m) { return m.StepsG; }, 1, 0},
         ValueCase{"Active", [](const Model& m) { return m.Active[1] + m.Active[5]; }, 2, 0},
-        ValueCase{"Rz2", [](const Model& m) { return m.Rz2; }, 6.378e6, 1e-8},
-        ValueCase{"MxInv", [](const Model& m) { return m.MxInv; }, 0.5, 0},
-        ValueCase{"Dt", [](const Model& m) { return m.Dt; }, 0.005, 0}),
+        ValueCase{"Rz2", [](const Model& m) { return m.Rz2.v; }, 6.378e6, 1e-8},
+        ValueCase{"MxInv", [](const Model& m) { return m.MxInv.v; }, 0.5, 0},
+        ValueCase{"Dt", [](const Model& m) { return m.Dt.v; }, 0.005, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
-  Window w;
+  Scenario w;
   w.start();
   // g at the Earth's radius with G = 66.7e-12 and the Earth's mass
-  EXPECT_NEAR(w.m.FmZ, 66.7e-12 * 5.976e24 / (6.378e6 * 6.378e6), 1e-12);
+  EXPECT_NEAR(w.m.FmZ.v, 66.7e-12 * 5.976e24 / (6.378e6 * 6.378e6), 1e-12);
   EXPECT_EQ(w.m.Ggrav, 1e-12 * 66.7);
 }
 
 TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
-  Window w;
+  Scenario w;
   w.set(7, "1").set(8, "-0.5").start();  // with a start speed, so the arc's centripetal term counts
   const Model& m = w.m;
   double V0 = std::hypot(1.0, -0.5);
   struct Normal { double phi, x0, y0; int i; };
-  for (const Normal& g : {Normal{m.fi1, m.Xn, m.Yn, 1}, Normal{m.fiT2, m.Xn2, m.Yn2, 2}, Normal{m.fi3, m.Xn, m.Yn, 3}}) {
+  for (const Normal& g : {Normal{m.fi1.v, m.Xn.v, m.Yn.v, 1}, Normal{m.fiT2.v, m.Xn2.v, m.Yn2.v, 2}, Normal{m.fi3.v, m.Xn.v, m.Yn.v, 3}}) {
     // Elastic force C1·Dev along the normal balances the normal part of the applied force.
-    double normalForce = std::cos(g.phi) * (m.FYf + 0) - std::sin(g.phi) * (m.FXf + 0);
-    EXPECT_NEAR(m.C1 * m.Dev[g.i], normalForce, 1e-12) << g.i;
-    EXPECT_NEAR(std::hypot(m.Sv[g.i] - g.x0, m.Sv[g.i + 5] - g.y0), std::fabs(m.Dev[g.i]), 1e-12) << g.i;
-    EXPECT_EQ(m.Sv[g.i + 10], 1);
-    EXPECT_EQ(m.Sv[g.i + 15], -0.5);
+    double normalForce = std::cos(g.phi) * (m.FYf.v + 0) - std::sin(g.phi) * (m.FXf.v + 0);
+    EXPECT_NEAR(m.C1.v * m.Dev[g.i].v, normalForce, 1e-12) << g.i;
+    EXPECT_NEAR(std::hypot(m.Sv[g.i].v - g.x0, m.Sv[g.i + 5].v - g.y0), std::fabs(m.Dev[g.i].v), 1e-12) << g.i;
+    EXPECT_EQ(m.Sv[g.i + 10].v, 1);
+    EXPECT_EQ(m.Sv[g.i + 15].v, -0.5);
   }
   EXPECT_EQ(m.DevPrev[2], -m.Dev[2]);
   // The arc: radial, with the centripetal force of the start speed.
-  double radial = std::cos(m.fiN4) * m.FXf + std::sin(m.fiN4) * m.FYf + m.m1 * V0 * V0 / m.R4;
-  EXPECT_NEAR(m.C1 * m.Dev[4], radial, 1e-12);
-  EXPECT_NEAR(m.Sv[4], m.Xn + std::cos(m.fiN4) * m.Dev[4], 1e-15);
+  double radial = std::cos(m.fiN4.v) * m.FXf.v + std::sin(m.fiN4.v) * m.FYf.v + m.m1.v * V0 * V0 / m.R4.v;
+  EXPECT_NEAR(m.C1.v * m.Dev[4].v, radial, 1e-12);
+  EXPECT_NEAR(m.Sv[4].v, m.Xn.v + std::cos(m.fiN4.v) * m.Dev[4].v, 1e-15);
   EXPECT_EQ(m.DevPrev[4], m.Dev[4]);
-  EXPECT_NEAR(m.Ev0, V0 * V0 / 2, 1e-15);
-  EXPECT_NEAR(m.E0[1], m.Ev0 + m.Em0[1] + m.Eq0[1] + m.C1 * m.Dev[1] * m.Dev[1] / 2, 1e-12);
+  EXPECT_NEAR(m.Ev0.v, V0 * V0 / 2, 1e-15);
+  EXPECT_NEAR(m.E0[1].v, m.Ev0.v + m.Em0[1].v + m.Eq0[1].v + m.C1.v * m.Dev[1].v * m.Dev[1].v / 2, 1e-12);
 }
 
 TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
-  Window w;
+  Scenario w;
   w.check(3, false).set(7, "2").start();
   EXPECT_EQ(w.m.Sv[3], -9);
   EXPECT_EQ(w.m.Sv[8], 9);
@@ -119,23 +119,23 @@ TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
   EXPECT_EQ(w.m.Dev[3], 0);
   EXPECT_EQ(w.m.EC1[3], 0);
   EXPECT_EQ(w.m.FX[3], 0) << "its force is not set";
-  EXPECT_NEAR(w.m.Em0[3], w.m.Em0[5], 1e-12);
-  EXPECT_NEAR(w.m.E0[3], 2.0 * 2.0 / 2 + w.m.Em0[3] + w.m.Eq0[3], 1e-12);
+  EXPECT_NEAR(w.m.Em0[3].v, w.m.Em0[5].v, 1e-12);
+  EXPECT_NEAR(w.m.E0[3].v, 2.0 * 2.0 / 2 + w.m.Em0[3].v + w.m.Eq0[3].v, 1e-12);
 }
 
 TEST(Start, IntervalsBelowOneBecomeOne) {
-  Window w;
+  Scenario w;
   w.set(55, "0").set(57, "-5").start();
   EXPECT_EQ(w.m.NCg, 1);
   EXPECT_EQ(w.m.NCf, 1);
-  Window v;
+  Scenario v;
   v.set(55, "2.5").set(57, "3.5").start();
   EXPECT_EQ(v.m.NCg, 2) << "half to even";
   EXPECT_EQ(v.m.NCf, 4);
 }
 
 TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
-  Window w;
+  Scenario w;
   w.start();
   // 21 + 21 grey lines and two axes; oscillogram: zero line, six rows, six columns.
   EXPECT_EQ(w.p.picture1().counts().line, 44);
@@ -152,7 +152,7 @@ TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
 }
 
 TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
-  Window plane;
+  Scenario plane(/*keepCalls=*/true);
   plane.option(5).start();
   ASSERT_TRUE(plane.p.messages().empty());
   const auto& calls = plane.p.picture1().calls();
@@ -162,25 +162,25 @@ TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
   EXPECT_DOUBLE_EQ(line.b, -6.378e6 * 0.5);
   EXPECT_EQ(calls.back().c, 0.2);
 
-  Window two;
+  Scenario two;
   two.check(17, true).start();
   ASSERT_TRUE(two.p.messages().empty());
   EXPECT_EQ(two.p.picture1().counts().circle, 4);
   // Zero levels of both bodies at half their distance, Rz·sqrt(1 + KRz3²)/2.
-  EXPECT_NEAR(two.m.Rz2, 6.378e6 * std::sqrt(5.0) / 2, 1e-6);
+  EXPECT_NEAR(two.m.Rz2.v, 6.378e6 * std::sqrt(5.0) / 2, 1e-6);
   EXPECT_EQ(two.m.Rz3, two.m.Rz2);
   EXPECT_EQ(two.m.m3, two.m.m2);
   double d2 = std::hypot(9.0, 6.378e6 + 9), d3 = std::hypot(2 * 6.378e6 + 9, 9.0);
   double G = 66.7e-12, m2 = 5.976e24;
-  EXPECT_NEAR(two.m.Em0[1], G * m2 * (1 / two.m.Rz2 - 1 / d2) + G * m2 * (1 / two.m.Rz3 - 1 / d3), 1e-6);
+  EXPECT_NEAR(two.m.Em0[1].v, G * m2 * (1 / two.m.Rz2.v - 1 / d2) + G * m2 * (1 / two.m.Rz3.v - 1 / d3), 1e-6);
   // Em keeps the single-body start value of its own displaced position.
-  EXPECT_NEAR(two.m.Em[5], G * m2 * (1 / 6.378e6 - 1 / d2), 1e-6);
+  EXPECT_NEAR(two.m.Em[5].v, G * m2 * (1 / 6.378e6 - 1 / d2), 1e-6);
   EXPECT_NE(two.m.Em[5], two.m.Em0[5]);
 }
 
 struct StopCase {
   const char* name;
-  std::function<void(Window&)> arrange;
+  std::function<void(Scenario&)> arrange;
   std::string message;
   bool gridsDrawn;
 };
@@ -189,12 +189,12 @@ class StartStop : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(StartStop, ShowsItsMessageAndStartsNothing) {
   const auto& c = GetParam();
-  Window w;
+  Scenario w;
   c.arrange(w);
   w.start();
-  ASSERT_EQ(w.messageTexts(), std::vector<std::string>{c.message});
+  ASSERT_EQ(w.messages(), std::vector<std::string>{c.message});
   EXPECT_FALSE(w.p.timerOn());
-  EXPECT_EQ(w.dataFile(), "");
+  EXPECT_EQ(w.dataFileText(), "");
   EXPECT_EQ(w.p.picture1().counts().line > 0, c.gridsDrawn);
   EXPECT_EQ(w.m.StartMode, 1);
 }
@@ -203,53 +203,53 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, StartStop,
     ::testing::Values(
         StopCase{"PlaneFieldStartBelowThePlane",
-                 [](Window& w) { w.option(5).set(10, "-6378000"); },
+                 [](Scenario& w) { w.option(5).set(10, "-6378000"); },
                  "В плоском поле Yn должно быть выше -Rz", false},
-        StopCase{"StartNotLeftOfEnd", [](Window& w) { w.set(9, "9"); }, "Xn должно быть всегда меньше Xk", false},
+        StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(9, "9"); }, "Xn должно быть всегда меньше Xk", false},
         StopCase{"ConstFieldAtTheCentre",
-                 [](Window& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
+                 [](Scenario& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
                  "Вариант плоского поля при Yn <= -Rz не возможен", true},
         StopCase{"MassThreeOutsideItsField",
-                 [](Window& w) { w.check(17, true).option(5); },
+                 [](Scenario& w) { w.check(17, true).option(5); },
                  "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
     ::testing::Values(
-        StopCase{"NotANumber", [](Window& w) { w.set(1, "abc"); }, kBadInput, false},
+        StopCase{"NotANumber", [](Scenario& w) { w.set(1, "abc"); }, kBadInput, false},
         // Every acceleration divides by m1.
-        StopCase{"MassOneZero", [](Window& w) { w.set(1, "0"); }, kBadInput, false},
-        StopCase{"MassOneRoundsToZero", [](Window& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
-        StopCase{"EmptyField", [](Window& w) { w.set(9, ""); }, kBadInput, false},
-        StopCase{"ExponentOutOfSixteenBits", [](Window& w) { w.set(21, "40000"); }, kBadInput, false},
-        StopCase{"HugeExponentOverflows", [](Window& w) { w.set(21, "400"); }, kBadInput, false},
-        StopCase{"ViewScaleZero", [](Window& w) { w.set(29, "0"); }, kBadInput, false},
-        StopCase{"ValueScaleZero", [](Window& w) { w.set(3, "0"); }, kBadInput, false},
-        StopCase{"ZeroRadiusOfTheZeroLevel", [](Window& w) { w.set(13, "0"); }, kBadInput, true},
-        StopCase{"ZeroStiffnessWithAGuide", [](Window& w) { w.set(4, "0"); }, kBadInput, true},
-        StopCase{"StepNotANumber", [](Window& w) { w.set(54, "x"); }, kBadInput, true},
-        StopCase{"IntervalOutOfSixteenBits", [](Window& w) { w.set(55, "1e6"); }, kBadInput, true},
+        StopCase{"MassOneZero", [](Scenario& w) { w.set(1, "0"); }, kBadInput, false},
+        StopCase{"MassOneRoundsToZero", [](Scenario& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
+        StopCase{"EmptyField", [](Scenario& w) { w.set(9, ""); }, kBadInput, false},
+        StopCase{"ExponentOutOfSixteenBits", [](Scenario& w) { w.set(21, "40000"); }, kBadInput, false},
+        StopCase{"HugeExponentOverflows", [](Scenario& w) { w.set(21, "400"); }, kBadInput, false},
+        StopCase{"ViewScaleZero", [](Scenario& w) { w.set(29, "0"); }, kBadInput, false},
+        StopCase{"ValueScaleZero", [](Scenario& w) { w.set(3, "0"); }, kBadInput, false},
+        StopCase{"ZeroRadiusOfTheZeroLevel", [](Scenario& w) { w.set(13, "0"); }, kBadInput, true},
+        StopCase{"ZeroStiffnessWithAGuide", [](Scenario& w) { w.set(4, "0"); }, kBadInput, true},
+        StopCase{"StepNotANumber", [](Scenario& w) { w.set(54, "x"); }, kBadInput, true},
+        StopCase{"IntervalOutOfSixteenBits", [](Scenario& w) { w.set(55, "1e6"); }, kBadInput, true},
         StopCase{"MassOneAtTheCentreOfMassTwo",
-                 [](Window& w) { w.check(2, false).check(3, false).check(4, false).set(9, "0").set(10, "-6378000"); },
+                 [](Scenario& w) { w.check(2, false).check(3, false).check(4, false).set(9, "0").set(10, "-6378000"); },
                  kBadInput, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, VarFieldAtTheCentreLevelGoesOn) {
-  Window w;
+  Scenario w;
   w.check(2, false).check(3, false).set(10, "-6378000").start();
   EXPECT_TRUE(w.p.messages().empty());
-  EXPECT_NEAR(w.m.LRn, 9, 1e-9);
+  EXPECT_NEAR(w.m.LRn.v, 9, 1e-9);
 }
 
 TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
-  Window w;
+  Scenario w;
   w.set(29, "4").start();
   ASSERT_EQ(w.m.MxInv, 0.25);
   w.p.setTimer(false);
   w.set(29, "0").set(18, "7").set(9, "-3").set(3, "8");
   w.start();
-  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{kBadInput});
+  EXPECT_EQ(w.messages(), std::vector<std::string>{kBadInput});
   EXPECT_EQ(w.m.Kj, 7) << "row 23 is stored";
   EXPECT_EQ(w.m.Xn, -3);
   EXPECT_EQ(w.m.MxInv, 0.25) << "row 24 failed: the old value stays";
@@ -258,7 +258,7 @@ TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
 }
 
 TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
-  Window w;
+  Scenario w;
   w.start();
   w.m.T = 3;
   w.set(9, "-4").start();
@@ -270,34 +270,34 @@ TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
 }
 
 TEST(Start, PreviewModeWritesNoHeaderAndLeavesTheTimer) {
-  Window w;
+  Scenario w;
   w.m.StartMode = 0;
   StartExperiment(w.m, w.p);
   EXPECT_EQ(w.m.StartMode, 1);
   EXPECT_FALSE(w.p.timerOn());
-  EXPECT_EQ(w.dataFile(), "");
+  EXPECT_EQ(w.dataFileText(), "");
   EXPECT_EQ(w.m.Sv[5], -9) << "the state is built all the same";
   EXPECT_EQ(w.p.picture1().counts().circle, 2);
 }
 
 TEST(HeaderRecord, ExactBytesAppendedPerRealStart) {
-  Window w;
+  Scenario w;
   w.start();
   const std::string header =
       "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    VXn= 0    VYn= 0    Rz= "
       "6378000\r\n";
-  EXPECT_EQ(w.dataFile(), header) << "written whether or not File is on";
+  EXPECT_EQ(w.dataFileText(), header) << "written whether or not File is on";
   w.set(7, "0.25").start();
-  EXPECT_EQ(w.dataFile(), header + "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
+  EXPECT_EQ(w.dataFileText(), header + "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
                                    "VXn= 0.25    VYn= 0    Rz= 6378000\r\n");
 }
 
 TEST(HeaderRecord, UsesTheDecimalComma) {
-  Window w(NumberFormat{','});
+  Scenario w(NumberFormat{','});
   w.start();
-  ASSERT_TRUE(w.p.messages().empty()) << w.messageTexts().front();
+  ASSERT_TRUE(w.p.messages().empty()) << w.messages().front();
   EXPECT_EQ(w.text(20), "-2,455");
-  EXPECT_NE(w.dataFile().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
+  EXPECT_NE(w.dataFileText().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
 }
 
 // A data folder the start cannot write into. The message names the file and the
@@ -332,15 +332,15 @@ TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {
   const auto& [c, fileOn] = GetParam();
   auto dir = c.make(base);
   if (!dir) GTEST_SKIP() << "this user can write into any folder";
-  Window w(NumberFormat{}, *dir);
+  Scenario w(NumberFormat{}, *dir);
   w.check(6, fileOn).start();
   const std::string expected = "Не удаётся записать файл данных " + (*dir / "kalvo.dat").string() + ": " + c.reason;
-  EXPECT_EQ(w.messageTexts(), std::vector<std::string>{expected});
+  EXPECT_EQ(w.messages(), std::vector<std::string>{expected});
   EXPECT_EQ(w.p.timerOn(), !fileOn);
-  const double T = w.m.T;
+  const double T = w.m.T.v;
   for (int n = 0; n < 3; ++n) TimerTick(w.m, w.p);
   EXPECT_EQ(w.m.T > T, !fileOn) << "the experiment runs only without records";
-  EXPECT_EQ(w.messageTexts().size(), 1u);
+  EXPECT_EQ(w.messages().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/setup/window_fixture.h"
+#include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
-using testing::Window;
+using testing::Scenario;
 
 TEST(WindowLoad, DefaultTexts) {
   const std::map<int, std::string> expected = {
@@ -17,18 +17,18 @@ TEST(WindowLoad, DefaultTexts) {
       {10, "9"},    {19, "9"},    {20, "-2.455"}, {24, "2"}, {25, "0.05"},  {29, "2"},   {30, "7"},
       {40, "10"},   {41, "3.1416"}, {50, "5"}, {51, "0.4"}, {54, "0.005"}, {55, "1"},   {57, "10"},
       {16, "0"},    {17, "0"},    {18, "0"}};
-  Window w;
+  Scenario w;
   for (int n : kTextFields) {
     auto it = expected.find(n);
     EXPECT_EQ(w.text(n), it == expected.end() ? "" : it->second) << "Text" << n;
   }
-  Window comma(NumberFormat{','});
+  Scenario comma(NumberFormat{','});
   EXPECT_EQ(comma.text(25), "0,05");
   EXPECT_EQ(comma.text(1), "1E-21");
 }
 
 TEST(WindowLoad, DefaultSwitches) {
-  Window w;
+  Scenario w;
   for (int c = 1; c <= kCheckBoxCount; ++c)
     EXPECT_EQ(w.p.checked(CheckBox{c}), c <= 5 || c == 18) << "Check" << c;
   std::set<int> on = {1, 6, 8, 11, 12, 17, 19};
@@ -43,7 +43,7 @@ TEST(WindowLoad, DefaultSwitches) {
 }
 
 TEST(WindowLoad, ConstantsAndBlankState) {
-  Window w;
+  Scenario w;
   EXPECT_EQ(w.m.Pi, 3.141592654);
   EXPECT_EQ(w.m.Ggrav, 1e-12 * 66.7);
   EXPECT_EQ(w.m.Kcoul, 9e9);
@@ -59,7 +59,7 @@ TEST(WindowLoad, ConstantsAndBlankState) {
 }
 
 TEST(WindowLoad, DfiButtonsHalveAndDoubleAndShowDfiAtOnce) {
-  Window w;
+  Scenario w;
   w.click(9);
   w.click(9);
   EXPECT_EQ(2 / w.m.DfiDiv, 0.00008);
