@@ -15,16 +15,16 @@ namespace {
 void unpackAndLand(Model& m, const Panel& p) {
   bool plane = p.selected(OptionButton{5});
   for (int i = 1; i <= 5; ++i) {
-    m.Xt[i] = m.Sv[i];
-    m.Yt[i] = m.Sv[i + 5];
-    m.VXt[i] = m.Sv[i + 10];
-    m.VYt[i] = m.Sv[i + 15];
+    m.Xt[i] = X(m.Sv, i);
+    m.Yt[i] = Y(m.Sv, i);
+    m.VXt[i] = VX(m.Sv, i);
+    m.VYt[i] = VY(m.Sv, i);
     m.FX[i] = 0;
     m.FY[i] = 0;
     if (plane && -0.99 * m.Rz >= m.Yt[i]) {
-      m.Sv[i + 5] = -m.Rz;
-      m.Sv[i + 10] = 0;
-      m.Sv[i + 15] = 0;
+      Y(m.Sv, i) = -m.Rz;
+      VX(m.Sv, i) = 0;
+      VY(m.Sv, i) = 0;
       m.Active[i] = 0;
     }
   }
@@ -68,10 +68,13 @@ void freeForce(Model& m, const Panel& p, const FieldLaw& law) {
 
 void derivatives(Model& m) {
   // From Sv after landing, so a landed trajectory has zero position derivatives.
-  for (int k = 1; k <= 10; ++k) m.DSv[k] = m.Sv[k + 10];
   for (int i = 1; i <= 5; ++i) {
-    m.DSv[i + 10] = m.FX[i] / m.m1;
-    m.DSv[i + 15] = m.FY[i] / m.m1;
+    X(m.DSv, i) = VX(m.Sv, i);
+    Y(m.DSv, i) = VY(m.Sv, i);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    VX(m.DSv, i) = m.FX[i] / m.m1;
+    VY(m.DSv, i) = m.FY[i] / m.m1;
   }
 }
 

@@ -73,10 +73,10 @@ bool rungeKutta(Model& m, Panel& p) {
 
 void unpackFinalState(Model& m) {
   for (int i = 1; i <= 5; ++i) {
-    m.Xt[i] = m.Sv[i];
-    m.Yt[i] = m.Sv[i + 5];
-    m.VXt[i] = m.Sv[i + 10];
-    m.VYt[i] = m.Sv[i + 15];
+    m.Xt[i] = X(m.Sv, i);
+    m.Yt[i] = Y(m.Sv, i);
+    m.VXt[i] = VX(m.Sv, i);
+    m.VYt[i] = VY(m.Sv, i);
   }
 }
 

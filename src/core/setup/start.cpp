@@ -70,10 +70,10 @@ void readStepping(Model& m, const Panel& p) {
 
 void placeAtStartPoint(Model& m) {
   for (int i = 1; i <= 5; ++i) {
-    m.Sv[i] = m.Xn;
-    m.Sv[i + 5] = m.Yn;
-    m.Sv[i + 10] = 0;
-    m.Sv[i + 15] = 0;
+    X(m.Sv, i) = m.Xn;
+    Y(m.Sv, i) = m.Yn;
+    VX(m.Sv, i) = 0;
+    VY(m.Sv, i) = 0;
     m.Xprev[i] = m.Xn;
     m.Yprev[i] = m.Yn;
     m.Excluded[i] = 0;
@@ -180,11 +180,11 @@ void placeOnGuides(Model& m, const Panel& p) {
     m.FY[i] = m.FYf + m.RY[5];
     Real phi = g.phi;
     m.Dev[i] = (cos(phi) * m.FY[i] - sin(phi) * m.FX[i]) / C1;
-    m.Sv[i] = g.x0 - sin(phi) * m.Dev[i];
-    m.Sv[i + 5] = g.y0 + cos(phi) * m.Dev[i];
+    X(m.Sv, i) = g.x0 - sin(phi) * m.Dev[i];
+    Y(m.Sv, i) = g.y0 + cos(phi) * m.Dev[i];
     m.DevPrev[i] = i == 2 ? -m.Dev[i] : abs(m.Dev[i]);
-    m.Sv[i + 10] = m.VXn;
-    m.Sv[i + 15] = m.VYn;
+    VX(m.Sv, i) = m.VXn;
+    VY(m.Sv, i) = m.VYn;
     m.EC1[i] = C1 * m.Dev[i] * m.Dev[i] / 2;
   }
   if (TakesPart(m, p, 4)) {
@@ -193,18 +193,18 @@ void placeOnGuides(Model& m, const Panel& p) {
     Real phi = m.fiN4;
     m.Fc4 = m.m1 * m.V0 * m.V0 / m.R4;
     m.Dev[4] = (cos(phi) * m.FX[4] + sin(phi) * m.FY[4] + m.Fc4) / C1;
-    m.Sv[4] = m.Xn + cos(phi) * m.Dev[4];
-    m.Sv[9] = m.Yn + sin(phi) * m.Dev[4];
+    X(m.Sv, 4) = m.Xn + cos(phi) * m.Dev[4];
+    Y(m.Sv, 4) = m.Yn + sin(phi) * m.Dev[4];
     m.DevPrev[4] = m.Dev[4];
-    m.Sv[14] = m.VXn;
-    m.Sv[19] = m.VYn;
+    VX(m.Sv, 4) = m.VXn;
+    VY(m.Sv, 4) = m.VYn;
     m.EC1[4] = C1 * m.Dev[4] * m.Dev[4] / 2;
   }
   if (p.checked(CheckBox{5})) {
-    m.Sv[5] = m.Xn;
-    m.Sv[10] = m.Yn;
-    m.Sv[15] = m.VXn;
-    m.Sv[20] = m.VYn;
+    X(m.Sv, 5) = m.Xn;
+    Y(m.Sv, 5) = m.Yn;
+    VX(m.Sv, 5) = m.VXn;
+    VY(m.Sv, 5) = m.VYn;
   }
 }
 
@@ -212,8 +212,8 @@ void placeOnGuides(Model& m, const Panel& p) {
 void startEnergies(Model& m, const Panel& p) {
   bool plane = p.selected(OptionButton{5});
   for (int i = 1; i <= 5; ++i) {
-    m.LRx = plane ? Real(0) : m.Sv[i];
-    m.LRy = m.Sv[i + 5] + m.Rz;
+    m.LRx = plane ? Real(0) : X(m.Sv, i);
+    m.LRy = Y(m.Sv, i) + m.Rz;
     m.LR[i] = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
     FieldEnergyStart(m, p, i, m.LR[i]);
     m.E0[i] = m.Ev0 + m.Em0[i] + m.Eq0[i] + m.EC1[i];
