@@ -13,7 +13,7 @@ namespace {
 // Unpacks the state of every trajectory and, in the plane field, lets those at or
 // below −0.99·Rz land on the plane through the centre of mass 2.
 void unpackAndLand(Model& m, const Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+  bool plane = p.selected(kPlaneField);
   for (int i = 1; i <= 5; ++i) {
     m.Xt[i] = X(m.Sv, i);
     m.Yt[i] = Y(m.Sv, i);
@@ -39,7 +39,7 @@ void storeField(Model& m, int i, const FieldAt& f) {
 // While "m3, q3" is on, mass 3 adds its pull and its distance and attractions
 // take the place of those of mass 2.
 void addMass3(Model& m, const Panel& p, int i) {
-  if (!p.checked(CheckBox{17})) return;
+  if (!p.checked(kMass3)) return;
   FieldAt f3 = Mass3Force(m, m.Xt[i], m.Yt[i]);
   m.FX[i] += f3.FX;
   m.FY[i] += f3.FY;

@@ -7,8 +7,8 @@
 namespace kalvo {
 
 FieldLaw readFieldLaw(const Panel& p) {
-  return FieldLaw{p.selected(OptionButton{5}), p.selected(OptionButton{16}), p.selected(OptionButton{11}),
-                  p.selected(OptionButton{19})};
+  return FieldLaw{p.selected(kPlaneField), p.selected(kConstLaw), p.selected(kDegree2),
+                  p.selected(kFalling)};
 }
 
 void FieldConstants(Model& m, const Panel& p) {
@@ -17,9 +17,9 @@ void FieldConstants(Model& m, const Panel& p) {
   m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
   m.KFq = 0;
   m.KFm = 0;
-  if (p.selected(OptionButton{16})) return;  // const: the zero-level forces everywhere
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
+  if (p.selected(kConstLaw)) return;  // const: the zero-level forces everywhere
+  bool degree1 = p.selected(kDegree1);
+  bool falling = p.selected(kFalling);
   if (degree1 && falling) {
     m.KFq = m.FqZ * Rz;
     m.KFm = m.FmZ * Rz;
@@ -120,9 +120,9 @@ void FieldEnergyStart(Model& m, const Panel& p, int i, Real L) {
   Real Rz = m.Rz;
   m.Eq0[i] = (L - Rz) * m.FqZ;
   m.Em0[i] = (L - Rz) * m.FmZ;
-  if (p.selected(OptionButton{16})) return;
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
+  if (p.selected(kConstLaw)) return;
+  bool degree1 = p.selected(kDegree1);
+  bool falling = p.selected(kFalling);
   if (degree1 && falling) {
     m.Eq0[i] = 0;
     m.Em0[i] = 0;
@@ -150,14 +150,14 @@ void twoBodyEnergyStep(Model& m, int i) {
 }  // namespace
 
 void FieldEnergyStep(Model& m, const Panel& p, int i) {
-  if (p.checked(CheckBox{17})) {
+  if (p.checked(kMass3)) {
     twoBodyEnergyStep(m, i);
     return;
   }
   Real LR = m.LR[i];
-  bool constant = !p.selected(OptionButton{17});
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
+  bool constant = !p.selected(kVarLaw);
+  bool degree1 = p.selected(kDegree1);
+  bool falling = p.selected(kFalling);
   if (!constant && degree1 && falling) {
     // Trapezoid rule over the step's change of distance.
     m.Eq[i] -= (m.Fq[i] + m.FqPrev[i]) * (m.LRprev[i] - LR) / 2;

@@ -174,7 +174,7 @@ void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y) {
     case 2: cycloidDeviation(m, X, Y); break;
     case 3:
       // The variant is read at every evaluation.
-      if (p.checked(CheckBox{13})) rotatedParabola(m, X, Y);
+      if (p.checked(kRotatedParabola)) rotatedParabola(m, X, Y);
       else standardParabola(m, X, Y);
       break;
     case 4: arcDeviation(m, X, Y); break;

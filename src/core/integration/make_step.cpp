@@ -81,10 +81,8 @@ void unpackFinalState(Model& m) {
 }
 
 int selectedTrajectory(const Panel& p) {
-  if (p.selected(OptionButton{2})) return 2;
-  if (p.selected(OptionButton{3})) return 3;
-  if (p.selected(OptionButton{4})) return 4;
-  if (p.selected(OptionButton{7})) return 5;
+  for (int i = 2; i <= 5; ++i)
+    if (p.selected(trajectoryShown(i))) return i;
   return 1;
 }
 
@@ -109,7 +107,7 @@ bool displayStep(Model& m, Panel& p) {
   WriteReadouts(m, p, s);
   p.readoutsWritten();
   // A trajectory left out of the run has nothing to record.
-  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
+  if (!p.checked(kDataFile) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);
 }

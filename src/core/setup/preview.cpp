@@ -29,7 +29,7 @@ void drawEndPoints(const Model& m, Panel& p) {
   Real xk = m.Xk * m.MxInv, yk = m.Yk * m.MxInv;
   p.picture1().circle(xn.v, yn.v, 0.2, kInk);
   p.picture1().circle(xk.v, yk.v, 0.2, kInk);
-  if (p.checked(CheckBox{1})) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
+  if (p.checked(trajectoryOn(1))) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
 }
 
 // The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
@@ -40,7 +40,7 @@ void cycloidPoint(const Model& m, Panel& p, int k) {
 
 // The rotated parabola is a function of x, the upright one a function of y.
 void parabolaPoint(const Model& m, Panel& p, int k) {
-  if (p.checked(CheckBox{13})) {
+  if (p.checked(kRotatedParabola)) {
     Real x = m.Xn + (m.Xk - m.Xn) * k / kCurvePoints;
     viewPoint(m, p, x, (x - m.X30) * m.K3 * (x - m.X30) + m.Y30);
   } else {
@@ -53,9 +53,9 @@ void drawGuides(const Model& m, Panel& p) {
   drawEndPoints(m, p);
   for (int k = 1; k <= kCurvePoints; ++k) {
     if (TakesPart(m, p, 2)) cycloidPoint(m, p, k);
-    if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
+    if (p.checked(trajectoryOn(3))) parabolaPoint(m, p, k);
   }
-  if (p.checked(CheckBox{4})) {
+  if (p.checked(trajectoryOn(4))) {
     Real cx = m.X40 * m.MxInv, cy = m.Y40 * m.MxInv, r = m.R4 * m.MxInv;
     // A negative fiB4 marks the piece that runs from fiB4 + 2·Pi, through the
     // direction 0, to fiA4: that is the piece between the two points the guide
@@ -76,9 +76,9 @@ struct FieldAtDistance {
 // The field laws of the normalised field at the distance r from the centre of
 // mass 2 (the height above the plane through it in the plane field).
 FieldAtDistance fieldAt(const Model& m, const Panel& p, Real r) {
-  if (p.selected(OptionButton{16})) return {m.FqZ, m.FmZ};  // const
-  bool degree2 = p.selected(OptionButton{11});
-  bool falling = p.selected(OptionButton{19});
+  if (p.selected(kConstLaw)) return {m.FqZ, m.FmZ};  // const
+  bool degree2 = p.selected(kDegree2);
+  bool falling = p.selected(kFalling);
   if (degree2 && falling) return {-m.Kcoul * m.q1 * m.q2 / r / r, m.Ggrav * m.m1 * m.m2 / r / r};
   if (degree2) return {m.KFq * r * r, m.KFm * r * r};
   if (falling) return {m.KFq / r, m.KFm / r};
@@ -98,7 +98,7 @@ void ratioPoint(const Model& m, Panel& p, Real F, Real FZ, Real h, Rgb colour) {
 // upper left corner, from the corner down to the zero level, as the ratio to the
 // zero-level force the field is normalised to: red electrostatic, blue gravitational.
 void drawFieldStrength(const Model& m, Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+  bool plane = p.selected(kPlaneField);
   Real Rz = m.Rz;
   Real Xc = -5 / m.MxInv, Yc = 5 / m.MxInv;
   Real cx = plane ? Real(0) : Xc;

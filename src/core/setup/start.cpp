@@ -81,10 +81,10 @@ void placeAtStartPoint(Model& m) {
 }
 
 void setUpGuides(Model& m, Panel& p) {
-  if (p.checked(CheckBox{1})) SetUpLine(m);
-  if (p.checked(CheckBox{2})) SetUpCycloid(m, p);
-  if (p.checked(CheckBox{3})) SetUpParabola(m, p);
-  if (p.checked(CheckBox{4})) SetUpArc(m, p);
+  if (p.checked(trajectoryOn(1))) SetUpLine(m);
+  if (p.checked(trajectoryOn(2))) SetUpCycloid(m, p);
+  if (p.checked(trajectoryOn(3))) SetUpParabola(m, p);
+  if (p.checked(trajectoryOn(4))) SetUpArc(m, p);
 }
 
 // Normalisation: every law gives, at the distance Rz from the centre of mass 2,
@@ -95,19 +95,19 @@ void normaliseField(Model& m, const Panel& p) {
   m.KFm = 0;
   Real Rz = m.Rz;
   m.LRy = m.Yn + Rz;
-  m.LRx = p.selected(OptionButton{5}) ? Real(0) : m.Xn;
+  m.LRx = p.selected(kPlaneField) ? Real(0) : m.Xn;
   m.LRn = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
   m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
   m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
   m.Fqn = m.FqZ;
   m.Fmn = m.FmZ;
-  bool constLaw = p.selected(OptionButton{16});
+  bool constLaw = p.selected(kConstLaw);
   bool aboveCentre = m.Yn / Rz + 1 > 0.01;
   if (constLaw && aboveCentre) return;  // const keeps the zero-level forces everywhere
   if (constLaw) throw Refusal{kConstBelow};
   Real r = m.LRn;
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
+  bool degree1 = p.selected(kDegree1);
+  bool falling = p.selected(kFalling);
   if (degree1 && falling) {
     m.KFq = m.FqZ * Rz;
     m.KFm = m.FmZ * Rz;
@@ -136,7 +136,7 @@ void startPointForce(Model& m, const Panel& p) {
   m.fiFn = m.fiF;
   m.FXf = c.X;
   m.FYf = c.Y;
-  if (!p.checked(CheckBox{17})) return;
+  if (!p.checked(kMass3)) return;
   FieldAt f3 = Mass3Force(m, m.Xn, m.Yn);
   m.FX3n = f3.FX;
   m.FY3n = f3.FY;
@@ -200,7 +200,7 @@ void placeOnGuides(Model& m, const Panel& p) {
     VY(m.Sv, 4) = m.VYn;
     m.EC1[4] = C1 * m.Dev[4] * m.Dev[4] / 2;
   }
-  if (p.checked(CheckBox{5})) {
+  if (p.checked(trajectoryOn(5))) {
     X(m.Sv, 5) = m.Xn;
     Y(m.Sv, 5) = m.Yn;
     VX(m.Sv, 5) = m.VXn;
@@ -210,7 +210,7 @@ void placeOnGuides(Model& m, const Panel& p) {
 
 // Potential and total energies at the start, for every trajectory.
 void startEnergies(Model& m, const Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+  bool plane = p.selected(kPlaneField);
   for (int i = 1; i <= 5; ++i) {
     m.LRx = plane ? Real(0) : X(m.Sv, i);
     m.LRy = Y(m.Sv, i) + m.Rz;
@@ -228,9 +228,9 @@ void startEnergies(Model& m, const Panel& p) {
 // With mass 3 the potential energies of both bodies count from the middle between
 // them; all five trajectories get those of the start point itself.
 void twoBodyStartEnergies(Model& m, const Panel& p) {
-  if (!p.checked(CheckBox{17})) return;
-  if (p.selected(OptionButton{5}) || p.selected(OptionButton{16}) || p.selected(OptionButton{10}) ||
-      p.selected(OptionButton{18}))
+  if (!p.checked(kMass3)) return;
+  if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) ||
+      p.selected(kGrowing))
     throw Refusal{kMass3Field};
   Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn;
   m.Rz2 = sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2;
@@ -256,7 +256,7 @@ bool appendHeader(const Model& m, Panel& p) {
     AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
     return true;
   } catch (const DataFileFailure& f) {
-    const bool logged = p.checked(CheckBox{6});
+    const bool logged = p.checked(kDataFile);
     if (logged) p.setTimer(false);
     p.message(f.message());
     return !logged;
@@ -267,11 +267,11 @@ void runStart(Model& m, Panel& p, bool realStart) {
   readParameters(m, p);
   m.m3 = m.m2;
   m.q3 = m.q2;
-  if (!p.checked(CheckBox{17})) {
+  if (!p.checked(kMass3)) {
     m.m3 = 0;
     m.q3 = 0;
   }
-  if (-m.Rz >= m.Yn && !p.selected(OptionButton{6})) throw Refusal{kPlaneBelow};
+  if (-m.Rz >= m.Yn && !p.selected(kSphereField)) throw Refusal{kPlaneBelow};
   if (m.Xn >= m.Xk) throw Refusal{kStartOrder};
   if (m.GraphsCleared != 1) {
     DrawViewGrid(p);
