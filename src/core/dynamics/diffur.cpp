@@ -12,8 +12,7 @@ namespace {
 
 // Unpacks the state of every trajectory and, in the plane field, lets those at or
 // below −0.99·Rz land on the plane through the centre of mass 2.
-void unpackAndLand(Model& m, const Panel& p) {
-  bool plane = p.selected(kPlaneField);
+void unpackAndLand(Model& m, bool plane) {
   for (int i = 1; i <= 5; ++i) {
     m.Xt[i] = X(m.Sv, i);
     m.Yt[i] = Y(m.Sv, i);
@@ -82,10 +81,10 @@ void derivatives(Model& m) {
 
 bool Diffur1(Model& m, Panel& p) {
   try {
-    unpackAndLand(m, p);
+    const FieldLaw law = readFieldLaw(p);
+    unpackAndLand(m, law.plane);
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;
-      FieldLaw law = readFieldLaw(p);
       if (i <= 4) guidedForce(m, p, law, i);
       else freeForce(m, p, law);
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/dynamics/diffur.h"
+#include "core/dynamics/field.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/integration/data_file.h"
@@ -125,8 +126,9 @@ void MakeStep(Model& m, Panel& p) {
     readScales(m, p);
     if (!rungeKutta(m, p)) return;
     unpackFinalState(m);
+    const FieldLaw energyLaw = readEnergyLaw(p);
     for (int i = 1; i <= 5; ++i)
-      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, i);
+      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, energyLaw, i);
     for (int i = 1; i <= 5; ++i)
       if (TakesPart(m, p, i)) IndicatorValues(m, p, i);
     if (m.StepsG >= m.NCg && !displayStep(m, p)) return;

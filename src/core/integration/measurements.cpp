@@ -78,11 +78,11 @@ bool EndConditionHolds(const Model& m, const Panel& p, int i) {
   return m.Yt[i] < m.Yk;  // "Y<Yk", also when nothing is selected
 }
 
-void MeasureTrajectory(Model& m, const Panel& p, int i) {
+void MeasureTrajectory(Model& m, const Panel& p, const FieldLaw& energyLaw, int i) {
   constraintRate(m, i);
   m.Vt[i] = sqrt(m.VXt[i] * m.VXt[i] + m.VYt[i] * m.VYt[i]);
   pathStep(m, i);
-  FieldEnergyStep(m, p, i);
+  FieldEnergyStep(m, energyLaw, p.checked(kMass3), i);
   energyBalance(m, i);
   runningIntegrals(m, i);
   arrival(m, p, i);

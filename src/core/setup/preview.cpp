@@ -1,5 +1,6 @@
 #include "core/setup/preview.h"
 
+#include "core/dynamics/field.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/setup/start.h"
@@ -73,16 +74,15 @@ struct FieldAtDistance {
   Real Fe, Fg;  // electrostatic and gravitational force, N
 };
 
-// The field laws of the normalised field at the distance r from the centre of
-// mass 2 (the height above the plane through it in the plane field).
-FieldAtDistance fieldAt(const Model& m, const Panel& p, Real r) {
-  if (p.selected(kConstLaw)) return {m.FqZ, m.FmZ};  // const
-  bool degree2 = p.selected(kDegree2);
-  bool falling = p.selected(kFalling);
-  if (degree2 && falling) return {-m.Kcoul * m.q1 * m.q2 / r / r, m.Ggrav * m.m1 * m.m2 / r / r};
-  if (degree2) return {m.KFq * r * r, m.KFm * r * r};
-  if (falling) return {m.KFq / r, m.KFm / r};
-  return {m.KFq * r, m.KFm * r};
+// The attractions of the normalised field at the distance r from the centre of
+// mass 2 (the height above the plane through it in the plane field), by the law
+// of the evaluations. One exception, kept on purpose: the point-body law forms
+// the gravitational force here as Ggrav·m1·m2/r², where the evaluations form
+// m1·m2·Ggrav/r²; the two products may differ in the last bit.
+FieldAtDistance fieldAt(const Model& m, const FieldLaw& law, Real r) {
+  Real Fe = ElectrostaticAttraction(m, law, r);
+  bool pointBody = !law.constant && law.degree2 && law.falling;
+  return {Fe, pointBody ? m.Ggrav * m.m1 * m.m2 / r / r : GravitationalAttraction(m, law, r)};
 }
 
 // A force ratio at the height h, drawn from the left edge of the view (ratio 0 at
@@ -98,18 +98,18 @@ void ratioPoint(const Model& m, Panel& p, Real F, Real FZ, Real h, Rgb colour) {
 // upper left corner, from the corner down to the zero level, as the ratio to the
 // zero-level force the field is normalised to: red electrostatic, blue gravitational.
 void drawFieldStrength(const Model& m, Panel& p) {
-  bool plane = p.selected(kPlaneField);
+  const FieldLaw law = readFieldLaw(p);
   Real Rz = m.Rz;
   Real Xc = -5 / m.MxInv, Yc = 5 / m.MxInv;
-  Real cx = plane ? Real(0) : Xc;
+  Real cx = law.plane ? Real(0) : Xc;
   Real cy = Yc + Rz;
   Real Lc = sqrt(cx * cx + cy * cy);
   Real a = atan(cx / cy);
   for (int k = 0; k <= 98; ++k) {
     Real r = Rz + (Lc - Rz) * (1 - Real(k) / 98);
-    Real x = plane ? Real(0) : sin(a) * r;
+    Real x = law.plane ? Real(0) : sin(a) * r;
     Real h = sqrt(r * r - x * x) - Rz;
-    FieldAtDistance f = fieldAt(m, p, r);
+    FieldAtDistance f = fieldAt(m, law, r);
     ratioPoint(m, p, f.Fe, m.FqZ, h, kRed);
     ratioPoint(m, p, f.Fg, m.FmZ, h, kBlue);
   }

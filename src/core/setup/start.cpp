@@ -89,44 +89,25 @@ void setUpGuides(Model& m, Panel& p) {
 
 // Normalisation: every law gives, at the distance Rz from the centre of mass 2,
 // the inverse-square force of the point mass m2 with point charge q2. Then the
-// attraction at the start point.
-void normaliseField(Model& m, const Panel& p) {
+// attraction at the start point. The field constants and the attraction of the
+// evaluations, in the start's order: a start that ends early (a fault, the
+// refusal) leaves no coefficients of the run before, and each value it did
+// compute.
+void normaliseField(Model& m, const FieldLaw& law) {
   m.KFq = 0;
   m.KFm = 0;
-  Real Rz = m.Rz;
-  m.LRy = m.Yn + Rz;
-  m.LRx = p.selected(kPlaneField) ? Real(0) : m.Xn;
+  m.LRy = m.Yn + m.Rz;
+  m.LRx = law.plane ? Real(0) : m.Xn;
   m.LRn = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
-  m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
-  m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
+  ZeroLevelForces(m);
   m.Fqn = m.FqZ;
   m.Fmn = m.FmZ;
-  bool constLaw = p.selected(kConstLaw);
-  bool aboveCentre = m.Yn / Rz + 1 > 0.01;
-  if (constLaw && aboveCentre) return;  // const keeps the zero-level forces everywhere
-  if (constLaw) throw Refusal{kConstBelow};
-  Real r = m.LRn;
-  bool degree1 = p.selected(kDegree1);
-  bool falling = p.selected(kFalling);
-  if (degree1 && falling) {
-    m.KFq = m.FqZ * Rz;
-    m.KFm = m.FmZ * Rz;
-    m.Fqn = m.KFq / r;
-    m.Fmn = m.KFm / r;
-  } else if (degree1) {
-    m.KFq = m.FqZ / Rz;
-    m.KFm = m.FmZ / Rz;
-    m.Fqn = m.KFq * r;
-    m.Fmn = m.KFm * r;
-  } else if (falling) {
-    m.Fqn = -m.Kcoul * m.q1 * m.q2 / r / r;
-    m.Fmn = m.m1 * m.m2 * m.Ggrav / r / r;
-  } else {
-    m.KFq = m.FqZ / Rz / Rz;
-    m.KFm = m.FmZ / Rz / Rz;
-    m.Fqn = r * (m.KFq * r);
-    m.Fmn = r * (m.KFm * r);
-  }
+  bool aboveCentre = m.Yn / m.Rz + 1 > 0.01;
+  if (law.constant && aboveCentre) return;  // const keeps the zero-level forces everywhere
+  if (law.constant) throw Refusal{kConstBelow};
+  LawCoefficients(m, law);
+  m.Fqn = ElectrostaticAttraction(m, law, m.LRn);
+  m.Fmn = GravitationalAttraction(m, law, m.LRn);
 }
 
 // The field force at the start point, pointing at the centre of mass 2 (vertical
@@ -209,13 +190,12 @@ void placeOnGuides(Model& m, const Panel& p) {
 }
 
 // Potential and total energies at the start, for every trajectory.
-void startEnergies(Model& m, const Panel& p) {
-  bool plane = p.selected(kPlaneField);
+void startEnergies(Model& m, const FieldLaw& law) {
   for (int i = 1; i <= 5; ++i) {
-    m.LRx = plane ? Real(0) : X(m.Sv, i);
+    m.LRx = law.plane ? Real(0) : X(m.Sv, i);
     m.LRy = Y(m.Sv, i) + m.Rz;
     m.LR[i] = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
-    FieldEnergyStart(m, p, i, m.LR[i]);
+    FieldEnergyStart(m, law, i, m.LR[i]);
     m.E0[i] = m.Ev0 + m.Em0[i] + m.Eq0[i] + m.EC1[i];
     m.LRprev[i] = m.LR[i];
     m.Eq[i] = m.Eq0[i];
@@ -280,13 +260,14 @@ void runStart(Model& m, Panel& p, bool realStart) {
   readStepping(m, p);
   placeAtStartPoint(m);
   setUpGuides(m, p);
-  normaliseField(m, p);
+  const FieldLaw law = readStartLaw(p);
+  normaliseField(m, law);
   startPointForce(m, p);
   resetRun(m);
   m.V0 = sqrt(m.VXn * m.VXn + m.VYn * m.VYn);
   m.Ev0 = m.m1 * m.V0 * m.V0 / 2;
   placeOnGuides(m, p);
-  startEnergies(m, p);
+  startEnergies(m, law);
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
   if (!realStart) return;  // a preview's start ends here
