@@ -14,6 +14,8 @@ FieldLaw readStartLaw(const Panel& p) {
   return {p.selected(kPlaneField), p.selected(kConstLaw), !p.selected(kDegree1), p.selected(kFalling)};
 }
 
+// The energies test "var" where the others test "const": on purpose, as the
+// header says; do not make the three alike.
 FieldLaw readEnergyLaw(const Panel& p) {
   return {p.selected(kPlaneField), !p.selected(kVarLaw), !p.selected(kDegree1), p.selected(kFalling)};
 }

@@ -59,7 +59,8 @@ void channelPoint(const Model& m, Panel& p, Real v, Rgb colour) {
 
 // The channels in the order of the switches beside the read-out rows, then
 // beside the indicator columns. The indicator channels always show the running
-// time integrals, except m1·V, which shows its path integral.
+// time integrals, except m1·V, which shows its path integral: deliberate, they
+// do not follow "время"/"путь" and m1·V is not the odd one out by mistake.
 void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
   struct Pair { CheckBox check; const PerTraj* a; const PerTraj* b; };
   const std::array<Pair, 8> channels = {{

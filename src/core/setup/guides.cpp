@@ -187,6 +187,8 @@ void SetUpParabola(Model& m, Panel& p) {
     m.Y30 = m.Yn;
     Real Y30 = m.Y30;
     m.K3 = (Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30));
+    // K3 is shown here and once more below, as the program writes it: a panel
+    // that follows the writes sees both, so neither is dropped.
     writeField(p, TextField{26}, m.K3.v);
     Y2p = Yn - 0.01;
     X2p = (Y2p - Y30) * m.K3 * (Y2p - Y30) + m.X30;

@@ -163,6 +163,8 @@ void placeOnGuides(Model& m, const Panel& p) {
     m.Dev[i] = (cos(phi) * m.FY[i] - sin(phi) * m.FX[i]) / C1;
     X(m.Sv, i) = g.x0 - sin(phi) * m.Dev[i];
     Y(m.Sv, i) = g.y0 + cos(phi) * m.Dev[i];
+    // The first deformation rate starts from this, and the program starts the
+    // cycloid from −Dev but the line and the parabola from |Dev|: keep both.
     m.DevPrev[i] = i == 2 ? -m.Dev[i] : abs(m.Dev[i]);
     VX(m.Sv, i) = m.VXn;
     VY(m.Sv, i) = m.VYn;
@@ -209,6 +211,9 @@ void startEnergies(Model& m, const FieldLaw& law) {
 // them; all five trajectories get those of the start point itself.
 void twoBodyStartEnergies(Model& m, const Panel& p) {
   if (!p.checked(kMass3)) return;
+  // "))var2-" is tested as none of "плоское", "const", "1", "+" selected, not
+  // through the start's law: the two differ for a pair with neither option
+  // selected, and each keeps its own test.
   if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) ||
       p.selected(kGrowing))
     throw Refusal{kMass3Field};
@@ -251,6 +256,9 @@ void runStart(Model& m, Panel& p, bool realStart) {
     m.m3 = 0;
     m.q3 = 0;
   }
+  // The plane field is tested here as "сфера" not selected, by the field law as
+  // "плоское" selected. They differ only for a pair with neither selected, and
+  // this test stays as it is.
   if (-m.Rz >= m.Yn && !p.selected(kSphereField)) throw Refusal{kPlaneBelow};
   if (m.Xn >= m.Xk) throw Refusal{kStartOrder};
   if (m.GraphsCleared != 1) {
