@@ -74,7 +74,7 @@ Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR) {
   return {GravitationalAttraction(m, law, LR), ElectrostaticAttraction(m, law, LR)};
 }
 
-Components pullComponents(Model& m, Real F, Real x, Real y) {
+Components PullComponents(Model& m, Real F, Real x, Real y) {
   // The ten-digit Pi makes cos(Pi/2) = -2.051e-10, not 0: kept on purpose, so a
   // vertical force has that tiny horizontal part.
   Real a = m.Pi / 2;
@@ -92,7 +92,7 @@ FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y) {
   m.LRx = law.plane ? Real(0) : X;
   Real LR = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
   Attraction a = FieldAttraction(m, law, LR);
-  Components c = pullComponents(m, a.Fm + a.Fq, m.LRx, m.LRy);
+  Components c = PullComponents(m, a.Fm + a.Fq, m.LRx, m.LRy);
   m.FXf = c.X;
   m.FYf = c.Y;
   return {LR, a.Fm, a.Fq, c.X, c.Y};
@@ -105,7 +105,7 @@ FieldAt Mass3Force(Model& m, Real X, Real Y) {
   // Mass 3 carries the mass and charge of mass 2.
   Real Fq3 = -m.Kcoul * m.q1 * m.q2 / LR3 / LR3;
   Real Fm3 = m.m1 * m.m2 * m.Ggrav / LR3 / LR3;
-  Components c = pullComponents(m, Fm3 + Fq3, m.LRx, m.LRy);
+  Components c = PullComponents(m, Fm3 + Fq3, m.LRx, m.LRy);
   return {LR3, Fm3, Fq3, c.X, c.Y};
 }
 

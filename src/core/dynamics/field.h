@@ -81,6 +81,6 @@ void FieldEnergyStep(Model& m, const FieldLaw& law, bool mass3, int i);
 struct Components {
   Real X, Y;
 };
-Components pullComponents(Model& m, Real F, Real x, Real y);
+Components PullComponents(Model& m, Real F, Real x, Real y);
 
 }  // namespace kalvo

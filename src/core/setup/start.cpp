@@ -113,7 +113,7 @@ void normaliseField(Model& m, const FieldLaw& law) {
 // The field force at the start point, pointing at the centre of mass 2 (vertical
 // in the plane field), and mass 3's force on top while it is switched on.
 void startPointForce(Model& m, const Panel& p) {
-  Components c = pullComponents(m, m.Fqn + m.Fmn, m.LRx, m.LRy);
+  Components c = PullComponents(m, m.Fqn + m.Fmn, m.LRx, m.LRy);
   m.fiFn = m.fiF;
   m.FXf = c.X;
   m.FYf = c.Y;
