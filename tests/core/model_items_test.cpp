@@ -1,10 +1,11 @@
 #include "core/model_items.h"
-#include "core/print_real.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
