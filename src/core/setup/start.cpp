@@ -88,11 +88,11 @@ void setUpGuides(Model& m, Panel& p) {
 }
 
 // Normalisation: every law gives, at the distance Rz from the centre of mass 2,
-// the inverse-square force of the point mass m2 with point charge q2. Then the
-// attraction at the start point. The field constants and the attraction of the
-// evaluations, in the start's order: a start that ends early (a fault, the
-// refusal) leaves no coefficients of the run before, and each value it did
-// compute.
+// the inverse-square force of the point mass m2 with point charge q2; then the
+// attraction at the start point. These are FieldConstants and the evaluations'
+// attraction, taken apart to keep the start's order: the coefficients are
+// cleared first, so a start that ends early (a fault, the const refusal) leaves
+// none of the run before, and each value is stored as soon as it is known.
 void normaliseField(Model& m, const FieldLaw& law) {
   m.KFq = 0;
   m.KFm = 0;
