@@ -47,14 +47,14 @@ void drawViewPoints(Model& m, Panel& p) {
     m.Ys[i] = m.Yt[i] * m.MxInv;
   }
   for (int i = 1; i <= 5; ++i)
-    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i].v, m.Ys[i].v, viewColour(p, i));
+    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
 }
 
 // One oscillogram point of value v at the current model time: T/Mt cm across,
 // v·MInv cm up.
 void channelPoint(const Model& m, Panel& p, Real v, Rgb colour) {
   Real x = m.T / m.Mt;
-  p.picture2().point(x.v, (v * m.MInv).v, colour);
+  p.picture2().point(x, v * m.MInv, colour);
 }
 
 // The channels in the order of the switches beside the read-out rows, then
@@ -85,7 +85,7 @@ void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
 void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
   if (m.Tk[i] != m.Tst) return;
   Real x = m.T / m.Mt;
-  p.picture2().line(x.v, -12, x.v, 12, colour);
+  p.picture2().line(x, -12, x, 12, colour);
 }
 
 void drawOscillogram(const Model& m, Panel& p) {

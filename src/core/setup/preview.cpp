@@ -22,15 +22,15 @@ constexpr int kCurvePoints = 500;
 
 // A model point in metres, drawn in view centimetres.
 void viewPoint(const Model& m, Panel& p, Real x, Real y) {
-  p.picture1().point((x * m.MxInv).v, (y * m.MxInv).v, kInk);
+  p.picture1().point(x * m.MxInv, y * m.MxInv, kInk);
 }
 
 void drawEndPoints(const Model& m, Panel& p) {
   Real xn = m.Xn * m.MxInv, yn = m.Yn * m.MxInv;
   Real xk = m.Xk * m.MxInv, yk = m.Yk * m.MxInv;
-  p.picture1().circle(xn.v, yn.v, 0.2, kInk);
-  p.picture1().circle(xk.v, yk.v, 0.2, kInk);
-  if (p.checked(trajectoryOn(1))) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
+  p.picture1().circle(xn, yn, 0.2, kInk);
+  p.picture1().circle(xk, yk, 0.2, kInk);
+  if (p.checked(trajectoryOn(1))) p.picture1().line(xn, yn, xk, yk, kInk);
 }
 
 // The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
@@ -66,7 +66,7 @@ void drawGuides(const Model& m, Panel& p) {
       from = m.fiB4 + m.Pi * 2;
       to = m.fiA4;
     }
-    p.picture1().arc(cx.v, cy.v, r.v, from.v, to.v, kInk);
+    p.picture1().arc(cx, cy, r, from, to, kInk);
   }
 }
 
@@ -91,7 +91,7 @@ void ratioPoint(const Model& m, Panel& p, Real F, Real FZ, Real h, Rgb colour) {
   if (FZ == 0) return;
   Real ratio = abs(F / FZ);
   if (ratio > 10) return;
-  p.picture1().point((ratio - 5).v, (h * m.MxInv).v, colour);
+  p.picture1().point(ratio - 5, h * m.MxInv, colour);
 }
 
 // The field strength along the line from the centre of mass 2 through the view's
