@@ -42,6 +42,47 @@ inline constexpr std::array<OptionFrame, 7> kOptionFrames = {{
     {"Frame8", {18, 19, 0, 0, 0}},  // sign of the degree
 }};
 
+// ---- the switches the model reads, by their captions ----
+
+// Frame1 "траектория": "1-прямая" … "5-нет", trajectory i = 1..5 takes part.
+constexpr CheckBox trajectoryOn(int i) { return CheckBox{i}; }
+inline constexpr CheckBox kDataFile{6};         // "File": records in the data file
+inline constexpr CheckBox kCycloidEndAngle{7};  // cycloid with the end angle fiK2 given
+// Beside the indicator headings "m1 * V", "T -- U", "T", "T + U": the average
+// instead of the integral, and the oscillogram channel of that indicator.
+inline constexpr CheckBox kIndicatorMV{8};
+inline constexpr CheckBox kIndicatorTmU{9};
+inline constexpr CheckBox kIndicatorT{10};
+inline constexpr CheckBox kIndicatorTpU{11};
+inline constexpr CheckBox kArcCentreGiven{12};   // arc with the centre abscissa X40 given
+inline constexpr CheckBox kRotatedParabola{13};  // parabola Y = Y30 + K3·(X30 − X)²
+inline constexpr CheckBox kAutoDn{14};           // layer indices by the law with Dn
+inline constexpr CheckBox kAutoPn{15};           // rays go on without asking
+inline constexpr CheckBox kArrivalXY{16};        // "X,Y": arrival position in two read-outs
+inline constexpr CheckBox kMass3{17};            // "m3, q3"
+// Oscillogram channels, in front of the read-out rows "X", "VX", "FX", "Fm".
+inline constexpr CheckBox kChannelXY{18};
+inline constexpr CheckBox kChannelV{19};
+inline constexpr CheckBox kChannelF{20};
+inline constexpr CheckBox kChannelFmFq{21};
+
+// Frame2: the trajectory i = 1..5 whose values the read-outs and the oscillogram
+// show ("1-прямая" … "4-дуга", then "5-" as Option7).
+constexpr OptionButton trajectoryShown(int i) { return OptionButton{i == 5 ? 7 : i}; }
+inline constexpr OptionButton kPlaneField{5};   // Frame3 "Поле": "плоское"
+inline constexpr OptionButton kSphereField{6};  //                "сфера"
+inline constexpr OptionButton kOverPath{9};     // Frame4 "Интеграл": "путь" (else "время")
+inline constexpr OptionButton kDegree1{10};     // Frame5 "Степень": "1"
+inline constexpr OptionButton kDegree2{11};     //                   "2"
+// Frame6 "Tmax ": the arrival condition.
+inline constexpr OptionButton kArrivalXAbove{12};  // "X>Xk"
+inline constexpr OptionButton kArrivalXBelow{13};  // "X<Xk"
+inline constexpr OptionButton kArrivalYAbove{14};  // "Y>Yk"
+inline constexpr OptionButton kConstLaw{16};    // Frame7 "Поле": "const"
+inline constexpr OptionButton kVarLaw{17};      //                "var"
+inline constexpr OptionButton kGrowing{18};     // Frame8: "+", the force grows with distance
+inline constexpr OptionButton kFalling{19};     //         "--", it falls
+
 bool isTextField(int n);
 const OptionFrame& frameOf(OptionButton o);
 

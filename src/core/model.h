@@ -8,7 +8,8 @@
 // Per-trajectory arrays are indexed by the trajectory number i = 1..5
 // (1 line, 2 cycloid, 3 parabola, 4 arc, 5 free motion); element 0 is unused.
 // The state vector Sv and its companions are indexed 1..20:
-// X(i) = Sv[i], Y(i) = Sv[i+5], VX(i) = Sv[i+10], VY(i) = Sv[i+15].
+// X(i) = Sv[i], Y(i) = Sv[i+5], VX(i) = Sv[i+10], VY(i) = Sv[i+15] (the accessors
+// below; DSv, Sv0 and Rk1..Rk4 are packed the same way).
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,15 @@ namespace kalvo {
 using PerTraj = std::array<Real, 6>;
 using StateVec = std::array<Real, 21>;
 using PerTraj16 = std::array<int16_t, 6>;
+
+constexpr Real& X(StateVec& s, int i) { return s[i]; }
+constexpr Real& Y(StateVec& s, int i) { return s[i + 5]; }
+constexpr Real& VX(StateVec& s, int i) { return s[i + 10]; }
+constexpr Real& VY(StateVec& s, int i) { return s[i + 15]; }
+constexpr const Real& X(const StateVec& s, int i) { return s[i]; }
+constexpr const Real& Y(const StateVec& s, int i) { return s[i + 5]; }
+constexpr const Real& VX(const StateVec& s, int i) { return s[i + 10]; }
+constexpr const Real& VY(const StateVec& s, int i) { return s[i + 15]; }
 
 struct Model {
   // ---- constants ----

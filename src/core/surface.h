@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/fault.h"
+
 namespace kalvo {
 
 // 24-bit colour, red in the low byte.
@@ -34,6 +36,12 @@ class Surface {
   // angle stands for its absolute value and also draws the radius to that end.
   void arc(double cx, double cy, double r, double a1, double a2, Rgb colour);
   void clear();
+
+  // The same for the model's checked numbers, which leave the check here.
+  void line(Real x1, Real y1, Real x2, Real y2, Rgb colour) { line(x1.v, y1.v, x2.v, y2.v, colour); }
+  void point(Real x, Real y, Rgb colour) { point(x.v, y.v, colour); }
+  void circle(Real cx, Real cy, Real r, Rgb colour) { circle(cx.v, cy.v, r.v, colour); }
+  void arc(Real cx, Real cy, Real r, Real a1, Real a2, Rgb colour) { arc(cx.v, cy.v, r.v, a1.v, a2.v, colour); }
 
   const UserRect& scale() const { return m_scale; }
 

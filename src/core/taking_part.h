@@ -7,7 +7,7 @@
 namespace kalvo {
 
 inline bool TakesPart(const Model& m, const Panel& p, int i) {
-  return p.checked(CheckBox{i}) && m.Excluded[i] == 0;
+  return p.checked(trajectoryOn(i)) && m.Excluded[i] == 0;
 }
 
 }  // namespace kalvo

@@ -1,5 +1,4 @@
 #include "core/model_items.h"
-#include "core/print_real.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "core/print_real.h"
 
 namespace kalvo {
 namespace {

@@ -17,9 +17,9 @@
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "core/numtext.h"
+#include "core/print_real.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
-#include "core/print_real.h"
 
 namespace kalvo::testing {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "io/trace.h"
 #include "core/print_real.h"
+#include "io/trace.h"
 
 namespace kalvo {
 namespace {

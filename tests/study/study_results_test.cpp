@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/memory_panel.h"
+#include "core/print_real.h"
 #include "core/setup/window_load.h"
 #include "study/study_results.h"
 #include "study/window_study.h"
-#include "core/print_real.h"
 
 namespace kalvo {
 namespace {

@@ -12,19 +12,18 @@ namespace {
 
 // Unpacks the state of every trajectory and, in the plane field, lets those at or
 // below −0.99·Rz land on the plane through the centre of mass 2.
-void unpackAndLand(Model& m, const Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+void unpackAndLand(Model& m, bool plane) {
   for (int i = 1; i <= 5; ++i) {
-    m.Xt[i] = m.Sv[i];
-    m.Yt[i] = m.Sv[i + 5];
-    m.VXt[i] = m.Sv[i + 10];
-    m.VYt[i] = m.Sv[i + 15];
+    m.Xt[i] = X(m.Sv, i);
+    m.Yt[i] = Y(m.Sv, i);
+    m.VXt[i] = VX(m.Sv, i);
+    m.VYt[i] = VY(m.Sv, i);
     m.FX[i] = 0;
     m.FY[i] = 0;
     if (plane && -0.99 * m.Rz >= m.Yt[i]) {
-      m.Sv[i + 5] = -m.Rz;
-      m.Sv[i + 10] = 0;
-      m.Sv[i + 15] = 0;
+      Y(m.Sv, i) = -m.Rz;
+      VX(m.Sv, i) = 0;
+      VY(m.Sv, i) = 0;
       m.Active[i] = 0;
     }
   }
@@ -39,7 +38,7 @@ void storeField(Model& m, int i, const FieldAt& f) {
 // While "m3, q3" is on, mass 3 adds its pull and its distance and attractions
 // take the place of those of mass 2.
 void addMass3(Model& m, const Panel& p, int i) {
-  if (!p.checked(CheckBox{17})) return;
+  if (!p.checked(kMass3)) return;
   FieldAt f3 = Mass3Force(m, m.Xt[i], m.Yt[i]);
   m.FX[i] += f3.FX;
   m.FY[i] += f3.FY;
@@ -68,10 +67,13 @@ void freeForce(Model& m, const Panel& p, const FieldLaw& law) {
 
 void derivatives(Model& m) {
   // From Sv after landing, so a landed trajectory has zero position derivatives.
-  for (int k = 1; k <= 10; ++k) m.DSv[k] = m.Sv[k + 10];
   for (int i = 1; i <= 5; ++i) {
-    m.DSv[i + 10] = m.FX[i] / m.m1;
-    m.DSv[i + 15] = m.FY[i] / m.m1;
+    X(m.DSv, i) = VX(m.Sv, i);
+    Y(m.DSv, i) = VY(m.Sv, i);
+  }
+  for (int i = 1; i <= 5; ++i) {
+    VX(m.DSv, i) = m.FX[i] / m.m1;
+    VY(m.DSv, i) = m.FY[i] / m.m1;
   }
 }
 
@@ -79,10 +81,10 @@ void derivatives(Model& m) {
 
 bool Diffur1(Model& m, Panel& p) {
   try {
-    unpackAndLand(m, p);
+    const FieldLaw law = readFieldLaw(p);
+    unpackAndLand(m, law.plane);
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;
-      FieldLaw law = readFieldLaw(p);
       if (i <= 4) guidedForce(m, p, law, i);
       else freeForce(m, p, law);
     }

@@ -7,40 +7,74 @@
 namespace kalvo {
 
 FieldLaw readFieldLaw(const Panel& p) {
-  return FieldLaw{p.selected(OptionButton{5}), p.selected(OptionButton{16}), p.selected(OptionButton{11}),
-                  p.selected(OptionButton{19})};
+  return {p.selected(kPlaneField), p.selected(kConstLaw), p.selected(kDegree2), p.selected(kFalling)};
 }
 
-void FieldConstants(Model& m, const Panel& p) {
-  Real Rz = m.Rz;
-  m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
-  m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
+FieldLaw readStartLaw(const Panel& p) {
+  return {p.selected(kPlaneField), p.selected(kConstLaw), !p.selected(kDegree1), p.selected(kFalling)};
+}
+
+// The energies test "var" where the others test "const": on purpose, as the
+// header says; do not make the three alike.
+FieldLaw readEnergyLaw(const Panel& p) {
+  return {p.selected(kPlaneField), !p.selected(kVarLaw), !p.selected(kDegree1), p.selected(kFalling)};
+}
+
+void ZeroLevelForces(Model& m) {
+  m.FqZ = -m.Kcoul * m.q1 * m.q2 / m.Rz / m.Rz;
+  m.FmZ = m.m1 * m.m2 * m.Ggrav / m.Rz / m.Rz;
+}
+
+void LawCoefficients(Model& m, const FieldLaw& law) {
   m.KFq = 0;
   m.KFm = 0;
-  if (p.selected(OptionButton{16})) return;  // const: the zero-level forces everywhere
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
-  if (degree1 && falling) {
+  if (law.constant) return;
+  Real Rz = m.Rz;
+  if (!law.degree2 && law.falling) {  // KF/LR
     m.KFq = m.FqZ * Rz;
     m.KFm = m.FmZ * Rz;
-  } else if (degree1) {
+  } else if (!law.degree2) {  // KF·LR
     m.KFq = m.FqZ / Rz;
     m.KFm = m.FmZ / Rz;
-  } else if (!falling) {
+  } else if (!law.falling) {  // KF·LR²
     m.KFq = m.FqZ / Rz / Rz;
     m.KFm = m.FmZ / Rz / Rz;
   }
 }
 
-Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR) {
-  if (law.constant) return {m.FmZ, m.FqZ};
-  if (law.degree2 && law.falling) return {m.m1 * m.m2 * m.Ggrav / LR / LR, -m.Kcoul * m.q1 * m.q2 / LR / LR};
-  if (law.degree2) return {m.KFm * LR * LR, m.KFq * LR * LR};
-  if (law.falling) return {m.KFm / LR, m.KFq / LR};
-  return {m.KFm * LR, m.KFq * LR};
+void FieldConstants(Model& m, const FieldLaw& law) {
+  ZeroLevelForces(m);
+  LawCoefficients(m, law);
 }
 
-Components pullComponents(Model& m, Real F, Real x, Real y) {
+namespace {
+
+// The var laws with a coefficient: KF·LR², KF/LR, KF·LR.
+Real coefficientLaw(const FieldLaw& law, Real KF, Real LR) {
+  if (law.degree2) return KF * LR * LR;
+  if (law.falling) return KF / LR;
+  return KF * LR;
+}
+
+}  // namespace
+
+Real GravitationalAttraction(const Model& m, const FieldLaw& law, Real LR) {
+  if (law.constant) return m.FmZ;
+  if (law.degree2 && law.falling) return m.m1 * m.m2 * m.Ggrav / LR / LR;
+  return coefficientLaw(law, m.KFm, LR);
+}
+
+Real ElectrostaticAttraction(const Model& m, const FieldLaw& law, Real LR) {
+  if (law.constant) return m.FqZ;
+  if (law.degree2 && law.falling) return -m.Kcoul * m.q1 * m.q2 / LR / LR;
+  return coefficientLaw(law, m.KFq, LR);
+}
+
+Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR) {
+  return {GravitationalAttraction(m, law, LR), ElectrostaticAttraction(m, law, LR)};
+}
+
+Components PullComponents(Model& m, Real F, Real x, Real y) {
   // The ten-digit Pi makes cos(Pi/2) = -2.051e-10, not 0: kept on purpose, so a
   // vertical force has that tiny horizontal part.
   Real a = m.Pi / 2;
@@ -58,7 +92,7 @@ FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y) {
   m.LRx = law.plane ? Real(0) : X;
   Real LR = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
   Attraction a = FieldAttraction(m, law, LR);
-  Components c = pullComponents(m, a.Fm + a.Fq, m.LRx, m.LRy);
+  Components c = PullComponents(m, a.Fm + a.Fq, m.LRx, m.LRy);
   m.FXf = c.X;
   m.FYf = c.Y;
   return {LR, a.Fm, a.Fq, c.X, c.Y};
@@ -71,7 +105,7 @@ FieldAt Mass3Force(Model& m, Real X, Real Y) {
   // Mass 3 carries the mass and charge of mass 2.
   Real Fq3 = -m.Kcoul * m.q1 * m.q2 / LR3 / LR3;
   Real Fm3 = m.m1 * m.m2 * m.Ggrav / LR3 / LR3;
-  Components c = pullComponents(m, Fm3 + Fq3, m.LRx, m.LRy);
+  Components c = PullComponents(m, Fm3 + Fq3, m.LRx, m.LRy);
   return {LR3, Fm3, Fq3, c.X, c.Y};
 }
 
@@ -105,31 +139,29 @@ struct Energies {
 
 // Potential energy of the laws with a closed form: the work of the attraction
 // between the zero level and LR, 0 at LR = Rz, growing with LR for an attraction.
-Energies closedFormEnergy(const Model& m, bool constant, bool degree1, bool falling, Real LR) {
+Energies closedFormEnergy(const Model& m, const FieldLaw& law, Real LR) {
   Real Rz = m.Rz;
-  if (constant) return {(LR - Rz) * m.FqZ, (LR - Rz) * m.FmZ};
-  if (degree1) return {(LR * LR - Rz * Rz) * m.KFq / 2, (LR * LR - Rz * Rz) * m.KFm / 2};
-  if (falling)
+  if (law.constant) return {(LR - Rz) * m.FqZ, (LR - Rz) * m.FmZ};
+  if (!law.degree2) return {(LR * LR - Rz * Rz) * m.KFq / 2, (LR * LR - Rz * Rz) * m.KFm / 2};
+  if (law.falling)
     return {-m.Kcoul * m.q1 * m.q2 * (1 / Rz - 1 / LR), m.Ggrav * m.m1 * m.m2 * (1 / Rz - 1 / LR)};
   return {(LR * LR * LR - Rz * Rz * Rz) * m.KFq / 3, (LR * LR * LR - Rz * Rz * Rz) * m.KFm / 3};
 }
 
 }  // namespace
 
-void FieldEnergyStart(Model& m, const Panel& p, int i, Real L) {
+void FieldEnergyStart(Model& m, const FieldLaw& law, int i, Real L) {
   Real Rz = m.Rz;
   m.Eq0[i] = (L - Rz) * m.FqZ;
   m.Em0[i] = (L - Rz) * m.FmZ;
-  if (p.selected(OptionButton{16})) return;
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
-  if (degree1 && falling) {
+  if (law.constant) return;
+  if (!law.degree2 && law.falling) {
     m.Eq0[i] = 0;
     m.Em0[i] = 0;
     degree1FallingStartEnergy(m, i, L);
     return;
   }
-  Energies e = closedFormEnergy(m, false, degree1, falling, L);
+  Energies e = closedFormEnergy(m, law, L);
   m.Eq0[i] = e.Eq;
   m.Em0[i] = e.Em;
 }
@@ -149,16 +181,13 @@ void twoBodyEnergyStep(Model& m, int i) {
 
 }  // namespace
 
-void FieldEnergyStep(Model& m, const Panel& p, int i) {
-  if (p.checked(CheckBox{17})) {
+void FieldEnergyStep(Model& m, const FieldLaw& law, bool mass3, int i) {
+  if (mass3) {
     twoBodyEnergyStep(m, i);
     return;
   }
   Real LR = m.LR[i];
-  bool constant = !p.selected(OptionButton{17});
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
-  if (!constant && degree1 && falling) {
+  if (!law.constant && !law.degree2 && law.falling) {
     // Trapezoid rule over the step's change of distance.
     m.Eq[i] -= (m.Fq[i] + m.FqPrev[i]) * (m.LRprev[i] - LR) / 2;
     m.Em[i] -= (m.Fm[i] + m.FmPrev[i]) * (m.LRprev[i] - LR) / 2;
@@ -167,7 +196,7 @@ void FieldEnergyStep(Model& m, const Panel& p, int i) {
     m.FmPrev[i] = m.Fm[i];
     return;
   }
-  Energies e = closedFormEnergy(m, constant, degree1, falling, LR);
+  Energies e = closedFormEnergy(m, law, LR);
   m.Eq[i] = e.Eq;
   m.Em[i] = e.Em;
 }

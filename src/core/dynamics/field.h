@@ -9,17 +9,29 @@
 
 namespace kalvo {
 
-// The selected variant, read from the switches at the moment of use.
+// The selected variant. It is read from the switches once per operation or
+// evaluation that uses it, so a switch changed during a run acts from the next
+// evaluation on, with the constants of the start.
 struct FieldLaw {
-  bool plane;      // Option5 "плоское"
-  bool constant;   // law const (Option16) rather than var
-  bool degree2;    // degree 2 rather than 1
-  bool falling;    // sign "--": force falls with distance
+  bool plane;     // "плоское": distances from the plane through the centre of mass 2
+  bool constant;  // "const": the zero-level forces everywhere
+  bool degree2;   // degree 2 rather than 1
+  bool falling;   // "--": the force falls with distance ("+": it grows)
 };
 
-// The law as the evaluations see it: const by Option16, degree 2 by Option11,
-// "--" by Option19; plane by Option5.
+// Of each pair of options the window always has exactly one selected, but the
+// parts of the model do not all test the same one of the pair, and so they
+// disagree when a pair has neither selected (a panel before the window's load
+// step). Each part keeps its own test; do not merge the three readings.
+// - the attraction of every evaluation and of the preview: const by "const",
+//   degree 2 by "2";
+// - the start (coefficients, start-point force, start energies): const by
+//   "const", degree 2 unless "1";
+// - the potential energies after a step: const unless "var", degree 2 unless "1".
+// "--" and "плоское" are tested alike everywhere.
 FieldLaw readFieldLaw(const Panel& p);
+FieldLaw readStartLaw(const Panel& p);
+FieldLaw readEnergyLaw(const Panel& p);
 
 struct Attraction {
   Real Fm = 0;  // gravitational, N
@@ -34,10 +46,19 @@ struct FieldAt {
   Real FY = 0;
 };
 
-// FmZ, FqZ and the var-law coefficients KFm, KFq for the selected variant.
-void FieldConstants(Model& m, const Panel& p);
+// The zero-level forces FmZ, FqZ, which every law gives at LR = Rz.
+void ZeroLevelForces(Model& m);
+// The var-law coefficients KFm, KFq that make the law give FmZ, FqZ at LR = Rz;
+// 0 for const and for the point-body law (degree 2, "--"), which need none.
+void LawCoefficients(Model& m, const FieldLaw& law);
+// Both, the field constants of a run. The start runs the two with its own
+// refusal between them.
+void FieldConstants(Model& m, const FieldLaw& law);
 
-// Attraction magnitudes at distance LR under the law.
+// Gravitational and electrostatic attraction at distance LR under the law.
+Real GravitationalAttraction(const Model& m, const FieldLaw& law, Real LR);
+Real ElectrostaticAttraction(const Model& m, const FieldLaw& law, Real LR);
+// Both.
 Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR);
 
 // Force of mass 2 on mass 1 at (X, Y); also leaves LRx, LRy, fiF, FXf, FYf in the model.
@@ -46,12 +67,13 @@ FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y);
 // Force of mass 3 (inverse-square, sphere, mass and charge of mass 2) at (X, Y).
 FieldAt Mass3Force(Model& m, Real X, Real Y);
 
-// Start energies Eq0(i), Em0(i) at distance LR0; for the degree-1 "--" law also
-// the previous-step values that its trapezoid sum carries on.
-void FieldEnergyStart(Model& m, const Panel& p, int i, Real LR0);
+// Start energies Eq0(i), Em0(i) at distance LR0 under the start's law; for the
+// degree-1 "--" law also Fq(i), Fm(i), which its trapezoid sum carries on.
+void FieldEnergyStart(Model& m, const FieldLaw& law, int i, Real LR0);
 
-// Potential energies Eq(i), Em(i) after a step, with the switches as they stand.
-void FieldEnergyStep(Model& m, const Panel& p, int i);
+// Potential energies Eq(i), Em(i) after a step under the energies' law, or of
+// both bodies while "m3, q3" is on.
+void FieldEnergyStep(Model& m, const FieldLaw& law, bool mass3, int i);
 
 // Components of an attraction F of mass 1 at (x, y) seen from the attracting
 // centre: direction angle fiF = |atan(y/x)| (Pi/2 when x = 0), both components
@@ -59,6 +81,6 @@ void FieldEnergyStep(Model& m, const Panel& p, int i);
 struct Components {
   Real X, Y;
 };
-Components pullComponents(Model& m, Real F, Real x, Real y);
+Components PullComponents(Model& m, Real F, Real x, Real y);
 
 }  // namespace kalvo

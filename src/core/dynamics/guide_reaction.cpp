@@ -49,7 +49,9 @@ void cycloidDeviation(Model& m, Real X, Real Y) {
   m.fi2 = CycloidSearchStart(m, m.fiM2.v);
   SearchCycloidPoint(m, previous.v);
 
-  // Tangent by the chord over ±0.01 rad about the point found.
+  // Tangent by the chord over ±0.01 rad about the point found. Dfi, the search
+  // step, is left holding that half-width: a model item as the program leaves
+  // it, so it stays in Dfi and is not made a local.
   m.Dfi = 0.01;
   cyclePoint(m, m.fi2 + m.Dfi, m.X2p, m.Y2p);
   cyclePoint(m, m.fi2 - m.Dfi, m.X2m, m.Y2m);
@@ -109,6 +111,8 @@ void vertexCircle(Model& m, Real X, Real Y) {
 
 void rotatedParabola(Model& m, Real X, Real Y) {
   Real X30 = m.X30, Y30 = m.Y30;
+  // The vertex zone is 15 deformations high, with the Dev of the previous
+  // evaluation: this one's is not known yet.
   if (Y - Y30 - 15 * m.Dev[3] <= 0) {
     vertexCircle(m, X, Y);
     return;
@@ -145,6 +149,12 @@ void arcDeviation(Model& m, Real X, Real Y) {
 
 // Line and parabola: C1·Dev + Kj1·VR1 along the normal of the local line a,
 // turned towards the line by the offsets; 0 exactly on the line.
+//
+// Deliberate, keep it: the damping's x part is signed |sin a|·sgn(DX), the
+// elastic part's −sin a·sgn(DY). Where DX, DY are the offsets to one straight
+// line (DX = −DY/tan a) the two agree; elsewhere they need not (DX = 0 with
+// the previous angle a, the signs the vertex circle sets). Writing the damping
+// like the elastic part changes the numbers.
 void lineForm(Model& m, int i, Real a) {
   Real damping = m.Kj1 * m.VR1[i];
   Real sDX = sgn(m.DX), sDY = sgn(m.DY);
@@ -174,7 +184,7 @@ void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y) {
     case 2: cycloidDeviation(m, X, Y); break;
     case 3:
       // The variant is read at every evaluation.
-      if (p.checked(CheckBox{13})) rotatedParabola(m, X, Y);
+      if (p.checked(kRotatedParabola)) rotatedParabola(m, X, Y);
       else standardParabola(m, X, Y);
       break;
     case 4: arcDeviation(m, X, Y); break;

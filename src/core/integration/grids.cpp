@@ -27,17 +27,17 @@ void DrawOscGrid(Panel& p) {
 void DrawBodies(const Model& m, Panel& p) {
   Surface& s = p.picture1();
   Real centreY = -m.Rz * m.MxInv;
-  if (p.selected(OptionButton{5})) {
-    s.line(-5, centreY.v, 5, centreY.v, kInk);
-    s.circle(0, centreY.v, 0.2, kInk);
+  if (p.selected(kPlaneField)) {
+    s.line(-5, centreY, 5, centreY, kInk);
+    s.circle(0, centreY, 0.2, kInk);
     return;
   }
-  s.circle(0, centreY.v, (m.MxInv * m.Rz2).v, kInk);
-  s.circle(0, centreY.v, 0.2, kInk);
-  if (p.checked(CheckBox{17})) {
+  s.circle(0, centreY, m.MxInv * m.Rz2, kInk);
+  s.circle(0, centreY, 0.2, kInk);
+  if (p.checked(kMass3)) {
     Real x3 = m.KRz3 * m.Rz * m.MxInv;
-    s.circle(x3.v, 0, (m.MxInv * m.Rz3).v, kInk);
-    s.circle(x3.v, 0, 0.2, kInk);
+    s.circle(x3, 0, m.MxInv * m.Rz3, kInk);
+    s.circle(x3, 0, 0.2, kInk);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/dynamics/diffur.h"
+#include "core/dynamics/field.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/integration/data_file.h"
@@ -73,18 +74,16 @@ bool rungeKutta(Model& m, Panel& p) {
 
 void unpackFinalState(Model& m) {
   for (int i = 1; i <= 5; ++i) {
-    m.Xt[i] = m.Sv[i];
-    m.Yt[i] = m.Sv[i + 5];
-    m.VXt[i] = m.Sv[i + 10];
-    m.VYt[i] = m.Sv[i + 15];
+    m.Xt[i] = X(m.Sv, i);
+    m.Yt[i] = Y(m.Sv, i);
+    m.VXt[i] = VX(m.Sv, i);
+    m.VYt[i] = VY(m.Sv, i);
   }
 }
 
 int selectedTrajectory(const Panel& p) {
-  if (p.selected(OptionButton{2})) return 2;
-  if (p.selected(OptionButton{3})) return 3;
-  if (p.selected(OptionButton{4})) return 4;
-  if (p.selected(OptionButton{7})) return 5;
+  for (int i = 2; i <= 5; ++i)
+    if (p.selected(trajectoryShown(i))) return i;
   return 1;
 }
 
@@ -109,7 +108,7 @@ bool displayStep(Model& m, Panel& p) {
   WriteReadouts(m, p, s);
   p.readoutsWritten();
   // A trajectory left out of the run has nothing to record.
-  if (!p.checked(CheckBox{6}) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
+  if (!p.checked(kDataFile) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);
 }
@@ -127,8 +126,9 @@ void MakeStep(Model& m, Panel& p) {
     readScales(m, p);
     if (!rungeKutta(m, p)) return;
     unpackFinalState(m);
+    const FieldLaw energyLaw = readEnergyLaw(p);
     for (int i = 1; i <= 5; ++i)
-      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, i);
+      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, energyLaw, i);
     for (int i = 1; i <= 5; ++i)
       if (TakesPart(m, p, i)) IndicatorValues(m, p, i);
     if (m.StepsG >= m.NCg && !displayStep(m, p)) return;

@@ -72,24 +72,24 @@ void arrival(Model& m, const Panel& p, int i) {
 }  // namespace
 
 bool EndConditionHolds(const Model& m, const Panel& p, int i) {
-  if (p.selected(OptionButton{12})) return m.Xt[i] > m.Xk;
-  if (p.selected(OptionButton{13})) return m.Xt[i] < m.Xk;
-  if (p.selected(OptionButton{14})) return m.Yt[i] > m.Yk;
+  if (p.selected(kArrivalXAbove)) return m.Xt[i] > m.Xk;
+  if (p.selected(kArrivalXBelow)) return m.Xt[i] < m.Xk;
+  if (p.selected(kArrivalYAbove)) return m.Yt[i] > m.Yk;
   return m.Yt[i] < m.Yk;  // "Y<Yk", also when nothing is selected
 }
 
-void MeasureTrajectory(Model& m, const Panel& p, int i) {
+void MeasureTrajectory(Model& m, const Panel& p, const FieldLaw& energyLaw, int i) {
   constraintRate(m, i);
   m.Vt[i] = sqrt(m.VXt[i] * m.VXt[i] + m.VYt[i] * m.VYt[i]);
   pathStep(m, i);
-  FieldEnergyStep(m, p, i);
+  FieldEnergyStep(m, energyLaw, p.checked(kMass3), i);
   energyBalance(m, i);
   runningIntegrals(m, i);
   arrival(m, p, i);
 }
 
 void IndicatorValues(Model& m, const Panel& p, int i) {
-  if (p.selected(OptionButton{9})) {  // "путь": over path
+  if (p.selected(kOverPath)) {  // "путь": over path
     m.IndmV[i] = m.ImVlk[i];
     m.IndTmU[i] = m.ITmUlk[i];
     m.IndTpU[i] = m.ITpUlk[i];
@@ -105,10 +105,10 @@ void IndicatorValues(Model& m, const Panel& p, int i) {
   // Averages over the trip; before arrival the divisor is 0 and the value stays.
   Real div = m.IndDiv[i];
   if (div == 0) return;
-  if (p.checked(CheckBox{8})) m.IndmV[i] /= div;
-  if (p.checked(CheckBox{9})) m.IndTmU[i] /= div;
-  if (p.checked(CheckBox{10})) m.IndT[i] /= div;
-  if (p.checked(CheckBox{11})) m.IndTpU[i] /= div;
+  if (p.checked(kIndicatorMV)) m.IndmV[i] /= div;
+  if (p.checked(kIndicatorTmU)) m.IndTmU[i] /= div;
+  if (p.checked(kIndicatorT)) m.IndT[i] /= div;
+  if (p.checked(kIndicatorTpU)) m.IndTpU[i] /= div;
 }
 
 }  // namespace kalvo

@@ -26,9 +26,6 @@ constexpr Rgb kOlive = rgb(130, 130, 100);
 // Line, cycloid, parabola, arc: the same colour in both pictures.
 constexpr std::array<Rgb, 5> kGuideColours = {0, kCyan, kBlue, kGreen, kRed};
 
-// The Frame2 option that selects trajectory i for read-outs and oscillogram.
-constexpr std::array<int, 6> kSelectOption = {0, 1, 2, 3, 4, 7};
-
 // Free motion takes the colour of the guide whose number is "Цвет5" rounded up
 // (1 or less: the line), or olive above 4. The field is read afresh for every
 // comparison; a text that is not a number is a fault of the plot.
@@ -50,33 +47,34 @@ void drawViewPoints(Model& m, Panel& p) {
     m.Ys[i] = m.Yt[i] * m.MxInv;
   }
   for (int i = 1; i <= 5; ++i)
-    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i].v, m.Ys[i].v, viewColour(p, i));
+    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
 }
 
 // One oscillogram point of value v at the current model time: T/Mt cm across,
 // v·MInv cm up.
 void channelPoint(const Model& m, Panel& p, Real v, Rgb colour) {
   Real x = m.T / m.Mt;
-  p.picture2().point(x.v, (v * m.MInv).v, colour);
+  p.picture2().point(x, v * m.MInv, colour);
 }
 
 // The channels in the order of the switches beside the read-out rows, then
 // beside the indicator columns. The indicator channels always show the running
-// time integrals, except m1·V, which shows its path integral.
+// time integrals, except m1·V, which shows its path integral: deliberate, they
+// do not follow "время"/"путь" and m1·V is not the odd one out by mistake.
 void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
-  struct Pair { int check; const PerTraj* a; const PerTraj* b; };
+  struct Pair { CheckBox check; const PerTraj* a; const PerTraj* b; };
   const std::array<Pair, 8> channels = {{
-      {18, &m.Xt, &m.Yt},
-      {19, &m.VXt, &m.VYt},
-      {20, &m.FX, &m.FY},
-      {21, &m.Fm, &m.Fq},
-      {8, &m.ImVl, nullptr},
-      {9, &m.ITmUt, nullptr},
-      {10, &m.ITt, nullptr},
-      {11, &m.ITpUt, nullptr},
+      {kChannelXY, &m.Xt, &m.Yt},
+      {kChannelV, &m.VXt, &m.VYt},
+      {kChannelF, &m.FX, &m.FY},
+      {kChannelFmFq, &m.Fm, &m.Fq},
+      {kIndicatorMV, &m.ImVl, nullptr},
+      {kIndicatorTmU, &m.ITmUt, nullptr},
+      {kIndicatorT, &m.ITt, nullptr},
+      {kIndicatorTpU, &m.ITpUt, nullptr},
   }};
   for (const Pair& c : channels) {
-    if (!p.checked(CheckBox{c.check})) continue;
+    if (!p.checked(c.check)) continue;
     channelPoint(m, p, (*c.a)[i], colour);
     if (c.b) channelPoint(m, p, (*c.b)[i], colour);
   }
@@ -87,12 +85,12 @@ void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
 void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
   if (m.Tk[i] != m.Tst) return;
   Real x = m.T / m.Mt;
-  p.picture2().line(x.v, -12, x.v, 12, colour);
+  p.picture2().line(x, -12, x, 12, colour);
 }
 
 void drawOscillogram(const Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
-    if (!TakesPart(m, p, i) || !p.selected(OptionButton{kSelectOption[i]})) continue;
+    if (!TakesPart(m, p, i) || !p.selected(trajectoryShown(i))) continue;
     drawChannels(m, p, i, OscillogramColour(i));
     drawArrivalMark(m, p, i, OscillogramColour(i));
   }
@@ -122,7 +120,7 @@ void PlotChannels(Model& m, Panel& p) {
 }
 
 void ShowDfi(const Model& m, Panel& p) {
-  if (p.checked(CheckBox{16})) return;  // the field shows the arrival ordinate then
+  if (p.checked(kArrivalXY)) return;  // the field shows the arrival ordinate then
   try {
     writeField(p, TextField{45}, (2 / m.DfiDiv).v);
   } catch (const Fault&) {
@@ -132,7 +130,7 @@ void ShowDfi(const Model& m, Panel& p) {
 
 void WriteReadouts(Model& m, Panel& p, int s) {
   // "X,Y" turns the Fj1 and Dfi fields into the arrival position.
-  auto arrivalShown = [&] { return p.checked(CheckBox{16}); };
+  auto arrivalShown = [&] { return p.checked(kArrivalXY); };
   auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
   show(31, m.Xt[s]);
   show(41, m.Yt[s]);  // also the cycloid end angle input of the next start

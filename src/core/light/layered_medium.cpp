@@ -40,7 +40,7 @@ void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, Real Dn) {
 void DrawIndexProfile(const LayerIndices& K, Surface& s) {
   for (int n = 10; n >= -9; --n) {
     Real x = (K[layerIndex(n)] - 10) / 2;
-    s.line(x.v, n / 2.0, x.v, (n - 1) / 2.0, kInk);
+    s.line(x, n / 2.0, x, (n - 1) / 2.0, kInk);
   }
 }
 

@@ -24,9 +24,6 @@ constexpr std::string_view kContinuePrompt = "ПРОДОЛЖИТЬ ДВИЖЕН�
 const TextField kXnField{9};
 const TextField kXkField{19};
 const TextField kDnField{25};
-const CheckBox kAutoDn{14};
-const CheckBox kAutoPn{15};
-const OptionButton kDegree1{10};  // "Степень" frame, shared with the field law
 
 // The trajectory view's own coordinates, the fixed scale Mx = 2 m/cm.
 void setViewScale(Surface& s) { s.setScale(-5, 5, 5, -5); }

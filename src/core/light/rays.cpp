@@ -48,7 +48,7 @@ void StepRay(Ray& r, const LayerIndices& K, Surface& s, Rgb colour) {
   Real xa = at(r.Xc, a);
   at(r.Xc, b) = xa + tan(at(r.Fi, a));
   Real xb = at(r.Xc, b);
-  s.line((xa * 0.5).v, a * 0.5, (xb * 0.5).v, b * 0.5, colour);
+  s.line(xa * 0.5, a * 0.5, xb * 0.5, b * 0.5, colour);
 
   Real dx = xb - xa;
   r.Len = sqrt(dx * dx + 1);

@@ -150,7 +150,7 @@ void SetUpLine(Model& m) {
 void SetUpCycloid(Model& m, Panel& p) {
   // The cycloid only runs downwards from its start, from upper left to lower right.
   if (m.Yn < m.Yk) throw GuideRefusal{kCycloidRefusal};
-  if (!p.checked(CheckBox{7})) {
+  if (!p.checked(kCycloidEndAngle)) {
     if (!fitStandardCycloid(m)) throw GuideRefusal{kCycloidRefusal};
   } else if (!fitCycloidWithEndAngle(m)) {
     // The start goes on without the cycloid: its values are those of the last
@@ -172,7 +172,7 @@ void SetUpParabola(Model& m, Panel& p) {
   if (m.Yn < m.Yk) throw GuideRefusal{kParabolaBelow};
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
   Real X2p, Y2p;  // a parabola point close to the start point
-  if (p.checked(CheckBox{13})) {
+  if (p.checked(kRotatedParabola)) {
     // Rotated: Y = Y30 + K3·(X30 − X)²; the vertex lies right of the middle, so that
     // the start point is farther from the axis than the end point.
     if ((Xk + Xn) / 2 >= m.X30) throw GuideRefusal{kParabolaVertex};
@@ -187,6 +187,8 @@ void SetUpParabola(Model& m, Panel& p) {
     m.Y30 = m.Yn;
     Real Y30 = m.Y30;
     m.K3 = (Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30));
+    // K3 is shown here and once more below, as the program writes it: a panel
+    // that follows the writes sees both, so neither is dropped.
     writeField(p, TextField{26}, m.K3.v);
     Y2p = Yn - 0.01;
     X2p = (Y2p - Y30) * m.K3 * (Y2p - Y30) + m.X30;
@@ -255,7 +257,7 @@ void standardArc(Model& m) {
 }  // namespace
 
 void SetUpArc(Model& m, Panel& p) {
-  if (p.checked(CheckBox{12})) {
+  if (p.checked(kArcCentreGiven)) {
     arcWithGivenCentre(m);
   } else {
     standardArc(m);

@@ -1,5 +1,6 @@
 #include "core/setup/preview.h"
 
+#include "core/dynamics/field.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/setup/start.h"
@@ -21,15 +22,15 @@ constexpr int kCurvePoints = 500;
 
 // A model point in metres, drawn in view centimetres.
 void viewPoint(const Model& m, Panel& p, Real x, Real y) {
-  p.picture1().point((x * m.MxInv).v, (y * m.MxInv).v, kInk);
+  p.picture1().point(x * m.MxInv, y * m.MxInv, kInk);
 }
 
 void drawEndPoints(const Model& m, Panel& p) {
   Real xn = m.Xn * m.MxInv, yn = m.Yn * m.MxInv;
   Real xk = m.Xk * m.MxInv, yk = m.Yk * m.MxInv;
-  p.picture1().circle(xn.v, yn.v, 0.2, kInk);
-  p.picture1().circle(xk.v, yk.v, 0.2, kInk);
-  if (p.checked(CheckBox{1})) p.picture1().line(xn.v, yn.v, xk.v, yk.v, kInk);
+  p.picture1().circle(xn, yn, 0.2, kInk);
+  p.picture1().circle(xk, yk, 0.2, kInk);
+  if (p.checked(trajectoryOn(1))) p.picture1().line(xn, yn, xk, yk, kInk);
 }
 
 // The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
@@ -40,7 +41,7 @@ void cycloidPoint(const Model& m, Panel& p, int k) {
 
 // The rotated parabola is a function of x, the upright one a function of y.
 void parabolaPoint(const Model& m, Panel& p, int k) {
-  if (p.checked(CheckBox{13})) {
+  if (p.checked(kRotatedParabola)) {
     Real x = m.Xn + (m.Xk - m.Xn) * k / kCurvePoints;
     viewPoint(m, p, x, (x - m.X30) * m.K3 * (x - m.X30) + m.Y30);
   } else {
@@ -53,9 +54,9 @@ void drawGuides(const Model& m, Panel& p) {
   drawEndPoints(m, p);
   for (int k = 1; k <= kCurvePoints; ++k) {
     if (TakesPart(m, p, 2)) cycloidPoint(m, p, k);
-    if (p.checked(CheckBox{3})) parabolaPoint(m, p, k);
+    if (p.checked(trajectoryOn(3))) parabolaPoint(m, p, k);
   }
-  if (p.checked(CheckBox{4})) {
+  if (p.checked(trajectoryOn(4))) {
     Real cx = m.X40 * m.MxInv, cy = m.Y40 * m.MxInv, r = m.R4 * m.MxInv;
     // A negative fiB4 marks the piece that runs from fiB4 + 2·Pi, through the
     // direction 0, to fiA4: that is the piece between the two points the guide
@@ -65,7 +66,7 @@ void drawGuides(const Model& m, Panel& p) {
       from = m.fiB4 + m.Pi * 2;
       to = m.fiA4;
     }
-    p.picture1().arc(cx.v, cy.v, r.v, from.v, to.v, kInk);
+    p.picture1().arc(cx, cy, r, from, to, kInk);
   }
 }
 
@@ -73,16 +74,15 @@ struct FieldAtDistance {
   Real Fe, Fg;  // electrostatic and gravitational force, N
 };
 
-// The field laws of the normalised field at the distance r from the centre of
-// mass 2 (the height above the plane through it in the plane field).
-FieldAtDistance fieldAt(const Model& m, const Panel& p, Real r) {
-  if (p.selected(OptionButton{16})) return {m.FqZ, m.FmZ};  // const
-  bool degree2 = p.selected(OptionButton{11});
-  bool falling = p.selected(OptionButton{19});
-  if (degree2 && falling) return {-m.Kcoul * m.q1 * m.q2 / r / r, m.Ggrav * m.m1 * m.m2 / r / r};
-  if (degree2) return {m.KFq * r * r, m.KFm * r * r};
-  if (falling) return {m.KFq / r, m.KFm / r};
-  return {m.KFq * r, m.KFm * r};
+// The attractions of the normalised field at the distance r from the centre of
+// mass 2 (the height above the plane through it in the plane field), by the law
+// of the evaluations. One exception, kept on purpose: the point-body law forms
+// the gravitational force here as Ggrav·m1·m2/r², where the evaluations form
+// m1·m2·Ggrav/r²; the two products may differ in the last bit.
+FieldAtDistance fieldAt(const Model& m, const FieldLaw& law, Real r) {
+  Real Fe = ElectrostaticAttraction(m, law, r);
+  bool pointBody = !law.constant && law.degree2 && law.falling;
+  return {Fe, pointBody ? m.Ggrav * m.m1 * m.m2 / r / r : GravitationalAttraction(m, law, r)};
 }
 
 // A force ratio at the height h, drawn from the left edge of the view (ratio 0 at
@@ -91,25 +91,25 @@ void ratioPoint(const Model& m, Panel& p, Real F, Real FZ, Real h, Rgb colour) {
   if (FZ == 0) return;
   Real ratio = abs(F / FZ);
   if (ratio > 10) return;
-  p.picture1().point((ratio - 5).v, (h * m.MxInv).v, colour);
+  p.picture1().point(ratio - 5, h * m.MxInv, colour);
 }
 
 // The field strength along the line from the centre of mass 2 through the view's
 // upper left corner, from the corner down to the zero level, as the ratio to the
 // zero-level force the field is normalised to: red electrostatic, blue gravitational.
 void drawFieldStrength(const Model& m, Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+  const FieldLaw law = readFieldLaw(p);
   Real Rz = m.Rz;
   Real Xc = -5 / m.MxInv, Yc = 5 / m.MxInv;
-  Real cx = plane ? Real(0) : Xc;
+  Real cx = law.plane ? Real(0) : Xc;
   Real cy = Yc + Rz;
   Real Lc = sqrt(cx * cx + cy * cy);
   Real a = atan(cx / cy);
   for (int k = 0; k <= 98; ++k) {
     Real r = Rz + (Lc - Rz) * (1 - Real(k) / 98);
-    Real x = plane ? Real(0) : sin(a) * r;
+    Real x = law.plane ? Real(0) : sin(a) * r;
     Real h = sqrt(r * r - x * x) - Rz;
-    FieldAtDistance f = fieldAt(m, p, r);
+    FieldAtDistance f = fieldAt(m, law, r);
     ratioPoint(m, p, f.Fe, m.FqZ, h, kRed);
     ratioPoint(m, p, f.Fg, m.FmZ, h, kBlue);
   }

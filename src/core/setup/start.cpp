@@ -70,10 +70,10 @@ void readStepping(Model& m, const Panel& p) {
 
 void placeAtStartPoint(Model& m) {
   for (int i = 1; i <= 5; ++i) {
-    m.Sv[i] = m.Xn;
-    m.Sv[i + 5] = m.Yn;
-    m.Sv[i + 10] = 0;
-    m.Sv[i + 15] = 0;
+    X(m.Sv, i) = m.Xn;
+    Y(m.Sv, i) = m.Yn;
+    VX(m.Sv, i) = 0;
+    VY(m.Sv, i) = 0;
     m.Xprev[i] = m.Xn;
     m.Yprev[i] = m.Yn;
     m.Excluded[i] = 0;
@@ -81,62 +81,43 @@ void placeAtStartPoint(Model& m) {
 }
 
 void setUpGuides(Model& m, Panel& p) {
-  if (p.checked(CheckBox{1})) SetUpLine(m);
-  if (p.checked(CheckBox{2})) SetUpCycloid(m, p);
-  if (p.checked(CheckBox{3})) SetUpParabola(m, p);
-  if (p.checked(CheckBox{4})) SetUpArc(m, p);
+  if (p.checked(trajectoryOn(1))) SetUpLine(m);
+  if (p.checked(trajectoryOn(2))) SetUpCycloid(m, p);
+  if (p.checked(trajectoryOn(3))) SetUpParabola(m, p);
+  if (p.checked(trajectoryOn(4))) SetUpArc(m, p);
 }
 
 // Normalisation: every law gives, at the distance Rz from the centre of mass 2,
-// the inverse-square force of the point mass m2 with point charge q2. Then the
-// attraction at the start point.
-void normaliseField(Model& m, const Panel& p) {
+// the inverse-square force of the point mass m2 with point charge q2; then the
+// attraction at the start point. These are FieldConstants and the evaluations'
+// attraction, taken apart to keep the start's order: the coefficients are
+// cleared first, so a start that ends early (a fault, the const refusal) leaves
+// none of the run before, and each value is stored as soon as it is known.
+void normaliseField(Model& m, const FieldLaw& law) {
   m.KFq = 0;
   m.KFm = 0;
-  Real Rz = m.Rz;
-  m.LRy = m.Yn + Rz;
-  m.LRx = p.selected(OptionButton{5}) ? Real(0) : m.Xn;
+  m.LRy = m.Yn + m.Rz;
+  m.LRx = law.plane ? Real(0) : m.Xn;
   m.LRn = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
-  m.FqZ = -m.Kcoul * m.q1 * m.q2 / Rz / Rz;
-  m.FmZ = m.m1 * m.m2 * m.Ggrav / Rz / Rz;
+  ZeroLevelForces(m);
   m.Fqn = m.FqZ;
   m.Fmn = m.FmZ;
-  bool constLaw = p.selected(OptionButton{16});
-  bool aboveCentre = m.Yn / Rz + 1 > 0.01;
-  if (constLaw && aboveCentre) return;  // const keeps the zero-level forces everywhere
-  if (constLaw) throw Refusal{kConstBelow};
-  Real r = m.LRn;
-  bool degree1 = p.selected(OptionButton{10});
-  bool falling = p.selected(OptionButton{19});
-  if (degree1 && falling) {
-    m.KFq = m.FqZ * Rz;
-    m.KFm = m.FmZ * Rz;
-    m.Fqn = m.KFq / r;
-    m.Fmn = m.KFm / r;
-  } else if (degree1) {
-    m.KFq = m.FqZ / Rz;
-    m.KFm = m.FmZ / Rz;
-    m.Fqn = m.KFq * r;
-    m.Fmn = m.KFm * r;
-  } else if (falling) {
-    m.Fqn = -m.Kcoul * m.q1 * m.q2 / r / r;
-    m.Fmn = m.m1 * m.m2 * m.Ggrav / r / r;
-  } else {
-    m.KFq = m.FqZ / Rz / Rz;
-    m.KFm = m.FmZ / Rz / Rz;
-    m.Fqn = r * (m.KFq * r);
-    m.Fmn = r * (m.KFm * r);
-  }
+  bool aboveCentre = m.Yn / m.Rz + 1 > 0.01;
+  if (law.constant && aboveCentre) return;  // const keeps the zero-level forces everywhere
+  if (law.constant) throw Refusal{kConstBelow};
+  LawCoefficients(m, law);
+  m.Fqn = ElectrostaticAttraction(m, law, m.LRn);
+  m.Fmn = GravitationalAttraction(m, law, m.LRn);
 }
 
 // The field force at the start point, pointing at the centre of mass 2 (vertical
 // in the plane field), and mass 3's force on top while it is switched on.
 void startPointForce(Model& m, const Panel& p) {
-  Components c = pullComponents(m, m.Fqn + m.Fmn, m.LRx, m.LRy);
+  Components c = PullComponents(m, m.Fqn + m.Fmn, m.LRx, m.LRy);
   m.fiFn = m.fiF;
   m.FXf = c.X;
   m.FYf = c.Y;
-  if (!p.checked(CheckBox{17})) return;
+  if (!p.checked(kMass3)) return;
   FieldAt f3 = Mass3Force(m, m.Xn, m.Yn);
   m.FX3n = f3.FX;
   m.FY3n = f3.FY;
@@ -180,11 +161,13 @@ void placeOnGuides(Model& m, const Panel& p) {
     m.FY[i] = m.FYf + m.RY[5];
     Real phi = g.phi;
     m.Dev[i] = (cos(phi) * m.FY[i] - sin(phi) * m.FX[i]) / C1;
-    m.Sv[i] = g.x0 - sin(phi) * m.Dev[i];
-    m.Sv[i + 5] = g.y0 + cos(phi) * m.Dev[i];
+    X(m.Sv, i) = g.x0 - sin(phi) * m.Dev[i];
+    Y(m.Sv, i) = g.y0 + cos(phi) * m.Dev[i];
+    // The first deformation rate starts from this, and the program starts the
+    // cycloid from −Dev but the line and the parabola from |Dev|: keep both.
     m.DevPrev[i] = i == 2 ? -m.Dev[i] : abs(m.Dev[i]);
-    m.Sv[i + 10] = m.VXn;
-    m.Sv[i + 15] = m.VYn;
+    VX(m.Sv, i) = m.VXn;
+    VY(m.Sv, i) = m.VYn;
     m.EC1[i] = C1 * m.Dev[i] * m.Dev[i] / 2;
   }
   if (TakesPart(m, p, 4)) {
@@ -193,29 +176,28 @@ void placeOnGuides(Model& m, const Panel& p) {
     Real phi = m.fiN4;
     m.Fc4 = m.m1 * m.V0 * m.V0 / m.R4;
     m.Dev[4] = (cos(phi) * m.FX[4] + sin(phi) * m.FY[4] + m.Fc4) / C1;
-    m.Sv[4] = m.Xn + cos(phi) * m.Dev[4];
-    m.Sv[9] = m.Yn + sin(phi) * m.Dev[4];
+    X(m.Sv, 4) = m.Xn + cos(phi) * m.Dev[4];
+    Y(m.Sv, 4) = m.Yn + sin(phi) * m.Dev[4];
     m.DevPrev[4] = m.Dev[4];
-    m.Sv[14] = m.VXn;
-    m.Sv[19] = m.VYn;
+    VX(m.Sv, 4) = m.VXn;
+    VY(m.Sv, 4) = m.VYn;
     m.EC1[4] = C1 * m.Dev[4] * m.Dev[4] / 2;
   }
-  if (p.checked(CheckBox{5})) {
-    m.Sv[5] = m.Xn;
-    m.Sv[10] = m.Yn;
-    m.Sv[15] = m.VXn;
-    m.Sv[20] = m.VYn;
+  if (p.checked(trajectoryOn(5))) {
+    X(m.Sv, 5) = m.Xn;
+    Y(m.Sv, 5) = m.Yn;
+    VX(m.Sv, 5) = m.VXn;
+    VY(m.Sv, 5) = m.VYn;
   }
 }
 
 // Potential and total energies at the start, for every trajectory.
-void startEnergies(Model& m, const Panel& p) {
-  bool plane = p.selected(OptionButton{5});
+void startEnergies(Model& m, const FieldLaw& law) {
   for (int i = 1; i <= 5; ++i) {
-    m.LRx = plane ? Real(0) : m.Sv[i];
-    m.LRy = m.Sv[i + 5] + m.Rz;
+    m.LRx = law.plane ? Real(0) : X(m.Sv, i);
+    m.LRy = Y(m.Sv, i) + m.Rz;
     m.LR[i] = sqrt(m.LRx * m.LRx + m.LRy * m.LRy);
-    FieldEnergyStart(m, p, i, m.LR[i]);
+    FieldEnergyStart(m, law, i, m.LR[i]);
     m.E0[i] = m.Ev0 + m.Em0[i] + m.Eq0[i] + m.EC1[i];
     m.LRprev[i] = m.LR[i];
     m.Eq[i] = m.Eq0[i];
@@ -228,9 +210,12 @@ void startEnergies(Model& m, const Panel& p) {
 // With mass 3 the potential energies of both bodies count from the middle between
 // them; all five trajectories get those of the start point itself.
 void twoBodyStartEnergies(Model& m, const Panel& p) {
-  if (!p.checked(CheckBox{17})) return;
-  if (p.selected(OptionButton{5}) || p.selected(OptionButton{16}) || p.selected(OptionButton{10}) ||
-      p.selected(OptionButton{18}))
+  if (!p.checked(kMass3)) return;
+  // "))var2-" is tested as none of "плоское", "const", "1", "+" selected, not
+  // through the start's law: the two differ for a pair with neither option
+  // selected, and each keeps its own test.
+  if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) ||
+      p.selected(kGrowing))
     throw Refusal{kMass3Field};
   Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn;
   m.Rz2 = sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2;
@@ -256,7 +241,7 @@ bool appendHeader(const Model& m, Panel& p) {
     AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
     return true;
   } catch (const DataFileFailure& f) {
-    const bool logged = p.checked(CheckBox{6});
+    const bool logged = p.checked(kDataFile);
     if (logged) p.setTimer(false);
     p.message(f.message());
     return !logged;
@@ -267,11 +252,14 @@ void runStart(Model& m, Panel& p, bool realStart) {
   readParameters(m, p);
   m.m3 = m.m2;
   m.q3 = m.q2;
-  if (!p.checked(CheckBox{17})) {
+  if (!p.checked(kMass3)) {
     m.m3 = 0;
     m.q3 = 0;
   }
-  if (-m.Rz >= m.Yn && !p.selected(OptionButton{6})) throw Refusal{kPlaneBelow};
+  // The plane field is tested here as "сфера" not selected, by the field law as
+  // "плоское" selected. They differ only for a pair with neither selected, and
+  // this test stays as it is.
+  if (-m.Rz >= m.Yn && !p.selected(kSphereField)) throw Refusal{kPlaneBelow};
   if (m.Xn >= m.Xk) throw Refusal{kStartOrder};
   if (m.GraphsCleared != 1) {
     DrawViewGrid(p);
@@ -280,13 +268,14 @@ void runStart(Model& m, Panel& p, bool realStart) {
   readStepping(m, p);
   placeAtStartPoint(m);
   setUpGuides(m, p);
-  normaliseField(m, p);
+  const FieldLaw law = readStartLaw(p);
+  normaliseField(m, law);
   startPointForce(m, p);
   resetRun(m);
   m.V0 = sqrt(m.VXn * m.VXn + m.VYn * m.VYn);
   m.Ev0 = m.m1 * m.V0 * m.V0 / 2;
   placeOnGuides(m, p);
-  startEnergies(m, p);
+  startEnergies(m, law);
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
   if (!realStart) return;  // a preview's start ends here

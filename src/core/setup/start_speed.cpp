@@ -22,9 +22,9 @@ Split computeSplit(const Model& m, const Panel& p) {
     V0 = sqrt(VXn * VXn + VYn * VYn);
   }
   Real fiV = m.fiV1;  // the line's inclination also for "5-"
-  if (p.selected(OptionButton{2})) fiV = m.fiV2;
-  if (p.selected(OptionButton{3})) fiV = m.fiV3;
-  if (p.selected(OptionButton{4})) fiV = m.fiV4;
+  if (p.selected(trajectoryShown(2))) fiV = m.fiV2;
+  if (p.selected(trajectoryShown(3))) fiV = m.fiV3;
+  if (p.selected(trajectoryShown(4))) fiV = m.fiV4;
   return {V0, cos(fiV) * V0, sin(fiV) * V0, fiV};
 }
 

@@ -45,7 +45,7 @@ TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
   select(w, GetParam());
   Model& m = w.m;
   m.m1 = 1; m.m2 = 2; m.q1 = -1e-5; m.q2 = 1e-5; m.Rz = 1;
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   EXPECT_DOUBLE_EQ(m.FmZ.v, 66.7e-12 * 2);
   EXPECT_DOUBLE_EQ(m.FqZ.v, 9e9 * 1e-10);
   FieldLaw law = readFieldLaw(w.p);
@@ -59,7 +59,7 @@ TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
   double F = m.FmZ.v + m.FqZ.v;
   EXPECT_NEAR(f.FY.v, -F, 1e-15 * F);
   EXPECT_NEAR(f.FX.v, 2.051e-10 * F, 1e-13 * F);
-  FieldEnergyStart(m, w.p, 1, m.Rz);
+  FieldEnergyStart(m, readStartLaw(w.p), 1, m.Rz);
   EXPECT_EQ(m.Eq0[1], 0);
   EXPECT_EQ(m.Em0[1], 0);
 }
@@ -69,7 +69,7 @@ TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
   select(w, GetParam());
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = -2e-5; m.q2 = 1e-5; m.Rz = 1;
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   FieldLaw law = readFieldLaw(w.p);
   const double L = 3;
   // Simpson's rule with many parts, independent of the program's own sums.
@@ -85,7 +85,7 @@ TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
   };
   double Wm = work([](Attraction a) { return a.Fm.v; });
   double Wq = work([](Attraction a) { return a.Fq.v; });
-  FieldEnergyStart(m, w.p, 2, L);
+  FieldEnergyStart(m, readStartLaw(w.p), 2, L);
   // The degree-1 "--" start energy is a right-end sum of 1000 parts: its error is
   // about half a part's drop of the force, (F(Rz) − F(L))·h/2 ≈ 7e-4 of the work.
   bool summed = !GetParam().constant && !GetParam().degree2 && GetParam().falling;
@@ -106,10 +106,10 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
   select(w, {false, false, false, true});
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 2;
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   FieldLaw law = readFieldLaw(w.p);
   const int i = 5;
-  FieldEnergyStart(m, w.p, i, m.Rz);
+  FieldEnergyStart(m, readStartLaw(w.p), i, m.Rz);
   m.Em[i] = m.Em0[i];
   m.LRprev[i] = m.Rz;
   m.FmPrev[i] = m.Fm[i];
@@ -119,7 +119,7 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
     Attraction a = FieldAttraction(m, law, m.LR[i]);
     m.Fm[i] = a.Fm;
     m.Fq[i] = a.Fq;
-    FieldEnergyStep(m, w.p, i);
+    FieldEnergyStep(m, readEnergyLaw(w.p), w.p.checked(kMass3), i);
   }
   // KFm·ln(LR/Rz), the work of KFm/r from Rz to 6 m; trapezoid error O(h²).
   double exact = m.KFm.v * std::log(6.0 / 2.0);
@@ -134,7 +134,7 @@ TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
   m.m1 = 1; m.m2 = 3e10; m.m3 = 3e10; m.Rz = 1; m.KRz3 = 2;
   m.Rz2 = m.Rz3 = std::sqrt(5.0) / 2;
   m.Xt[1] = 0.5; m.Yt[1] = 0.25;
-  FieldEnergyStep(m, w.p, 1);
+  FieldEnergyStep(m, readEnergyLaw(w.p), w.p.checked(kMass3), 1);
   double G = m.Ggrav.v, d2 = std::hypot(0.5, 1.25), d3 = std::hypot(0.5 - 2, 0.25);
   EXPECT_NEAR(m.Em[1].v, G * 3e10 * (1 / m.Rz2.v - 1 / d2) + G * 3e10 * (1 / m.Rz3.v - 1 / d3), 1e-15);
   EXPECT_DOUBLE_EQ(m.LR[1].v, d3);
@@ -144,7 +144,7 @@ TEST(FieldForce, DirectionsAndSigns) {
   Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.q1 = 1e-5; m.q2 = 1e-5; m.Rz = 1;
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   FieldLaw sphere = readFieldLaw(w.p);
   // Like charges push: Fq < 0.
   FieldAt f = FieldForce(m, sphere, 3, -1);  // straight right of the centre
@@ -160,7 +160,7 @@ TEST(FieldForce, DirectionsAndSigns) {
   EXPECT_GT(below.FY, 0);
   // Sphere field, const law, mass 1 at the centre: no component is negated.
   w.option(6).option(16);
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   FieldAt centre = FieldForce(m, readFieldLaw(w.p), 0, -1);
   double F = m.FmZ.v + m.FqZ.v;
   EXPECT_NEAR(centre.FY.v, -F, 1e-15 * std::fabs(F));
@@ -171,11 +171,11 @@ TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
   Scenario w;
   Model& m = w.m;
   m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   EXPECT_THROW(FieldForce(m, readFieldLaw(w.p), 0, -1), Fault);
   EXPECT_THROW(Mass3Force(m, 2, 0), Fault) << "mass 1 at the centre of mass 3";
   w.option(18);  // "+" laws divide by nothing
-  FieldConstants(m, w.p);
+  FieldConstants(m, readStartLaw(w.p));
   EXPECT_NO_THROW(FieldForce(m, readFieldLaw(w.p), 0, -1));
 }
 
@@ -188,6 +188,34 @@ TEST(Mass3Force, InverseSquarePullTowardsMassThree) {
   EXPECT_NEAR(f.Fm.v, m.Ggrav.v * 3e10 / 9, 1e-15);  // rounding
   EXPECT_LT(f.FY, 0);
   EXPECT_NEAR(f.FY.v, -f.Fm.v, 1e-15);
+}
+
+// The parts of the field model test different options of a pair: the
+// attraction "const" and "2", the start "const" and "1", the energies "var" and
+// "1". With one option of each pair selected, as in the window, they agree; on
+// a pair with neither selected each keeps its own reading.
+TEST(FieldLaw, EachPartKeepsItsOwnReadingOfAPairWithNoneSelected) {
+  struct Reading {
+    const char* part;
+    FieldLaw (*read)(const Panel&);
+    bool constant, degree2;  // with no option selected
+  };
+  const Reading readings[] = {
+      {"attraction", readFieldLaw, false, false},
+      {"start", readStartLaw, false, true},
+      {"energies", readEnergyLaw, true, true},
+  };
+  MemoryPanel none;  // before the window's load step
+  Window w;          // the load step's "))var2-"
+  for (const Reading& r : readings) {
+    FieldLaw empty = r.read(none);
+    EXPECT_EQ(empty.constant, r.constant) << r.part;
+    EXPECT_EQ(empty.degree2, r.degree2) << r.part;
+    EXPECT_FALSE(empty.falling || empty.plane) << r.part;
+    FieldLaw defaults = r.read(w.p);
+    EXPECT_FALSE(defaults.constant || defaults.plane) << r.part;
+    EXPECT_TRUE(defaults.degree2 && defaults.falling) << r.part;
+  }
 }
 
 }  // namespace

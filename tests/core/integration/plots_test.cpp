@@ -10,8 +10,8 @@
 #include "core/fault.h"
 #include "core/integration/grids.h"
 #include "core/memory_panel.h"
-#include "core/setup/window_load.h"
 #include "core/print_real.h"
+#include "core/setup/window_load.h"
 
 namespace kalvo {
 namespace {

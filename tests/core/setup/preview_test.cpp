@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/memory_panel.h"
+#include "core/print_real.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
-#include "core/print_real.h"
 
 namespace kalvo {
 namespace {
