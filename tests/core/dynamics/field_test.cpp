@@ -206,7 +206,7 @@ TEST(FieldLaw, EachPartKeepsItsOwnReadingOfAPairWithNoneSelected) {
       {"energies", readEnergyLaw, true, true},
   };
   MemoryPanel none;  // before the window's load step
-  Window w;          // the load step's "))var2-"
+  Scenario w;        // the load step's "))var2-"
   for (const Reading& r : readings) {
     FieldLaw empty = r.read(none);
     EXPECT_EQ(empty.constant, r.constant) << r.part;
