@@ -26,6 +26,6 @@ int16_t readFieldInt16(const Panel& p, TextField t) {
   return readNoting(p, t, [](const std::string& s, NumberFormat f) { return readInt16(s, f); });
 }
 
-void writeField(Panel& p, TextField t, double v) { p.setText(t, formatNumber(v, p.numberFormat())); }
+void writeField(Panel& p, TextField t, double v) { p.setNumber(t, v); }
 
 }  // namespace kalvo
