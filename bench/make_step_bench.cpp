@@ -39,7 +39,6 @@ struct StepCase {
 };
 
 void makeSteps(benchmark::State& state, StepCase c) {
-  kalvo::gCycloidSearchMethod = c.method;
   Scenario s;
   s.check(2, c.cycloid).set(55, c.NCg);
   for (int k = 0; k < state.range(0); ++k) s.click(8);
@@ -52,10 +51,9 @@ void makeSteps(benchmark::State& state, StepCase c) {
       n = 0;
       state.ResumeTiming();
     }
-    kalvo::MakeStep(s.m, s.p);
+    kalvo::MakeStep(s.m, s.p, c.method);
     ++n;
   }
-  kalvo::gCycloidSearchMethod = CycloidSearchMethod::Fast;
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 
@@ -79,7 +77,6 @@ BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk,
 // The search alone, for one evaluation of the cycloid, as the accuracy is refined
 // with "--".
 void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
-  kalvo::gCycloidSearchMethod = method;
   Scenario s;
   s.only({2});
   s.start();
@@ -89,10 +86,9 @@ void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
   // it is from one evaluation to the next in a run.
   const double X = s.m.Xt[2], Y = s.m.Yt[2];
   for (auto _ : state) {
-    kalvo::GuideDeviation(s.m, s.p, 2, X, Y);
+    kalvo::GuideDeviation(s.m, s.p, 2, X, Y, method);
     benchmark::DoNotOptimize(s.m.fi2);
   }
-  kalvo::gCycloidSearchMethod = CycloidSearchMethod::Fast;
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 

@@ -1,15 +1,15 @@
 #include "core/dynamics/cycloid_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/fault.h"
 
 namespace kalvo {
-
-CycloidSearchMethod gCycloidSearchMethod = CycloidSearchMethod::Fast;
 
 double CycloidSearchStart(const Model& m, double fiM2) {
   // A first guess of the rolling angle from the ray direction, pulled towards
@@ -92,36 +92,77 @@ int64_t walkFrom(Model& m, int64_t maxSteps) {
 // operations per binade crossed instead of one per step.
 class Lattice {
  public:
-  Lattice(double x0, double st) : m_x0(x0), m_st(st) {}
+  Lattice(double x0, double st) : m_st(st) {
+    m_runs.reserve(4);
+    m_runs.push_back(runFrom(0, x0));
+  }
 
   // Position after k steps; *stuck is set when a step no longer moves it, which
   // then holds for every later step too.
-  double at(int64_t k, bool* stuck) const {
-    double x = m_x0;
-    *stuck = false;
-    int64_t n = 0;
-    while (n < k) {
-      double x1 = x - m_st;
-      if (x1 == x) {
-        *stuck = true;
-        return x;
-      }
-      int64_t run = closedRun(x, x1, k - n);
-      if (run > 1) {
-        x = x - static_cast<double>(run) * (x - x1);
-        n += run;
-      } else {
-        x = x1;
-        ++n;
-      }
+  double at(int64_t k, bool* stuck) {
+    const Run& r = runHolding(k);
+    *stuck = r.stuck && k > r.n;
+    return r.stuck ? r.x : r.x - static_cast<double>(k - r.n) * r.d;
+  }
+
+  // An estimate of the first index at which the walk has gone beyond xb, counted
+  // run by run with the step each run really takes (near the spacing of doubles
+  // that is a rounded multiple of it, not Dfi); where the walk stands still
+  // short of xb, the index at which it stops moving. Runs are followed for at most maxIndex steps.
+  int64_t firstBeyond(double xb, int64_t maxIndex) {
+    if (!std::isfinite(xb)) return 1;
+    const double s = m_st > 0 ? 1 : -1;
+    for (size_t i = 0;; ++i) {
+      const Run& r = runAt(i);
+      if (r.stuck) return r.n + 1;
+      const double j = std::floor(s * (r.x - xb) / (s * r.d)) + 1;
+      if (j <= static_cast<double>(r.len)) return r.n + std::max<int64_t>(static_cast<int64_t>(j), 1);
+      if (r.n + r.len >= maxIndex) return maxIndex;
     }
-    return x;
   }
 
  private:
+  // Positions n..n+len are x − j·d exactly (j = 0..len); a run that stands still
+  // is stuck at x for good.
+  struct Run {
+    int64_t n = 0;
+    double x = 0;
+    double d = 0;
+    int64_t len = 0;
+    bool stuck = false;
+  };
+
+  static constexpr int64_t kNoEnd = int64_t(1) << 62;
+
+  Run runFrom(int64_t n, double x) const {
+    const double x1 = x - m_st;
+    if (x1 == x) return {n, x, 0, kNoEnd, true};
+    const int64_t run = closedRun(x, x1);
+    return {n, x, x - x1, run > 1 ? run : 1, false};
+  }
+
+  const Run& runAt(size_t i) {
+    while (m_runs.size() <= i) {
+      const Run& last = m_runs.back();
+      const double next = last.len == 1 ? last.x - m_st : last.x - static_cast<double>(last.len) * last.d;
+      m_runs.push_back(runFrom(last.n + last.len, next));
+    }
+    return m_runs[i];
+  }
+
+  const Run& runHolding(int64_t k) {
+    for (size_t i = 0;; ++i) {
+      const Run& r = runAt(i);
+      if (r.stuck || k <= r.n + r.len) {
+        // A single step is the subtraction itself, which x − d need not repeat.
+        if (r.len == 1 && k == r.n + 1 && !r.stuck) return runAt(i + 1);
+        return m_runs[i];
+      }
+    }
+  }
+
   // Number of steps from x (next position x1) that may be taken as x − j·(x − x1).
-  int64_t closedRun(double x, double x1, int64_t remaining) const {
-    if (remaining < 4) return 0;
+  int64_t closedRun(double x, double x1) const {
     double st = m_st;
     if (x < 0) {  // fl(x − st) = −fl(−x + st): the same walk mirrored
       x = -x;
@@ -129,9 +170,9 @@ class Lattice {
       st = -st;
     }
     if (!std::isnormal(x)) return 0;
-    int e = 0;
-    std::frexp(x, &e);
-    const double lo = std::ldexp(1.0, e - 1), hi = 2 * lo, u = std::ldexp(1.0, e - 53);
+    // The binade [lo, 2·lo) of x and its spacing u, from the exponent bits.
+    const double lo = std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7ff0000000000000ULL);
+    const double hi = 2 * lo, u = lo * 0x1p-52;
     // A step from y is safe when its exact result stays inside the binade.
     auto safe = [&](double y) { return st > 0 ? y - st >= lo + u : y - st <= hi - 2 * u; };
     double x2 = x1 - st;
@@ -144,12 +185,11 @@ class Lattice {
     // rounding of q itself.
     double jLast = std::floor(q - q * 1e-15 - 3);
     if (!(jLast >= 1)) return 0;
-    double run = std::min(jLast + 1, static_cast<double>(remaining));
-    return static_cast<int64_t>(run);
+    return static_cast<int64_t>(std::min(jLast + 1, static_cast<double>(kNoEnd)));
   }
 
-  double m_x0;
   double m_st;
+  std::vector<Run> m_runs;
 };
 
 // ---- where the walk enters the stopping band ----
@@ -192,6 +232,8 @@ struct Probe {
 
 class FastSearch {
  public:
+  static constexpr int64_t kMaxIndex = int64_t(1) << 62;
+
   FastSearch(const Model& m, double x0, double st, double Dfi, double fiC2First)
       : m_m(m), m_lattice(x0, st), m_s(st > 0 ? 1 : -1), m_Dfi(Dfi), m_fiC2First(fiC2First) {}
 
@@ -205,6 +247,9 @@ class FastSearch {
     return p;
   }
 
+  // The index estimate for the continuous band edge xb.
+  int64_t firstBeyond(double xb) const { return m_lattice.firstBeyond(xb, kMaxIndex); }
+
   // The walk has reached the band (or jumped across it) at this index.
   bool passed(const Probe& p) const { return m_s * p.g < m_Dfi; }
   bool stops(const Probe& p) const { return std::fabs(p.g) < m_Dfi; }
@@ -213,7 +258,6 @@ class FastSearch {
   // arch, or -1 when it leaves the arch first (then *lastOnArch is its last
   // index there). kEst is a guess of the index.
   int64_t firstPass(int64_t kEst, int64_t* lastOnArch, Probe* at) const {
-    constexpr int64_t kMaxIndex = int64_t(1) << 62;
     int64_t lo = 0, hi = -1, off = -1;  // lo: not passed, on the arch
     int64_t k = std::clamp<int64_t>(kEst, 1, kMaxIndex), step = 1;
     for (;;) {
@@ -316,7 +360,7 @@ class FastSearch {
   }
 
   const Model& m_m;
-  Lattice m_lattice;
+  mutable Lattice m_lattice;  // extends its runs as probes reach further
   double m_s;
   double m_Dfi;
   double m_fiC2First;
@@ -361,9 +405,7 @@ void FindCycloidPoint(Model& m, double guess) {
   const double tol = std::max(Dfi / 4, 1e-14);
   const double xb =
       s > 0 ? bandEntry(m.Pi, theta, 0, x0, guess, tol) : bandEntry(m.Pi, theta, x0, kArchEnd, guess, tol);
-  double steps = std::floor(s * (x0 - xb) / Dfi) + 1;
-  int64_t kEst = 1;
-  if (std::isfinite(steps) && steps > 1) kEst = steps > 4e18 ? int64_t(4e18) : static_cast<int64_t>(steps);
+  const int64_t kEst = search.firstBeyond(xb);
 
   int64_t lastOnArch = 0;
   Probe p;
@@ -386,8 +428,8 @@ int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps) {
   return steps;
 }
 
-void SearchCycloidPoint(Model& m, double guess) {
-  if (gCycloidSearchMethod == CycloidSearchMethod::Literal)
+void SearchCycloidPoint(Model& m, double guess, CycloidSearchMethod method) {
+  if (method == CycloidSearchMethod::Literal)
     WalkCycloidLiteral(m, std::numeric_limits<int64_t>::max());
   else
     FindCycloidPoint(m, guess);

@@ -35,7 +35,7 @@ void cyclePoint(const Model& m, Real fi, double& X, double& Y) {
   Y = (Real(m.Y20) - (Real(1) - cos(fi)) * m.R2).v;
 }
 
-void cycloidDeviation(Model& m, Real X, Real Y) {
+void cycloidDeviation(Model& m, Real X, Real Y, CycloidSearchMethod search) {
   Real Pi = m.Pi, R2 = m.R2, X20 = m.X20;
   // The ray from mass 1 to C, the middle of the arch's chord on the rolling line.
   m.DX = (Pi * R2 - X + X20).v;
@@ -47,7 +47,7 @@ void cycloidDeviation(Model& m, Real X, Real Y) {
 
   double previous = m.fi2;
   m.fi2 = CycloidSearchStart(m, m.fiM2);
-  SearchCycloidPoint(m, previous);
+  SearchCycloidPoint(m, previous, search);
 
   // Tangent by the chord over ±0.01 rad about the point found.
   m.Dfi = 0.01;
@@ -168,10 +168,10 @@ void radialForm(Model& m, int i, Real p) {
 
 }  // namespace
 
-void GuideDeviation(Model& m, const Panel& p, int i, double X, double Y) {
+void GuideDeviation(Model& m, const Panel& p, int i, double X, double Y, CycloidSearchMethod search) {
   switch (i) {
     case 1: lineDeviation(m, X, Y); break;
-    case 2: cycloidDeviation(m, X, Y); break;
+    case 2: cycloidDeviation(m, X, Y, search); break;
     case 3:
       // The variant is read at every evaluation.
       if (p.checked(CheckBox{13})) rotatedParabola(m, X, Y);
