@@ -202,19 +202,25 @@ constexpr double kArchEnd = 6.283185307179586;
 // is theta, for an arch hanging below its rolling line (R2 > 0). Safeguarded
 // Newton on F(fi) = (Pi − fi + sin fi)·sin θ − (1 − cos fi)·cos θ, the cross
 // product of the ray direction with the vector to C, positive below the root.
-// Only an estimate, good to `tol`: the caller tests the step indices around it
-// exactly.
+// Only an estimate, good to `tol` or to what the rounding of F allows, whichever
+// is coarser: the caller tests the step indices around it exactly. Iterating
+// below F's rounding noise would only bisect down to `tol`.
 double bandEntry(double Pi, double theta, double a, double b, double guess, double tol) {
   const double st = std::sin(theta), ct = std::cos(theta);
-  auto F = [&](double fi) { return (Pi - fi + std::sin(fi)) * st - (1 - std::cos(fi)) * ct; };
   double x = (guess > a && guess < b) ? guess : (a + b) / 2;
   for (int it = 0; it < 60; ++it) {
-    double f = F(x);
+    const double sx = std::sin(x), cx = std::cos(x);
+    const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
+    const double f = along - across;
+    const double noise = 8 * std::numeric_limits<double>::epsilon() *
+                         (std::fabs(along) + std::fabs(across) + std::fabs(st) * (std::fabs(x) + Pi));
+    if (std::fabs(f) <= noise) return x;
     if (f > 0) a = x; else b = x;
-    double df = (std::cos(x) - 1) * st - std::sin(x) * ct;
+    const double df = (cx - 1) * st - sx * ct;
     double next = df != 0 ? x - f / df : (a + b) / 2;
+    if (std::fabs(next - x) <= tol) return next;
     if (!(next > a && next < b)) next = (a + b) / 2;
-    if (std::fabs(next - x) <= tol || b - a <= tol) return next;
+    if (b - a <= tol) return next;
     x = next;
   }
   return x;
