@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "core/fault.h"
@@ -406,7 +407,11 @@ void FindCycloidPoint(Model& m, double guess) {
 
   // Estimate the index from the continuous band edge fiC2 = fiM2 ± Dfi.
   const double s = st > 0 ? 1 : -1;
-  const double theta = m.fiM2 + s * Dfi;
+  double theta = m.fiM2 + s * Dfi;
+  // Beyond the vertical through C the program forms the angle as Pi − |atan|
+  // with the ten-digit Pi: the geometric direction there is smaller by Pi − π,
+  // some 4e-10, which is many steps once Dfi is refined far enough.
+  if (theta > m.Pi / 2) theta -= m.Pi - std::numbers::pi;
   // A quarter step is close enough: the index is then off by one at most.
   const double tol = std::max(Dfi / 4, 1e-14);
   const double xb =
