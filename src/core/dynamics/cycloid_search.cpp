@@ -1,6 +1,7 @@
 #include "core/dynamics/cycloid_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -94,7 +95,6 @@ int64_t walkFrom(Model& m, int64_t maxSteps) {
 class Lattice {
  public:
   Lattice(double x0, double st) : m_st(st) {
-    m_runs.reserve(4);
     m_runs.push_back(runFrom(0, x0));
   }
 
@@ -189,8 +189,28 @@ class Lattice {
     return static_cast<int64_t>(std::min(jLast + 1, static_cast<double>(kNoEnd)));
   }
 
+  // The runs in order; a search rarely needs more than the first few, which are
+  // kept without a heap allocation.
+  class Runs {
+   public:
+    size_t size() const { return m_count; }
+    const Run& operator[](size_t i) const { return i < kInline ? m_first[i] : m_more[i - kInline]; }
+    const Run& back() const { return (*this)[m_count - 1]; }
+    void push_back(const Run& r) {
+      if (m_count < kInline) m_first[m_count] = r;
+      else m_more.push_back(r);
+      ++m_count;
+    }
+
+   private:
+    static constexpr size_t kInline = 6;
+    std::array<Run, kInline> m_first;
+    std::vector<Run> m_more;
+    size_t m_count = 0;
+  };
+
   double m_st;
-  std::vector<Run> m_runs;
+  Runs m_runs;
 };
 
 // ---- where the walk enters the stopping band ----
@@ -219,7 +239,10 @@ double bandEntry(double Pi, double theta, double a, double b, double guess, doub
     if (f > 0) a = x; else b = x;
     const double df = (cx - 1) * st - sx * ct;
     double next = df != 0 ? x - f / df : (a + b) / 2;
-    if (std::fabs(next - x) <= tol) return next;
+    // After a Newton step δ the error is about |F''|·δ²/(2|F'|), and |F''| =
+    // |cos(fi − θ)| ≤ 1: a step that small needs no check by another one.
+    const double delta = std::fabs(next - x);
+    if (delta <= tol || (next > a && next < b && delta * delta <= 2 * std::fabs(df) * tol)) return next;
     if (!(next > a && next < b)) next = (a + b) / 2;
     if (b - a <= tol) return next;
     x = next;
