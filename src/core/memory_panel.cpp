@@ -34,12 +34,22 @@ void MemoryPanel::setText(TextField t, std::string_view text) {
   Field& f = field(t);
   f.text.assign(text);
   f.numberOnly = false;
+  f.read.reset();
 }
 
 void MemoryPanel::setNumber(TextField t, double v) {
   Field& f = field(t);
   f.number = v;
   f.numberOnly = true;
+  f.read.reset();
+}
+
+// The number of the text, which is the written number only when its 15-digit
+// form gives it back.
+double MemoryPanel::number(TextField t) const {
+  Field& f = field(t);
+  if (!f.read) f.read = readNumber(text(t), m_fmt);
+  return *f.read;
 }
 
 bool MemoryPanel::checked(CheckBox c) const { return control(m_checks, c.n); }

@@ -5,8 +5,9 @@
 // Controls are kept in arrays by number: the model reads switches several times
 // per trajectory and stage. A number written into a field is kept as it is and
 // turned into text when the field is first read, so that read-outs rewritten at
-// every step cost no formatting until someone looks at them. Reading a field may
-// therefore change the panel's memory: a panel belongs to one thread.
+// every step cost no formatting until someone looks at them; the number a text
+// holds is kept once read, until the text changes. Reading a field may therefore
+// change the panel's memory: a panel belongs to one thread.
 #include <array>
 #include <deque>
 #include <functional>
@@ -31,6 +32,7 @@ class MemoryPanel : public Panel {
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
   void setNumber(TextField t, double v) override;
+  double number(TextField t) const override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -73,11 +75,13 @@ class MemoryPanel : public Panel {
  private:
   NumberFormat m_fmt;
   std::filesystem::path m_dataDir;
-  // A field's text, or the number it holds until its text is first asked for.
+  // A field's text, or the number written into it until its text is first
+  // asked for; and the number read from the text, once read.
   struct Field {
     std::string text;
     double number = 0;
     bool numberOnly = false;
+    std::optional<double> read;
   };
   Field& field(TextField t) const;
 

@@ -31,6 +31,7 @@ class OncePerOperation : public Panel {
   Surface& picture1() override { return m_p.picture1(); }
   Surface& picture2() override { return m_p.picture2(); }
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
+  double number(TextField t) const override { return m_p.number(t); }
   std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
   std::string* dataBuffer() const override { return m_p.dataBuffer(); }
   void runStarted() override { m_p.runStarted(); }

@@ -43,6 +43,10 @@ class Panel {
   virtual Surface& picture2() = 0;  // oscillogram
 
   virtual NumberFormat numberFormat() const = 0;
+  // The number the field's text holds; a text that does not convert is a Fault.
+  // A panel may keep the number until the text changes: the model reads its
+  // scales and colours at every step.
+  virtual double number(TextField t) const { return readNumber(text(t), numberFormat()); }
   // Full path of "kalvo.dat".
   virtual std::filesystem::path dataFilePath() const = 0;
   // A panel that collects the data file's line groups in memory instead (a point of

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fault.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "core/once_panel.h"
@@ -78,6 +79,33 @@ TEST(PanelField, TheModelReadsTheNumberItWrote) {
   EXPECT_EQ(readField(p, TextField{41}), 0.3) << "15 digits, as the text the window shows";
 }
 
+// The number read from a field follows its text through every kind of write; a
+// text that does not convert is a fault at every read, naming the field.
+TEST(PanelField, TheNumberReadFollowsTheText) {
+  MemoryPanel p(NumberFormat{','});
+  const TextField t{29};
+  p.setText(t, "2,5");
+  EXPECT_EQ(readField(p, t), 2.5);
+  EXPECT_EQ(readField(p, t), 2.5);
+  p.setText(t, " -7E-3 ");
+  EXPECT_EQ(readField(p, t), -0.007);
+  writeField(p, t, 1.0 / 3);
+  EXPECT_EQ(readField(p, t), 0.333333333333333) << "the number of the 15-digit text";
+  writeField(p, t, 12.5);
+  EXPECT_EQ(readFieldInt16(p, t), 12) << "half to even";
+  p.setText(t, "2.5");  // the point is not this panel's separator
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_THROW(readField(p, t), Fault);
+    ASSERT_TRUE(p.badField().has_value());
+    EXPECT_EQ(p.badField()->n, 29);
+  }
+  p.setText(t, "40000");
+  EXPECT_EQ(readField(p, t), 40000);
+  EXPECT_THROW(readFieldInt16(p, t), Fault);
+  p.setText(t, "4");
+  EXPECT_EQ(readFieldInt16(p, t), 4);
+}
+
 TEST(PanelControls, AControlTheWindowLacksIsASlipNotAField) {
   MemoryPanel p;
   EXPECT_THROW(p.text(TextField{0}), std::out_of_range);
@@ -114,7 +142,11 @@ class WriteLog : public MemoryPanel {
     log.push_back("number " + std::to_string(t.n));
     MemoryPanel::setNumber(t, v);
   }
-  std::vector<std::string> log;
+  double number(TextField t) const override {
+    log.push_back("read " + std::to_string(t.n));
+    return MemoryPanel::number(t);
+  }
+  mutable std::vector<std::string> log;
 };
 
 TEST(OncePerOperation, PassesNumbersAndTextsOnAsTheyCame) {
@@ -122,7 +154,8 @@ TEST(OncePerOperation, PassesNumbersAndTextsOnAsTheyCame) {
   OncePerOperation p(inner);
   writeField(p, TextField{31}, 0.125);
   p.setText(TextField{32}, "x");
-  EXPECT_EQ(inner.log, (std::vector<std::string>{"number 31", "text 32"}));
+  EXPECT_EQ(readField(p, TextField{31}), 0.125);
+  EXPECT_EQ(inner.log, (std::vector<std::string>{"number 31", "text 32", "read 31"}));
   EXPECT_EQ(p.text(TextField{31}), "0,125");
 }
 
