@@ -101,25 +101,32 @@ class Lattice {
   // Position after k steps; *stuck is set when a step no longer moves it, which
   // then holds for every later step too.
   double at(int64_t k, bool* stuck) {
-    const Run& r = runHolding(k);
+    const Run r = find([k](const Run& r) { return r.stuck || k < r.n + r.len; });
     *stuck = r.stuck && k > r.n;
     return r.stuck ? r.x : r.x - static_cast<double>(k - r.n) * r.d;
   }
 
   // An estimate of the first index at which the walk has gone beyond xb, counted
   // run by run with the step each run really takes (near the spacing of doubles
-  // that is a rounded multiple of it, not Dfi); where the walk stands still
-  // short of xb, the index at which it stops moving. Runs are followed for at most maxIndex steps.
+  // that is a rounded multiple of it, not Dfi); where the walk stands still short
+  // of xb, the index at which it stops moving. At most maxIndex.
   int64_t firstBeyond(double xb, int64_t maxIndex) {
     if (!std::isfinite(xb)) return 1;
     const double s = m_st > 0 ? 1 : -1;
-    for (size_t i = 0;; ++i) {
-      const Run& r = runAt(i);
-      if (r.stuck) return r.n + 1;
+    int64_t k = maxIndex;
+    find([&](const Run& r) {
+      if (r.stuck) {
+        k = r.n + 1;
+        return true;
+      }
       const double j = std::floor(s * (r.x - xb) / (s * r.d)) + 1;
-      if (j <= static_cast<double>(r.len)) return r.n + std::max<int64_t>(static_cast<int64_t>(j), 1);
-      if (r.n + r.len >= maxIndex) return maxIndex;
-    }
+      if (j <= static_cast<double>(r.len)) {
+        k = r.n + std::max<int64_t>(static_cast<int64_t>(j), 1);
+        return true;
+      }
+      return r.n + r.len >= maxIndex;
+    });
+    return std::min(k, maxIndex);
   }
 
  private:
@@ -134,6 +141,10 @@ class Lattice {
   };
 
   static constexpr int64_t kNoEnd = int64_t(1) << 62;
+  // Runs kept for the later probes of a search. A search crosses a few binades;
+  // a walk through thousands of them (steps near the smallest doubles) is
+  // followed without keeping every run.
+  static constexpr size_t kKeptRuns = 64;
 
   Run runFrom(int64_t n, double x) const {
     const double x1 = x - m_st;
@@ -142,23 +153,22 @@ class Lattice {
     return {n, x, x - x1, run > 1 ? run : 1, false};
   }
 
-  const Run& runAt(size_t i) {
-    while (m_runs.size() <= i) {
-      const Run& last = m_runs.back();
-      const double next = last.len == 1 ? last.x - m_st : last.x - static_cast<double>(last.len) * last.d;
-      m_runs.push_back(runFrom(last.n + last.len, next));
-    }
-    return m_runs[i];
+  // The run after r. A single step is the subtraction itself, which x − d need
+  // not repeat.
+  Run runAfter(const Run& r) const {
+    return runFrom(r.n + r.len, r.len == 1 ? r.x - m_st : r.x - static_cast<double>(r.len) * r.d);
   }
 
-  const Run& runHolding(int64_t k) {
-    for (size_t i = 0;; ++i) {
-      const Run& r = runAt(i);
-      if (r.stuck || k <= r.n + r.len) {
-        // A single step is the subtraction itself, which x − d need not repeat.
-        if (r.len == 1 && k == r.n + 1 && !r.stuck) return runAt(i + 1);
-        return m_runs[i];
-      }
+  // The first run, in the walk's order, for which `done` holds.
+  template <class Done>
+  Run find(Done done) {
+    for (size_t i = 0; i < m_runs.size(); ++i)
+      if (done(m_runs[i])) return m_runs[i];
+    Run r = m_runs.back();
+    for (;;) {
+      r = runAfter(r);
+      if (m_runs.size() < kKeptRuns) m_runs.push_back(r);
+      if (done(r)) return r;
     }
   }
 
