@@ -1,8 +1,21 @@
-// Cost of one integration step of the default experiment: all five trajectories,
-// with the cycloid's point found by the exact-index search, by the literal walk,
-// and with the cycloid switched off. "defaults" steps display every step (NCg = 1,
-// the window's default); "integration" sets NCg = 10000, so that the numbers show
-// the integration and measurement alone.
+// Cost of one integration step of the default experiment, and of the cycloid's
+// search alone, side by side in one run:
+//
+//   makeSteps/defaults            the window's defaults: all five trajectories,
+//                                 read-outs, points and oscillogram at every step
+//                                 (NCg = 1)
+//   makeSteps/display_every_10000 the same with NCg = 10000
+//   makeSteps/physics             the physics alone: NCg = 10000, so that the
+//                                 display's share vanishes, and the cycloid
+//                                 (trajectory 2) off, so that no search runs; what
+//                                 is left is the Runge–Kutta step, the guides'
+//                                 reactions, measurements and indicators of
+//                                 trajectories 1, 3, 4, 5 and the panel reads they
+//                                 need
+//   ..._literal_walk              with the cycloid's point found by the literal walk
+//
+// The argument is the number of presses of "--" (Dfi halved each time) before the
+// run; the search's cost must not grow with it, the literal walk's doubles.
 #include <benchmark/benchmark.h>
 
 #include "core/dynamics/cycloid_search.h"
@@ -19,10 +32,16 @@ using kalvo::testing::Scenario;
 // has arrived, so that the steps measured are those of the guides' travel.
 constexpr int kStepsPerRun = 600;
 
-void makeSteps(benchmark::State& state, CycloidSearchMethod method, bool cycloid, int NCg) {
-  kalvo::gCycloidSearchMethod = method;
+struct StepCase {
+  bool cycloid;
+  int NCg;
+  CycloidSearchMethod method;
+};
+
+void makeSteps(benchmark::State& state, StepCase c) {
   Scenario s;
-  s.check(2, cycloid).set(55, NCg);
+  s.check(2, c.cycloid).set(55, c.NCg);
+  for (int k = 0; k < state.range(0); ++k) s.click(8);
   s.start();
   int n = 0;
   for (auto _ : state) {
@@ -32,24 +51,32 @@ void makeSteps(benchmark::State& state, CycloidSearchMethod method, bool cycloid
       n = 0;
       state.ResumeTiming();
     }
-    kalvo::MakeStep(s.m, s.p);
+    kalvo::MakeStep(s.m, s.p, c.method);
     ++n;
   }
-  kalvo::gCycloidSearchMethod = CycloidSearchMethod::Fast;
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 
-BENCHMARK_CAPTURE(makeSteps, defaults, CycloidSearchMethod::Fast, true, 1);
-BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, CycloidSearchMethod::Literal, true, 1);
-BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, CycloidSearchMethod::Fast, false, 1);
-BENCHMARK_CAPTURE(makeSteps, integration, CycloidSearchMethod::Fast, true, 10000);
-BENCHMARK_CAPTURE(makeSteps, integration_literal_walk, CycloidSearchMethod::Literal, true, 10000);
-BENCHMARK_CAPTURE(makeSteps, integration_no_cycloid, CycloidSearchMethod::Fast, false, 10000);
+constexpr StepCase kDefaults{true, 1, CycloidSearchMethod::Fast};
+constexpr StepCase kDisplayEvery10000{true, 10000, CycloidSearchMethod::Fast};
+constexpr StepCase kPhysics{false, 10000, CycloidSearchMethod::Fast};
+
+void presses(benchmark::internal::Benchmark* b) {
+  for (int n : {0, 10, 20, 30, 35}) b->Arg(n);
+}
+
+BENCHMARK_CAPTURE(makeSteps, defaults, kDefaults)->Apply(presses);
+BENCHMARK_CAPTURE(makeSteps, display_every_10000, kDisplayEvery10000)->Apply(presses);
+BENCHMARK_CAPTURE(makeSteps, physics, kPhysics)->Arg(0);
+BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1, CycloidSearchMethod::Fast}))->Arg(0);
+BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, (StepCase{true, 1, CycloidSearchMethod::Literal}))->Arg(0);
+BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk,
+                  (StepCase{true, 10000, CycloidSearchMethod::Literal}))
+    ->Arg(0);
 
 // The search alone, for one evaluation of the cycloid, as the accuracy is refined
-// with "--": the walk's cost doubles with every press, the search's does not.
+// with "--".
 void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
-  kalvo::gCycloidSearchMethod = method;
   Scenario s;
   s.only({2});
   s.start();
@@ -59,13 +86,13 @@ void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
   // it is from one evaluation to the next in a run.
   const double X = s.m.Xt[2].v, Y = s.m.Yt[2].v;
   for (auto _ : state) {
-    kalvo::GuideDeviation(s.m, s.p, 2, X, Y);
+    kalvo::GuideDeviation(s.m, s.p, 2, X, Y, method);
     benchmark::DoNotOptimize(s.m.fi2);
   }
-  kalvo::gCycloidSearchMethod = CycloidSearchMethod::Fast;
+  if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 
-BENCHMARK_CAPTURE(cycloidEvaluation, search, CycloidSearchMethod::Fast)->DenseRange(0, 8, 2);
+BENCHMARK_CAPTURE(cycloidEvaluation, search, CycloidSearchMethod::Fast)->Apply(presses);
 BENCHMARK_CAPTURE(cycloidEvaluation, literal_walk, CycloidSearchMethod::Literal)->DenseRange(0, 8, 2);
 
 }  // namespace

@@ -1,37 +1,68 @@
 #include "core/memory_panel.h"
 
+#include <stdexcept>
+
 namespace kalvo {
 
-MemoryPanel::MemoryPanel(NumberFormat fmt, std::filesystem::path dataDir, bool keepCalls)
-    : m_fmt(fmt), m_dataDir(std::move(dataDir)), m_picture1(keepCalls), m_picture2(keepCalls) {
-  for (int n : kTextFields) m_texts[n] = "";
-  for (int n = 1; n <= kCheckBoxCount; ++n) m_checks[n] = false;
-  for (int n = 1; n <= kOptionButtonCount; ++n) m_options[n] = false;
+namespace {
+
+// The panel has exactly the window's controls; any other number is a slip of the
+// program, as it is for the window.
+template <class Array>
+auto& control(Array& a, int n) {
+  if (n < 1 || static_cast<size_t>(n) >= a.size()) throw std::out_of_range("no such control");
+  return a[static_cast<size_t>(n)];
 }
+
+}  // namespace
+
+MemoryPanel::MemoryPanel(NumberFormat fmt, std::filesystem::path dataDir, bool keepCalls)
+    : m_fmt(fmt), m_dataDir(std::move(dataDir)), m_picture1(keepCalls), m_picture2(keepCalls) {}
+
+MemoryPanel::Field& MemoryPanel::field(TextField t) const { return control(m_fields, t.n); }
 
 std::string MemoryPanel::text(TextField t) const {
-  auto it = m_texts.find(t.n);
-  return it == m_texts.end() ? std::string() : it->second;
+  Field& f = field(t);
+  if (f.numberOnly) {
+    f.text = formatNumber(f.number, m_fmt);
+    f.numberOnly = false;
+  }
+  return f.text;
 }
 
-void MemoryPanel::setText(TextField t, std::string_view text) { m_texts[t.n] = std::string(text); }
-
-bool MemoryPanel::checked(CheckBox c) const {
-  auto it = m_checks.find(c.n);
-  return it != m_checks.end() && it->second;
+void MemoryPanel::setText(TextField t, std::string_view text) {
+  Field& f = field(t);
+  f.text.assign(text);
+  f.numberOnly = false;
+  f.read.reset();
 }
 
-void MemoryPanel::setChecked(CheckBox c, bool on) { m_checks[c.n] = on; }
-
-bool MemoryPanel::selected(OptionButton o) const {
-  auto it = m_options.find(o.n);
-  return it != m_options.end() && it->second;
+void MemoryPanel::setNumber(TextField t, double v) {
+  Field& f = field(t);
+  f.number = v;
+  f.numberOnly = true;
+  f.read.reset();
 }
+
+// The number of the text, which is the written number only when its 15-digit
+// form gives it back.
+double MemoryPanel::number(TextField t) const {
+  Field& f = field(t);
+  if (!f.read) f.read = readNumber(text(t), m_fmt);
+  return *f.read;
+}
+
+bool MemoryPanel::checked(CheckBox c) const { return control(m_checks, c.n); }
+
+void MemoryPanel::setChecked(CheckBox c, bool on) { control(m_checks, c.n) = on; }
+
+bool MemoryPanel::selected(OptionButton o) const { return control(m_options, o.n); }
 
 void MemoryPanel::select(OptionButton o) {
+  bool& chosen = control(m_options, o.n);
   for (int n : frameOf(o).options)
-    if (n != 0) m_options[n] = false;
-  m_options[o.n] = true;
+    if (n != 0) m_options[static_cast<size_t>(n)] = false;
+  chosen = true;
 }
 
 void MemoryPanel::message(std::string_view text) { m_messages.push_back({std::string(text), false, true}); }

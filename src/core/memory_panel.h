@@ -1,9 +1,16 @@
 #pragma once
 // The main window in memory: fields, switches, a message log, Yes/No answers from
 // a queue, the timer flag and two recording pictures. Used by kalvo-batch and tests.
+//
+// Controls are kept in arrays by number: the model reads switches several times
+// per trajectory and stage. A number written into a field is kept as it is and
+// turned into text when the field is first read, so that read-outs rewritten at
+// every step cost no formatting until someone looks at them; the number a text
+// holds is kept once read, until the text changes. Reading a field may therefore
+// change the panel's memory: a panel belongs to one thread.
+#include <array>
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +31,8 @@ class MemoryPanel : public Panel {
 
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
+  void setNumber(TextField t, double v) override;
+  double number(TextField t) const override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -66,9 +75,19 @@ class MemoryPanel : public Panel {
  private:
   NumberFormat m_fmt;
   std::filesystem::path m_dataDir;
-  std::map<int, std::string> m_texts;
-  std::map<int, bool> m_checks;
-  std::map<int, bool> m_options;
+  // A field's text, or the number written into it until its text is first
+  // asked for; and the number read from the text, once read.
+  struct Field {
+    std::string text;
+    double number = 0;
+    bool numberOnly = false;
+    std::optional<double> read;
+  };
+  Field& field(TextField t) const;
+
+  mutable std::array<Field, kLastTextField + 1> m_fields;
+  std::array<bool, kCheckBoxCount + 1> m_checks{};
+  std::array<bool, kOptionButtonCount + 1> m_options{};
   std::deque<bool> m_answers;
   std::vector<Message> m_messages;
   bool m_timer = false;

@@ -105,8 +105,9 @@ double readNumber(std::string_view text, NumberFormat fmt) {
   return *v;
 }
 
-int16_t readInt16(std::string_view text, NumberFormat fmt) {
-  double v = readNumber(text, fmt);
+int16_t readInt16(std::string_view text, NumberFormat fmt) { return toInt16(readNumber(text, fmt)); }
+
+int16_t toInt16(double v) {
   double r = std::nearbyint(v);  // default rounding: half to even
   if (!(r >= -32768.0 && r <= 32767.0)) throw Fault(FaultKind::OutOfRange, "16-bit value out of range");
   return static_cast<int16_t>(r);

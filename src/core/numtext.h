@@ -26,6 +26,8 @@ double readNumber(std::string_view text, NumberFormat fmt);
 // A field text read as a 16-bit signed integer: the number rounded half to even,
 // a Fault outside -32768..32767 or when the text does not convert.
 int16_t readInt16(std::string_view text, NumberFormat fmt);
+// The same rounding and range for a number already read.
+int16_t toInt16(double v);
 
 // The general text form of a number. Non-finite values (which the model never
 // stores) are written as "inf", "-inf", "nan".

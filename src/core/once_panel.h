@@ -17,6 +17,7 @@ class OncePerOperation : public Panel {
 
   std::string text(TextField t) const override { return m_p.text(t); }
   void setText(TextField t, std::string_view text) override { m_p.setText(t, text); }
+  void setNumber(TextField t, double v) override { m_p.setNumber(t, v); }
   bool checked(CheckBox c) const override { return m_p.checked(c); }
   void setChecked(CheckBox c, bool on) override { m_p.setChecked(c, on); }
   bool selected(OptionButton o) const override { return m_p.selected(o); }
@@ -30,6 +31,7 @@ class OncePerOperation : public Panel {
   Surface& picture1() override { return m_p.picture1(); }
   Surface& picture2() override { return m_p.picture2(); }
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
+  double number(TextField t) const override { return m_p.number(t); }
   std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
   std::string* dataBuffer() const override { return m_p.dataBuffer(); }
   void runStarted() override { m_p.runStarted(); }

@@ -6,10 +6,10 @@ namespace kalvo {
 
 namespace {
 
-template <class Read>
-auto readNoting(const Panel& p, TextField t, Read read) {
+template <class Convert>
+auto readNoting(const Panel& p, TextField t, Convert convert) {
   try {
-    return read(p.text(t), p.numberFormat());
+    return convert(p.number(t));
   } catch (const Fault&) {
     p.fieldDidNotConvert(t);
     throw;
@@ -19,13 +19,11 @@ auto readNoting(const Panel& p, TextField t, Read read) {
 }  // namespace
 
 double readField(const Panel& p, TextField t) {
-  return readNoting(p, t, [](const std::string& s, NumberFormat f) { return readNumber(s, f); });
+  return readNoting(p, t, [](double v) { return v; });
 }
 
-int16_t readFieldInt16(const Panel& p, TextField t) {
-  return readNoting(p, t, [](const std::string& s, NumberFormat f) { return readInt16(s, f); });
-}
+int16_t readFieldInt16(const Panel& p, TextField t) { return readNoting(p, t, toInt16); }
 
-void writeField(Panel& p, TextField t, double v) { p.setText(t, formatNumber(v, p.numberFormat())); }
+void writeField(Panel& p, TextField t, double v) { p.setNumber(t, v); }
 
 }  // namespace kalvo

@@ -1,6 +1,7 @@
 #pragma once
 // The main window as the model sees it. Switches are read through it at the
 // moment an operation needs them and are never copied into the model.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,12 +12,19 @@
 
 namespace kalvo {
 
+// The highest text field number: panels keep their fields in arrays by number.
+inline constexpr int kLastTextField = std::ranges::max(kTextFields);
+
 class Panel {
  public:
   virtual ~Panel() = default;
 
   virtual std::string text(TextField t) const = 0;
   virtual void setText(TextField t, std::string_view text) = 0;
+  // Sets the field to the general number form of v. A panel may keep the number
+  // and form the text only when someone reads the field (a read-out rewritten at
+  // every step is mostly overwritten unread); the text read is the same.
+  virtual void setNumber(TextField t, double v) { setText(t, formatNumber(v, numberFormat())); }
   virtual bool checked(CheckBox c) const = 0;
   virtual void setChecked(CheckBox c, bool on) = 0;
   virtual bool selected(OptionButton o) const = 0;
@@ -35,6 +43,10 @@ class Panel {
   virtual Surface& picture2() = 0;  // oscillogram
 
   virtual NumberFormat numberFormat() const = 0;
+  // The number the field's text holds; a text that does not convert is a Fault.
+  // A panel may keep the number until the text changes: the model reads its
+  // scales and colours at every step.
+  virtual double number(TextField t) const { return readNumber(text(t), numberFormat()); }
   // Full path of "kalvo.dat".
   virtual std::filesystem::path dataFilePath() const = 0;
   // A panel that collects the data file's line groups in memory instead (a point of

@@ -50,6 +50,10 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
   m_numberFormat = localeNumberFormat();
   m_dataFolder = DataFolder(QCoreApplication::applicationDirPath());
   QStringList missing;
+  m_texts.assign(kLastTextField + 1, nullptr);
+  m_checks.assign(kCheckBoxCount + 1, nullptr);
+  m_options.assign(kOptionButtonCount + 1, nullptr);
+  m_buttons.assign(kButtonCount + 1, nullptr);
   for (int n : kTextFields)
     if (auto* w = findControl<QLineEdit>(window, controlName(TextField{n}), missing)) m_texts[n] = w;
   for (int n = 1; n <= kCheckBoxCount; ++n)
@@ -68,26 +72,62 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
   if (!missing.isEmpty())
     throw MissingControls(("Kalvo: the window lacks the controls " + missing.join(", ")).toStdString());
 
-  m_pending.resize(m_texts.rbegin()->first + 1);
+  m_pending.resize(m_texts.size());
   m_flushTimer.setSingleShot(true);
   m_flushTimer.setInterval(kFlushMs);
   QObject::connect(&m_flushTimer, &QTimer::timeout, &m_flushTimer, [this] { flushTexts(); });
-  for (auto [n, edit] : m_texts)
-    QObject::connect(edit, &QLineEdit::textEdited, &m_flushTimer, [this, n = n] { m_pending[n].reset(); });
+  for (int n : kTextFields)
+    QObject::connect(m_texts[n], &QLineEdit::textEdited, &m_flushTimer,
+                     [this, n] { m_pending[n].kind = Pending::None; });
+}
+
+namespace {
+
+template <class W>
+W* widgetAt(const std::vector<W*>& widgets, int n) {
+  if (n < 0 || static_cast<size_t>(n) >= widgets.size() || !widgets[n]) throw std::out_of_range("no such control");
+  return widgets[n];
+}
+
+}  // namespace
+
+QLineEdit* QtPanel::field(int n) const { return widgetAt(m_texts, n); }
+QCheckBox* QtPanel::checkBox(int n) const { return widgetAt(m_checks, n); }
+QRadioButton* QtPanel::option(int n) const { return widgetAt(m_options, n); }
+QPushButton* QtPanel::button(int n) const { return widgetAt(m_buttons, n); }
+
+const std::string& QtPanel::pendingText(Pending& w) const {
+  if (w.kind == Pending::Number) {
+    w.text = formatNumber(w.number, m_numberFormat);
+    w.kind = Pending::Text;
+  }
+  return w.text;
+}
+
+QtPanel::Pending& QtPanel::pending(TextField t) {
+  field(t.n);  // an unknown field fails here, as in text()
+  Pending& w = m_pending[t.n];
+  if (w.kind == Pending::None) m_pendingFields.push_back(t.n);
+  if (!m_flushTimer.isActive()) m_flushTimer.start();
+  return w;
 }
 
 std::string QtPanel::text(TextField t) const {
-  QLineEdit* edit = m_texts.at(t.n);
-  if (const auto& waiting = m_pending[t.n]) return *waiting;
+  QLineEdit* edit = field(t.n);
+  if (Pending& waiting = m_pending[t.n]; waiting.kind != Pending::None) return pendingText(waiting);
   return edit->text().toStdString();
 }
 
 void QtPanel::setText(TextField t, std::string_view text) {
-  m_texts.at(t.n);  // an unknown field fails here, as in text()
-  auto& waiting = m_pending[t.n];
-  if (!waiting) m_pendingFields.push_back(t.n);
-  waiting = std::string(text);
-  if (!m_flushTimer.isActive()) m_flushTimer.start();
+  Pending& w = pending(t);
+  w.kind = Pending::Text;
+  w.text.assign(text);
+}
+
+void QtPanel::setNumber(TextField t, double v) {
+  Pending& w = pending(t);
+  w.kind = Pending::Number;
+  w.number = v;
 }
 
 // Unchanged texts are not written again: a read-out that stays the same costs no
@@ -95,11 +135,11 @@ void QtPanel::setText(TextField t, std::string_view text) {
 void QtPanel::flushTexts() {
   m_flushTimer.stop();
   for (int n : m_pendingFields) {
-    auto& waiting = m_pending[n];
-    if (!waiting) continue;
-    QLineEdit* edit = m_texts.at(n);
-    const QString next = QString::fromStdString(*waiting);
-    waiting.reset();
+    Pending& waiting = m_pending[n];
+    if (waiting.kind == Pending::None) continue;
+    QLineEdit* edit = m_texts[n];
+    const QString next = QString::fromStdString(pendingText(waiting));
+    waiting.kind = Pending::None;
     if (edit->text() == next) continue;
     edit->setText(next);
     edit->setCursorPosition(0);  // a long number shows its sign and leading digits
@@ -107,13 +147,13 @@ void QtPanel::flushTexts() {
   m_pendingFields.clear();
 }
 
-bool QtPanel::checked(CheckBox c) const { return m_checks.at(c.n)->isChecked(); }
+bool QtPanel::checked(CheckBox c) const { return checkBox(c.n)->isChecked(); }
 
-void QtPanel::setChecked(CheckBox c, bool on) { m_checks.at(c.n)->setChecked(on); }
+void QtPanel::setChecked(CheckBox c, bool on) { checkBox(c.n)->setChecked(on); }
 
-bool QtPanel::selected(OptionButton o) const { return m_options.at(o.n)->isChecked(); }
+bool QtPanel::selected(OptionButton o) const { return option(o.n)->isChecked(); }
 
-void QtPanel::select(OptionButton o) { m_options.at(o.n)->setChecked(true); }
+void QtPanel::select(OptionButton o) { option(o.n)->setChecked(true); }
 
 QString QtPanel::displayText(std::string_view text) {
   QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -8,17 +8,18 @@
 // Texts that the model writes reach their widgets every kFlushMs, ten times a
 // second, as often as a reader can follow changing digits: at a thousand steps a
 // second the read-outs would otherwise be repainted a thousand times a second,
-// which costs more than the steps. Until then text() answers with the text
-// written, so the model always reads what it wrote; a user's edit of a field
-// drops the text still waiting for it.
+// which costs more than the steps. A number waits as a number and becomes text
+// only when it is flushed or read, so a read-out overwritten in between costs
+// no formatting. Until the flush text() answers with what was written, so the
+// model always reads what it wrote; a user's edit of a field drops what is
+// still waiting for it.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
-#include <map>
-#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/panel.h"
@@ -53,6 +54,7 @@ class QtPanel : public Panel {
 
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
+  void setNumber(TextField t, double v) override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -85,10 +87,12 @@ class QtPanel : public Panel {
     if (m_actions.readoutsWritten) m_actions.readoutsWritten();
   }
 
-  QLineEdit* field(int n) const { return m_texts.at(n); }
-  QCheckBox* checkBox(int n) const { return m_checks.at(n); }
-  QRadioButton* option(int n) const { return m_options.at(n); }
-  QPushButton* button(int n) const { return m_buttons.at(n); }
+  // The widgets by control number; a number the window lacks throws
+  // std::out_of_range.
+  QLineEdit* field(int n) const;
+  QCheckBox* checkBox(int n) const;
+  QRadioButton* option(int n) const;
+  QPushButton* button(int n) const;
   PictureWidget* pictureWidget1() const { return m_picture1; }
   PictureWidget* pictureWidget2() const { return m_picture2; }
 
@@ -101,19 +105,29 @@ class QtPanel : public Panel {
 
  private:
   int showBox(std::string_view text, int buttons);
+  // What the model wrote into a field and the window does not show yet.
+  struct Pending {
+    enum Kind { None, Text, Number } kind = None;
+    std::string text;
+    double number = 0;
+  };
+  // The waiting text, formed now from a waiting number.
+  const std::string& pendingText(Pending& w) const;
+  Pending& pending(TextField t);
 
   QWidget* m_window;
   QTimer* m_timer1;
   WindowActions m_actions;
-  std::map<int, QLineEdit*> m_texts;
-  std::map<int, QCheckBox*> m_checks;
-  std::map<int, QRadioButton*> m_options;
-  std::map<int, QPushButton*> m_buttons;
+  // By control number; null where the window has no control of that number.
+  std::vector<QLineEdit*> m_texts;
+  std::vector<QCheckBox*> m_checks;
+  std::vector<QRadioButton*> m_options;
+  std::vector<QPushButton*> m_buttons;
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
   NumberFormat m_numberFormat;  // the user's locale when the window opened
   QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
-  std::vector<std::optional<std::string>> m_pending;  // by field number
+  mutable std::vector<Pending> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
   mutable int m_badField = 0;

@@ -181,6 +181,41 @@ TEST(QtPanel, WrittenTextIsReadBackAtOnceAndShownSoon) {
   EXPECT_EQ(f.ui.Text31->cursorPosition(), 0);
 }
 
+// A number waits as a number: read, flushed or overwritten, it shows the text of
+// the last value in the window's form.
+TEST(QtPanel, WrittenNumbersReadAndShowInTheWindowsForm) {
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  Form f;
+  auto panel = f.panel();
+  QLocale::setDefault(QLocale::c());
+  writeField(*panel, TextField{31}, 1.5);
+  writeField(*panel, TextField{31}, -2.25e-7);
+  EXPECT_EQ(panel->text(TextField{31}), "-2,25E-07");
+  writeField(*panel, TextField{31}, 0.1 + 0.2);
+  writeField(*panel, TextField{32}, 6378);
+  panel->flushTexts();
+  EXPECT_EQ(f.ui.Text31->text(), "0,3");
+  EXPECT_EQ(f.ui.Text32->text(), "6378");
+  EXPECT_EQ(panel->text(TextField{31}), "0,3");
+  panel->setText(TextField{32}, "синий");
+  writeField(*panel, TextField{32}, 7);
+  EXPECT_EQ(panel->text(TextField{32}), "7");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.ui.Text32->text() == "7"; }, 1000));
+}
+
+TEST(QtPanel, AUsersEditWinsOverANumberStillWaiting) {
+  Form f;
+  auto panel = f.panel();
+  f.window.show();
+  writeField(*panel, TextField{41}, 2);
+  f.ui.Text41->setFocus();
+  f.ui.Text41->selectAll();
+  QTest::keyClicks(f.ui.Text41, "3.5");
+  EXPECT_EQ(panel->text(TextField{41}), "3.5");
+  panel->flushTexts();
+  EXPECT_EQ(f.ui.Text41->text(), "3.5");
+}
+
 TEST(QtPanel, AUsersEditWinsOverATextStillWaiting) {
   Form f;
   auto panel = f.panel();

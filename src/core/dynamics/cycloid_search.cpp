@@ -1,15 +1,17 @@
 #include "core/dynamics/cycloid_search.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <vector>
 
 #include "core/fault.h"
 
 namespace kalvo {
-
-CycloidSearchMethod gCycloidSearchMethod = CycloidSearchMethod::Fast;
 
 double CycloidSearchStart(const Model& m, double fiM2) {
   // A first guess of the rolling angle from the ray direction, pulled towards
@@ -92,36 +94,86 @@ int64_t walkFrom(Model& m, int64_t maxSteps) {
 // operations per binade crossed instead of one per step.
 class Lattice {
  public:
-  Lattice(double x0, double st) : m_x0(x0), m_st(st) {}
+  Lattice(double x0, double st) : m_st(st) {
+    m_runs.push_back(runFrom(0, x0));
+  }
 
   // Position after k steps; *stuck is set when a step no longer moves it, which
   // then holds for every later step too.
-  double at(int64_t k, bool* stuck) const {
-    double x = m_x0;
-    *stuck = false;
-    int64_t n = 0;
-    while (n < k) {
-      double x1 = x - m_st;
-      if (x1 == x) {
-        *stuck = true;
-        return x;
+  double at(int64_t k, bool* stuck) {
+    const Run r = find([k](const Run& r) { return r.stuck || k < r.n + r.len; });
+    *stuck = r.stuck && k > r.n;
+    return r.stuck ? r.x : r.x - static_cast<double>(k - r.n) * r.d;
+  }
+
+  // An estimate of the first index at which the walk has gone beyond xb, counted
+  // run by run with the step each run really takes (near the spacing of doubles
+  // that is a rounded multiple of it, not Dfi); where the walk stands still short
+  // of xb, the index at which it stops moving. At most maxIndex.
+  int64_t firstBeyond(double xb, int64_t maxIndex) {
+    if (!std::isfinite(xb)) return 1;
+    const double s = m_st > 0 ? 1 : -1;
+    int64_t k = maxIndex;
+    find([&](const Run& r) {
+      if (r.stuck) {
+        k = r.n + 1;
+        return true;
       }
-      int64_t run = closedRun(x, x1, k - n);
-      if (run > 1) {
-        x = x - static_cast<double>(run) * (x - x1);
-        n += run;
-      } else {
-        x = x1;
-        ++n;
+      const double j = std::floor(s * (r.x - xb) / (s * r.d)) + 1;
+      if (j <= static_cast<double>(r.len)) {
+        k = r.n + std::max<int64_t>(static_cast<int64_t>(j), 1);
+        return true;
       }
-    }
-    return x;
+      return r.n + r.len >= maxIndex;
+    });
+    return std::min(k, maxIndex);
   }
 
  private:
+  // Positions n..n+len are x − j·d exactly (j = 0..len); a run that stands still
+  // is stuck at x for good.
+  struct Run {
+    int64_t n = 0;
+    double x = 0;
+    double d = 0;
+    int64_t len = 0;
+    bool stuck = false;
+  };
+
+  static constexpr int64_t kNoEnd = int64_t(1) << 62;
+  // Runs kept for the later probes of a search. A search crosses a few binades;
+  // a walk through thousands of them (steps near the smallest doubles) is
+  // followed without keeping every run.
+  static constexpr size_t kKeptRuns = 64;
+
+  Run runFrom(int64_t n, double x) const {
+    const double x1 = x - m_st;
+    if (x1 == x) return {n, x, 0, kNoEnd, true};
+    const int64_t run = closedRun(x, x1);
+    return {n, x, x - x1, run > 1 ? run : 1, false};
+  }
+
+  // The run after r. A single step is the subtraction itself, which x − d need
+  // not repeat.
+  Run runAfter(const Run& r) const {
+    return runFrom(r.n + r.len, r.len == 1 ? r.x - m_st : r.x - static_cast<double>(r.len) * r.d);
+  }
+
+  // The first run, in the walk's order, for which `done` holds.
+  template <class Done>
+  Run find(Done done) {
+    for (size_t i = 0; i < m_runs.size(); ++i)
+      if (done(m_runs[i])) return m_runs[i];
+    Run r = m_runs.back();
+    for (;;) {
+      r = runAfter(r);
+      if (m_runs.size() < kKeptRuns) m_runs.push_back(r);
+      if (done(r)) return r;
+    }
+  }
+
   // Number of steps from x (next position x1) that may be taken as x − j·(x − x1).
-  int64_t closedRun(double x, double x1, int64_t remaining) const {
-    if (remaining < 4) return 0;
+  int64_t closedRun(double x, double x1) const {
     double st = m_st;
     if (x < 0) {  // fl(x − st) = −fl(−x + st): the same walk mirrored
       x = -x;
@@ -129,9 +181,9 @@ class Lattice {
       st = -st;
     }
     if (!std::isnormal(x)) return 0;
-    int e = 0;
-    std::frexp(x, &e);
-    const double lo = std::ldexp(1.0, e - 1), hi = 2 * lo, u = std::ldexp(1.0, e - 53);
+    // The binade [lo, 2·lo) of x and its spacing u, from the exponent bits.
+    const double lo = std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7ff0000000000000ULL);
+    const double hi = 2 * lo, u = lo * 0x1p-52;
     // A step from y is safe when its exact result stays inside the binade.
     auto safe = [&](double y) { return st > 0 ? y - st >= lo + u : y - st <= hi - 2 * u; };
     double x2 = x1 - st;
@@ -144,12 +196,31 @@ class Lattice {
     // rounding of q itself.
     double jLast = std::floor(q - q * 1e-15 - 3);
     if (!(jLast >= 1)) return 0;
-    double run = std::min(jLast + 1, static_cast<double>(remaining));
-    return static_cast<int64_t>(run);
+    return static_cast<int64_t>(std::min(jLast + 1, static_cast<double>(kNoEnd)));
   }
 
-  double m_x0;
+  // The runs in order; a search rarely needs more than the first few, which are
+  // kept without a heap allocation.
+  class Runs {
+   public:
+    size_t size() const { return m_count; }
+    const Run& operator[](size_t i) const { return i < kInline ? m_first[i] : m_more[i - kInline]; }
+    const Run& back() const { return (*this)[m_count - 1]; }
+    void push_back(const Run& r) {
+      if (m_count < kInline) m_first[m_count] = r;
+      else m_more.push_back(r);
+      ++m_count;
+    }
+
+   private:
+    static constexpr size_t kInline = 6;
+    std::array<Run, kInline> m_first;
+    std::vector<Run> m_more;
+    size_t m_count = 0;
+  };
+
   double m_st;
+  Runs m_runs;
 };
 
 // ---- where the walk enters the stopping band ----
@@ -162,19 +233,28 @@ constexpr double kArchEnd = 6.283185307179586;
 // is theta, for an arch hanging below its rolling line (R2 > 0). Safeguarded
 // Newton on F(fi) = (Pi − fi + sin fi)·sin θ − (1 − cos fi)·cos θ, the cross
 // product of the ray direction with the vector to C, positive below the root.
-// Only an estimate, good to `tol`: the caller tests the step indices around it
-// exactly.
+// Only an estimate, good to `tol` or to what the rounding of F allows, whichever
+// is coarser: the caller tests the step indices around it exactly. Iterating
+// below F's rounding noise would only bisect down to `tol`.
 double bandEntry(double Pi, double theta, double a, double b, double guess, double tol) {
   const double st = std::sin(theta), ct = std::cos(theta);
-  auto F = [&](double fi) { return (Pi - fi + std::sin(fi)) * st - (1 - std::cos(fi)) * ct; };
   double x = (guess > a && guess < b) ? guess : (a + b) / 2;
   for (int it = 0; it < 60; ++it) {
-    double f = F(x);
+    const double sx = std::sin(x), cx = std::cos(x);
+    const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
+    const double f = along - across;
+    const double noise = 8 * std::numeric_limits<double>::epsilon() *
+                         (std::fabs(along) + std::fabs(across) + std::fabs(st) * (std::fabs(x) + Pi));
+    if (std::fabs(f) <= noise) return x;
     if (f > 0) a = x; else b = x;
-    double df = (std::cos(x) - 1) * st - std::sin(x) * ct;
+    const double df = (cx - 1) * st - sx * ct;
     double next = df != 0 ? x - f / df : (a + b) / 2;
+    // After a Newton step δ the error is about |F''|·δ²/(2|F'|), and |F''| =
+    // |cos(fi − θ)| ≤ 1: a step that small needs no check by another one.
+    const double delta = std::fabs(next - x);
+    if (delta <= tol || (next > a && next < b && delta * delta <= 2 * std::fabs(df) * tol)) return next;
     if (!(next > a && next < b)) next = (a + b) / 2;
-    if (std::fabs(next - x) <= tol || b - a <= tol) return next;
+    if (b - a <= tol) return next;
     x = next;
   }
   return x;
@@ -192,6 +272,8 @@ struct Probe {
 
 class FastSearch {
  public:
+  static constexpr int64_t kMaxIndex = int64_t(1) << 62;
+
   FastSearch(const Model& m, double x0, double st, double Dfi, double fiC2First)
       : m_m(m), m_lattice(x0, st), m_s(st > 0 ? 1 : -1), m_Dfi(Dfi), m_fiC2First(fiC2First) {}
 
@@ -205,6 +287,9 @@ class FastSearch {
     return p;
   }
 
+  // The index estimate for the continuous band edge xb.
+  int64_t firstBeyond(double xb) const { return m_lattice.firstBeyond(xb, kMaxIndex); }
+
   // The walk has reached the band (or jumped across it) at this index.
   bool passed(const Probe& p) const { return m_s * p.g < m_Dfi; }
   bool stops(const Probe& p) const { return std::fabs(p.g) < m_Dfi; }
@@ -213,7 +298,6 @@ class FastSearch {
   // arch, or -1 when it leaves the arch first (then *lastOnArch is its last
   // index there). kEst is a guess of the index.
   int64_t firstPass(int64_t kEst, int64_t* lastOnArch, Probe* at) const {
-    constexpr int64_t kMaxIndex = int64_t(1) << 62;
     int64_t lo = 0, hi = -1, off = -1;  // lo: not passed, on the arch
     int64_t k = std::clamp<int64_t>(kEst, 1, kMaxIndex), step = 1;
     for (;;) {
@@ -316,7 +400,7 @@ class FastSearch {
   }
 
   const Model& m_m;
-  Lattice m_lattice;
+  mutable Lattice m_lattice;  // extends its runs as probes reach further
   double m_s;
   double m_Dfi;
   double m_fiC2First;
@@ -356,14 +440,16 @@ void FindCycloidPoint(Model& m, double guess) {
 
   // Estimate the index from the continuous band edge fiC2 = fiM2 ± Dfi.
   const double s = st > 0 ? 1 : -1;
-  const double theta = m.fiM2.v + s * Dfi;
+  double theta = m.fiM2.v + s * Dfi;
+  // Beyond the vertical through C the program forms the angle as Pi − |atan|
+  // with the ten-digit Pi: the geometric direction there is smaller by Pi − π,
+  // some 4e-10, which is many steps once Dfi is refined far enough.
+  if (theta > m.Pi.v / 2) theta -= m.Pi.v - std::numbers::pi;
   // A quarter step is close enough: the index is then off by one at most.
   const double tol = std::max(Dfi / 4, 1e-14);
   const double xb =
       s > 0 ? bandEntry(m.Pi.v, theta, 0, x0, guess, tol) : bandEntry(m.Pi.v, theta, x0, kArchEnd, guess, tol);
-  double steps = std::floor(s * (x0 - xb) / Dfi) + 1;
-  int64_t kEst = 1;
-  if (std::isfinite(steps) && steps > 1) kEst = steps > 4e18 ? int64_t(4e18) : static_cast<int64_t>(steps);
+  const int64_t kEst = search.firstBeyond(xb);
 
   int64_t lastOnArch = 0;
   Probe p;
@@ -386,8 +472,8 @@ int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps) {
   return steps;
 }
 
-void SearchCycloidPoint(Model& m, double guess) {
-  if (gCycloidSearchMethod == CycloidSearchMethod::Literal)
+void SearchCycloidPoint(Model& m, double guess, CycloidSearchMethod method) {
+  if (method == CycloidSearchMethod::Literal)
     WalkCycloidLiteral(m, std::numeric_limits<int64_t>::max());
   else
     FindCycloidPoint(m, guess);

@@ -18,6 +18,10 @@
 
 namespace kalvo {
 
+// How the cycloid's point is found: the program always uses Fast; the literal
+// walk is there for the benchmark, which compares the two within whole steps.
+enum class CycloidSearchMethod { Fast, Literal };
+
 // Start value of the walk for the ray direction fiM2 (0..Pi).
 double CycloidSearchStart(const Model& m, double fiM2);
 
@@ -39,13 +43,8 @@ void FindCycloidPoint(Model& m, double guess);
 // The reference the tests compare FindCycloidPoint with; also the benchmark's.
 int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps);
 
-// Which search the guide reaction runs. Exists for the reference tests and the
-// benchmark only; the program always uses Fast.
-enum class CycloidSearchMethod { Fast, Literal };
-extern CycloidSearchMethod gCycloidSearchMethod;
-
-// Runs the search selected by gCycloidSearchMethod (the literal walk with no
-// practical step limit).
-void SearchCycloidPoint(Model& m, double guess);
+// Runs the search by the given method (the literal walk with no practical step
+// limit).
+void SearchCycloidPoint(Model& m, double guess, CycloidSearchMethod method);
 
 }  // namespace kalvo

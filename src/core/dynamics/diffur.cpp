@@ -45,8 +45,8 @@ void addMass3(Model& m, const Panel& p, int i) {
   storeField(m, i, f3);
 }
 
-void guidedForce(Model& m, const Panel& p, const FieldLaw& law, int i) {
-  GuideDeviation(m, p, i, m.Xt[i], m.Yt[i]);
+void guidedForce(Model& m, const Panel& p, const FieldLaw& law, int i, CycloidSearchMethod search) {
+  GuideDeviation(m, p, i, m.Xt[i], m.Yt[i], search);
   FieldAt f = FieldForce(m, law, m.Xt[i], m.Yt[i]);
   m.FX[i] = f.FX;
   m.FY[i] = f.FY;
@@ -79,13 +79,13 @@ void derivatives(Model& m) {
 
 }  // namespace
 
-bool Diffur1(Model& m, Panel& p) {
+bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search) {
   try {
     const FieldLaw law = readFieldLaw(p);
     unpackAndLand(m, law.plane);
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;
-      if (i <= 4) guidedForce(m, p, law, i);
+      if (i <= 4) guidedForce(m, p, law, i, search);
       else freeForce(m, p, law);
     }
     derivatives(m);

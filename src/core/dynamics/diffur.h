@@ -3,6 +3,7 @@
 // dX/dt = VX, dY/dt = VY, m1·dV/dt = F, with F the field force of mass 2, the
 // guide reaction (trajectories 1..4), the viscous friction −Kj·V, the constant
 // external force (Fx, Fy) and, while "m3, q3" is on, the force of mass 3.
+#include "core/dynamics/cycloid_search.h"
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -13,6 +14,6 @@ namespace kalvo {
 // reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into Sv.
 // A fault ends the call: stepping off, "Ошибка решения уравнений", and false;
 // DSv is then incomplete and must not be used.
-bool Diffur1(Model& m, Panel& p);
+bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 }  // namespace kalvo

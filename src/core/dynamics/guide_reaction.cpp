@@ -35,7 +35,7 @@ void cyclePoint(const Model& m, Real fi, Real& X, Real& Y) {
   Y = m.Y20 - (1 - cos(fi)) * m.R2;
 }
 
-void cycloidDeviation(Model& m, Real X, Real Y) {
+void cycloidDeviation(Model& m, Real X, Real Y, CycloidSearchMethod search) {
   Real Pi = m.Pi, R2 = m.R2, X20 = m.X20;
   // The ray from mass 1 to C, the middle of the arch's chord on the rolling line.
   m.DX = Pi * R2 - X + X20;
@@ -47,7 +47,7 @@ void cycloidDeviation(Model& m, Real X, Real Y) {
 
   Real previous = m.fi2;
   m.fi2 = CycloidSearchStart(m, m.fiM2.v);
-  SearchCycloidPoint(m, previous.v);
+  SearchCycloidPoint(m, previous.v, search);
 
   // Tangent by the chord over ±0.01 rad about the point found. Dfi, the search
   // step, is left holding that half-width: a model item as the program leaves
@@ -178,10 +178,10 @@ void radialForm(Model& m, int i, Real p) {
 
 }  // namespace
 
-void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y) {
+void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
   switch (i) {
     case 1: lineDeviation(m, X, Y); break;
-    case 2: cycloidDeviation(m, X, Y); break;
+    case 2: cycloidDeviation(m, X, Y, search); break;
     case 3:
       // The variant is read at every evaluation.
       if (p.checked(kRotatedParabola)) rotatedParabola(m, X, Y);

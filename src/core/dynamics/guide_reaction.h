@@ -10,6 +10,7 @@
 // parabola; the cycloid along the ray from the middle of its chord through mass 1;
 // the arc by the distance from its centre. Where a zero denominator leaves a value
 // incomputable, the value of the previous evaluation stays in force.
+#include "core/dynamics/cycloid_search.h"
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -18,7 +19,8 @@ namespace kalvo {
 // Dev(i) and the local direction of guide i = 1..4 for mass 1 at (X, Y): the line
 // and parabola leave DX, DY and fi1/fi3, the cycloid fiT2, the arc fi4.
 // Arithmetic faults are thrown (the right-hand side reports them).
-void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y);
+void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y,
+                    CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 // FC1 = C1·Dev(i) and the reaction RX(i), RY(i) from Dev(i), VR1(i) and the local
 // direction left by GuideDeviation.

@@ -33,8 +33,8 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 // stage state Sv0 + Rk/divisor, component by component. The state of a landed
 // trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
 // False when the evaluation failed (reported by Diffur1).
-bool stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
-  if (!Diffur1(m, p)) return false;
+bool stage(Model& m, Panel& p, StateVec& Rk, double divisor, CycloidSearchMethod search) {
+  if (!Diffur1(m, p, search)) return false;
   for (int k = 1; k <= 20; ++k) {
     Rk[k] = m.Dt * m.DSv[k];
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
@@ -47,16 +47,16 @@ bool stage(Model& m, Panel& p, StateVec& Rk, double divisor) {
 // rebuilt from Sv0, so only a landing survives inside the step. When an
 // evaluation fails the step has not happened: the state before it comes back,
 // and the time stays.
-bool rungeKutta(Model& m, Panel& p) {
+bool rungeKutta(Model& m, Panel& p, CycloidSearchMethod search) {
   Real T = m.T, Dt = m.Dt;
   const PerTraj16 active = m.Active;
   m.Tst = m.T;
   m.Sv0 = m.Sv;
-  bool evaluated = stage(m, p, m.Rk1, 2);
+  bool evaluated = stage(m, p, m.Rk1, 2, search);
   m.Tst = T + Dt / 2;
-  evaluated = evaluated && stage(m, p, m.Rk2, 2) && stage(m, p, m.Rk3, 1);
+  evaluated = evaluated && stage(m, p, m.Rk2, 2, search) && stage(m, p, m.Rk3, 1, search);
   m.Tst = T + Dt;
-  evaluated = evaluated && stage(m, p, m.Rk4, 0);
+  evaluated = evaluated && stage(m, p, m.Rk4, 0, search);
   if (!evaluated) {
     m.Sv = m.Sv0;
     m.Active = active;
@@ -121,10 +121,10 @@ Int counted(Int n) {
 
 }  // namespace
 
-void MakeStep(Model& m, Panel& p) {
+void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
   try {
     readScales(m, p);
-    if (!rungeKutta(m, p)) return;
+    if (!rungeKutta(m, p, search)) return;
     unpackFinalState(m);
     const FieldLaw energyLaw = readEnergyLaw(p);
     for (int i = 1; i <= 5; ++i)

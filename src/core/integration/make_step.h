@@ -1,4 +1,5 @@
 #pragma once
+#include "core/dynamics/cycloid_search.h"
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -6,6 +7,8 @@ namespace kalvo {
 
 // One Runge–Kutta step of length Dt for all five trajectories, then the
 // measurements, and on display steps the plots, read-outs and data record.
-void MakeStep(Model& m, Panel& p);
+// The program finds the cycloid's point by the fast search; the benchmark also
+// steps with the literal walk.
+void MakeStep(Model& m, Panel& p, CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 }  // namespace kalvo

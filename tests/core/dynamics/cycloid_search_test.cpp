@@ -268,6 +268,63 @@ INSTANTIATE_TEST_SUITE_P(
         NearSpacing{"bottom_1p02", kPi, 1.02, 300, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- many presses of "--" ----
+//
+// 30 to 35 presses bring Dfi from 1.9e-14 down to 5.8e-16, a few spacings of the
+// doubles near the rolling angles of the arch: the walk moves by Dfi rounded to
+// whole spacings, differently in every binade, and the rounding of the ray angle
+// itself is no longer small against the band. The ray direction is that of a
+// curve point as the program forms it, shifted by a part of Dfi; start values a
+// given number of steps from that point, on either side, keep the reference walk
+// short.
+
+struct FinePosition {
+  std::string name;
+  const Arch* arch;
+  double fi;  // rolling angle of the curve point on the ray
+};
+std::ostream& operator<<(std::ostream& os, const FinePosition& p) { return os << p.name; }
+
+std::vector<FinePosition> finePositions() {
+  std::vector<FinePosition> out;
+  for (const Arch* a : {&kDefaultArch, &kUnitArch})
+    for (double fi : {0.3, 0.99999, 1.3, 2.0, 3.0, 4.00001, 5.5})
+      out.push_back({std::string(a->name) + "_fi" + tag(fi), a, fi});
+  return out;
+}
+
+// The direction from the curve point at fi to C in the program's own arithmetic.
+double programsRayAngle(const Model& m, double fi) {
+  const double R2 = m.R2.v, X20 = m.X20.v, Y20 = m.Y20.v, Pi = m.Pi.v;
+  double X2f = (fi - std::sin(fi)) * R2 + X20, Y2f = Y20 - (1 - std::cos(fi)) * R2;
+  double a = std::fabs(std::atan((Y20 - Y2f) / (Pi * R2 + X20 - X2f)));
+  return Pi * R2 + X20 < X2f ? Pi - a : a;
+}
+
+class ManyPressesTest : public ::testing::TestWithParam<FinePosition> {};
+
+TEST_P(ManyPressesTest, SameStepAsTheWalk) {
+  const FinePosition& pos = GetParam();
+  for (int presses = 30; presses <= 35; ++presses) {
+    Model m = archModel(*pos.arch, std::ldexp(100000.0, presses));
+    const double Dfi = 2 / m.DfiDiv.v;
+    for (double shift : {0.0, 0.5, -0.9}) {
+      m.fiM2 = programsRayAngle(m, pos.fi) + shift * Dfi;
+      for (double steps : {3.0, -3.0, 400.0, -400.0, 20000.0, -20000.0, 100000.0}) {
+        SCOPED_TRACE("presses " + std::to_string(presses) + ", ray shifted by " + std::to_string(shift) +
+                     " Dfi, start " + std::to_string(steps) + " steps off");
+        m.fi2 = pos.fi + steps * Dfi;
+        Result ref = literal(m, 1'000'000);
+        for (double guess : {pos.fi, 0.5}) expectSameWalk(ref, fast(m, guess));
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FineAccuracy, ManyPressesTest, ::testing::ValuesIn(finePositions()),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- edge cases ----
 
 TEST(CycloidSearch, StartValueWithinTheBandIsTheResult) {

@@ -311,6 +311,10 @@ class TracingPanel : public MemoryPanel {
     written.push_back(t.n);
     MemoryPanel::setText(t, text);
   }
+  void setNumber(TextField t, double v) override {
+    written.push_back(t.n);
+    MemoryPanel::setNumber(t, v);
+  }
   std::vector<int> written;
 };
 
