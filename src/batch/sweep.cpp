@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "batch/command_line.h"
@@ -67,8 +68,11 @@ class DataAppender {
   DataAppender(const DataAppender&) = delete;
   DataAppender& operator=(const DataAppender&) = delete;
   bool append(std::string_view bytes) {
-    if (m_fd < 0) m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    return m_fd >= 0 && WriteWhole(m_fd, bytes);
+    if (m_fd < 0 && !open()) return false;
+    // A regular file's size is known from its opening on (the study is its only
+    // writer), so each group costs one write; anything else (a device) gets the
+    // general write with its own look-ups.
+    return m_regular ? AppendWholeAt(m_fd, bytes, m_size) : WriteWhole(m_fd, bytes);
   }
   bool close() {
     int fd = std::exchange(m_fd, -1);
@@ -76,8 +80,19 @@ class DataAppender {
   }
 
  private:
+  bool open() {
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return false;
+    m_regular = S_ISREG(st.st_mode);
+    m_size = st.st_size;
+    return true;
+  }
+
   std::filesystem::path m_path;
   int m_fd = -1;
+  bool m_regular = false;
+  off_t m_size = 0;
 };
 
 }  // namespace
@@ -112,12 +127,27 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   DataAppender data(dataFile);
   std::string failure;
   int64_t dataBytes = 0;
-  size_t pending = 0;  // bytes of rows not yet flushed
   uint64_t csvHash = kFnvStart, dataHash = kFnvStart;
-  auto flushed = [&] {
-    if (out.flush()) return true;
-    failure = "kalvo-batch: cannot write the CSV output";
-    return false;
+  // Finished combinations are written in batches of about kFlushBytes: their line
+  // groups in one write (whole groups, cut off again when it fails), then their
+  // rows, so that no row ever stands without its data. One write per batch, not
+  // per combination, keeps the writer ahead of many workers on small runs.
+  std::string dataBatch, rowBatch;
+  int64_t batched = 0, written = 0;
+  auto writeBatch = [&] {
+    if (!data.append(dataBatch)) {
+      failure = "kalvo-batch: cannot write " + dataFile.string();
+      return false;
+    }
+    dataBatch.clear();
+    out << rowBatch;
+    rowBatch.clear();
+    if (!out.flush()) {
+      failure = "kalvo-batch: cannot write the CSV output";
+      return false;
+    }
+    written += std::exchange(batched, 0);
+    return true;
   };
   Progress progress(err, showProgress);
   StudyControl control;
@@ -125,30 +155,26 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   control.cancel = [] { return interrupted(); };
   control.progress = [&](int64_t done, int64_t all) { progress(done, all); };
   StudyEnd end = runStudy(plan, control, [&](StudyPoint&& point) {
-    if (!point.data.empty()) {
-      if (!data.append(point.data)) {
-        failure = "kalvo-batch: cannot write " + dataFile.string();
-        return false;
-      }
-      dataBytes += static_cast<int64_t>(point.data.size());
-      dataHash = fnv1a(point.data, dataHash);
-    }
+    dataBytes += static_cast<int64_t>(point.data.size());
+    dataHash = fnv1a(point.data, dataHash);
+    if (dataBatch.empty()) dataBatch = std::move(point.data);
+    else dataBatch += point.data;
     std::string row = csvRow(point);
     csvHash = fnv1a(row, csvHash);
-    out << row;
+    rowBatch += row;
+    ++batched;
     if (sweep.onPoint) sweep.onPoint(point);
-    pending += row.size();
-    if (pending < kFlushBytes) return true;
-    pending = 0;
-    return flushed();
+    return dataBatch.size() + rowBatch.size() < kFlushBytes || writeBatch();
   });
   progress.finish();
+  if (failure.empty()) writeBatch();
   if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + dataFile.string();
-  if (failure.empty() && end.delivered == end.total && sweep.shard)
+  if (failure.empty() && end.delivered == end.total && sweep.shard) {
     out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
-  if (failure.empty()) flushed();
+    if (!out.flush()) failure = "kalvo-batch: cannot write the CSV output";
+  }
   if (!failure.empty()) {
-    err << oneLine(failure) << " (stopped after " << end.delivered << " of " << end.total << " combinations)\n";
+    err << oneLine(failure) << " (stopped after " << written << " of " << end.total << " combinations)\n";
     return 1;
   }
   if (end.cancelled) {

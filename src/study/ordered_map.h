@@ -72,7 +72,9 @@ OrderedMapEnd orderedParallelMap(int64_t count, int jobs, int64_t window,
       if (error || !keep) stop = true;
       if (keep) slots[k % window] = std::move(result);
       finished[k % window] = 1;
-      consumerWake.notify_one();
+      // The consumer waits for item `consumed` only: waking it for a later one
+      // would cost a futex call per item for nothing.
+      if (k == consumed || stop) consumerWake.notify_one();
       if (stop) workerWake.notify_all();
     }
   };
@@ -106,7 +108,7 @@ OrderedMapEnd orderedParallelMap(int64_t count, int jobs, int64_t window,
       }
       lock.lock();
       ++consumed;
-      workerWake.notify_all();
+      workerWake.notify_one();  // one more slot of the window is free
       if (!more) {
         end.refused = true;
         break;

@@ -156,9 +156,9 @@ TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
     std::stringstream rows(text);
     std::string line;
     std::getline(rows, line);
-    EXPECT_EQ(line, "Text9,Text31");
+    EXPECT_EQ(line, "Text7,Text31");
     int n = 0;
-    for (; std::getline(rows, line); ++n) EXPECT_TRUE(line.starts_with(std::to_string(-9 + n) + ",")) << line;
+    for (; std::getline(rows, line); ++n) EXPECT_TRUE(line.starts_with(std::to_string(n) + ",")) << line;
     EXPECT_TRUE(text.ends_with("\n"));
     EXPECT_GT(n, 0);
     EXPECT_EQ(countOf(data, "m1= "), static_cast<size_t>(n));
@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Interrupt{"LongRunSigint", {"Check6=1", "Command1", "ticks=2000000000"}, SIGINT},
                       Interrupt{"LongRunSigterm", {"Check6=1", "Command1", "ticks=2000000000"}, SIGTERM},
                       Interrupt{"SweepSigint",
-                                {"--sweep", "Text9=-9:1000000:1", "--columns", "Text31", "--jobs", "4", "Check6=1",
+                                // Every start speed VX runs and records (an Xн beyond the end
+                                // point would refuse the start and leave no data to count).
+                                {"--sweep", "Text7=0:1000000:1", "--columns", "Text31", "--jobs", "4", "Check6=1",
                                  "Command1", "ticks=200"},
                                 SIGINT}),
     [](const auto& info) { return std::string(info.param.name); });

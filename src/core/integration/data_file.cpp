@@ -42,6 +42,16 @@ bool WriteWhole(int fd, std::string_view bytes) {
   return false;
 }
 
+bool AppendWholeAt(int fd, std::string_view bytes, off_t& size) {
+  if (bytes.empty()) return true;
+  if (writeOnce(fd, bytes)) {
+    size += static_cast<off_t>(bytes.size());
+    return true;
+  }
+  cutBack(fd, size);
+  return false;
+}
+
 DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return DataAppend::CannotOpen;

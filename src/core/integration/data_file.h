@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "core/fault.h"
 #include "core/model.h"
 #include "core/panel.h"
@@ -14,6 +16,10 @@ namespace kalvo {
 // one write; when that fails part-way, a regular file is cut back to its size
 // before. False on any failure.
 bool WriteWhole(int fd, std::string_view bytes);
+// The same for a writer that knows the size of the regular file it appends to
+// (it opened it for appending and is its only writer): no look-up of the size
+// before each write. On success size grows by the bytes written.
+bool AppendWholeAt(int fd, std::string_view bytes, off_t& size);
 
 enum class DataAppend { Written, CannotOpen, CannotWrite };
 
