@@ -57,6 +57,8 @@ StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   for (const auto& c : plan.columns) point.cells.push_back(columnValue(model, panel, c));
   point.messages = panel.messages();
   point.data = panel.takeData();
+  // Waiting for its turn, a point holds only its bytes, not the string's doubling room.
+  point.data.shrink_to_fit();
   return point;
 }
 
@@ -66,7 +68,7 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
   StudyEnd end;
   end.total = studySize(plan, why).value_or(0);
   int jobs = control.jobs > 0 ? control.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  int64_t window = control.window > 0 ? control.window : 4 * static_cast<int64_t>(jobs);
+  int64_t window = control.window > 0 ? control.window : 2 * static_cast<int64_t>(jobs);
   auto map = orderedParallelMap<StudyPoint>(
       end.total, jobs, window, [&](int64_t k) { return runStudyPoint(plan, plan.first + k); },
       [&](int64_t k, StudyPoint&& point) {

@@ -65,7 +65,7 @@ struct StudyPoint {
 
 struct StudyControl {
   int jobs = 0;                           // worker threads; 0: one per core
-  int64_t window = 0;                     // finished-but-waiting points at most; 0: 4 per job
+  int64_t window = 0;                     // finished-but-waiting points at most; 0: 2 per job
   std::function<bool()> cancel;           // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
 };
