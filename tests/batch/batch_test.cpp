@@ -11,6 +11,7 @@
 
 #include "batch/run_batch.h"
 #include "version.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ using kalvo::batchtest::run;
 class BatchRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("kalvo-batch-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-batch-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   nlohmann::json json(std::vector<std::string> args) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "batch/run_batch.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ constexpr double kPi = 3.14159265358979;
 class Example : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-examples-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-examples-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "run_batch.h"
+#include "../test_folder.h"
 
 namespace kalvo::batchtest {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 class Plot : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-plot-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-plot-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::vector<std::string> study(const std::string& plot) {

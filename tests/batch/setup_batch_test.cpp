@@ -2,6 +2,7 @@
 // them, in a plain run and in a sweep; bad files refused before anything runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "batch/run_batch.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -19,10 +21,7 @@ using kalvo::batchtest::run;
 class BatchSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-batch-setup-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-batch-setup-");
     for (const char* d : {"a", "b", "c"}) std::filesystem::create_directories(dir / d);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "batch/run_batch.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ size_t lineCount(const std::string& s) { return static_cast<size_t>(std::count(s
 class StudyRun : public ::testing::Test {
  public:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("kalvo-study-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-study-run-");
     fs::create_directories(dir / "whole");
   }
   void TearDown() override { fs::remove_all(dir); }

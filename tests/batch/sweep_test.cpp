@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/batch.h"
+#include "../test_folder.h"
 
 namespace kalvo {
 namespace {
@@ -34,10 +35,7 @@ std::vector<std::string> lines(const std::string& s) {
 class Sweeps : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-sweep-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-sweep-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string dataFile() {

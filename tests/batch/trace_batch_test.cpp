@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "batch/run_batch.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ std::vector<std::vector<std::string>> csvRows(const std::string& text, char sep)
 class Trace : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-trace-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-trace-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   // Runs the actions with --trace; the read-outs after them and the trace's rows.

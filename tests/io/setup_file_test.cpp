@@ -12,6 +12,7 @@
 #include "core/setup/window_load.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "../test_folder.h"
 
 namespace kalvo {
 namespace {
@@ -174,10 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ContradictingOptions,
 class SetUpFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-setup-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-setup-");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;

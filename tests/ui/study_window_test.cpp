@@ -31,6 +31,7 @@
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "window_fixture.h"
+#include "../test_folder.h"
 
 namespace kalvo::testing {
 namespace {
@@ -39,11 +40,7 @@ class StudyWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    dir = std::filesystem::temp_directory_path() /
-          ("kalvo-study-ui-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = kalvo::testing::freshTestFolder("kalvo-study-ui-");
     QPushButton* open = window->findChild<QPushButton*>(QStringLiteral("studyButton"));
     ASSERT_TRUE(open);
     ASSERT_TRUE(open->isEnabled());
