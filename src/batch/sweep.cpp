@@ -135,7 +135,8 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   std::string dataBatch, rowBatch;
   int64_t batched = 0, written = 0;
   auto writeBatch = [&] {
-    if (!data.append(dataBatch)) {
+    // No group, no write: a study that records nothing leaves no kalvo.dat behind.
+    if (!dataBatch.empty() && !data.append(dataBatch)) {
       failure = "kalvo-batch: cannot write " + dataFile.string();
       return false;
     }

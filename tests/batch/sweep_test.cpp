@@ -98,6 +98,17 @@ TEST_F(Sweeps, ParallelEqualsSerialAlsoInTheDataFile) {
   EXPECT_EQ(leftovers, 0) << "no scratch folders left behind";
 }
 
+// Every start refused by a field that does not convert: rows with the message,
+// no line group, and so no kalvo.dat at all, as a single such run leaves none.
+TEST_F(Sweeps, AStudyThatRecordsNothingLeavesNoDataFile) {
+  auto r = batch({"--data-dir", dir.string(), "--jobs", "4", "--sweep", "Text9=-9:-6:1", "--columns", "messages",
+                  "Text1=x", "Command1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lines(r.out).size(), 1u + 4);
+  EXPECT_NE(r.out.find("Введите правильно данные"), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "kalvo.dat"));
+}
+
 TEST_F(Sweeps, ToIncludedWithinRoundingAndCellsQuoted) {
   auto r = batch({"--data-dir", dir.string(), "--sweep", "Text41=0.1:0.3:0.1", "--columns", "messages", "Check7=1",
                   "Command1"});
