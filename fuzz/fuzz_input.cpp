@@ -181,7 +181,8 @@ Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
       options.merge->dataDir = dataDir;
     }
     status = RunParsed(options, out, err);
-    if (status == 0 && options.sweepArgs.empty() && !options.merge) (void)nlohmann::json::parse(out.str());
+    if (status == 0 && options.sweepArgs.empty() && !options.merge && !nlohmann::json::accept(out.str()))
+      throw std::logic_error("a single run wrote no JSON");
   }
   std::string refusal = err.str();
   if (status == 2 && std::count(refusal.begin(), refusal.end(), '\n') != 1)

@@ -6,6 +6,7 @@
 // their own message. So every fault is detected where it happens and thrown as one
 // exception type, caught by the operation that owns the message.
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace kalvo {
@@ -21,10 +22,16 @@ class Fault : public std::runtime_error {
   FaultKind m_kind;
 };
 
-// A finite double, or a Fault: overflow for ±inf, invalid operation for NaN.
-inline double finite(double v) {
+// The fault of a result that is not finite: overflow for ±inf, invalid
+// operation for NaN. Out of line, so that the checks stay a compare and a branch.
+[[noreturn]] [[gnu::cold]] [[gnu::noinline]] inline void notFinite(double v) {
   if (std::isnan(v)) throw Fault(FaultKind::InvalidOperation, "invalid operation");
-  if (std::isinf(v)) throw Fault(FaultKind::Overflow, "overflow");
+  throw Fault(FaultKind::Overflow, "overflow");
+}
+
+// A finite double, or a Fault. |v| <= DBL_MAX is false for ±inf and for NaN.
+inline double finite(double v) {
+  if (!(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]] notFinite(v);
   return v;
 }
 

@@ -24,6 +24,4 @@ double readField(const Panel& p, TextField t) {
 
 int16_t readFieldInt16(const Panel& p, TextField t) { return readNoting(p, t, toInt16); }
 
-void writeField(Panel& p, TextField t, double v) { p.setNumber(t, v); }
-
 }  // namespace kalvo

@@ -72,6 +72,6 @@ double readField(const Panel& p, TextField t);
 // The field read as a 16-bit integer (rounded half to even); out of range is a Fault.
 int16_t readFieldInt16(const Panel& p, TextField t);
 // Writes v into the field in the general number form.
-void writeField(Panel& p, TextField t, double v);
+inline void writeField(Panel& p, TextField t, double v) { p.setNumber(t, v); }
 
 }  // namespace kalvo

@@ -222,7 +222,7 @@ TEST(PictureSizes, ShrinkGrowRoundTripShowsWhatAFreshDrawingShows) {
     w.setAttribute(Qt::WA_DontShowOnScreen);
     w.show();
     w.resize(size);
-    QTest::qWaitFor([&] { return w.image().size() == size; }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.image().size() == size; }, 1000)) << "the resize did not reach the picture";
   };
   PictureWidget resized;
   resized.setBackground(Qt::white);

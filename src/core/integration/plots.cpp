@@ -27,14 +27,14 @@ constexpr Rgb kOlive = rgb(130, 130, 100);
 constexpr std::array<Rgb, 5> kGuideColours = {0, kCyan, kBlue, kGreen, kRed};
 
 // Free motion takes the colour of the guide whose number is "Цвет5" rounded up
-// (1 or less: the line), or olive above 4. The field is read afresh for every
-// comparison; a text that is not a number is a fault of the plot.
+// (1 or less: the line), or olive above 4. The field is read at every display
+// step; a text that is not a number is a fault of the plot.
 Rgb freeMotionColour(const Panel& p) {
-  const TextField colour5{50};
-  if (readField(p, colour5) <= 1) return kCyan;
-  if (readField(p, colour5) <= 2) return kBlue;
-  if (readField(p, colour5) <= 3) return kGreen;
-  if (readField(p, colour5) <= 4) return kRed;
+  const double colour5 = readField(p, TextField{50});
+  if (colour5 <= 1) return kCyan;
+  if (colour5 <= 2) return kBlue;
+  if (colour5 <= 3) return kGreen;
+  if (colour5 <= 4) return kRed;
   return kOlive;
 }
 
