@@ -16,7 +16,14 @@
 //
 // The argument is the number of presses of "--" (Dfi halved each time) before the
 // run; the search's cost must not grow with it, the literal walk's doubles.
+//
+// KALVO_BENCH_STEPS=N makes every makeSteps case take exactly N steps. Under
+// callgrind (--toggle-collect='kalvo::MakeStep*'), N a multiple of 600 gives the
+// instructions per step of whole runs, the same on every machine and every time:
+//   KALVO_BENCH_STEPS=6000 valgrind --tool=callgrind ... make_step_bench --benchmark_filter=...
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "core/dynamics/cycloid_search.h"
 #include "core/dynamics/guide_reaction.h"
@@ -61,18 +68,29 @@ constexpr StepCase kDefaults{true, 1, CycloidSearchMethod::Fast};
 constexpr StepCase kDisplayEvery10000{true, 10000, CycloidSearchMethod::Fast};
 constexpr StepCase kPhysics{false, 10000, CycloidSearchMethod::Fast};
 
+void fixedSteps(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("KALVO_BENCH_STEPS")) b->Iterations(std::atoll(n));
+}
+
 void presses(benchmark::internal::Benchmark* b) {
   for (int n : {0, 10, 20, 30, 35}) b->Arg(n);
+  fixedSteps(b);
+}
+
+void noPresses(benchmark::internal::Benchmark* b) {
+  b->Arg(0);
+  fixedSteps(b);
 }
 
 BENCHMARK_CAPTURE(makeSteps, defaults, kDefaults)->Apply(presses);
 BENCHMARK_CAPTURE(makeSteps, display_every_10000, kDisplayEvery10000)->Apply(presses);
-BENCHMARK_CAPTURE(makeSteps, physics, kPhysics)->Arg(0);
-BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1, CycloidSearchMethod::Fast}))->Arg(0);
-BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, (StepCase{true, 1, CycloidSearchMethod::Literal}))->Arg(0);
+BENCHMARK_CAPTURE(makeSteps, physics, kPhysics)->Apply(noPresses);
+BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1, CycloidSearchMethod::Fast}))->Apply(noPresses);
+BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, (StepCase{true, 1, CycloidSearchMethod::Literal}))
+    ->Apply(noPresses);
 BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk,
                   (StepCase{true, 10000, CycloidSearchMethod::Literal}))
-    ->Arg(0);
+    ->Apply(noPresses);
 
 // The search alone, for one evaluation of the cycloid, as the accuracy is refined
 // with "--".

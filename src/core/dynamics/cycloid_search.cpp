@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/fault.h"
@@ -229,18 +231,35 @@ class Lattice {
 // ten-digit Pi of the model's formulas.
 constexpr double kArchEnd = 6.283185307179586;
 
+struct SinCos {
+  double s = 0, c = 0;
+};
+
+// sin and cos of a + d from those of a, for a small turn d, to within |d|³/6: for
+// the band edge, d is the step Dfi (and the 4e-10 of the ten-digit Pi), and for
+// |d| <= 1/32 that is below a thousandth of the quarter step its estimate needs.
+SinCos rotated(SinCos a, double d) {
+  const double cd = 1 - d * d / 2;
+  return {a.s * cd + a.c * d, a.c * cd - a.s * d};
+}
+
 // The rolling angle in [a, b] at which the direction from the curve point to C
 // is theta, for an arch hanging below its rolling line (R2 > 0). Safeguarded
 // Newton on F(fi) = (Pi − fi + sin fi)·sin θ − (1 − cos fi)·cos θ, the cross
 // product of the ray direction with the vector to C, positive below the root.
 // Only an estimate, good to `tol` or to what the rounding of F allows, whichever
 // is coarser: the caller tests the step indices around it exactly. Iterating
-// below F's rounding noise would only bisect down to `tol`.
-double bandEntry(double Pi, double theta, double a, double b, double guess, double tol) {
-  const double st = std::sin(theta), ct = std::cos(theta);
-  double x = (guess > a && guess < b) ? guess : (a + b) / 2;
+// below F's rounding noise would only bisect down to `tol`. atGuess, when known,
+// is sin and cos of the guess.
+double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std::optional<SinCos> atGuess,
+                 double tol) {
+  const double st = theta.s, ct = theta.c;
+  const bool fromGuess = guess > a && guess < b;
+  double x = fromGuess ? guess : (a + b) / 2;
+  if (!fromGuess) atGuess.reset();
   for (int it = 0; it < 60; ++it) {
-    const double sx = std::sin(x), cx = std::cos(x);
+    const SinCos at = atGuess ? *std::exchange(atGuess, std::nullopt) : SinCos{std::sin(x), std::cos(x)};
+    const double sx = at.s, cx = at.c;
     const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
     const double f = along - across;
     const double noise = 8 * std::numeric_limits<double>::epsilon() *
@@ -418,7 +437,34 @@ void continueLiterally(Model& m, const Probe& from) {
 
 }  // namespace
 
-void FindCycloidPoint(Model& m, double guess) {
+// sin and cos of the band edge's direction theta, the geometric direction of the
+// ray turned by d: from the ray itself when the caller has it and d is small,
+// else from theta.
+SinCos bandEdgeDirection(const CycloidSearchHint& h, double theta, double d) {
+  if (h.DX != 0 && h.LC > 0 && std::fabs(d) <= 1.0 / 32) {
+    // fiM2 = |atan(DY/DX)|, Pi − that beyond the vertical: the ray folded into
+    // the lower half-plane.
+    const SinCos ray{std::fabs(h.DY) / h.LC, h.DX / h.LC};
+    if (std::fabs(ray.s) <= 1 && std::fabs(ray.c) <= 1) return rotated(ray, d);
+  }
+  return {std::sin(theta), std::cos(theta)};
+}
+
+// sin and cos of the guess from its curve point, X2f = X20 + (fi − sin fi)·R2 and
+// Y2f = Y20 − (1 − cos fi)·R2, where the rounding of those formulas leaves them
+// within tol/8 and they belong to one angle; else none.
+std::optional<SinCos> guessFromPoint(const Model& m, const CycloidSearchHint& h, double tol) {
+  const double R2 = m.R2.v, X20 = m.X20.v, Y20 = m.Y20.v, fi = h.fi2;
+  if (R2 == 0) return std::nullopt;
+  const SinCos g{fi - (h.X2f - X20) / R2, 1 - (Y20 - h.Y2f) / R2};
+  const double eps = std::numeric_limits<double>::epsilon();
+  const double err =
+      4 * eps * ((std::fabs(h.X2f) + std::fabs(X20) + std::fabs(h.Y2f) + std::fabs(Y20)) / std::fabs(R2) + std::fabs(fi) + 1);
+  if (!(err <= tol / 8) || !(std::fabs(g.s * g.s + g.c * g.c - 1) <= 8 * err)) return std::nullopt;
+  return g;
+}
+
+void FindCycloidPoint(Model& m, const CycloidSearchHint& hint) {
   const double x0 = m.fi2.v;
   RayPoint r0 = rayPointAt(m, x0);
   const double fiC20 = r0.formed ? r0.fiC2 : m.fiC2.v;
@@ -443,12 +489,18 @@ void FindCycloidPoint(Model& m, double guess) {
   double theta = m.fiM2.v + s * Dfi;
   // Beyond the vertical through C the program forms the angle as Pi − |atan|
   // with the ten-digit Pi: the geometric direction there is smaller by Pi − π,
-  // some 4e-10, which is many steps once Dfi is refined far enough.
-  if (theta > m.Pi.v / 2) theta -= m.Pi.v - std::numbers::pi;
+  // some 4e-10, which is many steps once Dfi is refined far enough. The ray's
+  // geometric direction is turned by the rest.
+  const double farShift = m.Pi.v - std::numbers::pi;
+  const bool rayFar = m.fiM2.v > m.Pi.v / 2, edgeFar = theta > m.Pi.v / 2;
+  if (edgeFar) theta -= farShift;
+  const double turn = s * Dfi + (double(rayFar) - double(edgeFar)) * farShift;
   // A quarter step is close enough: the index is then off by one at most.
   const double tol = std::max(Dfi / 4, 1e-14);
-  const double xb =
-      s > 0 ? bandEntry(m.Pi.v, theta, 0, x0, guess, tol) : bandEntry(m.Pi.v, theta, x0, kArchEnd, guess, tol);
+  const SinCos edge = bandEdgeDirection(hint, theta, turn);
+  const std::optional<SinCos> atGuess = guessFromPoint(m, hint, tol);
+  const double xb = s > 0 ? bandEntry(m.Pi.v, edge, 0, x0, hint.fi2, atGuess, tol)
+                          : bandEntry(m.Pi.v, edge, x0, kArchEnd, hint.fi2, atGuess, tol);
   const int64_t kEst = search.firstBeyond(xb);
 
   int64_t lastOnArch = 0;
@@ -472,11 +524,11 @@ int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps) {
   return steps;
 }
 
-void SearchCycloidPoint(Model& m, double guess, CycloidSearchMethod method) {
+void SearchCycloidPoint(Model& m, const CycloidSearchHint& hint, CycloidSearchMethod method) {
   if (method == CycloidSearchMethod::Literal)
     WalkCycloidLiteral(m, std::numeric_limits<int64_t>::max());
   else
-    FindCycloidPoint(m, guess);
+    FindCycloidPoint(m, hint);
 }
 
 }  // namespace kalvo

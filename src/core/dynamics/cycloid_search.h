@@ -13,6 +13,7 @@
 // same number of steps, fi2 to the last bit as the walk's repeated subtraction
 // forms it — in a time that does not depend on the number of steps.
 #include <cstdint>
+#include <limits>
 
 #include "core/model.h"
 
@@ -25,18 +26,31 @@ enum class CycloidSearchMethod { Fast, Literal };
 // Start value of the walk for the ray direction fiM2 (0..Pi).
 double CycloidSearchStart(const Model& m, double fiM2);
 
+// What the caller may know before a search; it only affects the speed. The
+// previous evaluation's result is a good estimate of this one's, and with its
+// curve point the search needs no sine and cosine of it; the ray that formed
+// fiM2 gives the sine and cosine of the ray direction.
+struct CycloidSearchHint {
+  double fi2 = 0;  // an estimate of the result
+  // The curve point at fi2 (X2f, Y2f as a search left them), when known.
+  double X2f = std::numeric_limits<double>::quiet_NaN();
+  double Y2f = std::numeric_limits<double>::quiet_NaN();
+  // The ray (DX, DY) from mass 1 to C whose direction fiM2 is, and its length
+  // LC; DX = 0 when fiM2 was not formed from a ray.
+  double DX = 0, DY = 0, LC = 0;
+};
+
 // The search from the start value in m.fi2 with the ray direction m.fiM2, as the
 // walk leaves it: fi2, X2f, Y2f, DXC2, DYC2, fiC2 of the step it stops at and
 // Dfi = 2/DfiDiv. fiC2 keeps its value where DXC2 = 0, also from the previous
-// evaluation. `guess` is any estimate of the result (the previous evaluation's
-// fi2 is a good one); it only affects the speed.
+// evaluation.
 //
 // Where the walk would never end, a Fault is thrown instead of hanging (the
 // step's handler reports it): Dfi too small to move fi2 any further, a step too
 // large to land within Dfi of the ray so that the walk swings to and fro across
 // it, or a walk that leaves the arch 0..2π and does not end within a few thousand
 // further steps (a cycloid bulging upwards, R2 <= 0).
-void FindCycloidPoint(Model& m, double guess);
+void FindCycloidPoint(Model& m, const CycloidSearchHint& hint);
 
 // The walk itself, step by step, for at most maxSteps steps (a Fault beyond);
 // returns the number of steps it took.
@@ -45,6 +59,6 @@ int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps);
 
 // Runs the search by the given method (the literal walk with no practical step
 // limit).
-void SearchCycloidPoint(Model& m, double guess, CycloidSearchMethod method);
+void SearchCycloidPoint(Model& m, const CycloidSearchHint& hint, CycloidSearchMethod method);
 
 }  // namespace kalvo

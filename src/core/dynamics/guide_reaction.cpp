@@ -45,9 +45,16 @@ void cycloidDeviation(Model& m, Real X, Real Y, CycloidSearchMethod search) {
   if (m.DX != 0) m.fiM2 = abs(atan(m.DY / m.DX));
   if (Pi * R2 + X20 < X) m.fiM2 = Pi - m.fiM2;
 
-  Real previous = m.fi2;
+  // The previous point is the search's estimate; the ray spares it a sine and
+  // cosine of its direction.
+  CycloidSearchHint hint{m.fi2.v, m.X2f.v, m.Y2f.v};
+  if (m.DX != 0) {
+    hint.DX = m.DX.v;
+    hint.DY = m.DY.v;
+    hint.LC = m.LC.v;
+  }
   m.fi2 = CycloidSearchStart(m, m.fiM2.v);
-  SearchCycloidPoint(m, previous.v, search);
+  SearchCycloidPoint(m, hint, search);
 
   // Tangent by the chord over ±0.01 rad about the point found. Dfi, the search
   // step, is left holding that half-width: a model item as the program leaves

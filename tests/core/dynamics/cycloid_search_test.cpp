@@ -69,10 +69,10 @@ Result literal(Model m, int64_t limit = kReferenceLimit) {
   return r;
 }
 
-Result fast(Model m, double guess) {
+Result fast(Model m, const CycloidSearchHint& hint) {
   Result r;
   try {
-    FindCycloidPoint(m, guess);
+    FindCycloidPoint(m, hint);
   } catch (const Fault&) {
     r.fault = true;
   }
@@ -93,16 +93,45 @@ void expectSameWalk(const Result& ref, const Result& got) {
   EXPECT_EQ(ref.m.Dfi, got.m.Dfi);
 }
 
-// The search from the start value of a ray direction, fast against the walk,
+// What the program hands the search: the guess with its curve point, and the
+// ray from (X, Y) to C.
+CycloidSearchHint programsHint(const Model& m, double guess, double X, double Y) {
+  const double R2 = m.R2.v, X20 = m.X20.v, Y20 = m.Y20.v;
+  CycloidSearchHint h{guess, (guess - std::sin(guess)) * R2 + X20, Y20 - (1 - std::cos(guess)) * R2};
+  h.DX = kPi * R2 - X + X20;
+  h.DY = Y20 - Y;
+  h.LC = std::sqrt(h.DX * h.DX + h.DY * h.DY);
+  return h;
+}
+
+// A hint that misleads: the curve point of another angle, the ray mirrored.
+CycloidSearchHint misleadingHint(const Model& m, double guess, double X, double Y) {
+  CycloidSearchHint h = programsHint(m, guess + 1, X, Y);
+  h.fi2 = guess;
+  h.DX = -h.DX;
+  return h;
+}
+
+// The hints a search is tried with: a bare guess, the program's hint and a
+// misleading one. None may change the result, only the speed.
+std::vector<std::pair<std::string, CycloidSearchHint>> hintsFor(const Model& m, double guess, double X,
+                                                                double Y) {
+  return {{"bare guess " + std::to_string(guess), CycloidSearchHint{guess}},
+          {"program's hint, guess " + std::to_string(guess), programsHint(m, guess, X, Y)},
+          {"misleading hint, guess " + std::to_string(guess), misleadingHint(m, guess, X, Y)}};
+}
+
+// The search from the start value of the ray from (X, Y), fast against the walk,
 // with a poor, a fair and a perfect guess (the guess must not change the result).
-int64_t compareFromStart(Model m, double fiM2) {
+int64_t compareFromStart(Model m, double fiM2, double X, double Y) {
   m.fiM2 = fiM2;
   m.fi2 = CycloidSearchStart(m, fiM2);
   Result ref = literal(m);
-  for (double guess : {0.0, m.fi2.v, ref.m.fi2.v}) {
-    SCOPED_TRACE("guess " + std::to_string(guess));
-    expectSameWalk(ref, fast(m, guess));
-  }
+  for (double guess : {0.0, m.fi2.v, ref.m.fi2.v})
+    for (const auto& [name, hint] : hintsFor(m, guess, X, Y)) {
+      SCOPED_TRACE(name);
+      expectSameWalk(ref, fast(m, hint));
+    }
   return ref.steps;
 }
 
@@ -152,7 +181,7 @@ TEST_P(ArchPositionTest, SameStepAsTheWalkForEveryAccuracy) {
   for (int presses : kPresses) {
     SCOPED_TRACE("presses " + std::to_string(presses));
     Model m = archModel(*pos.arch, std::ldexp(100000.0, presses));
-    compareFromStart(m, rayDirection(*pos.arch, pos.X, pos.Y));
+    compareFromStart(m, rayDirection(*pos.arch, pos.X, pos.Y), pos.X, pos.Y);
   }
 }
 
@@ -186,7 +215,7 @@ TEST_P(RandomPositionTest, SameStepAsTheWalk) {
       int pr = presses(rng);
       SCOPED_TRACE(std::string(a->name) + " X=" + std::to_string(X) + " Y=" + std::to_string(Y) +
                    " presses=" + std::to_string(pr));
-      compareFromStart(archModel(*a, std::ldexp(100000.0, pr)), rayDirection(*a, X, Y));
+      compareFromStart(archModel(*a, std::ldexp(100000.0, pr)), rayDirection(*a, X, Y), X, Y);
       if (::testing::Test::HasFailure()) return;
     }
   }
@@ -237,8 +266,8 @@ TEST_P(NearSpacingTest, SameEndOrBothCannotEnd) {
   m.fiM2 = std::atan2(1 - std::cos(target), kPi - target + std::sin(target));
   m.fi2 = at(c.startOffset);
   Result ref = literal(m, kNearSpacingLimit);
-  expectSameWalk(ref, fast(m, target));
-  expectSameWalk(ref, fast(m, 0.5));
+  expectSameWalk(ref, fast(m, CycloidSearchHint{target}));
+  expectSameWalk(ref, fast(m, CycloidSearchHint{0.5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,7 +344,14 @@ TEST_P(ManyPressesTest, SameStepAsTheWalk) {
                      " Dfi, start " + std::to_string(steps) + " steps off");
         m.fi2 = pos.fi + steps * Dfi;
         Result ref = literal(m, 1'000'000);
-        for (double guess : {pos.fi, 0.5}) expectSameWalk(ref, fast(m, guess));
+        // The ray from the curve point itself, as unshifted as the program's.
+        const double R2 = m.R2.v, X = (pos.fi - std::sin(pos.fi)) * R2 + m.X20.v,
+                     Y = m.Y20.v - (1 - std::cos(pos.fi)) * R2;
+        for (double guess : {pos.fi, 0.5})
+          for (const auto& [name, hint] : hintsFor(m, guess, X, Y)) {
+            SCOPED_TRACE(name);
+            expectSameWalk(ref, fast(m, hint));
+          }
         if (::testing::Test::HasFailure()) return;
       }
     }
@@ -332,7 +368,7 @@ TEST(CycloidSearch, StartValueWithinTheBandIsTheResult) {
   m.fi2 = 2.0;
   // Ray direction of the curve point at 2.0 itself.
   m.fiM2 = std::atan2(1 - std::cos(2.0), kPi - 2.0 + std::sin(2.0));
-  Result got = fast(m, 0);
+  Result got = fast(m, CycloidSearchHint{0});
   ASSERT_FALSE(got.fault);
   EXPECT_EQ(got.m.fi2, 2.0);
   EXPECT_EQ(literal(m).steps, 0);
@@ -345,7 +381,7 @@ TEST(CycloidSearch, AccuracyBelowTheSpacingOfDoublesIsAFault) {
   m.fiM2 = 1.0;
   m.fi2 = CycloidSearchStart(m, m.fiM2.v);
   ASSERT_EQ(m.fi2 - 2 / m.DfiDiv, m.fi2);  // the walk stands still
-  EXPECT_TRUE(fast(m, 0).fault);
+  EXPECT_TRUE(fast(m, CycloidSearchHint{0}).fault);
 }
 
 // A cycloid bulging upwards (R2 < 0, which the start warns about) turns the walk
@@ -354,7 +390,7 @@ TEST(CycloidSearch, UpwardBulgeIsAFaultNotAHang) {
   Model m = archModel(Arch{"up", -2, 0, 0}, 100000);
   m.fiM2 = 0.7;
   m.fi2 = CycloidSearchStart(m, m.fiM2.v);
-  EXPECT_TRUE(fast(m, 0).fault);
+  EXPECT_TRUE(fast(m, CycloidSearchHint{0}).fault);
 }
 
 // fiC2 is kept from the previous evaluation where DXC2 = 0; with R2 = 0 every
@@ -365,12 +401,12 @@ TEST(CycloidSearch, CarriedRayAngleDecidesWhenNoneCanBeFormed) {
   m.fiM2 = 0.5;
   m.fi2 = 1.0;
   m.fiC2 = 0.5 + 1e-6;  // within Dfi = 2e-5 of fiM2: stops at once
-  Result got = fast(m, 0);
+  Result got = fast(m, CycloidSearchHint{0});
   ASSERT_FALSE(got.fault);
   EXPECT_EQ(got.m.fi2, 1.0);
   EXPECT_EQ(got.m.fiC2, 0.5 + 1e-6);
   m.fiC2 = 0.9;  // far off, and no step can ever change it
-  EXPECT_TRUE(fast(m, 0).fault);
+  EXPECT_TRUE(fast(m, CycloidSearchHint{0}).fault);
 }
 
 // A step of the walk that lands exactly below C (DXC2 = 0) keeps the previous
@@ -410,7 +446,10 @@ TEST(CycloidSearch, WalkThroughThePointStraightBelowTheChordMiddle) {
     Result ref = literal(m, kNearSpacingLimit);
     ASSERT_FALSE(ref.fault);
     ASSERT_GT(ref.steps, 500);  // it has passed the point
-    expectSameWalk(ref, fast(m, target));
+    for (const auto& [name, hint] : hintsFor(m, target, X, Y)) {
+      SCOPED_TRACE(name);
+      expectSameWalk(ref, fast(m, hint));
+    }
   }
 }
 
