@@ -8,7 +8,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/fault.h"
@@ -258,7 +257,13 @@ double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std:
   double x = fromGuess ? guess : (a + b) / 2;
   if (!fromGuess) atGuess.reset();
   for (int it = 0; it < 60; ++it) {
-    const SinCos at = atGuess ? *std::exchange(atGuess, std::nullopt) : SinCos{std::sin(x), std::cos(x)};
+    SinCos at;
+    if (atGuess) {
+      at = *atGuess;  // the first iteration only
+      atGuess.reset();
+    } else {
+      at = {std::sin(x), std::cos(x)};
+    }
     const double sx = at.s, cx = at.c;
     const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
     const double f = along - across;
@@ -435,8 +440,6 @@ void continueLiterally(Model& m, const Probe& from) {
   if (walkFrom(m, kLiteralTail) < 0) searchCannotEnd();
 }
 
-}  // namespace
-
 // sin and cos of the band edge's direction theta, the geometric direction of the
 // ray turned by d: from the ray itself when the caller has it and d is small,
 // else from theta.
@@ -458,11 +461,13 @@ std::optional<SinCos> guessFromPoint(const Model& m, const CycloidSearchHint& h,
   if (R2 == 0) return std::nullopt;
   const SinCos g{fi - (h.X2f - X20) / R2, 1 - (Y20 - h.Y2f) / R2};
   const double eps = std::numeric_limits<double>::epsilon();
-  const double err =
-      4 * eps * ((std::fabs(h.X2f) + std::fabs(X20) + std::fabs(h.Y2f) + std::fabs(Y20)) / std::fabs(R2) + std::fabs(fi) + 1);
+  const double coordinates = std::fabs(h.X2f) + std::fabs(X20) + std::fabs(h.Y2f) + std::fabs(Y20);
+  const double err = 4 * eps * (coordinates / std::fabs(R2) + std::fabs(fi) + 1);
   if (!(err <= tol / 8) || !(std::fabs(g.s * g.s + g.c * g.c - 1) <= 8 * err)) return std::nullopt;
   return g;
 }
+
+}  // namespace
 
 void FindCycloidPoint(Model& m, const CycloidSearchHint& hint) {
   const double x0 = m.fi2.v;
