@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class QtPanel : public Panel {
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
   void setNumber(TextField t, double v) override;
+  void setYReadout(double v) override;
+  std::string endAngleText() const override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -99,6 +102,13 @@ class QtPanel : public Panel {
   // A message as the box shows it: the model joins lines with CR LF.
   static QString displayText(std::string_view text);
 
+  // A field that the user edits while a run reads it reads as its last finished
+  // text until the edit is finished (LiveFields); a text written into the field
+  // ends the hold.
+  void holdText(int n, std::string text);
+  void releaseText(int n) { m_held.at(n).reset(); }
+  bool held(int n) const { return m_held.at(n).has_value(); }
+
   // Writes the texts still waiting into their widgets now.
   void flushTexts();
   static constexpr int kFlushMs = 100;
@@ -131,6 +141,9 @@ class QtPanel : public Panel {
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
   mutable int m_badField = 0;
+  // The end angle's text while Text41 shows (or waits to show) a Y read-out.
+  std::optional<std::string> m_endAngle;
+  std::vector<std::optional<std::string>> m_held;  // by field number
 };
 
 }  // namespace kalvo
