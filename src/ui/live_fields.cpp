@@ -64,7 +64,10 @@ void LiveFields::finished(int n) {
     m_panel.releaseText(n);
     return;
   }
-  m_operation([this, n] { refuse(n); });
+  // After the focus has gone where the user sent it: the refusal brings it back.
+  QTimer::singleShot(0, this, [this, n] {
+    if (m_panel.held(n)) m_operation([this, n] { refuse(n); });
+  });
 }
 
 void LiveFields::refuse(int n) {
