@@ -19,8 +19,13 @@ constexpr int kRetryMs = 50;       // while another operation holds the window
 
 }  // namespace
 
-LiveFields::LiveFields(QtPanel& panel, std::function<bool()> busy, std::function<void(std::function<void()>)> operation)
-    : QObject(panel.field(kFields[0])), m_panel(panel), m_busy(std::move(busy)), m_operation(std::move(operation)) {
+LiveFields::LiveFields(QtPanel& panel, std::function<bool()> busy, std::function<void(std::function<void()>)> operation,
+                       Committed committed)
+    : QObject(panel.field(kFields[0])),
+      m_panel(panel),
+      m_busy(std::move(busy)),
+      m_operation(std::move(operation)),
+      m_committed(std::move(committed)) {
   for (int n : kFields) {
     QLineEdit* edit = panel.field(n);
     connect(edit, &QLineEdit::textEdited, this, [this, n] { edited(n); });
@@ -60,8 +65,12 @@ void LiveFields::finished(int n) {
     return;
   }
   if (acceptable(n, m_panel.field(n)->text())) {
+    const NumberFormat fmt = m_panel.numberFormat();
+    const auto before = parseNumber(m_panel.text(TextField{n}), fmt);
     m_good[n] = m_panel.field(n)->text();
     m_panel.releaseText(n);
+    const auto after = parseNumber(m_panel.text(TextField{n}), fmt);
+    if (before && after && *before != *after && m_panel.timerOn()) m_committed(n, *before, *after);
     return;
   }
   // After the focus has gone where the user sent it: the refusal brings it back.

@@ -31,6 +31,7 @@
 #include "ui/end_angle_hint.h"
 #include "ui/field_meanings.h"
 #include "ui/live_fields.h"
+#include "ui/scale_redraw.h"
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
@@ -86,7 +87,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_panel = std::make_unique<QtPanel>(
       this, &m_timer1,
       QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
-                             [this] { m_files->trace().startRun(TraceLayout::fromPanel(*m_panel)); },
+                             [this] {
+                               m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
+                               m_panel->runDrawing1().beginRun();
+                               m_panel->runDrawing2().beginRun();
+                             },
                              [this] { m_files->trace().record(m_model); }});
   setUpPictures();
 
@@ -183,7 +188,9 @@ void MainWindow::onTick() {
 void MainWindow::setUpFieldRules() {
   showReadableNumbers(*m_panel);
   new EndAngleHint(*m_panel);
-  new LiveFields(*m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); });
+  new LiveFields(
+      *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
+      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, field, before, after); });
 }
 
 void MainWindow::openAbout() {

@@ -72,6 +72,8 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
   if (!missing.isEmpty())
     throw MissingControls(("Kalvo: the window lacks the controls " + missing.join(", ")).toStdString());
 
+  m_run1 = std::make_unique<RunDrawing>(*m_picture1);
+  m_run2 = std::make_unique<RunDrawing>(*m_picture2);
   m_pending.resize(m_texts.size());
   m_held.resize(m_texts.size());
   m_flushTimer.setSingleShot(true);
@@ -205,8 +207,8 @@ void QtPanel::setTimer(bool on) {
     m_timer1->stop();
 }
 
-Surface& QtPanel::picture1() { return *m_picture1; }
-Surface& QtPanel::picture2() { return *m_picture2; }
+Surface& QtPanel::picture1() { return *m_run1; }
+Surface& QtPanel::picture2() { return *m_run2; }
 
 
 std::filesystem::path QtPanel::dataFilePath() const {

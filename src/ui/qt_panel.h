@@ -18,12 +18,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/panel.h"
+#include "ui/run_drawing.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -98,6 +100,9 @@ class QtPanel : public Panel {
   QPushButton* button(int n) const;
   PictureWidget* pictureWidget1() const { return m_picture1; }
   PictureWidget* pictureWidget2() const { return m_picture2; }
+  // The pictures as the model draws into them, keeping the current run.
+  RunDrawing& runDrawing1() { return *m_run1; }
+  RunDrawing& runDrawing2() { return *m_run2; }
 
   // A message as the box shows it: the model joins lines with CR LF.
   static QString displayText(std::string_view text);
@@ -135,6 +140,7 @@ class QtPanel : public Panel {
   std::vector<QPushButton*> m_buttons;
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
+  std::unique_ptr<RunDrawing> m_run1, m_run2;
   NumberFormat m_numberFormat;  // the user's locale when the window opened
   QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
   mutable std::vector<Pending> m_pending;  // by field number

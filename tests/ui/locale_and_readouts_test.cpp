@@ -20,6 +20,7 @@
 #include "io/setup_panel.h"
 #include "ui/experiment_files.h"
 #include "ui/number_field.h"
+#include "ui/picture_widget.h"
 #include "window_fixture.h"
 
 namespace kalvo::testing {
@@ -85,12 +86,14 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
     });
     panel().flushTexts();
     EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
-    EXPECT_TRUE(ref.messages().empty()) << ref.messages().front().text;
+    EXPECT_TRUE(ref.messages().empty()) << (ref.messages().empty() ? "" : ref.messages().front().text);
     boxes.seen.clear();
     EXPECT_EQ(window->model().T.v, refModel.T.v);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(window->model().Sv[k].v, refModel.Sv[k].v) << "Sv " << k;
     for (int n : kComparedFields) EXPECT_EQ(pointText(n), ref.text(TextField{n})) << "Text" << n;
-    if (!light) EXPECT_GT(window->model().T.v, 1.0) << "it ran";
+    if (!light) {
+      EXPECT_GT(window->model().T.v, 1.0) << "it ran";
+    }
   }
   std::filesystem::remove_all(dir);
 }
@@ -195,6 +198,66 @@ TEST_P(RefusedEdit, IsRefusedAndTheRunGoesOnWithTheLastGoodValue) {
 INSTANTIATE_TEST_SUITE_P(Table, RefusedEdit,
                          ::testing::Values(BadEdit{"EmptyMx", 29, ""}, BadEdit{"ZeroM", 3, "0"},
                                            BadEdit{"PointInMt", 51, "0.4"}, BadEdit{"WordInColour", 50, "x"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A scale committed at step 300 redraws its picture as a run at that scale from
+// the start would have drawn it, pixel for pixel, and the model is that of the
+// run with the change at that step.
+struct ScaleCase {
+  const char* name;
+  int field;
+  const char* typed;
+  int picture;  // 1 trajectory view, 2 oscillogram
+};
+
+class ScaleChange : public RussianWindow, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
+  const auto& c = GetParam();
+  constexpr int kBefore = 300, kAfter = 300;  // past every arrival: the marks too
+  ClickButton(model(), panel(), Button{1});
+  for (int k = 0; k < kBefore; ++k) TimerTick(model(), panel());
+  PictureWidget& picture = c.picture == 1 ? window->picture1() : window->picture2();
+  const QImage atOldScale = picture.image().copy();
+  type(c.field, QString::fromUtf8(c.typed));
+  EXPECT_TRUE(picture.image() == atOldScale) << "nothing before the edit is finished";
+  QTest::keyClick(panel().field(c.field), Qt::Key_Return);
+  EXPECT_FALSE(picture.image() == atOldScale) << "redrawn at once";
+  for (int k = 0; k < kAfter; ++k) TimerTick(model(), panel());
+  panel().setTimer(false);
+  EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
+
+  MainWindow fresh;
+  fresh.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+  // The same pictures' sizes: both windows laid out alike.
+  ASSERT_TRUE(waitFor([&] {
+    return fresh.picture1().size() == window->picture1().size() && fresh.picture2().size() == window->picture2().size();
+  }, 3000)) << "fresh picture2 " << fresh.picture2().width() << "x" << fresh.picture2().height();
+  fresh.panel().field(c.field)->setText(QString::fromUtf8(c.typed));
+  ClickButton(fresh.model(), fresh.panel(), Button{1});
+  for (int k = 0; k < kBefore + kAfter; ++k) TimerTick(fresh.model(), fresh.panel());
+  fresh.panel().setTimer(false);
+  const QImage& changed = c.picture == 1 ? window->picture1().image() : window->picture2().image();
+  const QImage& drawn = c.picture == 1 ? fresh.picture1().image() : fresh.picture2().image();
+  ASSERT_EQ(changed.size(), drawn.size());
+  EXPECT_TRUE(changed == drawn) << "the rescaled picture is the fresh drawing";
+
+  Model m;
+  MemoryPanel ref(NumberFormat{','}, std::filesystem::temp_directory_path());
+  LoadWindow(m, ref);
+  ClickButton(m, ref, Button{1});
+  for (int k = 0; k < kBefore; ++k) TimerTick(m, ref);
+  ref.setText(TextField{c.field}, c.typed);
+  for (int k = 0; k < kAfter; ++k) TimerTick(m, ref);
+  EXPECT_EQ(model().T.v, m.T.v);
+  for (int k = 1; k <= 20; ++k) EXPECT_EQ(model().Sv[k].v, m.Sv[k].v) << "Sv " << k;
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(model().Tk[i].v, m.Tk[i].v) << "T" << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScaleChange,
+                         ::testing::Values(ScaleCase{"MxQuarter", 29, "0,5", 1}, ScaleCase{"MxDouble", 29, "4", 1},
+                                           ScaleCase{"MHalf", 3, "4", 2}, ScaleCase{"MtDouble", 51, "0,8", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- numbers as a class reads them ----
