@@ -32,6 +32,7 @@ std::string MemoryPanel::text(TextField t) const {
 
 void MemoryPanel::setText(TextField t, std::string_view text) {
   Field& f = field(t);
+  if (t.n == kEndAngleField.n) m_endAngle.reset();
   f.text.assign(text);
   f.numberOnly = false;
   f.read.reset();
@@ -39,6 +40,7 @@ void MemoryPanel::setText(TextField t, std::string_view text) {
 
 void MemoryPanel::setNumber(TextField t, double v) {
   Field& f = field(t);
+  if (t.n == kEndAngleField.n) m_endAngle.reset();
   f.number = v;
   f.numberOnly = true;
   f.read.reset();
@@ -51,6 +53,15 @@ double MemoryPanel::number(TextField t) const {
   if (!f.read) f.read = readNumber(text(t), m_fmt);
   return *f.read;
 }
+
+// The angle's text is kept at the first read-out over it: one formatting a run.
+void MemoryPanel::setYReadout(double v) {
+  std::optional<std::string> angle = m_endAngle ? std::move(m_endAngle) : text(kEndAngleField);
+  setNumber(kEndAngleField, v);
+  m_endAngle = std::move(angle);
+}
+
+std::string MemoryPanel::endAngleText() const { return m_endAngle ? *m_endAngle : text(kEndAngleField); }
 
 bool MemoryPanel::checked(CheckBox c) const { return control(m_checks, c.n); }
 

@@ -33,6 +33,8 @@ class MemoryPanel : public Panel {
   void setText(TextField t, std::string_view text) override;
   void setNumber(TextField t, double v) override;
   double number(TextField t) const override;
+  void setYReadout(double v) override;
+  std::string endAngleText() const override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -86,6 +88,8 @@ class MemoryPanel : public Panel {
   Field& field(TextField t) const;
 
   mutable std::array<Field, kLastTextField + 1> m_fields;
+  // The end angle's text while Text41 shows a Y read-out.
+  std::optional<std::string> m_endAngle;
   std::array<bool, kCheckBoxCount + 1> m_checks{};
   std::array<bool, kOptionButtonCount + 1> m_options{};
   std::deque<bool> m_answers;

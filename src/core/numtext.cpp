@@ -113,13 +113,15 @@ int16_t toInt16(double v) {
   return static_cast<int16_t>(r);
 }
 
-std::string formatNumber(double v, NumberFormat fmt) {
+std::string formatNumber(double v, NumberFormat fmt) { return formatNumber(v, fmt, kFieldDigits); }
+
+std::string formatNumber(double v, NumberFormat fmt, int significant) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
   if (v == 0) return "0";
-  // 15 significant digits: d.dddddddddddddde±x
+  // `significant` digits: d.ddd…e±x
   char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
   std::string_view s(buf, res.ptr - buf);
   bool negative = s.front() == '-';
   if (negative) s.remove_prefix(1);
@@ -131,7 +133,7 @@ std::string formatNumber(double v, NumberFormat fmt) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out = negative ? "-" : "";
-  if (exp10 >= 15 || exp10 < -5) {
+  if (exp10 >= significant || exp10 < -5) {
     out += digits[0];
     if (digits.size() > 1) {
       out += fmt.decimal;

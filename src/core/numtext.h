@@ -32,5 +32,9 @@ int16_t toInt16(double v);
 // The general text form of a number. Non-finite values (which the model never
 // stores) are written as "inf", "-inf", "nan".
 std::string formatNumber(double v, NumberFormat fmt);
+// The same form with at most `digits` (1..17) significant digits; the exponent
+// form from 10^digits up, so no digit is made up.
+inline constexpr int kFieldDigits = 15;
+std::string formatNumber(double v, NumberFormat fmt, int digits);
 
 }  // namespace kalvo

@@ -18,6 +18,8 @@ class OncePerOperation : public Panel {
   std::string text(TextField t) const override { return m_p.text(t); }
   void setText(TextField t, std::string_view text) override { m_p.setText(t, text); }
   void setNumber(TextField t, double v) override { m_p.setNumber(t, v); }
+  void setYReadout(double v) override { m_p.setYReadout(v); }
+  std::string endAngleText() const override { return m_p.endAngleText(); }
   bool checked(CheckBox c) const override { return m_p.checked(c); }
   void setChecked(CheckBox c, bool on) override { m_p.setChecked(c, on); }
   bool selected(OptionButton o) const override { return m_p.selected(o); }

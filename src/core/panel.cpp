@@ -24,4 +24,13 @@ double readField(const Panel& p, TextField t) {
 
 int16_t readFieldInt16(const Panel& p, TextField t) { return readNoting(p, t, toInt16); }
 
+double readEndAngle(const Panel& p) {
+  try {
+    return readNumber(p.endAngleText(), p.numberFormat());
+  } catch (const Fault&) {
+    p.fieldDidNotConvert(kEndAngleField);
+    throw;
+  }
+}
+
 }  // namespace kalvo

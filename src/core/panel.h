@@ -14,6 +14,8 @@ namespace kalvo {
 
 // The highest text field number: panels keep their fields in arrays by number.
 inline constexpr int kLastTextField = std::ranges::max(kTextFields);
+// The cycloid's end angle fiK2, also the read-out "Y".
+inline constexpr TextField kEndAngleField{41};
 
 class Panel {
  public:
@@ -25,6 +27,12 @@ class Panel {
   // and form the text only when someone reads the field (a read-out rewritten at
   // every step is mostly overwritten unread); the text read is the same.
   virtual void setNumber(TextField t, double v) { setText(t, formatNumber(v, numberFormat())); }
+  // Text41 is both the cycloid's end angle fiK2 and the read-out "Y". A Y
+  // read-out is written with setYReadout; the angle the start reads and a set-up
+  // keeps is the field's text as last given otherwise: typed, set up, or written
+  // by a start. By default the panel has the field alone.
+  virtual void setYReadout(double v) { setNumber(kEndAngleField, v); }
+  virtual std::string endAngleText() const { return text(kEndAngleField); }
   virtual bool checked(CheckBox c) const = 0;
   virtual void setChecked(CheckBox c, bool on) = 0;
   virtual bool selected(OptionButton o) const = 0;
@@ -71,6 +79,9 @@ class Panel {
 double readField(const Panel& p, TextField t);
 // The field read as a 16-bit integer (rounded half to even); out of range is a Fault.
 int16_t readFieldInt16(const Panel& p, TextField t);
+// The cycloid's end angle as last given (Panel::endAngleText); a text that does
+// not convert is a Fault, noted for Text41.
+double readEndAngle(const Panel& p);
 // Writes v into the field in the general number form.
 inline void writeField(Panel& p, TextField t, double v) { p.setNumber(t, v); }
 

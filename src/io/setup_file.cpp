@@ -73,6 +73,13 @@ std::optional<SetupError> readText(const Json& j, const char* key, std::optional
   return std::nullopt;
 }
 
+// Version 1 kept the texts as typed: a number with "," as its decimal separator
+// was typed on a desktop that uses it (a Russian one), where the comma is the
+// only separator a number can have.
+void upgradeVersion1Texts(SetupFile& s) {
+  for (auto& [n, text] : s.texts) text = toFileText(text, NumberFormat{','});
+}
+
 }  // namespace
 
 bool isSetupField(int n) {
@@ -100,6 +107,7 @@ SetupResult parseSetup(std::string_view text) {
     if (auto e = readTexts(*it, s)) return *e;
   if (auto it = j.find("switches"); it != j.end())
     if (auto e = readSwitches(*it, s)) return *e;
+  if (j.at("version").get<long long>() == 1) upgradeVersion1Texts(s);
   return s;
 }
 
@@ -159,6 +167,23 @@ std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, cons
   }
   return std::nullopt;
 }
+
+namespace {
+
+// The text with its decimal separator `from` replaced by `to` where the text is
+// a number read with `from`; the shape of a number allows one separator at most.
+std::string withSeparator(std::string_view text, char from, char to) {
+  std::string out(text);
+  if (from == to || !parseNumber(text, NumberFormat{from})) return out;
+  std::replace(out.begin(), out.end(), from, to);
+  return out;
+}
+
+}  // namespace
+
+std::string toFileText(std::string_view text, NumberFormat fmt) { return withSeparator(text, fmt.decimal, '.'); }
+
+std::string fromFileText(std::string_view text, NumberFormat fmt) { return withSeparator(text, '.', fmt.decimal); }
 
 namespace {
 

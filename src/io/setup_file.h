@@ -3,10 +3,14 @@
 // to prepare an experiment once and open it again, in the window or in kalvo-batch.
 //
 // The file is a small versioned JSON document in UTF-8:
-//   {"format": "kalvo-setup", "version": 1, "title": "…", "description": "…",
-//    "texts": {"Text1": "1E-21", …}, "switches": {"Check6": false, "Option5": true, …,
-//    "Tempo": "реальное время"}}
-// Texts are kept exactly as typed. Every key but "format" and "version" may be
+//   {"format": "kalvo-setup", "version": 2, "title": "…", "description": "…",
+//    "texts": {"Text1": "1E-21", "Text54": "0.005", …}, "switches": {"Check6": false,
+//    "Option5": true, …, "Tempo": "реальное время"}}
+// A text that is a number is kept with "." as its decimal separator whatever the
+// locale it was typed in, otherwise exactly as typed (toFileText, fromFileText), so
+// a set-up means the same numbers on every desktop. Version 1 kept every text as
+// typed, so a Russian desktop wrote "0,005": reading a version 1 file turns such a
+// number into the "." form. Every key but "format" and "version" may be
 // missing; a missing control keeps its current value, so files written before a
 // control existed still open. Reading is all or nothing: a file with any fault is
 // refused as a whole.
@@ -17,10 +21,12 @@
 #include <string_view>
 #include <variant>
 
+#include "core/numtext.h"
+
 namespace kalvo {
 
 inline constexpr std::string_view kSetupFormat = "kalvo-setup";
-inline constexpr int kSetupVersion = 1;
+inline constexpr int kSetupVersion = 2;
 // A set-up is a few kilobytes; anything far larger is not one, and is refused
 // before it is read into memory.
 inline constexpr std::uintmax_t kSetupMaxBytes = 1 << 20;
@@ -70,6 +76,13 @@ SetupResult readSetupFile(const std::filesystem::path& file);
 // Writes to a temporary file beside the target and renames it, so a failed save
 // leaves a previous file whole. Nothing on success.
 std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s);
+
+// A field text as the file keeps it: a number that `fmt` reads gets "." as its
+// decimal separator, every other character as typed; a text that is no number
+// stays as it is.
+std::string toFileText(std::string_view text, NumberFormat fmt);
+// A file's text as a field of the locale `fmt` shows it: the reverse.
+std::string fromFileText(std::string_view text, NumberFormat fmt);
 
 enum class Language { Russian, English };
 // One sentence naming the file and the problem: Russian for the window, English

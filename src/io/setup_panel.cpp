@@ -8,7 +8,8 @@ namespace kalvo {
 
 SetupFile captureSetup(const Panel& p) {
   SetupFile s;
-  for (const auto& d : kDefaultTexts) s.texts[d.field] = p.text(TextField{d.field});
+  for (const auto& d : kDefaultTexts) s.texts[d.field] = toFileText(p.text(TextField{d.field}), p.numberFormat());
+  s.texts[kEndAngleField.n] = toFileText(p.endAngleText(), p.numberFormat());  // not the Y read-out
   for (int n = 1; n <= kCheckBoxCount; ++n) s.checks[n] = p.checked(CheckBox{n});
   for (int n = 1; n <= kOptionButtonCount; ++n) s.options[n] = p.selected(OptionButton{n});
   return s;
@@ -42,7 +43,7 @@ std::optional<SetupError> checkFrames(const SetupFile& s, const Panel& p) {
 
 std::optional<SetupError> applySetup(const SetupFile& s, Panel& p) {
   if (auto e = checkFrames(s, p)) return e;
-  for (const auto& [n, text] : s.texts) p.setText(TextField{n}, text);
+  for (const auto& [n, text] : s.texts) p.setText(TextField{n}, fromFileText(text, p.numberFormat()));
   for (const auto& [n, on] : s.checks) p.setChecked(CheckBox{n}, on);
   for (const auto& [n, on] : s.options)
     if (on) p.select(OptionButton{n});

@@ -28,7 +28,11 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
+#include "ui/end_angle_hint.h"
 #include "ui/field_meanings.h"
+#include "ui/live_fields.h"
+#include "ui/scale_redraw.h"
+#include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
@@ -83,7 +87,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_panel = std::make_unique<QtPanel>(
       this, &m_timer1,
       QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
-                             [this] { m_files->trace().startRun(TraceLayout::fromPanel(*m_panel)); },
+                             [this] {
+                               m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
+                               m_panel->runDrawing1().beginRun();
+                               m_panel->runDrawing2().beginRun();
+                             },
                              [this] { m_files->trace().record(m_model); }});
   setUpPictures();
 
@@ -95,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   setUpTableMenu();
   for (const auto& f : kFieldMeanings)
     static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
+  setUpFieldRules();
   setUpFiles();
   m_ui->studyButton->setEnabled(true);
   connect(m_ui->studyButton, &QPushButton::clicked, this, &MainWindow::openStudy);
@@ -172,6 +181,16 @@ void MainWindow::onTick() {
                  [this] { return m_model.T.v; }, m_model.Dt.v);
   });
   if (!m_panel->timerOn()) m_tempo.pause();
+}
+
+// How the fields show their numbers, the end angle behind the read-out "Y",
+// and the fields a run reads at every step.
+void MainWindow::setUpFieldRules() {
+  showReadableNumbers(*m_panel);
+  new EndAngleHint(*m_panel);
+  new LiveFields(
+      *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
+      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, field, before, after); });
 }
 
 void MainWindow::openAbout() {

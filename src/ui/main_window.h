@@ -70,6 +70,7 @@ class MainWindow : public QMainWindow {
   void requestClose();
 
   void setUpPictures();
+  void setUpFieldRules();
   void setUpFiles();
   bool takeSetupDrop(QEvent* event);
   void setUpTableMenu();

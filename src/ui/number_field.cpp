@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "core/number_display.h"
+
 namespace kalvo {
 
 namespace {
@@ -41,14 +43,21 @@ int NumberField::textRoom() const {
   return r.width() - m.left() - m.right() - 4;  // QLineEdit's own horizontal margin, 2 px a side
 }
 
+QString NumberField::readable() const {
+  if (m_rule == Shown::AsWritten) return text();
+  const std::string t = text().toStdString();
+  return QString::fromStdString(m_rule == Shown::Rounded ? shownNumber(t, m_format) : shownTravelTime(t, m_format));
+}
+
 std::pair<QString, QFont> NumberField::shown() const {
   if (hasFocus()) return {text(), font()};
   const int room = textRoom();
+  const QString whole = readable();
   QFont f = font();
-  QString s = shortened(text(), QFontMetrics(f), room);
+  QString s = shortened(whole, QFontMetrics(f), room);
   for (int k = 9; k >= 6 && QFontMetrics(f).horizontalAdvance(s) > room; --k) {
     f.setPointSizeF(font().pointSizeF() * k / 10);
-    s = shortened(text(), QFontMetrics(f), room);
+    s = shortened(whole, QFontMetrics(f), room);
   }
   return {s, f};
 }

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+#include "core/numtext.h"
+
 class QFontMetrics;
 
 namespace kalvo {
@@ -25,6 +27,15 @@ class NumberField : public QLineEdit {
   // "Kj1 — коэффициент внутреннего вязкого трения тела 1, Н·с/м".
   void setMeaning(const QString& meaning) { m_meaning = meaning; }
   QString meaning() const { return m_meaning; }
+
+  // How a field the program writes shows its number without the focus: as it
+  // stands, with at most twelve significant digits, or as a travel time ("—"
+  // while not measured). The text itself keeps every digit.
+  enum class Shown { AsWritten, Rounded, TravelTime };
+  void setShown(Shown rule, NumberFormat fmt) {
+    m_rule = rule;
+    m_format = fmt;
+  }
 
   // What the field shows when it does not have the focus, and in which font:
   // its own, or a smaller one where even the shortened text is too wide (an
@@ -44,7 +55,10 @@ class NumberField : public QLineEdit {
 
  private:
   std::pair<QString, QFont> shown() const;
+  QString readable() const;
   QString m_meaning;
+  Shown m_rule = Shown::AsWritten;
+  NumberFormat m_format;
 };
 
 }  // namespace kalvo

@@ -72,13 +72,18 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
   if (!missing.isEmpty())
     throw MissingControls(("Kalvo: the window lacks the controls " + missing.join(", ")).toStdString());
 
+  m_run1 = std::make_unique<RunDrawing>(*m_picture1);
+  m_run2 = std::make_unique<RunDrawing>(*m_picture2);
   m_pending.resize(m_texts.size());
+  m_held.resize(m_texts.size());
   m_flushTimer.setSingleShot(true);
   m_flushTimer.setInterval(kFlushMs);
   QObject::connect(&m_flushTimer, &QTimer::timeout, &m_flushTimer, [this] { flushTexts(); });
   for (int n : kTextFields)
-    QObject::connect(m_texts[n], &QLineEdit::textEdited, &m_flushTimer,
-                     [this, n] { m_pending[n].kind = Pending::None; });
+    QObject::connect(m_texts[n], &QLineEdit::textEdited, &m_flushTimer, [this, n] {
+      m_pending[n].kind = Pending::None;
+      if (n == kEndAngleField.n) m_endAngle.reset();  // the user types an angle
+    });
 }
 
 namespace {
@@ -114,21 +119,38 @@ QtPanel::Pending& QtPanel::pending(TextField t) {
 
 std::string QtPanel::text(TextField t) const {
   QLineEdit* edit = field(t.n);
+  if (const auto& kept = m_held[t.n]) return *kept;
   if (Pending& waiting = m_pending[t.n]; waiting.kind != Pending::None) return pendingText(waiting);
   return edit->text().toStdString();
 }
 
+void QtPanel::holdText(int n, std::string text) {
+  field(n);
+  m_held[n] = std::move(text);
+}
+
 void QtPanel::setText(TextField t, std::string_view text) {
   Pending& w = pending(t);
+  m_held[t.n].reset();
+  if (t.n == kEndAngleField.n) m_endAngle.reset();
   w.kind = Pending::Text;
   w.text.assign(text);
 }
 
 void QtPanel::setNumber(TextField t, double v) {
   Pending& w = pending(t);
+  if (t.n == kEndAngleField.n) m_endAngle.reset();
   w.kind = Pending::Number;
   w.number = v;
 }
+
+void QtPanel::setYReadout(double v) {
+  std::optional<std::string> angle = m_endAngle ? std::move(m_endAngle) : text(kEndAngleField);
+  setNumber(kEndAngleField, v);
+  m_endAngle = std::move(angle);
+}
+
+std::string QtPanel::endAngleText() const { return m_endAngle ? *m_endAngle : text(kEndAngleField); }
 
 // Unchanged texts are not written again: a read-out that stays the same costs no
 // repaint.
@@ -185,8 +207,8 @@ void QtPanel::setTimer(bool on) {
     m_timer1->stop();
 }
 
-Surface& QtPanel::picture1() { return *m_picture1; }
-Surface& QtPanel::picture2() { return *m_picture2; }
+Surface& QtPanel::picture1() { return *m_run1; }
+Surface& QtPanel::picture2() { return *m_run2; }
 
 
 std::filesystem::path QtPanel::dataFilePath() const {

@@ -18,11 +18,14 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/panel.h"
+#include "ui/run_drawing.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -55,6 +58,8 @@ class QtPanel : public Panel {
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
   void setNumber(TextField t, double v) override;
+  void setYReadout(double v) override;
+  std::string endAngleText() const override;
   bool checked(CheckBox c) const override;
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
@@ -95,9 +100,19 @@ class QtPanel : public Panel {
   QPushButton* button(int n) const;
   PictureWidget* pictureWidget1() const { return m_picture1; }
   PictureWidget* pictureWidget2() const { return m_picture2; }
+  // The pictures as the model draws into them, keeping the current run.
+  RunDrawing& runDrawing1() { return *m_run1; }
+  RunDrawing& runDrawing2() { return *m_run2; }
 
   // A message as the box shows it: the model joins lines with CR LF.
   static QString displayText(std::string_view text);
+
+  // A field that the user edits while a run reads it reads as its last finished
+  // text until the edit is finished (LiveFields); a text written into the field
+  // ends the hold.
+  void holdText(int n, std::string text);
+  void releaseText(int n) { m_held.at(n).reset(); }
+  bool held(int n) const { return m_held.at(n).has_value(); }
 
   // Writes the texts still waiting into their widgets now.
   void flushTexts();
@@ -125,12 +140,16 @@ class QtPanel : public Panel {
   std::vector<QPushButton*> m_buttons;
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
+  std::unique_ptr<RunDrawing> m_run1, m_run2;
   NumberFormat m_numberFormat;  // the user's locale when the window opened
   QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
   mutable std::vector<Pending> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;
   mutable int m_badField = 0;
+  // The end angle's text while Text41 shows (or waits to show) a Y read-out.
+  std::optional<std::string> m_endAngle;
+  std::vector<std::optional<std::string>> m_held;  // by field number
 };
 
 }  // namespace kalvo

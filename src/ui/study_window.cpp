@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "chart/study_chart.h"
+#include "core/number_display.h"
 #include "io/setup_panel.h"
 #include "study/window_study.h"
 #include "ui_study_window.h"
@@ -57,7 +58,9 @@ QString joined(const std::vector<std::string>& messages) {
 }  // namespace
 
 // The table beside the chart: the swept values, every measured column, the
-// message; a gap shows empty, or "не дошла" for a trajectory that did not arrive.
+// message; a gap shows empty, a travel time not measured "—" and the other values
+// of a trajectory that did not arrive "не дошла". Numbers are shown with twelve
+// significant digits at most; the copied text and the CSV file keep every digit.
 class StudyTableModel : public QAbstractTableModel {
  public:
   explicit StudyTableModel(const StudyResults& r) : m_r(r) {}
@@ -87,8 +90,10 @@ class StudyTableModel : public QAbstractTableModel {
     const size_t c = index.column() - axes;
     if (c >= m_r.layout().columns.size()) return joined(rec.messages);
     if (m_r.failed(k)) return QString();
-    if (!m_r.arrived(k, m_r.layout().columns[c].trajectory)) return QStringLiteral("не дошла");
-    return qs(rec.cells[c]);
+    const MeasuredColumn& column = m_r.layout().columns[c];
+    if (!m_r.arrived(k, column.trajectory))
+      return column.quantity == Quantity::TravelTime ? qs(std::string(kNotMeasured)) : QStringLiteral("не дошла");
+    return qs(shownNumber(rec.cells[c], m_r.layout().format));
   }
   // The records appended to the results since the last call become rows.
   void grow() {

@@ -34,16 +34,24 @@ class Example : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // The example opened, then the actions; the whole result.
+  // The example opened, then the actions; the whole result. Every example runs
+  // as well with the decimal comma of a Russian desktop, first, to the same
+  // model bit for bit.
   Json result(const std::string& example, std::vector<std::string> actions) {
-    std::vector<std::string> args = {"--data-dir", dir.string(), "--model", "--setup",
-                                     (kExamples / (example + ".kalvo")).string()};
-    args.insert(args.end(), actions.begin(), actions.end());
-    Result r = run(args);
-    EXPECT_EQ(r.status, 0) << r.err;
-    Json j = Json::parse(r.out);
-    EXPECT_TRUE(j["messages"].empty()) << j["messages"].dump();
-    return j;
+    auto once = [&](std::vector<std::string> args) {
+      args.insert(args.end(), {"--model", "--setup", (kExamples / (example + ".kalvo")).string()});
+      args.insert(args.end(), actions.begin(), actions.end());
+      Result r = run(args);
+      EXPECT_EQ(r.status, 0) << r.err;
+      Json j = Json::parse(r.out);
+      EXPECT_TRUE(j["messages"].empty()) << j["messages"].dump();
+      return j;
+    };
+    std::filesystem::create_directories(dir / "comma");
+    Json comma = once({"--data-dir", (dir / "comma").string(), "--decimal-comma"});
+    Json point = once({"--data-dir", dir.string()});
+    EXPECT_EQ(comma["model"], point["model"]) << example << " with the decimal comma";
+    return point;
   }
   Json model(const std::string& example, std::vector<std::string> actions) {
     return result(example, std::move(actions))["model"];
@@ -92,6 +100,20 @@ TEST_F(Example, CycloidThroughAGivenEndAngleIsNoLongerTheFastest) {
   EXPECT_GT(m["fiN2"].get<double>(), 0.5) << "starts past the cusp";
   EXPECT_GT(at(m, "Tk", 2), at(standard, "Tk", 2) + 0.1);
   EXPECT_GT(at(m, "Tk", 2), at(m, "Tk", 3)) << "even the parabola is faster";
+}
+
+// Text41 shows Y during the run; the second start still reads the angle the
+// example gave, and a set-up saved after the run keeps that angle.
+TEST_F(Example, SecondStartReadsTheEndAngleNotTheReadOut) {
+  const auto saved = dir / "after.kalvo";
+  auto j = result("02-cycloid-end-angle",
+                  {"--save-setup", saved.string(), "Command1", "ticks=800", "Command1", "ticks=800"});
+  auto once = model("02-cycloid-end-angle", {"Command1", "ticks=800"});
+  EXPECT_EQ(j["model"]["fiK2"], 2.5);
+  EXPECT_EQ(j["model"]["Tk"], once["Tk"]) << "the same experiment twice";
+  EXPECT_EQ(j["model"]["fiN2"], once["fiN2"]);
+  EXPECT_NE(j["fields"]["Text41"], "2.5") << "the field shows the Y read-out";
+  EXPECT_EQ(Json::parse(fileText(saved))["texts"]["Text41"], "2.5");
 }
 
 // The static sag across the line is the normal component of the weight over the

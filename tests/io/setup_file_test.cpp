@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"AnArray", "[1, 2]", SetupError::NotSetup, ""},
         BadCase{"NoFormat", R"({"version": 1})", SetupError::NotSetup, ""},
         BadCase{"OtherFormat", R"({"format": "kalvo-study", "version": 1})", SetupError::NotSetup, ""},
-        BadCase{"NewerVersion", R"({"format": "kalvo-setup", "version": 2})", SetupError::NewerVersion, "2"},
+        BadCase{"NewerVersion", R"({"format": "kalvo-setup", "version": 3})", SetupError::NewerVersion, "3"},
         BadCase{"NoVersion", R"({"format": "kalvo-setup"})", SetupError::WrongType, "version"},
         BadCase{"VersionAsText", R"({"format": "kalvo-setup", "version": "1"})", SetupError::WrongType, "version"},
         BadCase{"VersionZero", R"({"format": "kalvo-setup", "version": 0})", SetupError::WrongType, "version"},
@@ -221,6 +221,81 @@ TEST(SetUpMessages, NameTheFileAndTheProblem) {
   EXPECT_EQ(describe(e, "/tmp/a.kalvo", Language::English), "'/tmp/a.kalvo': unknown control 'Text6'");
   SetupError v{SetupError::NewerVersion, "3", {}};
   EXPECT_NE(describe(v, "x.kalvo", Language::Russian).find("версия формата 3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// ---- one number form in the file, the locale's in the fields ----
+
+struct TextCase {
+  const char* name;
+  char decimal;       // of the window
+  const char* field;  // the text in the window
+  const char* file;   // the text in the file
+};
+
+class FileText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FileText, NumbersGetThePointAndEverythingElseStaysAsTyped) {
+  const auto& c = GetParam();
+  EXPECT_EQ(toFileText(c.field, NumberFormat{c.decimal}), c.file);
+  EXPECT_EQ(fromFileText(c.file, NumberFormat{c.decimal}), c.field) << "and back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileText,
+    ::testing::Values(TextCase{"RussianDecimal", ',', "-2,455", "-2.455"},
+                      TextCase{"RussianExponent", ',', "1,5E-21", "1.5E-21"},
+                      TextCase{"DigitsKeptAsTyped", ',', " 0,00500 ", " 0.00500 "},
+                      TextCase{"RussianInteger", ',', "1000", "1000"},
+                      TextCase{"PointLocale", '.', "0.005", "0.005"},
+                      TextCase{"NotANumberStays", ',', "abc,5", "abc,5"},
+                      TextCase{"EmptyStays", ',', "", ""},
+                      TextCase{"TwoCommasStay", ',', "1,2,3", "1,2,3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetUpPanel, RussianWindowSavesPointsAndOpensCommas) {
+  Model m;
+  MemoryPanel ru(NumberFormat{','});
+  LoadWindow(m, ru);
+  ru.setText(TextField{9}, "-8,5");
+  ru.setText(TextField{5}, "x,y");
+  auto s = captureSetup(ru);
+  EXPECT_EQ(s.texts.at(20), "-2.455");
+  EXPECT_EQ(s.texts.at(54), "0.005");
+  EXPECT_EQ(s.texts.at(9), "-8.5");
+  EXPECT_EQ(s.texts.at(5), "x,y") << "no number: as typed";
+  auto r = parseSetup(serializeSetup(s));
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
+  Window en;
+  ASSERT_FALSE(applySetup(std::get<SetupFile>(r), en.panel));
+  EXPECT_EQ(en.panel.text(TextField{9}), "-8.5");
+  EXPECT_EQ(en.panel.text(TextField{54}), "0.005");
+  MemoryPanel ru2(NumberFormat{','});
+  LoadWindow(m, ru2);
+  ASSERT_FALSE(applySetup(std::get<SetupFile>(r), ru2));
+  EXPECT_EQ(ru2.text(TextField{9}), "-8,5");
+  EXPECT_EQ(ru2.text(TextField{5}), "x,y");
+}
+
+// Version 1 kept texts as typed: "0,005" came from a Russian desktop and is
+// read as the number it was there; its point texts mean what they always did.
+TEST(SetUpDocument, VersionOneCommasOpenAsTheirNumbers) {
+  auto r = parseSetup(R"({"format": "kalvo-setup", "version": 1,
+      "texts": {"Text54": "0,005", "Text20": "-2.455", "Text5": "a,b"}})");
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
+  const auto& s = std::get<SetupFile>(r);
+  EXPECT_EQ(s.texts.at(54), "0.005");
+  EXPECT_EQ(s.texts.at(20), "-2.455");
+  EXPECT_EQ(s.texts.at(5), "a,b");
+  auto v2 = parseSetup(R"({"format": "kalvo-setup", "version": 2, "texts": {"Text5": "0,5"}})");
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(v2));
+  EXPECT_EQ(std::get<SetupFile>(v2).texts.at(5), "0,5") << "version 2 has no comma numbers to mend";
+  EXPECT_NE(serializeSetup(s).find(R"("version": 2)"), std::string::npos);
 }
 
 }  // namespace

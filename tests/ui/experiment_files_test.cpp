@@ -66,7 +66,7 @@ TEST_F(FilesTest, OpeningAppliesTheSetupWhileTheRunGoesOnUntouched) {
       "texts": {"Text4": "20", "Text9": "-8,5"}, "switches": {"Check6": true, "Option9": true, "Tempo": "максимум"}})");
   ASSERT_TRUE(window->files().openSetup(file));
   EXPECT_EQ(shown(4), "20");
-  EXPECT_EQ(shown(9), "-8,5") << "texts exactly as typed";
+  EXPECT_EQ(shown(9), "-8.5") << "a version 1 file's decimal comma, as this locale writes the number";
   EXPECT_TRUE(panel().checkBox(6)->isChecked());
   EXPECT_TRUE(panel().option(9)->isChecked());
   EXPECT_FALSE(panel().option(8)->isChecked());
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadWindowFile{"Unreadable", "", "Не удаётся прочитать"},
         BadWindowFile{"NotJson", "{\"texts\": ", "не текст JSON"},
-        BadWindowFile{"Newer", R"({"format": "kalvo-setup", "version": 2, "texts": {"Text4": "5"}})",
+        BadWindowFile{"Newer", R"({"format": "kalvo-setup", "version": 3, "texts": {"Text4": "5"}})",
                       "более новой версией"},
         BadWindowFile{"WrongType", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
                                       "switches": {"Check6": 1}})",

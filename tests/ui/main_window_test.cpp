@@ -403,7 +403,9 @@ TEST_F(WindowTest, BadInputLeavesTheFocusInTheFieldThatDidNotConvert) {
 
 TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
   startAndRun();
-  type(29, "0");  // Mx = 0: the next step divides by zero
+  // Mx = 0 written into the field: the next step divides by zero. (Typed, it
+  // would be refused when the edit is finished and never reach a step.)
+  panel().field(29)->setText("0");
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text, "Ошибка решения уравнений");
   EXPECT_FALSE(panel().timerOn());

@@ -197,7 +197,17 @@ TEST_F(StudyWindowTest, AFailingPointIsAGapListedWithItsMessage) {
   EXPECT_EQ(table->data(table->index(0, 1)).toString(), QString()) << "a gap, not 0";
   EXPECT_EQ(table->data(table->index(0, table->columnCount() - 1)).toString(),
             QStringLiteral("Xn должно быть всегда меньше Xk"));
-  EXPECT_EQ(table->data(table->index(2, 5)).toString(), QStringLiteral("не дошла")) << "T5 of free motion";
+  EXPECT_EQ(table->data(table->index(2, 5)).toString(), QStringLiteral("—")) << "T5 of free motion, not measured";
+  // Twelve significant digits at most on the screen, every digit in the copy.
+  const std::string whole = r->records()[2].cells[0];
+  const QString shownT1 = table->data(table->index(2, 1)).toString();
+  int digits = 0;
+  for (QChar ch : shownT1) digits += ch.isDigit();
+  EXPECT_LE(digits - (shownT1.startsWith(QStringLiteral("0")) ? 1 : 0), 12) << shownT1.toStdString();
+  const auto a = parseNumber(shownT1.toStdString(), r->layout().format), b = parseNumber(whole, r->layout().format);
+  ASSERT_TRUE(a && b);
+  EXPECT_NEAR(*a, *b, 1e-11 * *b) << "rounded, not cut";
+  EXPECT_NE(r->tabText().find(whole), std::string::npos) << "the copy keeps " << whole;
 
   // The chart breaks each curve at the gap: its line starts at the third point.
   QChart* chart = child<QChartView>("chartView")->chart();

@@ -133,7 +133,7 @@ void WriteReadouts(Model& m, Panel& p, int s) {
   auto arrivalShown = [&] { return p.checked(kArrivalXY); };
   auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
   show(31, m.Xt[s]);
-  show(41, m.Yt[s]);  // also the cycloid end angle input of the next start
+  p.setYReadout(m.Yt[s].v);  // in the field of the cycloid end angle, which it leaves as given
   show(32, m.VXt[s]);
   show(42, m.VYt[s]);
   show(33, m.FX[s]);

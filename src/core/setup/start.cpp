@@ -50,7 +50,7 @@ void readParameters(Model& m, const Panel& p) {
   m.Yk = num(20);
   m.X30 = num(30);
   m.X40 = num(40);
-  m.fiK2 = num(41);
+  m.fiK2 = Real(readEndAngle(p));  // Text41 as last given, not its Y read-out
   m.RX[5] = num(16);  // Fx
   m.RY[5] = num(17);  // Fy
   m.Kj = num(18);

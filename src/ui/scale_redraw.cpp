@@ -1,0 +1,47 @@
+#include "ui/scale_redraw.h"
+
+#include "core/integration/grids.h"
+#include "ui/qt_panel.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr int kViewScale = 29, kValueScale = 3, kTimeScale = 51;  // Mx, M, Mt
+
+// The trajectory view's start drawing: the grid, and the bodies at the new
+// scale 1/Mx (the rest of the model as it is).
+void drawViewStart(const Model& m, QtPanel& p, double Mx) {
+  DrawViewGrid(p);
+  try {
+    Model at = m;
+    at.MxInv = Real(1) / Real(Mx);
+    DrawBodies(at, p);
+  } catch (const Fault&) {
+    // Bodies the new scale cannot map are left out; the next step says so.
+  }
+}
+
+}  // namespace
+
+// The model draws x·MxInv on the view, T/Mt and v·MInv on the oscillogram, so a
+// kept coordinate times the ratio of the new factor to the old is the new one.
+void RedrawForNewScale(const Model& m, QtPanel& p, int field, double before, double after) {
+  const double inverseRatio = (1 / after) / (1 / before);
+  switch (field) {
+    case kViewScale:
+      if (p.runDrawing1().keepsRun())
+        p.runDrawing1().rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
+      break;
+    case kValueScale:
+      if (p.runDrawing2().keepsRun()) p.runDrawing2().rescale(1, inverseRatio, [&] { DrawOscGrid(p); });
+      break;
+    case kTimeScale:
+      if (p.runDrawing2().keepsRun()) p.runDrawing2().rescale(inverseRatio, 1, [&] { DrawOscGrid(p); });
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kalvo
