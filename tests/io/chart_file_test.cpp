@@ -41,8 +41,9 @@ TEST(ChartFile, RoundTripKeepsTitlesBitsAndGaps) {
     ASSERT_EQ(back->curves[k].y.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
       ASSERT_EQ(back->curves[k].y[i].has_value(), c.curves[k].y[i].has_value()) << k << "," << i;
-      if (c.curves[k].y[i]) EXPECT_EQ(std::signbit(*back->curves[k].y[i]), std::signbit(*c.curves[k].y[i]));
-      if (c.curves[k].y[i]) EXPECT_EQ(*back->curves[k].y[i], *c.curves[k].y[i]) << "to the last bit";
+      if (!c.curves[k].y[i]) continue;
+      EXPECT_EQ(std::signbit(*back->curves[k].y[i]), std::signbit(*c.curves[k].y[i]));
+      EXPECT_EQ(*back->curves[k].y[i], *c.curves[k].y[i]) << "to the last bit";
     }
   }
 }

@@ -144,7 +144,9 @@ TEST_P(DataFolderLayout, BesideTheProgramOnlyInAFolderOfItsOwn) {
   const QString program = root.filePath(QString::fromUtf8(c.program));
   QDir().mkpath(program);
   EXPECT_EQ(DataFolder(program), c.beside ? program : own);
-  if (!c.beside) EXPECT_TRUE(QFileInfo(own).isDir()) << "created";
+  if (!c.beside) {
+    EXPECT_TRUE(QFileInfo(own).isDir()) << "created";
+  }
   QDir(own).removeRecursively();
   QStandardPaths::setTestModeEnabled(false);
 }
