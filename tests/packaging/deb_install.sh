@@ -88,6 +88,26 @@ dpkg --root="$root" -s kalvo | grep -q "^Status: install ok installed" || fail "
 bin=$root/usr/bin
 export PATH=$bin:$PATH
 
+# The sanitizers' settings pass through to the runs, their suppression files
+# copied where every user can read them (the sources may live in a folder that
+# only their owner enters).
+mkdir "$tmp/sanitizers"
+readable() {
+  local options=$1 item file items kept=()
+  IFS=: read -ra items <<<"$options"
+  for item in "${items[@]}"; do
+    if [[ $item == suppressions=* ]]; then
+      file=${item#suppressions=}
+      cp "$file" "$tmp/sanitizers/$(basename "$file")"
+      item=suppressions=$tmp/sanitizers/$(basename "$file")
+    fi
+    kept+=("$item")
+  done
+  (IFS=:; printf '%s' "${kept[*]}")
+}
+asan=$(readable "${ASAN_OPTIONS:-}") lsan=$(readable "${LSAN_OPTIONS:-}") ubsan=$(readable "${UBSAN_OPTIONS:-}")
+chmod -R a+rX "$tmp/sanitizers"
+
 mkdir "$tmp/work"
 cd "$tmp/work"
 [ "$(command -v kalvo-batch)" = "$bin/kalvo-batch" ] || fail "kalvo-batch is not found on PATH"
@@ -101,13 +121,15 @@ node=$tmp/node
 mkdir -p "$node/usr/bin"
 cp "$bin/kalvo-batch" "$node/usr/bin/"
 for lib in $(ldd "$bin/kalvo-batch" | grep -o '/[^ ]*'); do cp -L --parents "$lib" "$node"; done
+cp -r --parents "$tmp/sanitizers" "$node"  # at the same path inside, for a sanitized build
+on_node=(env -i ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan" "$(command -v chroot)" "$node")
 if find "$node" -name 'lib*' | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "kalvo-batch links a window library"; fi
 status=0
-rows=$(bounded 60 chroot "$node" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
+rows=$(bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
 [ "$status" = 0 ] || fail "kalvo-batch on the node $(outcome $status)"
 [ "$(wc -l <<<"$rows")" = 5 ] && grep -q '^12,3\.' <<<"$rows" || fail "the node's study: $rows"
 status=0
-bounded 60 chroot "$node" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 --plot t.svg Command1 \
+bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 --plot t.svg Command1 \
   >/dev/null 2>"$tmp/plot.err" || status=$?
 [ "$status" = 2 ] && grep -q "kalvo-plot" "$tmp/plot.err" || fail "--plot without kalvo-plot: status $status, $(cat "$tmp/plot.err")"
 
@@ -123,26 +145,6 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
 display=:$(cat "$tmp/display")
-
-# The sanitizers' settings pass through to the runs, their suppression files
-# copied where every user can read them (the sources may live in a folder that
-# only their owner enters).
-mkdir "$tmp/sanitizers"
-readable() {
-  local options=$1 item file kept=()
-  IFS=: read -ra items <<<"$options"
-  for item in "${items[@]}"; do
-    if [[ $item == suppressions=* ]]; then
-      file=${item#suppressions=}
-      cp "$file" "$tmp/sanitizers/$(basename "$file")"
-      item=suppressions=$tmp/sanitizers/$(basename "$file")
-    fi
-    kept+=("$item")
-  done
-  (IFS=:; printf '%s' "${kept[*]}")
-}
-asan=$(readable "${ASAN_OPTIONS:-}") lsan=$(readable "${LSAN_OPTIONS:-}") ubsan=$(readable "${UBSAN_OPTIONS:-}")
-chmod -R a+rX "$tmp/sanitizers"
 
 # as_user UID HOME COMMAND...: the command in a clean environment of that user,
 # on the X server, for at most 60 s.
