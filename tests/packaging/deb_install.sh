@@ -121,8 +121,12 @@ node=$tmp/node
 mkdir -p "$node/usr/bin"
 cp "$bin/kalvo-batch" "$node/usr/bin/"
 for lib in $(ldd "$bin/kalvo-batch" | grep -o '/[^ ]*'); do cp -L --parents "$lib" "$node"; done
-cp -r --parents "$tmp/sanitizers" "$node"  # at the same path inside, for a sanitized build
-on_node=(env -i ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan" "$(command -v chroot)" "$node")
+# A sanitized build's settings come along, the suppressions at the same path
+# inside; the node has no /proc, which the leak check needs (the rest of the
+# suite checks leaks).
+cp -r --parents "$tmp/sanitizers" "$node"
+on_node=(env -i ASAN_OPTIONS="${asan:+$asan:}detect_leaks=0" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan"
+         "$(command -v chroot)" "$node")
 if find "$node" -name 'lib*' | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "kalvo-batch links a window library"; fi
 status=0
 rows=$(bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
