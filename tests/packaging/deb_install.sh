@@ -21,13 +21,14 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 tmp=$(mktemp -d /tmp/kalvo-deb.XXXXXX)
 chmod 755 "$tmp"
-# Whatever ends the test, what it started ends with it: the X server and any
-# program still running under a time bound.
-started=()
+# Whatever ends the test, what it started ends with it: the X server, any
+# program still running under a time bound, and the compute node's /proc.
+started=() mounted=
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$tmp"
+  [ -z "$mounted" ] || umount "$mounted" || true
+  rm -rf --one-file-system "$tmp"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
@@ -122,11 +123,14 @@ mkdir -p "$node/usr/bin"
 cp "$bin/kalvo-batch" "$node/usr/bin/"
 for lib in $(ldd "$bin/kalvo-batch" | grep -o '/[^ ]*'); do cp -L --parents "$lib" "$node"; done
 # A sanitized build's settings come along, the suppressions at the same path
-# inside; the node has no /proc, which the leak check needs (the rest of the
-# suite checks leaks).
+# inside; its runtime reads them, and the threads for the leak check, from /proc.
 cp -r --parents "$tmp/sanitizers" "$node"
-on_node=(env -i ASAN_OPTIONS="${asan:+$asan:}detect_leaks=0" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan"
-         "$(command -v chroot)" "$node")
+if grep -q 'libasan' <<<"$(ldd "$bin/kalvo-batch")"; then
+  mkdir "$node/proc"
+  mount -t proc proc "$node/proc" || fail "a sanitized kalvo-batch needs /proc on the node, which cannot be mounted here"
+  mounted=$node/proc
+fi
+on_node=(env -i ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan" "$(command -v chroot)" "$node")
 if find "$node" -name 'lib*' | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "kalvo-batch links a window library"; fi
 status=0
 rows=$(bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
