@@ -206,13 +206,13 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
   auto plotted = plottedStudy(plan.sweeps, plan.columns, basisAfterActions(options), fmt, why);
   if (!plotted) return refuse(why);
-  if (!plot) return refuse("--plot: this kalvo-batch was built without charts");
+  if (!plot) return refuse("--plot needs the program kalvo-plot beside kalvo-batch");
   StudyResults results(plotted->layout);
   plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
   int status = runSweep(options, plan, out, err, ::isatty(2) == 1);
   if (status == 1 || results.records().empty()) return status;
-  if (!plot(results.chart(plotted->layout.columns.front().quantity), file)) {
-    err << "kalvo-batch: --plot '" << file << "': cannot be written\n";
+  if (auto why = plot(results.chart(plotted->layout.columns.front().quantity), file)) {
+    err << "kalvo-batch: --plot " << oneLine(*why) << "\n";
     return 1;
   }
   return status;

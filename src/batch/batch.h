@@ -69,10 +69,10 @@ void runActions(BatchRun& run, const std::vector<Action>& actions);
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m);
 
-// Draws a study's chart into a PNG or SVG file (by its suffix); false when it
-// cannot be written. The runner's library knows no drawing: kalvo-batch gives it
-// one when it is built with the window's chart.
-using PlotWriter = std::function<bool(const ChartData& chart, const std::string& file)>;
+// Draws a study's chart into a PNG or SVG file (by its suffix): nothing when it
+// drew, else the reason in one line. The runner knows no drawing: kalvo-batch
+// hands the chart to the program beside it that draws (plot_program.h).
+using PlotWriter = std::function<std::optional<std::string>(const ChartData& chart, const std::string& file)>;
 
 // Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
 // 1 for a failed write of a study, 130 when interrupted. "merge" as the first

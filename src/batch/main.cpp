@@ -4,10 +4,8 @@
 
 #include "batch/batch.h"
 #include "batch/interrupt.h"
+#include "batch/plot_program.h"
 #include "batch/whole_output.h"
-#ifdef KALVO_BATCH_PLOTS
-#include "chart/batch_plot.h"
-#endif
 
 int main(int argc, char** argv) {
   kalvo::catchInterrupts();
@@ -15,9 +13,10 @@ int main(int argc, char** argv) {
   kalvo::WholeOutput buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
   kalvo::PlotWriter plot;
-#ifdef KALVO_BATCH_PLOTS
-  plot = kalvo::WritePlotFile;
-#endif
+  if (auto program = kalvo::PlotProgramBeside())
+    plot = [program = *program](const kalvo::ChartData& chart, const std::string& file) {
+      return kalvo::RunPlotProgram(program, chart, file);
+    };
   int status = kalvo::RunBatch(args, out, std::cerr, plot);
   if (!out.flush() && status != 1) {
     std::cerr << "kalvo-batch: cannot write the output\n";

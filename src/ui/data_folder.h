@@ -1,8 +1,12 @@
 #pragma once
-// Where the desktop program keeps kalvo.dat: beside the program while that folder
-// is writable (a copy unpacked into a folder of its own), otherwise in the user's
-// data folder (an installed program, a read-only share), which is created when
-// missing. Chosen once, when the window opens.
+// Where the desktop program keeps kalvo.dat. Beside the program only where the
+// program has a folder of its own: a build tree (CMake's cache in the program's
+// folder or a folder above it) or an unpacked portable folder (the bundled
+// set-ups in examples/ beside the program, as the build lays them out), and that
+// folder is writable. An installed program, whatever its prefix and whoever runs
+// it, shares its folder (/usr/bin, ~/.local/bin) with other programs and keeps
+// the file in the user's data folder, which is created when missing. Chosen once,
+// when the window opens.
 #include <QString>
 
 namespace kalvo {

@@ -1,8 +1,13 @@
 // kalvo-batch --plot: the real executable draws the sweep's chart offscreen, with
 // the CSV on stdout unchanged; a plot that cannot be written is exit status 1.
+// The drawing is kalvo-plot's, the program beside kalvo-batch: started with an
+// argument vector, the chart on its standard input, its complaint passed on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include "io/chart_file.h"
 
 #include "run_batch.h"
 #include "../test_folder.h"
@@ -65,6 +70,84 @@ TEST_F(Plot, UnwritableFileIsStatusOneAfterTheRows) {
   EXPECT_NE(r.err.find("--plot"), std::string::npos);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 17) << "the heading and the sixteen rows";
 }
+
+// A copy of kalvo-batch in a folder of its own, with the given program as its
+// kalvo-plot (or none).
+std::string lonelyBatch(const std::filesystem::path& folder, const std::string& plotScript) {
+  std::filesystem::create_directories(folder);
+  const auto exe = folder / "kalvo-batch";
+  std::filesystem::copy_file(KALVO_BATCH_EXE, exe);
+  if (!plotScript.empty()) {
+    std::ofstream(folder / "kalvo-plot") << "#!/bin/sh\n" << plotScript;
+    std::filesystem::permissions(folder / "kalvo-plot", std::filesystem::perms::owner_all);
+  }
+  return exe.string();
+}
+
+TEST_F(Plot, WithoutKalvoPlotBesideItIsRefusedBeforeTheStudy) {
+  const std::string exe = lonelyBatch(dir / "bin", "");
+  Result r = run({"--data-dir", dir.string(), "--sweep", "Text19=3:12:3", "--columns", "Text61", "--plot",
+                  (dir / "t.svg").string(), "Command1", "ticks=10"},
+                 RunOptions{"", {}, exe});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "no study ran";
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find("kalvo-plot"), std::string::npos) << r.err;
+}
+
+// The stand-in kalvo-plot keeps its arguments and its input; the file name looks
+// like an option and holds a blank and a quote, which reach it unchanged.
+TEST_F(Plot, ChartGoesToKalvoPlotAsArgumentsAndInput) {
+  const std::string exe = lonelyBatch(dir / "bin", "for a in \"$@\"; do echo \"$a\"; done >\"$(dirname \"$0\")/args\"\n"
+                                                   "cat >\"$(dirname \"$0\")/chart.json\"\n");
+  const std::string file = "-o 'x'.svg";
+  Result r = run({"--data-dir", dir.string(), "--sweep", "Text19=3:12:3", "--sweep", "Text20=-6:0:2", "--columns",
+                  "Text61,Text62", "--plot", file, "Command1", "ticks=700"},
+                 RunOptions{"cd " + quoted(dir.string()) + " &&", {}, exe});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(fileText(dir / "bin" / "args"), "--\n-\n" + file + "\n");
+  std::string why;
+  auto chart = readChartJson(fileText(dir / "bin" / "chart.json"), why);
+  ASSERT_TRUE(chart) << why;
+  EXPECT_EQ(chart->x, (std::vector<double>{3, 6, 9, 12}));
+  EXPECT_EQ(chart->families, 4);
+  EXPECT_EQ(chart->curves.size(), 8u) << "two trajectories, four values of Yк";
+  EXPECT_EQ(chart->yTitle, "время движения, с");
+}
+
+struct Failure {
+  const char* name;
+  const char* script;
+  std::string line;  // how kalvo-batch's line on stderr ends
+};
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
+class PlotFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(PlotFailure, IsStatusOneWithWhatWentWrong) {
+  const auto folder = kalvo::testing::freshTestFolder("kalvo-plot-failure-");
+  const std::string exe = lonelyBatch(folder / "bin", GetParam().script);
+  Result r = run({"--data-dir", folder.string(), "--sweep", "Text19=3:12:3", "--columns", "Text61", "--plot", "t.svg",
+                  "Command1", "ticks=10"},
+                 RunOptions{"cd " + quoted(folder.string()) + " &&", {}, exe});
+  EXPECT_EQ(r.status, 1);
+  const std::string head = "kalvo-batch: --plot 't.svg': ", tail = GetParam().line + "\n";
+  EXPECT_EQ(r.err.rfind(head, 0), 0u) << r.err;
+  ASSERT_GE(r.err.size(), tail.size()) << r.err;
+  EXPECT_EQ(r.err.substr(r.err.size() - tail.size()), tail) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 5) << "the rows stay";
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KalvoPlot, PlotFailure,
+    ::testing::Values(Failure{"ItsOwnWords", "cat >/dev/null; echo \"kalvo-plot: 't.svg': cannot be written\" >&2; exit 1\n",
+                              "cannot be written"},
+                      Failure{"LoaderWords", "echo 'kalvo-plot: error while loading shared libraries' >&2; exit 127\n",
+                              "error while loading shared libraries"},
+                      Failure{"Silent", "exit 3\n", "kalvo-plot failed with exit status 3"},
+                      Failure{"Killed", "kill -9 $$\n", "kalvo-plot was ended by signal 9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvo::batchtest

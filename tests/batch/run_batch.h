@@ -26,15 +26,17 @@ inline std::string quoted(const std::string& a) {
 }
 
 // How to run it: `prefix` runs first in the same shell (ulimit, trap); with
-// `out` its stdout goes to that file, and Result::out stays empty.
+// `out` its stdout goes to that file, and Result::out stays empty; `program`
+// runs instead of the build's kalvo-batch (a copy of it elsewhere).
 struct RunOptions {
   std::string prefix;
   std::filesystem::path out;
+  std::string program = KALVO_BATCH_EXE;
 };
 
 inline Result run(const std::vector<std::string>& args, const RunOptions& o = {}) {
   auto errFile = std::filesystem::temp_directory_path() / ("kalvo-batch-err-" + std::to_string(::getpid()));
-  std::string cmd = o.prefix + " exec " + quoted(KALVO_BATCH_EXE);
+  std::string cmd = o.prefix + " exec " + quoted(o.program);
   for (const auto& a : args) cmd += " " + quoted(a);
   if (!o.out.empty()) cmd += " >" + quoted(o.out.string());
   cmd += " 2>" + quoted(errFile.string());

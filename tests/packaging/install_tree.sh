@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: every file a desktop program needs is in
 # its place, the desktop entry and the AppStream metainfo pass Debian's validators,
-# the man pages format without warnings and name every option of the programs,
-# and each PNG icon has the size of its folder.
+# set-up files are a file type of their own, the man pages format without warnings,
+# name every option of the programs and the package's folders, the README's
+# pictures are beside it, the licence and changelog are in Debian's forms, no
+# placeholder address is anywhere, and each PNG icon has the size of its folder.
 #   install_tree.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 src=$2 id=$3 version=$4
@@ -12,12 +14,38 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/kalvo bin/kalvo-batch share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+mime=application/x-kalvo-setup
+for f in bin/kalvo bin/kalvo-batch bin/kalvo-plot share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/man/man1/kalvo.1.gz share/man/man1/kalvo-batch.1.gz \
-         share/doc/kalvo/README.md share/doc/kalvo/LICENSE share/doc/kalvo/docs/screenshot.png; do
+         share/man/man1/kalvo-plot.1.gz share/mime/packages/$id.xml \
+         share/icons/hicolor/scalable/mimetypes/${mime//\//-}.svg \
+         share/doc/kalvo/README.md share/doc/kalvo/copyright share/doc/kalvo/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-[ -x "$prefix/bin/kalvo" ] && [ -x "$prefix/bin/kalvo-batch" ] || fail "the programs are not executable"
+for program in kalvo kalvo-batch kalvo-plot; do
+  [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
+
+# Every picture the README shows, by its path relative to the README.
+doc=$prefix/share/doc/kalvo
+pictures=$(grep -o '!\[[^]]*\]([^)]*)' "$doc/README.md" | sed 's/.*(\(.*\))/\1/')
+[ -n "$pictures" ] || fail "the README shows no picture"
+for picture in $pictures; do
+  [ -f "$doc/$picture" ] || fail "the README's picture $picture is not installed beside it"
+done
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not in Debian's machine-readable form"
+grep -qx 'License: Expat' "$doc/copyright" || fail "copyright names no MIT (Expat) licence"
+grep -q '^Copyright (c) 2026 the Kalvo developers$' "$src/LICENSE" || fail "LICENSE is not the MIT licence of the Kalvo developers"
+zcat "$doc/changelog.gz" >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] || fail "the changelog's version"
+dpkg-parsechangelog -l "$tmp/changelog" -S Maintainer | grep -q '<.*@.*>' || fail "the changelog's maintainer has no address"
+
+# No placeholder web address in anything installed, compressed or not.
+for f in $(find "$prefix" -type f); do
+  case $f in *.gz) text=$(zcat "$f") ;; *) text=$(tr -d '\0' <"$f") ;; esac
+  ! grep -q 'kalvo\.example' <<<"$text" || fail "$f names the placeholder address kalvo.example"
+done
 
 pngs=0
 for png in "$prefix"/share/icons/hicolor/*x*/apps/$id.png; do
@@ -31,18 +59,26 @@ entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" | grep -v ': hint: ' && fail "desktop-file-validate reports problems"
 desktop-file-validate "$entry" >/dev/null || fail "desktop-file-validate fails"
 for line in "Name=Kalvo" "Name\[ru\]=" "Comment=" "Comment\[ru\]=" "Exec=kalvo %f" "Icon=$id" \
-            "Categories=Education;Science;Physics;"; do
+            "Categories=Education;Science;Physics;" "MimeType=$mime;"; do
   grep -q "^$line" "$entry" || fail "the desktop entry lacks $line"
 done
 
 meta=$prefix/share/metainfo/$id.metainfo.xml
-appstreamcli validate --no-net "$meta" || fail "appstreamcli validate fails"
+# No errors, no warnings (infos and pedantic notes aside).
+validation=$(appstreamcli validate --no-net --explain "$meta") || fail "appstreamcli validate fails: $validation"
+! grep -E '^(E|W): ' <<<"$validation" || fail "appstreamcli validate warns"
 grep -q "<id>$id</id>" "$meta" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "metainfo launchable"
-grep -q '<screenshot type="default">' "$meta" || fail "no screenshot in the metainfo"
+grep -q "<mediatype>$mime</mediatype>" "$meta" || fail "the metainfo does not name the set-up files' type"
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo release is not $version"
 
-for page in kalvo kalvo-batch; do
+# The file type: the shared-mime-info database built from the installed XML
+# knows it, by its glob, with its comment.
+XDG_DATA_DIRS=$prefix/share update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+grep -qxF "$mime:*.kalvo" "$prefix/share/mime/globs" || fail "*.kalvo is not $mime"
+grep -q "<comment>Kalvo experiment set-up</comment>" "$prefix/share/mime/${mime}.xml" || fail "the type has no comment"
+
+for page in kalvo kalvo-batch kalvo-plot; do
   man=$prefix/share/man/man1/$page.1.gz
   warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
@@ -57,6 +93,10 @@ for page in kalvo kalvo-batch; do
     done
   done
 done
+
+# The folders the package installs, not those of a build's default prefix.
+zcat "$prefix/share/man/man1/kalvo.1.gz" | grep -q '^\.I /usr/share/kalvo/examples$' || fail "kalvo.1 does not name /usr/share/kalvo/examples"
+! zcat "$prefix"/share/man/man1/*.1.gz | grep -q '/usr/local' || fail "a man page names /usr/local"
 
 if [ -d "$src/examples" ]; then
   for example in "$src"/examples/*.kalvo; do

@@ -115,22 +115,66 @@ TEST(QtPanel, DataFileLiesInTheProgramsFolderWhileItIsWritable) {
             std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat");
 }
 
-// A program folder that cannot take the file (missing, not a folder, or without
-// write access) gives way to the user's data folder, created when missing.
-TEST(DataFolder, BesideTheProgramOrElseTheUsersDataFolder) {
+// kalvo.dat lies beside the program only in a folder of the program's own (a
+// build tree, a portable folder with its set-ups), and only while writable; an
+// installed program's folder (any prefix) gives way to the user's data folder,
+// created when missing.
+struct FolderCase {
+  const char* name;
+  std::vector<const char*> files;  // made below the fixture's root
+  const char* program;             // the program's folder, below the root
+  bool beside;
+};
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+class DataFolderLayout : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(DataFolderLayout, BesideTheProgramOnlyInAFolderOfItsOwn) {
+  const FolderCase& c = GetParam();
   QStandardPaths::setTestModeEnabled(true);
   const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir(own).removeRecursively();
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  for (const char* f : c.files) {
+    const QString path = root.filePath(QString::fromUtf8(f));
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f;
+  }
+  const QString program = root.filePath(QString::fromUtf8(c.program));
+  QDir().mkpath(program);
+  EXPECT_EQ(DataFolder(program), c.beside ? program : own);
+  if (!c.beside) {
+    EXPECT_TRUE(QFileInfo(own).isDir()) << "created";
+  }
+  QDir(own).removeRecursively();
+  QStandardPaths::setTestModeEnabled(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DataFolderLayout,
+    ::testing::Values(FolderCase{"BuildTree", {"build/CMakeCache.txt", "build/kalvo"}, "build", true},
+                      FolderCase{"BelowABuildTree", {"build/CMakeCache.txt"}, "build/tests/ui", true},
+                      FolderCase{"PortableFolder", {"kalvo-0.1/kalvo", "kalvo-0.1/examples/01-race.kalvo"}, "kalvo-0.1", true},
+                      FolderCase{"InstalledUnderAPrefix", {"usr/bin/kalvo", "usr/share/kalvo/examples/01-race.kalvo"}, "usr/bin", false},
+                      FolderCase{"UsersBinFolder", {"home/.local/bin/kalvo", "home/.local/share/kalvo/examples/01-race.kalvo"},
+                                 "home/.local/bin", false},
+                      FolderCase{"ExamplesFolderWithoutSetUps", {"opt/bin/examples/readme.txt"}, "opt/bin", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that is missing, a file, or a portable folder without write access.
+TEST(DataFolder, UnwritableOrMissingProgramFolderGivesWayToTheUsersDataFolder) {
+  QStandardPaths::setTestModeEnabled(true);
+  const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QTemporaryDir program;
   ASSERT_TRUE(program.isValid());
-  EXPECT_EQ(DataFolder(program.path()), program.path());
-
+  QDir().mkpath(program.filePath("examples"));
+  QFile example(program.filePath("examples/01-race.kalvo"));
+  ASSERT_TRUE(example.open(QIODevice::WriteOnly));
+  example.close();
+  EXPECT_EQ(DataFolder(program.path()), program.path()) << "the portable folder itself";
   EXPECT_EQ(DataFolder(program.filePath("missing")), own);
-  EXPECT_TRUE(QFileInfo(own).isDir()) << "created";
-  QFile file(program.filePath("a-file"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  EXPECT_EQ(DataFolder(file.fileName()), own);
+  EXPECT_EQ(DataFolder(example.fileName()), own);
   QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   if (!QFileInfo(program.path()).isWritable()) {
     EXPECT_EQ(DataFolder(program.path()), own);
