@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
   if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+  // Where the window keeps what it remembers (QSettings): ~/.config/kalvo/kalvo.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("kalvo"));
+  QCoreApplication::setApplicationName(QStringLiteral("kalvo"));
   // The desktop entry's name, which lets the desktop match the window to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KALVO_APP_ID));
   QIcon icon;
@@ -31,7 +34,7 @@ int main(int argc, char* argv[]) {
     app.installTranslator(&qtTexts);
   try {
     kalvo::MainWindow window;
-    window.showMaximized();
+    window.show();  // maximised, unless it remembers a place of its own
     if (auto setup = kalvo::ExperimentFiles::setupFileArgument(app.arguments()))
       QTimer::singleShot(0, &window, [&window, path = *setup] { window.files().openSetup(path); });
     auto testRun = kalvo::TestRun::fromArguments(app.arguments());

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +101,7 @@ class BoxAnswerer {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    QSettings().clear();
     window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,0 +1,16 @@
+#pragma once
+// What the window remembers from one use of the program to the next (QSettings):
+// the pace "Темп", the box "пауза по прибытии" and the window's place and size.
+// The folder of the file dialogs is remembered by dialog_folder.h.
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+namespace kalvo {
+
+// Puts back what was remembered and keeps remembering the pace and the box as
+// the user changes them. Without a remembered geometry the window stays as it is.
+void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival);
+void saveWindowGeometry(const QWidget& window);
+
+}  // namespace kalvo
