@@ -4,7 +4,10 @@
 // channel X, Y only) and every oscillogram channel switched on at "1 шаг / мс";
 // then every channel at "реальное время" (how far T is from the wall time) and at
 // "максимум" with "NC графики" = 100.
-// The timer's 1 ms interval caps the figure at 1000 steps per second.
+// The bodies' dots, the legends and the numbers along the grids are drawn as
+// in use; the pause at the arrival is switched off, so that every scenario
+// steps for its whole time. The timer's 1 ms interval caps the figure at 1000
+// steps per second.
 //
 //   kalvo_window_bench [seconds per scenario, default 5]
 //
@@ -48,6 +51,7 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   wait(300);
   for (int c : s.channels) window.panel().checkBox(c)->setChecked(true);
   window.findChild<QComboBox*>(QStringLiteral("Tempo"))->setCurrentIndex(s.pace);
+  window.findChild<QCheckBox*>(QStringLiteral("pauseAtArrival"))->setChecked(false);
   window.panel().field(55)->setText(QString::fromUtf8(s.ncg));
   window.panel().button(1)->click();
   QElapsedTimer clock;
@@ -67,6 +71,8 @@ double stepsPerSecond(const Scenario& s, int seconds) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The choices the benchmark makes are not remembered for the user's window.
+  QCoreApplication::setOrganizationName(QStringLiteral("kalvo-bench"));
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const Scenario scenarios[] = {
       {"defaults, NC графики = 1", {}},

@@ -254,7 +254,9 @@ TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
   startAndRun(0.01);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   ASSERT_TRUE(study->running());
-  ASSERT_TRUE(waitFor([&] { return model().T >= 3; }, 60000)) << "T = " << model().T.v;
+  // Until every guide has arrived: the run then pauses by itself.
+  ASSERT_TRUE(waitFor([&] { return model().T >= 3 || !panel().timerOn(); }, 60000)) << "T = " << model().T.v;
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(model().Tk[i], 0) << "trajectory " << i;
   study->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
   ASSERT_TRUE(waitFor([&] { return !study->running(); }, 20000));
 
