@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow {
   void afterOperation(int button);
   void pauseAtArrival();
   void showBodies();
+  void showLightLabels(bool light);
   void newSetup();
   void showSetupName(const QString& path);
   void setUpControlTips();

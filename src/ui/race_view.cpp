@@ -34,6 +34,29 @@ const QColor kNoteInk(70, 70, 70);
 
 QColor toColor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// What the light run writes into the read-outs, ray 1 on the left of each
+// pair, ray 2 on the right: short labels that fit where "Fm", "Lmax" stand,
+// the whole meaning in their tooltips.
+struct LightLabel {
+  int field;
+  const char* label;
+  const char* meaning;
+};
+constexpr LightLabel kLightLabels[] = {
+    {34, "гр.1", "номер границы, которой достиг луч 1"},
+    {44, "гр.2", "номер границы, которой достиг луч 2"},
+    {35, "X1, м", "абсцисса луча 1 на этой границе, м"},
+    {45, "X2, м", "абсцисса луча 2 на его границе, м"},
+    {36, "угол1", "угол луча 1 с вертикалью, градусы"},
+    {46, "угол2", "угол луча 2 с вертикалью, градусы"},
+    {37, "sin1", "синус угла луча 1"},
+    {47, "sin2", "синус угла луча 2"},
+    {38, "V1", "скорость света на последнем участке луча 1, м/с"},
+    {48, "V2", "скорость света на последнем участке луча 2, м/с"},
+    {39, "t1, с", "время света по лучу 1 от начальной точки, с"},
+    {49, "t2, с", "время света по лучу 2 от начальной точки, с"},
+};
+
 // A text on a pale ground, so that it reads over the curves.
 void noteText(QPainter& painter, const QRectF& box, const QString& text, int align) {
   const QRectF r = painter.boundingRect(box, align, text);
@@ -191,10 +214,23 @@ void MainWindow::afterOperation(int button) {
     default:
       break;
   }
+  if (button == 1 || button == 7 || button == 11) showLightLabels(button == 11);
   if (m_panel->timerOn() || button == 1 || button == 5) m_arrivalNote.clear();
   showBodies();
   picture1().update();
   picture2().update();
+}
+
+// After "Свет" the read-out labels say what the rays wrote; a start or a
+// preview of the mechanics puts the window's own labels back.
+void MainWindow::showLightLabels(bool light) {
+  for (const LightLabel& l : kLightLabels) {
+    auto* label = findChild<QLabel*>(QStringLiteral("LabelText%1").arg(l.field));
+    if (!label) continue;
+    if (!label->property("mechanicsText").isValid()) label->setProperty("mechanicsText", label->text());
+    label->setText(light ? QString::fromUtf8(l.label) : label->property("mechanicsText").toString());
+    label->setToolTip(light ? QStringLiteral("Свет: ") + QString::fromUtf8(l.meaning) : QString());
+  }
 }
 
 void MainWindow::showBodies() {

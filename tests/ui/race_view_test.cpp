@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -267,6 +268,22 @@ TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
   for (int c = 1; c <= kCheckBoxCount; ++c) EXPECT_EQ(panel().checked(CheckBox{c}), defaults.checked(CheckBox{c})) << c;
   for (int o = 1; o <= kOptionButtonCount; ++o) EXPECT_EQ(panel().selected(OptionButton{o}), defaults.selected(OptionButton{o})) << o;
   EXPECT_EQ(window->windowTitle(), "Kalvo1");
+}
+
+TEST_F(RaceViewTest, AfterTheLightRunTheReadoutLabelsSayWhatTheRaysWrote) {
+  auto label = [&](int field) { return window->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(field))->text(); };
+  const QStringList mechanics = {label(34), label(36), label(39), label(49)};
+  EXPECT_EQ(mechanics, QStringList({"Fm", "Lmax", "Eq", "Ej1"}));
+  panel().checkBox(15)->setChecked(true);  // AutoPn: no prompts
+  click(11);
+  EXPECT_EQ(label(34), "гр.1");
+  EXPECT_EQ(label(45), "X2, м");
+  EXPECT_EQ(label(36), "угол1");
+  EXPECT_EQ(label(49), "t2, с");
+  EXPECT_TRUE(window->findChild<QLabel*>("LabelText38")->toolTip().contains("скорость света"));
+  click(1);
+  EXPECT_EQ(QStringList({label(34), label(36), label(39), label(49)}), mechanics);
+  click(2);
 }
 
 TEST_F(RaceViewTest, TabGoesThroughTheFormInReadingOrder) {
