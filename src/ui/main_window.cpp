@@ -226,7 +226,10 @@ void MainWindow::placeAbout() {
 // set-up when a study begins) and closes with it; while open, the button brings
 // it forward.
 void MainWindow::openStudy() {
-  if (!m_study) m_study = new StudyWindow(*m_panel, this);
+  if (!m_study) {
+    m_study = new StudyWindow(*m_panel, this);
+    m_study->fitScreen();
+  }
   m_study->show();
   m_study->raise();
   m_study->activateWindow();
