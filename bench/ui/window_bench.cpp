@@ -21,6 +21,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -70,9 +71,10 @@ double stepsPerSecond(const Scenario& s, int seconds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
   // The choices the benchmark makes are not remembered for the user's window.
-  QCoreApplication::setOrganizationName(QStringLiteral("kalvo-bench"));
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const Scenario scenarios[] = {
       {"defaults, NC графики = 1", {}},

@@ -19,9 +19,6 @@ int main(int argc, char* argv[]) {
   if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
-  // Where the window keeps what it remembers (QSettings): ~/.config/kalvo/kalvo.conf.
-  QCoreApplication::setOrganizationName(QStringLiteral("kalvo"));
-  QCoreApplication::setApplicationName(QStringLiteral("kalvo"));
   // The desktop entry's name, which lets the desktop match the window to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KALVO_APP_ID));
   QIcon icon;

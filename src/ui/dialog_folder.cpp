@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "ui/window_settings.h"
 
 namespace kalvo {
 
@@ -12,7 +13,7 @@ constexpr const char* kKey = "lastFolder";
 }
 
 QString DialogFolder() {
-  const QString last = QSettings().value(kKey).toString();
+  const QString last = windowSettings().value(kKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -20,6 +21,6 @@ QString DialogFolder() {
 
 void RememberDialogFolder(const QString& file) { RestoreDialogFolder(QFileInfo(file).absolutePath()); }
 
-void RestoreDialogFolder(const QString& folder) { QSettings().setValue(kKey, folder); }
+void RestoreDialogFolder(const QString& folder) { windowSettings().setValue(kKey, folder); }
 
 }  // namespace kalvo

@@ -14,7 +14,7 @@ constexpr const char* kGeometry = "geometry";
 }  // namespace
 
 void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival) {
-  QSettings settings;
+  QSettings settings = windowSettings();
   // The pace by its text, so that a list that grows keeps the choice.
   const int pace = tempo.findText(settings.value(kTempo).toString());
   if (pace >= 0) tempo.setCurrentIndex(pace);
@@ -22,11 +22,11 @@ void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArriva
   const QByteArray geometry = settings.value(kGeometry).toByteArray();
   if (!geometry.isEmpty()) window.restoreGeometry(geometry);
   QObject::connect(&tempo, &QComboBox::currentTextChanged, &window,
-                   [](const QString& text) { QSettings().setValue(kTempo, text); });
+                   [](const QString& text) { windowSettings().setValue(kTempo, text); });
   QObject::connect(&pauseAtArrival, &QCheckBox::toggled, &window,
-                   [](bool on) { QSettings().setValue(kPause, on); });
+                   [](bool on) { windowSettings().setValue(kPause, on); });
 }
 
-void saveWindowGeometry(const QWidget& window) { QSettings().setValue(kGeometry, window.saveGeometry()); }
+void saveWindowGeometry(const QWidget& window) { windowSettings().setValue(kGeometry, window.saveGeometry()); }
 
 }  // namespace kalvo

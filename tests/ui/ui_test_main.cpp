@@ -14,8 +14,6 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("kalvo-tests"));
-  QCoreApplication::setApplicationName(QStringLiteral("kalvo"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +23,7 @@
 
 #include "core/numtext.h"
 #include "ui/main_window.h"
+#include "ui/window_settings.h"
 #include "../core/print_real.h"
 
 namespace kalvo::testing {
@@ -101,7 +101,7 @@ class BoxAnswerer {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QSettings().clear();
+    windowSettings().clear();
     window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
