@@ -57,9 +57,13 @@ constexpr LightLabel kLightLabels[] = {
     {49, "t2, с", "время света по лучу 2 от начальной точки, с"},
 };
 
-// A text on a pale ground, so that it reads over the curves.
-void noteText(QPainter& painter, const QRectF& box, const QString& text, int align) {
+// A text on a pale ground, so that it reads over the curves; none where it
+// would cover one of the points to keep free (the race's start and end).
+void noteText(QPainter& painter, const QRectF& box, const QString& text, int align,
+              const std::vector<QPointF>& keepFree = {}) {
   const QRectF r = painter.boundingRect(box, align, text);
+  const QRectF clearance = r.adjusted(-8, -8, 8, 8);
+  if (std::any_of(keepFree.begin(), keepFree.end(), [&](const QPointF& p) { return clearance.contains(p); })) return;
   painter.fillRect(r.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 190));
   painter.setPen(kNoteInk);
   painter.drawText(box, align, text);
@@ -74,7 +78,8 @@ void setNoteFont(QPainter& painter, const PictureMap& map) {
 // Numbers at the grid lines: the abscissas along the bottom edge, the ordinates
 // along the left edge, the units in the corners.
 void drawAxisNumbers(QPainter& painter, const PictureMap& map, const std::vector<AxisNumber>& across,
-                     const std::vector<AxisNumber>& up, const QString& unitAcross, const QString& unitUp) {
+                     const std::vector<AxisNumber>& up, const QString& unitAcross, const QString& unitUp,
+                     const std::vector<QPointF>& keepFree = {}) {
   if (across.empty() && up.empty()) return;
   setNoteFont(painter, map);
   const double line = painter.fontMetrics().height();
@@ -82,14 +87,15 @@ void drawAxisNumbers(QPainter& painter, const PictureMap& map, const std::vector
   for (const AxisNumber& n : across) {
     const double x = map.toPixel(n.at, map.scale.bottom).x();
     noteText(painter, QRectF(x - 40 * map.zoom, h - line - pad, 80 * map.zoom, line), QString::fromStdString(n.text),
-             Qt::AlignHCenter | Qt::AlignBottom);
+             Qt::AlignHCenter | Qt::AlignBottom, keepFree);
   }
   for (const AxisNumber& n : up) {
     const double y = map.toPixel(map.scale.left, n.at).y();
-    noteText(painter, QRectF(pad, y - line / 2, w / 3, line), QString::fromStdString(n.text), Qt::AlignLeft | Qt::AlignVCenter);
+    noteText(painter, QRectF(pad, y - line / 2, w / 3, line), QString::fromStdString(n.text), Qt::AlignLeft | Qt::AlignVCenter,
+             keepFree);
   }
-  noteText(painter, QRectF(0, h - 2 * line - pad, w - pad, line), unitAcross, Qt::AlignRight | Qt::AlignBottom);
-  noteText(painter, QRectF(pad, pad, w / 3, line), unitUp, Qt::AlignLeft | Qt::AlignTop);
+  noteText(painter, QRectF(0, h - 2 * line - pad, w - pad, line), unitAcross, Qt::AlignRight | Qt::AlignBottom, keepFree);
+  noteText(painter, QRectF(pad, pad, w / 3, line), unitUp, Qt::AlignLeft | Qt::AlignTop, keepFree);
 }
 
 QSizeF legendSize(QPainter& painter, const std::vector<LegendEntry>& entries, double swatch) {
@@ -163,11 +169,12 @@ void MainWindow::setUpRaceView() {
     }
     if (!m_viewDrawn) return;
     if (!m_arrivalNote.isEmpty()) drawArrivalNote(painter, map, m_arrivalNote);
-    const auto numbers = ViewAxisNumbers(m_model, fmt);
-    drawAxisNumbers(painter, map, numbers, numbers, "X, м", "Y, м");
     const double toCm = m_model.MxInv.v;
-    drawLegend(painter, map, ViewLegend(*m_panel),
-               {map.toPixel(m_model.Xn.v * toCm, m_model.Yn.v * toCm), map.toPixel(m_model.Xk.v * toCm, m_model.Yk.v * toCm)});
+    const std::vector<QPointF> ends = {map.toPixel(m_model.Xn.v * toCm, m_model.Yn.v * toCm),
+                                       map.toPixel(m_model.Xk.v * toCm, m_model.Yk.v * toCm)};
+    const auto numbers = ViewAxisNumbers(m_model, fmt);
+    drawAxisNumbers(painter, map, numbers, numbers, "X, м", "Y, м", ends);
+    drawLegend(painter, map, ViewLegend(*m_panel), ends);
   });
   // On the screen the fixed labels around the oscillogram give its
   // centimetres; the numbers in seconds and units stand inside.
