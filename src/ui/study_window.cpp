@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "chart/study_chart.h"
 #include "io/setup_panel.h"
 #include "study/window_study.h"
+#include "ui/dialog_folder.h"
 #include "ui/study_legend.h"
 #include "ui_study_window.h"
 
@@ -395,17 +397,21 @@ std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
 
 void StudyWindow::saveChart() {
   QString filter;
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("исследование.png"),
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.png")),
                                               QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
   if (file.isEmpty()) return;
   if (!isChartFileName(file)) file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  RememberDialogFolder(file);
   if (auto why = saveChartTo(file)) showMessage(*why);
 }
 
 void StudyWindow::saveTable() {
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("исследование.csv"),
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
+                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.csv")),
                                               QStringLiteral("Таблица CSV (*.csv)"));
   if (file.isEmpty()) return;
+  RememberDialogFolder(file);
   if (auto why = saveTableTo(file)) showMessage(*why);
 }
 
