@@ -14,6 +14,10 @@ if [ ! -x "$build/kalvo" ]; then
 fi
 cmake --build "$build" --target kalvo >/dev/null
 mkdir -p "$root/docs"
+# The window as it opens for a new user: nothing remembered from earlier uses.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 for shot in 1280x800:screenshot.png 1024x768:screenshot-1024x768.png; do
   xvfb-run -a -s "-screen 0 ${shot%%:*}x24" env QT_QPA_PLATFORM=xcb \
     "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/${shot#*:}"

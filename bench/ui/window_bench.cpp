@@ -4,7 +4,10 @@
 // channel X, Y only) and every oscillogram channel switched on at "1 шаг / мс";
 // then every channel at "реальное время" (how far T is from the wall time) and at
 // "максимум" with "NC графики" = 100.
-// The timer's 1 ms interval caps the figure at 1000 steps per second.
+// The bodies' dots, the legends and the numbers along the grids are drawn as
+// in use; the pause at the arrival is switched off, so that every scenario
+// steps for its whole time. The timer's 1 ms interval caps the figure at 1000
+// steps per second.
 //
 //   kalvo_window_bench [seconds per scenario, default 5]
 //
@@ -18,6 +21,7 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -48,6 +52,7 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   wait(300);
   for (int c : s.channels) window.panel().checkBox(c)->setChecked(true);
   window.findChild<QComboBox*>(QStringLiteral("Tempo"))->setCurrentIndex(s.pace);
+  window.findChild<QCheckBox*>(QStringLiteral("pauseAtArrival"))->setChecked(false);
   window.panel().field(55)->setText(QString::fromUtf8(s.ncg));
   window.panel().button(1)->click();
   QElapsedTimer clock;
@@ -66,6 +71,9 @@ double stepsPerSecond(const Scenario& s, int seconds) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The choices the benchmark makes are not remembered for the user's window.
+  QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const Scenario scenarios[] = {

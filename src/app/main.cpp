@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     app.installTranslator(&qtTexts);
   try {
     kalvo::MainWindow window;
-    window.showMaximized();
+    window.show();  // maximised, unless it remembers a place of its own
     if (auto setup = kalvo::ExperimentFiles::setupFileArgument(app.arguments()))
       QTimer::singleShot(0, &window, [&window, path = *setup] { window.files().openSetup(path); });
     auto testRun = kalvo::TestRun::fromArguments(app.arguments());

@@ -113,7 +113,7 @@ QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
   chart->addAxis(yAxis, Qt::AlignLeft);
 
   // Each run of a curve is a series of its own; one line in the legend names the
-  // curve, also when it has no value at all (then it is an empty line).
+  // curve (an empty line when its first run is a dot).
   auto add = [&](QXYSeries* s, const ChartCurve& c, bool inLegend) {
     s->setName(QString::fromStdString(c.name));
     chart->addSeries(s);
@@ -123,6 +123,9 @@ QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
       for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
   };
   for (const auto& c : d.curves) {
+    // A curve without a single value (free motion that never arrives) has
+    // nothing to show and no place in the legend.
+    if (std::none_of(c.y.begin(), c.y.end(), [](const auto& y) { return y.has_value(); })) continue;
     const QPen pen = curvePen(c);
     auto runs = runsOf(d, c);
     size_t next = 0;
@@ -145,7 +148,8 @@ bool isChartFileName(const QString& file) {
   return suffix == QLatin1String("png") || suffix == QLatin1String("svg");
 }
 
-std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file) {
+std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file,
+                                 int minWidth) {
   const QString failed = QStringLiteral("Не удалось сохранить рисунок в файл ") + file;
   if (!isChartFileName(file)) return failed + QStringLiteral(": нужно имя с окончанием .png или .svg");
   QChartView view(makeStudyChart(data, locale));
@@ -168,7 +172,17 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
     if (!QFileInfo(file).isFile()) return failed;
     return std::nullopt;
   }
-  if (!view.grab().save(file, "PNG")) return failed;
+  // Drawn anew at the picture's size: at least minWidth pixels wide, lines and
+  // texts as sharp as on the screen.
+  const double zoom = std::max(1.0, double(minWidth) / size.width());
+  QImage image((QSizeF(size) * zoom).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
+  }
+  if (!image.save(file, "PNG")) return failed;
   return std::nullopt;
 }
 

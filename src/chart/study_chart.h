@@ -22,9 +22,11 @@ QChart* makeStudyChart(const ChartData& data, const QLocale& locale);
 QColor trajectoryColor(int i);
 
 // Draws a chart of the data offscreen and writes it as PNG or SVG, chosen by the
-// file's suffix (".png", ".svg"), at the given size in pixels. Nothing on
-// success, else the reason, in Russian.
-std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file);
+// file's suffix (".png", ".svg"), laid out at the given size; a PNG is drawn
+// at least minWidth pixels wide, enlarged as a whole. Nothing on success, else
+// the reason, in Russian.
+std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file,
+                                 int minWidth = 0);
 
 // Whether saveChart knows the file's suffix.
 bool isChartFileName(const QString& file);

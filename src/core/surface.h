@@ -45,6 +45,16 @@ class Surface {
 
   const UserRect& scale() const { return m_scale; }
 
+  // How a shown picture draws the calls that follow, beyond the colour they are
+  // made in: each guide of the preview in its trajectory's colour, the second
+  // curve of a pair of channels lighter. The calls and their colours stay what
+  // they are; a surface that only records ignores it.
+  struct Tint {
+    enum Kind : uint8_t { AsDrawn, Colour, Lighter } kind = AsDrawn;
+    Rgb colour = 0;  // for Colour
+  };
+  void setTint(Tint t) { doTint(t); }
+
  protected:
   // Called with coordinates already checked to be mappable.
   virtual void doScale(const UserRect& r) = 0;
@@ -52,9 +62,23 @@ class Surface {
   virtual void doPoint(double x, double y, Rgb colour) = 0;
   virtual void doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) = 0;
   virtual void doClear() = 0;
+  virtual void doTint(const Tint&) {}
 
  private:
   UserRect m_scale;
+};
+
+// A tint for the calls made while it lives; a fault thrown out of them leaves
+// the surface as drawn again.
+class TintScope {
+ public:
+  TintScope(Surface& s, Surface::Tint t) : m_surface(s) { s.setTint(t); }
+  ~TintScope() { m_surface.setTint({}); }
+  TintScope(const TintScope&) = delete;
+  TintScope& operator=(const TintScope&) = delete;
+
+ private:
+  Surface& m_surface;
 };
 
 // Counts the calls and, when asked, records them: the surface of tests and of

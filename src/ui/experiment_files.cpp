@@ -16,6 +16,7 @@
 #include "core/numtext.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "ui/dialog_folder.h"
 #include "ui/examples_dialog.h"
 #include "ui/qt_panel.h"
 
@@ -63,7 +64,8 @@ bool ExperimentFiles::openSetup(const QString& path) {
   m_panel.flushTexts();
   m_title = s.title;
   m_description = s.description;
-  m_lastFolder = QFileInfo(path).absolutePath();
+  RememberDialogFolder(path);
+  emit setupChanged(path);
   return true;
 }
 
@@ -76,7 +78,8 @@ bool ExperimentFiles::saveSetup(const QString& path) {
     message(QString::fromStdString(describe(*e, path.toStdString(), Language::Russian)));
     return false;
   }
-  m_lastFolder = QFileInfo(path).absolutePath();
+  RememberDialogFolder(path);
+  emit setupChanged(path);
   return true;
 }
 
@@ -94,7 +97,7 @@ bool ExperimentFiles::saveData(const QString& path) {
       return false;
     }
   }
-  m_lastFolder = QFileInfo(path).absolutePath();
+  RememberDialogFolder(path);
   if (m_trace.dropped() > 0)
     message(QStringLiteral("Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
                 .arg(m_trace.rows())
@@ -102,19 +105,15 @@ bool ExperimentFiles::saveData(const QString& path) {
   return true;
 }
 
-QString ExperimentFiles::folderForDialog() const {
-  return m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-}
-
 void ExperimentFiles::askAndOpen() {
   const QString path =
-      QFileDialog::getOpenFileName(m_window, QStringLiteral("Открыть опыт"), folderForDialog(), kSetupFilter);
+      QFileDialog::getOpenFileName(m_window, QStringLiteral("Открыть опыт"), DialogFolder(), kSetupFilter);
   if (!path.isEmpty()) openSetup(path);
 }
 
 void ExperimentFiles::askAndSave() {
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QStringLiteral("Сохранить опыт"), QDir(folderForDialog()).filePath(QStringLiteral("опыт.kalvo")),
+      m_window, QStringLiteral("Сохранить опыт"), QDir(DialogFolder()).filePath(QStringLiteral("опыт.kalvo")),
       kSetupFilter);
   if (!path.isEmpty()) saveSetup(withSuffix(path, QStringLiteral(".kalvo")));
 }
@@ -125,7 +124,7 @@ void ExperimentFiles::askAndSaveData() {
     return;
   }
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QStringLiteral("Сохранить данные"), QDir(folderForDialog()).filePath(QStringLiteral("данные.csv")),
+      m_window, QStringLiteral("Сохранить данные"), QDir(DialogFolder()).filePath(QStringLiteral("данные.csv")),
       kDataFilter);
   if (!path.isEmpty()) saveData(withSuffix(path, QStringLiteral(".csv")));
 }
@@ -139,9 +138,9 @@ void ExperimentFiles::chooseExample() {
   ExamplesDialog dialog(std::move(examples), m_window);
   if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty()) return;
   // The dialogs keep offering the user's own folder, not the program's examples.
-  const QString ownFolder = m_lastFolder;
+  const QString ownFolder = DialogFolder();
   openSetup(dialog.chosenPath());
-  m_lastFolder = ownFolder;
+  RestoreDialogFolder(ownFolder);
 }
 
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {

@@ -43,6 +43,12 @@ class ExperimentFiles : public QObject {
   void askAndSaveData();
   void chooseExample();
 
+  // "Новый опыт": a set-up saved from now on has no title or description.
+  void forgetSetupNames() {
+    m_title.reset();
+    m_description.reset();
+  }
+
   // The rows of the current run, fed by the panel's notices.
   TraceBuffer& trace() { return m_trace; }
 
@@ -56,9 +62,12 @@ class ExperimentFiles : public QObject {
   // The first command-line argument that names a .kalvo file.
   static std::optional<QString> setupFileArgument(const QStringList& arguments);
 
+ signals:
+  // A set-up file was opened or saved: the one the window now holds.
+  void setupChanged(const QString& path);
+
  private:
   void message(const QString& text);
-  QString folderForDialog() const;
 
   QWidget* m_window;
   QtPanel& m_panel;
@@ -66,7 +75,6 @@ class ExperimentFiles : public QObject {
   QComboBox* m_tempo;
   TraceBuffer m_trace;
   std::optional<std::string> m_title, m_description;
-  QString m_lastFolder;
   QStringList m_exampleFolders;
 };
 

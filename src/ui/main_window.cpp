@@ -26,6 +26,7 @@
 #endif
 
 #include "core/program.h"
+#include "core/integration/race_end.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
@@ -36,6 +37,7 @@
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
+#include "ui/window_settings.h"
 #include "ui_main_window.h"
 
 namespace kalvo {
@@ -91,6 +93,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
                                m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
                                m_panel->runDrawing1().beginRun();
                                m_panel->runDrawing2().beginRun();
+                               m_raceShown = true;
+                               m_arrivalPaused = false;
                              },
                              [this] { m_files->trace().record(m_model); }});
   setUpPictures();
@@ -100,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
+  m_tempo.setPace(static_cast<Tempo::Pace>(m_ui->Tempo->currentIndex()));
   setUpTableMenu();
   for (const auto& f : kFieldMeanings)
     static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
@@ -127,6 +132,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_scroll->viewport()->installEventFilter(this);
   m_scroll->widget()->installEventFilter(this);
   setWindowState(Qt::WindowMaximized);
+  setUpRaceView();
+  connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
+    runOperation([this] { newSetup(); });
+    afterOperation(0);
+  });
 }
 
 MainWindow::~MainWindow() {
@@ -173,14 +183,19 @@ void MainWindow::runOperation(Operation&& op) {
 void MainWindow::onButton(int n) {
   runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
   m_tempo.pause();
+  afterOperation(n);
 }
 
+// Steps follow the pace until the pause at the arrival, once a run.
 void MainWindow::onTick() {
   runOperation([this] {
-    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn(); },
+    m_tempo.tick([this] { TimerTick(m_model, *m_panel); },
+                 [this] { return m_panel->timerOn() && !(pausesAtArrival() && EveryRacerArrived(m_model, *m_panel)); },
                  [this] { return m_model.T.v; }, m_model.Dt.v);
   });
+  if (m_panel->timerOn() && pausesAtArrival() && EveryRacerArrived(m_model, *m_panel)) pauseAtArrival();
   if (!m_panel->timerOn()) m_tempo.pause();
+  showBodies();
 }
 
 // How the fields show their numbers, the end angle behind the read-out "Y",
@@ -228,7 +243,10 @@ void MainWindow::placeAbout() {
 // set-up when a study begins) and closes with it; while open, the button brings
 // it forward.
 void MainWindow::openStudy() {
-  if (!m_study) m_study = new StudyWindow(*m_panel, this);
+  if (!m_study) {
+    m_study = new StudyWindow(*m_panel, this);
+    m_study->fitScreen();
+  }
   m_study->show();
   m_study->raise();
   m_study->activateWindow();
@@ -249,6 +267,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   m_timer1.stop();  // a closed window makes no more steps
   if (m_study) m_study->close();  // a study works on this window's set-up
+  // The program ends with its main window: the manual goes with it.
+  if (m_about) m_about->close();
+  saveWindowGeometry(*this);
   QMainWindow::closeEvent(event);
 }
 
@@ -325,13 +346,14 @@ void MainWindow::setUpFiles() {
   };
   const Wiring wiring[] = {{"openSetupButton", &ExperimentFiles::askAndOpen, QKeySequence::Open},
                            {"saveSetupButton", &ExperimentFiles::askAndSave, QKeySequence::Save},
-                           {"examplesButton", &ExperimentFiles::chooseExample, QKeySequence::UnknownKey}};
+                           {"examplesButton", &ExperimentFiles::chooseExample, QKeySequence::UnknownKey},
+                           {"newSetupButton", nullptr, QKeySequence::New}};
   for (const auto& w : wiring) {
     auto* button = findChild<QPushButton*>(QLatin1String(w.button));
     if (!button) throw MissingControls(std::string("Kalvo: the window lacks the control ") + w.button);
     button->setEnabled(true);
     if (w.key != QKeySequence::UnknownKey) button->setShortcut(QKeySequence(w.key));
-    connect(button, &QPushButton::clicked, m_files, w.action);
+    if (w.action) connect(button, &QPushButton::clicked, m_files, w.action);
   }
   connect(picture2().addMenuAction(QStringLiteral("Сохранить данные…")), &QAction::triggered, m_files,
           &ExperimentFiles::askAndSaveData);

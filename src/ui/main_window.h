@@ -51,12 +51,15 @@ class MainWindow : public QMainWindow {
   QString tableText() const;
   // Set-ups, examples and the run's data.
   ExperimentFiles& files() { return *m_files; }
+  // The note over the trajectory view after the run paused at the arrival of every body.
+  QString arrivalNote() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void onButton(int n);
@@ -81,6 +84,18 @@ class MainWindow : public QMainWindow {
   void placeOscillogram();
   void placeVariantChecks();
 
+  // ---- the race as a class watches it (race_view.cpp) ----
+  void setUpRaceView();
+  bool pausesAtArrival() const;
+  void afterOperation(int button);
+  void pauseAtArrival();
+  void showBodies();
+  void showLightLabels(bool light);
+  void newSetup();
+  void showSetupName(const QString& path);
+  void setUpControlTips();
+  void orderTabsByReading();
+
   std::unique_ptr<Ui::MainWindow> m_ui;
   Model m_model;
   QTimer m_timer1;
@@ -93,6 +108,12 @@ class MainWindow : public QMainWindow {
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;
   bool m_closePending = false;
+  bool m_raceShown = false;      // the bodies of the last start stand in the view
+  bool m_lightShown = false;     // the view shows the light experiment
+  bool m_viewDrawn = false;      // the grids are drawn: the numbers and legends belong
+  bool m_arrivalPaused = false;  // this run has paused at the arrival once
+  bool m_tabsOrdered = false;
+  QString m_arrivalNote;  // over the view while the run pauses at the arrival
 };
 
 }  // namespace kalvo

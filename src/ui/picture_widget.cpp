@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/dialog_folder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -127,9 +129,16 @@ std::vector<std::pair<double, double>> visibleArcParts(double cx, double cy, dou
 // One pixel wide, without antialiasing. Qt fills the pixel below and right of an
 // aliased coordinate (pixel floor(x)); shifted by half a pixel, a line covers the
 // pixels nearest to it (floor(x + 0.5)), as a single point does.
-void setUpPainter(QPainter& painter, QRgb colour) {
-  painter.setPen(QPen(QColor(colour), 0));
-  painter.translate(0.5, 0.5);
+// Two pixels wide on a large picture, the second pixel below and right.
+void setUpPainter(QPainter& painter, QRgb colour, int width) {
+  painter.setPen(QPen(QColor(colour), width == 1 ? 0 : width, Qt::SolidLine, Qt::SquareCap));
+  painter.translate(width / 2.0, width / 2.0);
+}
+
+// The second curve of a pair: the colour halfway to white.
+QRgb lighter(QRgb c) {
+  auto half = [](int v) { return v + (255 - v) / 2; };
+  return qRgb(half(qRed(c)), half(qGreen(c)), half(qBlue(c)));
 }
 
 }  // namespace
@@ -162,7 +171,52 @@ long PictureWidget::inkPixels() const {
   return n;
 }
 
-bool PictureWidget::savePng(const QString& path) const { return m_image.save(path, "PNG"); }
+bool PictureWidget::savePng(const QString& path) { return savedImage().save(path, "PNG"); }
+
+void PictureWidget::setMarkers(std::vector<Marker> markers) {
+  m_markers = std::move(markers);
+  update();
+}
+
+void PictureWidget::setOverlay(Overlay overlay) {
+  m_overlay = std::move(overlay);
+  update();
+}
+
+double PictureWidget::markerDiameter() const { return std::max(8.0, std::round(width() / 45.0)); }
+
+PictureMap PictureWidget::mapFor(QSize size) const {
+  return {m_drawScale, size, double(size.width()) / std::max(1, m_image.width())};
+}
+
+// The bodies as dots with a dark rim, which keeps them visible on their own
+// trail; then the overlay.
+void PictureWidget::paintOver(QPainter& painter, const PictureMap& map, bool saving) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double d = markerDiameter() * map.zoom;
+  painter.setPen(QPen(QColor(40, 40, 40), std::max(1.0, map.zoom)));
+  for (const Marker& m : m_markers) {
+    painter.setBrush(QColor(toQRgb(m.colour)));
+    painter.drawEllipse(map.toPixel(m.x, m.y), d / 2, d / 2);
+  }
+  painter.restore();
+  if (m_overlay) {
+    painter.save();
+    m_overlay(painter, map, saving);
+    painter.restore();
+  }
+}
+
+QImage PictureWidget::savedImage() {
+  fitImage();
+  const int width = std::max(kSavedWidth, static_cast<int>(std::ceil(m_image.width() * devicePixelRatioF())));
+  const int height = std::max(1, static_cast<int>(std::lround(double(width) * m_image.height() / m_image.width())));
+  QImage out = renderAt(QSize(width, height));
+  QPainter painter(&out);
+  paintOver(painter, mapFor(out.size()), true);
+  return out;
+}
 
 double PictureWidget::pixelsPerUnitX() const {
   const UserRect& s = m_drawScale;
@@ -177,7 +231,7 @@ PictureWidget::Pixel PictureWidget::toPixel(double x, double y) const {
 
 void PictureWidget::doScale(const UserRect& r) {
   fitImage();
-  record({Call::Scale, false, 0, {r.left, r.top, r.right, r.bottom, 0}});
+  record({Call::Scale, false, 0, {}, {r.left, r.top, r.right, r.bottom, 0}});
 }
 
 void PictureWidget::setPixel(Pixel p, QRgb colour) {
@@ -186,18 +240,20 @@ void PictureWidget::setPixel(Pixel p, QRgb colour) {
   if (!(px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height())) return;
   const int x = static_cast<int>(px);
   const int y = static_cast<int>(py);
-  reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = colour;
-  markDirty(QRect(x, y, 1, 1));
+  const int w = std::min(lineWidth(), m_image.width() - x), h = std::min(lineWidth(), m_image.height() - y);
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) reinterpret_cast<QRgb*>(m_image.scanLine(row))[col] = colour;
+  markDirty(QRect(x, y, w, h));
 }
 
 void PictureWidget::drawPixelLine(Pixel a, Pixel b, QRgb colour) {
   const Box box{-1, -1, double(m_image.width()), double(m_image.height())};
   if (!clipSegment(a.x, a.y, b.x, b.y, box)) return;
   QPainter painter(&m_image);
-  setUpPainter(painter, colour);
+  setUpPainter(painter, colour, lineWidth());
   painter.drawLine(QLineF(a.x, a.y, b.x, b.y));
   QRectF dirty = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-  markDirty(dirty.toAlignedRect().adjusted(-1, -1, 2, 2));
+  markDirty(dirty.toAlignedRect().adjusted(-1, -1, 3, 3));
 }
 
 void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sweep, QRgb colour) {
@@ -205,7 +261,7 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
   const Box near{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1};
   const double step = std::min(std::sqrt(8 * kSagitta / radius), std::numbers::pi / 8);
   QPainter painter(&m_image);
-  setUpPainter(painter, colour);
+  setUpPainter(painter, colour, lineWidth());
   for (auto [a, b] : visibleArcParts(c.x, c.y, radius, start, sweep, box)) {
     int n = static_cast<int>(std::clamp(std::ceil((b - a) / step), 1.0, double(kMaxChords)));
     std::vector<QPointF> points;
@@ -238,7 +294,7 @@ void PictureWidget::drawPixelArc(Pixel c, double radius, double start, double sw
 
 void PictureWidget::doLine(double x1, double y1, double x2, double y2, Rgb colour) {
   fitImage();
-  record({Call::Line, false, colour, {x1, y1, x2, y2, 0}});
+  record({Call::Line, false, colour, m_tint, {x1, y1, x2, y2, 0}});
 }
 
 void PictureWidget::doPoint(double x, double y, Rgb colour) {
@@ -248,12 +304,12 @@ void PictureWidget::doPoint(double x, double y, Rgb colour) {
   const UserRect& s = m_drawScale;
   const double w = std::fabs(s.right - s.left), h = std::fabs(s.top - s.bottom);
   if (std::fabs(x - (s.left + s.right) / 2) > 1.5 * w || std::fabs(y - (s.top + s.bottom) / 2) > 1.5 * h) return;
-  record({Call::Point, false, colour, {x, y, 0, 0, 0}});
+  record({Call::Point, false, colour, m_tint, {x, y, 0, 0, 0}});
 }
 
 void PictureWidget::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
   fitImage();
-  record({Call::Arc, full, colour, {cx, cy, r, a1, a2}});
+  record({Call::Arc, full, colour, m_tint, {cx, cy, r, a1, a2}});
 }
 
 // Every call is kept in the list and drawn from there, the same way as when
@@ -264,8 +320,20 @@ void PictureWidget::record(const Call& call) {
   draw(call);
 }
 
+QRgb PictureWidget::shownInk(const Call& c) const {
+  switch (c.tint.kind) {
+    case Tint::Colour:
+      return toQRgb(c.tint.colour);
+    case Tint::Lighter:
+      return lighter(toQRgb(c.colour));
+    case Tint::AsDrawn:
+      break;
+  }
+  return toQRgb(c.colour);
+}
+
 void PictureWidget::draw(const Call& c) {
-  const QRgb ink = toQRgb(c.colour);
+  const QRgb ink = shownInk(c);
   switch (c.kind) {
     case Call::Scale:
       m_drawScale = {c.v[0], c.v[1], c.v[2], c.v[3]};
@@ -358,6 +426,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = event->rect();
   painter.drawImage(r, m_image, r);
+  if (!m_markers.empty() || m_overlay) paintOver(painter, mapFor(m_image.size()), false);
 }
 
 void PictureWidget::resizeEvent(QResizeEvent*) { fitImage(); }
@@ -390,12 +459,13 @@ QAction* PictureWidget::addMenuAction(const QString& text) {
 }
 
 void PictureWidget::askAndSave() {
-  const QImage shown = m_image;
+  const QImage shown = savedImage();
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
-                                              QDir::home().filePath(objectName().toLower() + ".png"),
+                                              QDir(DialogFolder()).filePath(objectName().toLower() + ".png"),
                                               QStringLiteral("Рисунок PNG (*.png)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
+  RememberDialogFolder(path);
   if (shown.save(path, "PNG")) return;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QStringLiteral("Не удалось сохранить рисунок в файл ") + path,
                   QMessageBox::Ok, this);

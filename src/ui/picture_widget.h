@@ -15,22 +15,46 @@
 #include <QColor>
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "core/surface.h"
 
 namespace kalvo {
 
+// Where an overlay draws: the picture's coordinate system mapped onto an image
+// of `size` pixels, and how many of its pixels make one of the widget's.
+struct PictureMap {
+  UserRect scale;
+  QSize size;
+  double zoom = 1;
+  QPointF toPixel(double x, double y) const {
+    return {(x - scale.left) * (size.width() - 1) / (scale.right - scale.left),
+            (y - scale.top) * (size.height() - 1) / (scale.bottom - scale.top)};
+  }
+};
+
 class PictureWidget : public QWidget, public Surface {
   Q_OBJECT
 
  public:
+  // A moving body: a filled dot at (x, y) of the current coordinate system.
+  struct Marker {
+    double x, y;
+    Rgb colour;
+  };
+  // Drawn over the kept picture at every paint and into saved pictures:
+  // numbers along the grid, legends. `saving` is true for a saved picture,
+  // which has no labels around it.
+  using Overlay = std::function<void(QPainter&, const PictureMap&, bool saving)>;
+
   explicit PictureWidget(QWidget* parent = nullptr);
 
   // The colour that clear() fills with; the picture is cleared to it at once.
@@ -40,8 +64,24 @@ class PictureWidget : public QWidget, public Surface {
   const QImage& image() const { return m_image; }
   // Number of pixels that differ from the background.
   long inkPixels() const;
-  // Saves what the picture shows as a PNG file; false when it cannot be written.
-  bool savePng(const QString& path) const;
+  // The bodies shown over the picture; they are no part of what it keeps, so a
+  // clear, a resize or the next run leaves none behind.
+  void setMarkers(std::vector<Marker> markers);
+  const std::vector<Marker>& markers() const { return m_markers; }
+  void setOverlay(Overlay overlay);
+  // The diameter of a body's dot, in the widget's pixels: about 8 on a small
+  // screen, growing with the picture.
+  double markerDiameter() const;
+  // The picture as saved: drawn anew at least kSavedWidth pixels wide (or at
+  // the screen's pixels, if more), with the bodies and the overlay over it.
+  QImage savedImage();
+  static constexpr int kSavedWidth = 1600;
+  // Saves savedImage() as a PNG file; false when it cannot be written.
+  bool savePng(const QString& path);
+  // Lines and points are this many pixels wide: 2 on a picture wider than
+  // kThickFrom pixels, where one pixel looks dotted.
+  int lineWidth() const { return m_image.width() > kThickFrom ? 2 : 1; }
+  static constexpr int kThickFrom = 600;
   // An entry of the picture's context menu after "Сохранить рисунок…".
   QAction* addMenuAction(const QString& text);
   QList<QAction*> menuActions() const { return m_menuActions; }
@@ -56,6 +96,7 @@ class PictureWidget : public QWidget, public Surface {
   void doPoint(double x, double y, Rgb colour) override;
   void doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) override;
   void doClear() override;
+  void doTint(const Tint& t) override { m_tint = t; }
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +110,7 @@ class PictureWidget : public QWidget, public Surface {
     enum Kind : uint8_t { Scale, Line, Point, Arc } kind;
     bool full;   // a circle without angles
     Rgb colour;
+    Tint tint;
     double v[5];  // scale: l t r b; line: x1 y1 x2 y2; point: x y; arc: cx cy r a1 a2
   };
   void record(const Call& call);
@@ -85,6 +127,9 @@ class PictureWidget : public QWidget, public Surface {
   void markDirty(const QRect& r);
   void fitImage();
   void askAndSave();
+  QRgb shownInk(const Call& c) const;
+  PictureMap mapFor(QSize size) const;
+  void paintOver(QPainter& painter, const PictureMap& map, bool saving) const;
 
   QImage m_image;
   QList<QAction*> m_menuActions;
@@ -96,6 +141,9 @@ class PictureWidget : public QWidget, public Surface {
   QColor m_background = Qt::white;
   QRect m_dirty;
   QTimer m_refresh;
+  Tint m_tint;
+  std::vector<Marker> m_markers;
+  Overlay m_overlay;
 };
 
 }  // namespace kalvo

@@ -4,11 +4,14 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QHBoxLayout>
 #include <QSaveFile>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,8 @@
 #include "core/number_display.h"
 #include "io/setup_panel.h"
 #include "study/window_study.h"
+#include "ui/dialog_folder.h"
+#include "ui/study_legend.h"
 #include "ui_study_window.h"
 
 namespace kalvo {
@@ -115,6 +120,7 @@ StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
   fillFieldChoices();
   m_ui->chartView->setRenderHint(QPainter::Antialiasing);
   m_ui->chartView->setChart(makeStudyChart(ChartData{}, QLocale(QLocale::Russian)));
+  placeLegend();
   // Most of the room to the chart, so that its legend's names are whole; the
   // table scrolls.
   m_ui->resultsSplitter->setStretchFactor(0, 3);
@@ -340,9 +346,37 @@ void StudyWindow::refreshChart() {
   ChartData data = q.isValid() ? m_results->chart(static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
   m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
+  m_legend->showLegendOf(m_ui->chartView->chart());
   delete old;
   m_ui->chartView->repaint();
   m_chartPace.setInterval(std::max<int>(kChartPaceMs, int(20 * clock.elapsed())));
+}
+
+// The legend in a list of its own beside the chart, in the chart's place in
+// the splitter; the chart's own legend is hidden (a saved picture keeps it).
+void StudyWindow::placeLegend() {
+  auto* box = new QWidget;
+  box->setObjectName(QStringLiteral("chartBox"));
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  const int at = m_ui->resultsSplitter->indexOf(m_ui->chartView);
+  m_legend = new StudyLegend(box);
+  row->addWidget(m_ui->chartView, 1);
+  row->addWidget(m_legend);
+  m_ui->resultsSplitter->insertWidget(at, box);
+  m_legend->showLegendOf(m_ui->chartView->chart());
+}
+
+// Resizable, and never larger than the screen it opens on: at 1024 × 768 it
+// fits beside nothing, at 1920 × 1080 it keeps the size of its form.
+void StudyWindow::fitScreen() {
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+  if (!screen) return;
+  constexpr QSize kFrame(16, 48);  // room for the window manager's frame and title
+  const QRect room = screen->availableGeometry();
+  resize(size().boundedTo(room.size() - kFrame));
+  move(room.topLeft() + QPoint(std::max(0, (room.width() - frameGeometry().width()) / 2),
+                               std::max(0, (room.height() - frameGeometry().height()) / 2)));
 }
 
 QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabText()) : QString(); }
@@ -351,7 +385,8 @@ std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
   const QVariant q = m_ui->shownQuantity->currentData();
   if (!m_results || !q.isValid()) return QStringLiteral("Рисунка ещё нет.");
   return kalvo::saveChart(m_results->chart(static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
-                   m_ui->chartView->size(), file);
+                          m_ui->chartView->size().expandedTo(kStudyPictureLayout), file,
+                          std::max(kStudyPictureWidth, int(std::ceil(m_ui->chartView->width() * devicePixelRatioF()))));
 }
 
 std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
@@ -367,17 +402,21 @@ std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
 
 void StudyWindow::saveChart() {
   QString filter;
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"), QStringLiteral("исследование.png"),
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.png")),
                                               QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
   if (file.isEmpty()) return;
   if (!isChartFileName(file)) file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  RememberDialogFolder(file);
   if (auto why = saveChartTo(file)) showMessage(*why);
 }
 
 void StudyWindow::saveTable() {
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"), QStringLiteral("исследование.csv"),
+  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
+                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.csv")),
                                               QStringLiteral("Таблица CSV (*.csv)"));
   if (file.isEmpty()) return;
+  RememberDialogFolder(file);
   if (auto why = saveTableTo(file)) showMessage(*why);
 }
 

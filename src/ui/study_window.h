@@ -25,6 +25,7 @@ class QAbstractTableModel;
 
 namespace kalvo {
 
+class StudyLegend;
 class StudyTableModel;
 
 class StudyWindow : public QWidget {
@@ -49,6 +50,8 @@ class StudyWindow : public QWidget {
   // the reason.
   std::optional<QString> saveChartTo(const QString& file) const;
   std::optional<QString> saveTableTo(const QString& file) const;
+  // Keeps the window within the screen it opens on, centred there.
+  void fitScreen();
 
  signals:
   // A study has ended, done or cancelled, its last results shown.
@@ -72,6 +75,7 @@ class StudyWindow : public QWidget {
   void saveTable();
   void copyTable();
   void showMessage(const QString& text);
+  void placeLegend();
 
   std::unique_ptr<Ui::StudyWindow> m_ui;
   const Panel& m_main;
@@ -81,6 +85,7 @@ class StudyWindow : public QWidget {
   QElapsedTimer m_clock;
   QTimer m_chartPace;   // the chart is redrawn at most a few times a second
   QTimer m_recordPace;  // finished experiments are taken over in batches
+  StudyLegend* m_legend = nullptr;
 };
 
 }  // namespace kalvo

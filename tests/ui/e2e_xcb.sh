@@ -3,12 +3,15 @@
 #  1. it opens, "Начать    эксперимент" starts the default experiment, Timer1
 #     steps it, both pictures receive points, and the start appends one header
 #     record to kalvo.dat beside the program;
-#  2. "Выход" with the About window open leaves that window open, and the
-#     program ends by itself once it is closed;
+#  2. "Выход" with the About window open closes both, and the program ends;
 #  3. kalvo FILE.kalvo opens that set-up before anything runs: the start's header
 #     record carries its charges.
 set -euo pipefail
 kalvo=$1
+# What the window remembers stays with this test.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 data="$(dirname "$kalvo")/kalvo.dat"
 run() { timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb "$kalvo" "$@" 2>/dev/null; }
 value() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
@@ -35,7 +38,7 @@ after=$(headers)
 out=$(run --test-exit) || fail "the program did not end after its last window closed"
 echo "$out"
 [ "$(value main_visible "$out")" = 0 ] || fail "the main window is still open after Выход"
-[ "$(value about_visible "$out")" = 1 ] || fail "Выход closed the About window"
+[ "$(value about_visible "$out")" = 0 ] || fail "the About window stayed open after Выход"
 out=$(run --test-run 300 "$(dirname "$0")/../../examples/08-charges.kalvo")
 echo "$out"
 tail -n 1 "$data" | grep -q "    q1= 150    q2= 150 " || fail "the set-up on the command line was not applied: $(tail -n 1 "$data")"

@@ -75,7 +75,7 @@ TEST_F(FilesTest, OpeningAppliesTheSetupWhileTheRunGoesOnUntouched) {
   EXPECT_GE(model().T, tBefore) << "nothing restarted";
   EXPECT_EQ(model().C1, 1000) << "the running experiment keeps its parameters until the next start";
   EXPECT_GE(ink(), inkBefore) << "nothing cleared";
-  EXPECT_EQ(window->windowTitle(), "Kalvo1");
+  EXPECT_EQ(window->windowTitle(), "Kalvo1 — soft") << "the title names the set-up";
   EXPECT_TRUE(boxes.seen.empty());
 }
 

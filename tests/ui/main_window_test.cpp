@@ -183,7 +183,7 @@ TEST_F(WindowTest, SetUpButtonsAreThereAndTempoOffersItsFourPaces) {
   QStringList items;
   for (int i = 0; i < tempo->count(); ++i) items << tempo->itemText(i);
   EXPECT_EQ(items, QStringList({"1 шаг / мс", "реальное время", "в 10 раз медленнее", "максимум"}));
-  EXPECT_EQ(tempo->currentIndex(), 0);
+  EXPECT_EQ(tempo->currentText(), "реальное время") << "a race a class can watch";
   auto* label = window->findChild<QLabel*>("LabelTempo");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Темп");
@@ -615,8 +615,9 @@ TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
 // ---- "Выход" ----
 
 // The program itself ending with its last window is tested end to end in an X
-// server (kalvo --test-exit); here: what is left open.
-TEST_F(WindowTest, ExitClosesTheMainWindowAndLeavesTheAboutWindowOpen) {
+// server (kalvo --test-exit); here: what is left open. The program ends with
+// its main window, so the About window closes with it.
+TEST_F(WindowTest, ExitClosesTheMainWindowAndTheAboutWindowWithIt) {
   auto openWindows = [] {
     int n = 0;
     for (auto* w : QApplication::topLevelWidgets())
@@ -625,18 +626,15 @@ TEST_F(WindowTest, ExitClosesTheMainWindowAndLeavesTheAboutWindowOpen) {
   };
   click(6);
   QPointer<AboutWindow> about = window->aboutWindow();
+  ASSERT_TRUE(about);
   startAndRun();
   click(4);
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(panel().timerOn()) << "a closed window makes no more steps";
-  ASSERT_TRUE(about);
-  EXPECT_TRUE(about->isVisible());
-  EXPECT_EQ(openWindows(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull() || !about->isVisible(); }));
+  EXPECT_EQ(openWindows(), 0);
   EXPECT_TRUE(boxes.seen.empty()) << "no question on closing";
   EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
-  about->close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }));
-  EXPECT_EQ(openWindows(), 0);
 }
 
 TEST_F(WindowTest, ClosingDuringAMessageWaitsForTheOperationToEnd) {
@@ -667,8 +665,8 @@ TEST_F(WindowTest, ClearGraphsClearsBothPicturesAndRedrawsTheGrids) {
 // ---- results table on the clipboard ----
 
 TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
-  startAndRun(3.0);  // every guided trajectory arrives before 3 s
-  click(2);
+  click(1);  // every guided trajectory arrives before 3 s, and the run pauses
+  ASSERT_TRUE(waitFor([&] { return !panel().timerOn(); }));
   const QString table = window->tableText();
   const QStringList lines = table.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 6);
@@ -724,6 +722,7 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   click(2);
 
   tempo->setCurrentIndex(3);
+  window->findChild<QCheckBox*>("pauseAtArrival")->setChecked(false);  // on past the arrival
   type(55, "100");
   click(1);
   wall.restart();

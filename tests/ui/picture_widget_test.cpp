@@ -319,7 +319,9 @@ TEST_F(PictureTest, SavesWhatItShowsAsPngThroughItsContextMenu) {
   EXPECT_TRUE(offered);
   QImage saved(path + ".png");
   ASSERT_FALSE(saved.isNull()) << "a .png file named as chosen";
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture.image());
+  // Drawn anew at the saved size, not the screen's pixels enlarged.
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture.savedImage());
+  EXPECT_GE(saved.width(), PictureWidget::kSavedWidth);
 }
 
 }  // namespace

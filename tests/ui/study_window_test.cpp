@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QListWidget>
+#include <QScreen>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QProgressBar>
@@ -228,9 +230,15 @@ TEST_F(StudyWindowTest, TwoFieldsGiveOneCurvePerValueAndExportsHoldTheTable) {
   const StudyResults* r = study->results();
   ASSERT_EQ(r->records().size(), 12u);
   QChart* chart = child<QChartView>("chartView")->chart();
-  int named = 0;
-  for (QLegendMarker* m : chart->legend()->markers()) named += m->isVisible();
-  EXPECT_EQ(named, 15) << "five trajectories times three values of Yк";
+  // The legend beside the chart: every curve that has values, each name whole.
+  auto* legend = child<QListWidget>("chartLegend");
+  ASSERT_EQ(legend->count(), 12) << "four guides times three values of Yк; free motion never arrives";
+  for (int k = 0; k < legend->count(); ++k) {
+    EXPECT_FALSE(legend->item(k)->text().startsWith(QStringLiteral("5-"))) << "no curve without data";
+    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->item(k)->text()) + legend->iconSize().width(),
+              legend->viewport()->width())
+        << legend->item(k)->text().toStdString();
+  }
   auto axes = chart->axes(Qt::Horizontal);
   ASSERT_EQ(axes.size(), 1);
   EXPECT_EQ(axes[0]->titleText(), QStringLiteral("Xк, м"));
@@ -247,8 +255,12 @@ TEST_F(StudyWindowTest, TwoFieldsGiveOneCurvePerValueAndExportsHoldTheTable) {
   EXPECT_FALSE(study->saveChartTo(png));
   EXPECT_FALSE(study->saveChartTo(svg));
   EXPECT_FALSE(study->saveTableTo(csv));
+  // As wide as a saved picture of the main window, laid out large enough to
+  // hold its own legend whole.
   QImage image(png);
-  EXPECT_EQ(image.size(), child<QChartView>("chartView")->size());
+  EXPECT_GE(image.width(), 1600);
+  const QSize layout = child<QChartView>("chartView")->size().expandedTo(QSize(1000, 640));
+  EXPECT_NEAR(double(image.height()) / image.width(), double(layout.height()) / layout.width(), 0.01);
   const std::string svgText = batchtest::fileText(dir / "s.svg");
   EXPECT_NE(svgText.find("<svg"), std::string::npos);
   EXPECT_NE(svgText.find("время движения, с"), std::string::npos) << "the axis title as text";
@@ -258,13 +270,31 @@ TEST_F(StudyWindowTest, TwoFieldsGiveOneCurvePerValueAndExportsHoldTheTable) {
   EXPECT_TRUE(study->saveChartTo(QString::fromStdString((dir / "s.pdf").string())));
 }
 
+// Resizable, and within the screen it opens on.
+TEST_F(StudyWindowTest, FitsTheScreenAndCanBeResized) {
+  // No larger than the screen, unless the screen is smaller than its least
+  // size (the offscreen test screen is 800 × 600; at 1024 × 768 it fits).
+  const QRect room = study->screen()->availableGeometry();
+  const QSize least = study->minimumSizeHint();
+  EXPECT_LE(study->width(), std::max(room.width(), least.width()));
+  EXPECT_LE(study->height(), std::max(room.height(), least.height()));
+  EXPECT_LE(least.width(), 1024 - 16);
+  EXPECT_LE(least.height(), 768 - 48);
+  EXPECT_NE(study->minimumSize(), study->maximumSize()) << "not a fixed size";
+  study->resize(study->minimumSizeHint());
+  QTest::qWait(20);
+  EXPECT_EQ(study->size(), study->minimumSizeHint().expandedTo(study->minimumSize()));
+}
+
 TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
   axis(1, 9, "-9", "-5", "200", true);
   steps(false, 20000);
   startAndRun(0.01);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   ASSERT_TRUE(study->running());
-  ASSERT_TRUE(waitFor([&] { return model().T >= 3; }, 60000)) << "T = " << model().T.v;
+  // Until every guide has arrived: the run then pauses by itself.
+  ASSERT_TRUE(waitFor([&] { return model().T >= 3 || !panel().timerOn(); }, 60000)) << "T = " << model().T.v;
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(model().Tk[i], 0) << "trajectory " << i;
   study->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
   ASSERT_TRUE(waitFor([&] { return !study->running(); }, 20000));
 

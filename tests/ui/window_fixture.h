@@ -23,6 +23,7 @@
 
 #include "core/numtext.h"
 #include "ui/main_window.h"
+#include "ui/window_settings.h"
 #include "../core/print_real.h"
 
 namespace kalvo::testing {
@@ -100,6 +101,7 @@ class BoxAnswerer {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    windowSettings().clear();
     window = std::make_unique<MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -38,8 +38,6 @@ Rgb freeMotionColour(const Panel& p) {
   return kOlive;
 }
 
-Rgb viewColour(const Panel& p, int i) { return i == 5 ? freeMotionColour(p) : kGuideColours[i]; }
-
 
 void drawViewPoints(Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
@@ -47,7 +45,7 @@ void drawViewPoints(Model& m, Panel& p) {
     m.Ys[i] = m.Yt[i] * m.MxInv;
   }
   for (int i = 1; i <= 5; ++i)
-    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], viewColour(p, i));
+    if (TakesPart(m, p, i)) p.picture1().point(m.Xs[i], m.Ys[i], ViewColour(p, i));
 }
 
 // One oscillogram point of value v at the current model time: T/Mt cm across,
@@ -76,7 +74,9 @@ void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
   for (const Pair& c : channels) {
     if (!p.checked(c.check)) continue;
     channelPoint(m, p, (*c.a)[i], colour);
-    if (c.b) channelPoint(m, p, (*c.b)[i], colour);
+    if (!c.b) continue;
+    TintScope lighter(p.picture2(), {Surface::Tint::Lighter});
+    channelPoint(m, p, (*c.b)[i], colour);
   }
 }
 
@@ -107,6 +107,8 @@ void guardedPlot(Panel& p, Draw draw) {
 }
 
 }  // namespace
+
+Rgb ViewColour(const Panel& p, int i) { return i == 5 ? freeMotionColour(p) : kGuideColours[i]; }
 
 // On the oscillogram free motion keeps its own colour whatever "Цвет5" says.
 Rgb OscillogramColour(int i) { return i == 5 ? kOlive : kGuideColours[i]; }

@@ -15,6 +15,9 @@ void ShowDfi(const Model& m, Panel& p);
 // The colour of trajectory i (1..5) on the oscillogram: line cyan, cycloid blue,
 // parabola green, arc red, free motion olive. Charts of studies use the same.
 Rgb OscillogramColour(int i);
+// The colour of trajectory i on the trajectory view: that of the oscillogram,
+// but free motion as "Цвет5" says (a text that is not a number is a Fault).
+Rgb ViewColour(const Panel& p, int i);
 // "Очистить графики": clear both pictures and draw their grids.
 void ClearGraphs(Model& m, Panel& p);
 

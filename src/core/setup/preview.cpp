@@ -2,6 +2,7 @@
 
 #include "core/dynamics/field.h"
 #include "core/fault.h"
+#include "core/integration/plots.h"
 #include "core/messages.h"
 #include "core/setup/start.h"
 #include "core/taking_part.h"
@@ -25,12 +26,17 @@ void viewPoint(const Model& m, Panel& p, Real x, Real y) {
   p.picture1().point(x * m.MxInv, y * m.MxInv, kInk);
 }
 
+// The guide i appears in its trajectory's colour in the window.
+Surface::Tint guideTint(int i) { return {Surface::Tint::Colour, OscillogramColour(i)}; }
+
 void drawEndPoints(const Model& m, Panel& p) {
   Real xn = m.Xn * m.MxInv, yn = m.Yn * m.MxInv;
   Real xk = m.Xk * m.MxInv, yk = m.Yk * m.MxInv;
   p.picture1().circle(xn, yn, 0.2, kInk);
   p.picture1().circle(xk, yk, 0.2, kInk);
-  if (p.checked(trajectoryOn(1))) p.picture1().line(xn, yn, xk, yk, kInk);
+  if (!p.checked(trajectoryOn(1))) return;
+  TintScope tint(p.picture1(), guideTint(1));
+  p.picture1().line(xn, yn, xk, yk, kInk);
 }
 
 // The cycloid rolled by the circle R2 under the line Y20, cusp at X20.
@@ -53,8 +59,14 @@ void parabolaPoint(const Model& m, Panel& p, int k) {
 void drawGuides(const Model& m, Panel& p) {
   drawEndPoints(m, p);
   for (int k = 1; k <= kCurvePoints; ++k) {
-    if (TakesPart(m, p, 2)) cycloidPoint(m, p, k);
-    if (p.checked(trajectoryOn(3))) parabolaPoint(m, p, k);
+    if (TakesPart(m, p, 2)) {
+      TintScope tint(p.picture1(), guideTint(2));
+      cycloidPoint(m, p, k);
+    }
+    if (p.checked(trajectoryOn(3))) {
+      TintScope tint(p.picture1(), guideTint(3));
+      parabolaPoint(m, p, k);
+    }
   }
   if (p.checked(trajectoryOn(4))) {
     Real cx = m.X40 * m.MxInv, cy = m.Y40 * m.MxInv, r = m.R4 * m.MxInv;
@@ -66,6 +78,7 @@ void drawGuides(const Model& m, Panel& p) {
       from = m.fiB4 + m.Pi * 2;
       to = m.fiA4;
     }
+    TintScope tint(p.picture1(), guideTint(4));
     p.picture1().arc(cx, cy, r, from, to, kInk);
   }
 }

@@ -4,15 +4,23 @@
 
 namespace kalvo {
 
-void LoadWindow(Model& m, Panel& p) {
+void WriteDefaultTexts(Panel& p) {
   for (const auto& d : kDefaultTexts) writeField(p, TextField{d.field}, d.value);
+}
+
+void SelectDefaultSwitches(Panel& p) {
+  for (int o : kDefaultOptions) p.select(OptionButton{o});
+  for (int c = 1; c <= kCheckBoxCount; ++c)
+    p.setChecked(CheckBox{c}, std::find(kDefaultChecks.begin(), kDefaultChecks.end(), c) != kDefaultChecks.end());
+}
+
+void LoadWindow(Model& m, Panel& p) {
+  WriteDefaultTexts(p);
 
   p.picture1().clear();
   p.picture2().clear();
 
-  for (int o : kDefaultOptions) p.select(OptionButton{o});
-  for (int c = 1; c <= kCheckBoxCount; ++c)
-    p.setChecked(CheckBox{c}, std::find(kDefaultChecks.begin(), kDefaultChecks.end(), c) != kDefaultChecks.end());
+  SelectDefaultSwitches(p);
 
   m.StartMode = 1;
   m.GraphsCleared = 0;

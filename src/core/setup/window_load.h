@@ -23,6 +23,10 @@ inline constexpr std::array<DefaultText, 31> kDefaultTexts = {{
 inline constexpr std::array<int, 7> kDefaultOptions = {1, 6, 8, 11, 12, 17, 19};
 inline constexpr std::array<int, 6> kDefaultChecks = {1, 2, 3, 4, 5, 18};
 
+// The default texts and switches alone ("Новый опыт").
+void WriteDefaultTexts(Panel& p);
+void SelectDefaultSwitches(Panel& p);
+
 // Writes the default texts, clears both pictures, sets the default switches and
 // the constants. Every other model item keeps its creation value 0.
 void LoadWindow(Model& m, Panel& p);

@@ -1,0 +1,22 @@
+#pragma once
+// What the window remembers from one use of the program to the next (QSettings):
+// the pace "Темп", the box "пауза по прибытии" and the window's place and size.
+// The folder of the file dialogs is remembered by dialog_folder.h.
+#include <QSettings>
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+namespace kalvo {
+
+// Puts back what was remembered and keeps remembering the pace and the box as
+// the user changes them. Without a remembered geometry the window stays as it is.
+void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival);
+void saveWindowGeometry(const QWidget& window);
+
+// The program's settings, in ~/.config/kalvo/kalvo.conf (named here, not by
+// the application's organisation, which would move the data folder too).
+inline QSettings windowSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "kalvo", "kalvo"); }
+
+}  // namespace kalvo
