@@ -13,7 +13,7 @@ void RunDrawing::doScale(const UserRect& r) { m_target.setScale(r.left, r.top, r
 
 void RunDrawing::doLine(double x1, double y1, double x2, double y2, Rgb colour) {
   m_target.line(x1, y1, x2, y2, colour);
-  if (m_keeping && x1 == x2) keep({true, colour, x1, y1, y2});
+  if (m_keeping && x1 == x2) keep({true, colour, x1, y1, y2, m_tint});
 }
 
 void RunDrawing::doPoint(double x, double y, Rgb colour) {
@@ -21,7 +21,7 @@ void RunDrawing::doPoint(double x, double y, Rgb colour) {
   if (!m_keeping) return;
   if (++m_skipped < m_every) return;
   m_skipped = 0;
-  keep({false, colour, x, y, 0});
+  keep({false, colour, x, y, 0, m_tint});
 }
 
 void RunDrawing::doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) {
@@ -29,6 +29,11 @@ void RunDrawing::doArc(double cx, double cy, double r, double a1, double a2, boo
     m_target.circle(cx, cy, r, colour);
   else
     m_target.arc(cx, cy, r, a1, a2, colour);
+}
+
+void RunDrawing::doTint(const Tint& t) {
+  m_tint = t;
+  m_target.setTint(t);
 }
 
 // "Очистить графики" ends what a rescale could redraw.
@@ -61,6 +66,7 @@ void RunDrawing::rescale(double fx, double fy, const std::function<void()>& star
   m_every = every;
   for (Call& c : calls) {
     c.x *= fx;
+    m_target.setTint(c.tint);
     if (!c.mark) c.y1 *= fy;
     try {
       if (c.mark)
@@ -72,6 +78,7 @@ void RunDrawing::rescale(double fx, double fy, const std::function<void()>& star
     }
     m_calls.push_back(c);
   }
+  m_target.setTint(m_tint);
 }
 
 }  // namespace kalvo

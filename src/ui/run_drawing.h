@@ -38,17 +38,20 @@ class RunDrawing : public Surface {
   void doPoint(double x, double y, Rgb colour) override;
   void doArc(double cx, double cy, double r, double a1, double a2, bool full, Rgb colour) override;
   void doClear() override;
+  void doTint(const Tint& t) override;
 
  private:
   struct Call {
     bool mark;  // a vertical line, else a point
     Rgb colour;
     double x, y1, y2;
+    Tint tint;  // how the shown picture drew it (a lighter second curve)
   };
   void keep(const Call& c);
   void thin();
 
   Surface& m_target;
+  Tint m_tint;
   bool m_keeping = false;
   std::vector<Call> m_calls;
   size_t m_every = 1, m_skipped = 0;  // of the points offered, one in m_every is kept
