@@ -178,6 +178,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   };
   SweepPlan plan;
   plan.jobs = options.jobs;
+  plan.basis = basisAfterActions(options);
   NumberFormat fmt{options.decimalComma ? ',' : '.'};
   for (const auto& arg : options.sweepArgs) {
     auto sweep = parseSweep(arg, fmt, why);
@@ -204,7 +205,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
     return refuse("--plot '" + file + "': the file name must end in .png or .svg");
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
-  auto plotted = plottedStudy(plan.sweeps, plan.columns, basisAfterActions(options), fmt, why);
+  auto plotted = plottedStudy(plan.sweeps, plan.columns, plan.basis, fmt, why);
   if (!plotted) return refuse(why);
   if (!plot) return refuse("--plot: this kalvo-batch was built without charts");
   StudyResults results(plotted->layout);
@@ -237,7 +238,7 @@ std::optional<std::string> loadSetup(BatchOptions& o) {
 // header of the trajectories on at that start.
 struct TraceFile {
   std::string path;
-  std::ofstream out;
+  CsvFile out;
   TraceLayout layout;
   CsvFormat fmt;
   std::vector<double> values;
@@ -245,19 +246,17 @@ struct TraceFile {
   bool failed = false;
 
   void startRun(const Panel& p) {
-    out.close();
-    out.open(path, std::ios::binary | std::ios::trunc);
+    failed = !out.close() || failed;
+    failed = !out.open(path) || failed;
     layout = TraceLayout::fromPanel(p);
-    out << layout.header(fmt);
+    out.write(layout.header(fmt));
     running = true;
-    failed = failed || !out;
   }
   void record(const Model& m) {
     if (!running) return;  // steps by hand before any start belong to no run
     values.clear();
     layout.appendValues(m, values);
-    out << layout.row(values.data(), fmt);
-    failed = failed || !out;
+    out.write(layout.row(values.data(), fmt));
   }
 };
 
@@ -268,8 +267,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.traceFile) {
     trace.path = *options.traceFile;
     trace.fmt = csvFormatFor(run.panel.numberFormat());
-    trace.out.open(trace.path, std::ios::binary | std::ios::trunc);
-    if (!trace.out) {
+    if (!trace.out.open(trace.path)) {
       err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
       return 2;
     }
@@ -277,8 +275,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   }
   runActions(run, options.actions);
   if (options.traceFile) {
-    trace.out.close();
-    if (trace.failed || trace.out.fail()) {
+    if (!trace.out.close() || trace.failed) {
       err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
       return 2;
     }

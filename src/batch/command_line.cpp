@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/control_names.h"
 #include "core/program.h"
 #include "version.h"
 
@@ -188,7 +189,7 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
     }
     return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
   }
-  auto ref = parseControlName(name);
+  auto ref = findControl(name);
   if (!ref) {
     why = "unknown control '" + name + "'";
     return std::nullopt;

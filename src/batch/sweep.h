@@ -20,6 +20,7 @@ struct SweepPlan {
   std::vector<Column> columns;
   int jobs = 0;  // 0: one per core
   std::optional<Shard> shard;
+  IndicatorBasis basis;  // the indicators' units in the headings
   // Sees every finished combination, in order, after its row is written.
   std::function<void(const StudyPoint&)> onPoint;
 };

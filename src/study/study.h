@@ -33,6 +33,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "study/study_quantities.h"
 #include "study/sweep.h"
 
 namespace kalvo {
@@ -90,11 +91,11 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
 // Runs one combination exactly as runStudy does, on the calling thread.
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index);
 
-// CSV: a cell quoted when it holds a comma, a quote or a line end.
-std::string csvCell(const std::string& s);
-// The heading line: the swept fields' names, then the columns' names; ends in LF.
-std::string csvHeader(const StudyPlan& plan);
-// A point's row: its swept texts, then its cells; ends in LF.
-std::string csvRow(const StudyPoint& point);
+// The study as CSV (io/csv.h): the heading line, the swept fields and then the
+// columns, each as a person reads it with the name given ("Xк, м [Xk]",
+// "T2, с [Tk[2]]"); the indicators' units as `basis` gives them.
+std::string csvHeader(const StudyPlan& plan, const IndicatorBasis& basis);
+// A point's row: its swept texts, then its cells.
+std::string csvRow(const StudyPoint& point, char separator = ',');
 
 }  // namespace kalvo

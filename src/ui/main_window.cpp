@@ -25,10 +25,10 @@
 #include <sys/prctl.h>
 #endif
 
+#include "core/control_names.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
-#include "ui/field_meanings.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
@@ -93,8 +93,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   setUpTableMenu();
-  for (const auto& f : kFieldMeanings)
-    static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
+  for (const auto& c : controlTable())
+    if (c.ref.kind == ControlRef::Text)
+      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(QString::fromUtf8(c.meaning));
   setUpFiles();
   m_ui->studyButton->setEnabled(true);
   connect(m_ui->studyButton, &QPushButton::clicked, this, &MainWindow::openStudy);
