@@ -11,6 +11,7 @@
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_table.h"
 #include "io/setup_panel.h"
 #include "io/trace.h"
 #include "study/window_study.h"
@@ -22,9 +23,10 @@ BatchRun::BatchRun(const BatchOptions& o)
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
+  if (!o.dataDirGiven) panel.dropDataUnlessLogged();
 }
 
-bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps) {
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps, bool* startRefused) {
   for (const Action& a : actions) {
     if (interrupted()) return false;
     switch (a.kind) {
@@ -34,6 +36,8 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
       case Action::Click:
         if (a.n == 10) ++steps;
         ClickButton(m, p, Button{a.n});
+        // A start that goes ahead switches stepping on; a refused one leaves it off.
+        if (a.n == 1 && startRefused) *startRefused = !p.timerOn();
         if (a.n == 4) return true;  // "Выход" ends the list
         break;
       case Action::Ticks:
@@ -49,7 +53,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
 }
 
 void runActions(BatchRun& run, const std::vector<Action>& actions) {
-  run.interrupted = !runActions(run.model, run.panel, actions, run.steps);
+  run.interrupted = !runActions(run.model, run.panel, actions, run.steps, &run.startRefused);
 }
 
 namespace {
@@ -293,7 +297,8 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
     }
   }
   out << resultJson(run, options.model).dump(1) << "\n";
-  return run.interrupted ? kInterruptedStatus : 0;
+  if (run.interrupted) return kInterruptedStatus;
+  return run.startRefused ? kStartRefusedStatus : 0;
 }
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
@@ -319,6 +324,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
+  if (options.dataCsv) {
+    if (auto why = writeDataTable(options.dataCsv->data, options.dataCsv->out,
+                                  csvFormatFor(NumberFormat{options.decimalComma ? ',' : '.'}))) {
+      err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;

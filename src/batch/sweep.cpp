@@ -109,6 +109,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   if (setup)
     for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
   plan.run = [&options, setup](Model& m, MemoryPanel& p) {
+    if (!options.dataDirGiven) p.dropDataUnlessLogged();
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
     long steps = 0;

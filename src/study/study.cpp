@@ -1,6 +1,9 @@
 #include "study/study.h"
 
+#include <algorithm>
 #include <thread>
+
+#include <sched.h>
 #include <type_traits>
 
 #include "core/control_names.h"
@@ -46,6 +49,15 @@ std::string columnValue(const Model& m, const MemoryPanel& p, const Column& c) {
 
 }  // namespace
 
+int usableCpuCount() {
+  // The affinity mask, as taskset, cgroups' cpusets and batch schedulers set it:
+  // more workers than the CPUs the process may run on would only take turns.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::optional<int64_t> studySize(const StudyPlan& plan, std::string& why) {
   auto all = combinationCount(plan.sweeps, why);
   if (!all) return std::nullopt;
@@ -81,7 +93,7 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
   std::string why;
   StudyEnd end;
   end.total = studySize(plan, why).value_or(0);
-  int jobs = control.jobs > 0 ? control.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int jobs = control.jobs > 0 ? control.jobs : usableCpuCount();
   int64_t window = control.window > 0 ? control.window : 2 * static_cast<int64_t>(jobs);
   auto map = orderedParallelMap<StudyPoint>(
       end.total, jobs, window, [&](int64_t k) { return runStudyPoint(plan, plan.first + k); },

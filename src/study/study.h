@@ -64,8 +64,11 @@ struct StudyPoint {
   std::string data;                             // what the run appended to kalvo.dat, CR LF lines
 };
 
+// The CPUs this process may run on (its affinity mask), at least 1.
+int usableCpuCount();
+
 struct StudyControl {
-  int jobs = 0;                           // worker threads; 0: one per core
+  int jobs = 0;                           // worker threads; 0: one per usable CPU
   int64_t window = 0;                     // finished-but-waiting points at most; 0: 2 per job
   std::function<bool()> cancel;           // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
