@@ -52,10 +52,13 @@ export PATH=$bin:$PATH
 mkdir "$tmp/work"
 cd "$tmp/work"
 [ "$(command -v kalvo-batch)" = "$bin/kalvo-batch" ] || fail "kalvo-batch is not found on PATH"
-out=$(kalvo-batch Command1 ticks=600) || fail "kalvo-batch exits with $?"
+out=$(kalvo-batch Check6=1 Command1 ticks=600) || fail "kalvo-batch exits with $?"
 grep -q '"steps": 600' <<<"$out" || fail "kalvo-batch did not make 600 steps: $(grep '"steps"' <<<"$out")"
 grep -q '"stepping": true' <<<"$out" || fail "kalvo-batch stopped stepping"
-[ "$(grep -c '^m1= ' kalvo.dat)" = 1 ] || fail "kalvo-batch's start is not in ./kalvo.dat"
+[ "$(grep -c '^m1= ' kalvo.dat)" = 1 ] || fail "kalvo-batch's logged start is not in ./kalvo.dat"
+rm kalvo.dat
+kalvo-batch Command1 ticks=10 >/dev/null || fail "kalvo-batch exits with $?"
+[ ! -e kalvo.dat ] || fail "a run without File and --data-dir wrote kalvo.dat"
 
 [ "$(command -v kalvo)" = "$bin/kalvo" ] || fail "kalvo is not found on PATH"
 [ "$(kalvo --version)" = "kalvo $version" ] || fail "the installed kalvo is not version $version"

@@ -14,7 +14,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/kalvo bin/kalvo-batch share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/man/man1/kalvo.1.gz share/man/man1/kalvo-batch.1.gz \
-         share/doc/kalvo/README.md share/doc/kalvo/LICENSE share/doc/kalvo/docs/screenshot.png; do
+         share/doc/kalvo/README.md share/doc/kalvo/LICENSE share/doc/kalvo/docs/screenshot.png \
+         share/bash-completion/completions/kalvo share/bash-completion/completions/kalvo-batch; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -x "$prefix/bin/kalvo" ] && [ -x "$prefix/bin/kalvo-batch" ] || fail "the programs are not executable"
