@@ -81,8 +81,8 @@ constexpr const char* kDescription =
     "JSON object on stdout.\n";
 
 constexpr const char* kFooter =
-    "Actions (CONTROL: a numbered name, Text19, or a readable one, Xk; the list:\n"
-    "kalvo-batch --list-controls):\n"
+    "Actions (a control by its number, Text19=5, or by its readable name, Xk=5;\n"
+    "kalvo-batch --list-controls lists them all):\n"
     "  TextN=VALUE   set a field's text as typed\n"
     "  CheckN=0|1    untick or tick a check box\n"
     "  OptionN=1     select an option (and deselect the others of its frame)\n"
