@@ -309,6 +309,14 @@ int RunMerge(const MergeOptions& merge, std::ostream& err) {
   return 0;
 }
 
+int RunDataCsv(const DataCsvOptions& d, NumberFormat fmt, std::ostream& err) {
+  if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt))) {
+    err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -324,14 +332,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
-  if (options.dataCsv) {
-    if (auto why = writeDataTable(options.dataCsv->data, options.dataCsv->out,
-                                  csvFormatFor(NumberFormat{options.decimalComma ? ',' : '.'}))) {
-      err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
-      return 1;
-    }
-    return 0;
-  }
+  if (options.dataCsv) return RunDataCsv(*options.dataCsv, NumberFormat{options.decimalComma ? ',' : '.'}, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;

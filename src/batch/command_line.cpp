@@ -251,6 +251,94 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
   return std::nullopt;
 }
 
+namespace {
+
+// The commands beside a run, each with the files it is given.
+struct Commands {
+  CLI::App* merge = nullptr;
+  MergeOptions mergeOptions;
+  std::vector<std::string> mergeFiles;  // OUT.csv, then the parts
+  CLI::App* dataCsv = nullptr;
+  std::vector<std::string> dataCsvFiles;  // DATA, OUT.csv
+  bool dataCsvComma = false;
+};
+
+void addMergeCommand(CLI::App& app, Commands& c) {
+  c.merge = app.add_subcommand(
+      "merge", "join the CSV parts of a sharded sweep (any order,\n"
+               "each with its kalvo.dat beside it) into OUT.csv,\n"
+               "their data appended to kalvo.dat in --data-dir");
+  c.merge->allow_extras(false);
+  // A command's help ends with its own notes, not the run's actions.
+  c.merge->footer(
+      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
+      "merge was refused (nothing is written then), 2 for an unusable argument.\n"
+      "\n"
+      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
+      "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
+      "    Command1 >a/part.csv\n"
+      "  kalvo-batch --data-dir b --shard 1/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
+      "    Command1 >b/part.csv\n"
+      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
+  c.merge->add_option("OUT.csv PART.csv", c.mergeFiles, "the joined CSV, then every part")
+      ->expected(0, 1000000)
+      ->type_name("...");
+  c.merge->add_option("--data-dir", c.mergeOptions.dataDir, "folder of the joined kalvo.dat (default: the\ncurrent folder)")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void addDataCsvCommand(CLI::App& app, Commands& c) {
+  c.dataCsv = app.add_subcommand(
+      "dat2csv", "turn a data file (kalvo.dat) into one CSV table:\n"
+                 "a row per record, its run and that run's header");
+  c.dataCsv->allow_extras(false);
+  c.dataCsv->footer(
+      "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
+      "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
+      "values, then the record's. Numbers in either decimal form are read.\n"
+      "\n"
+      "Exit status: 0 when written, 1 when the data file cannot be read or is not one,\n"
+      "or OUT.csv cannot be written, 2 for an unusable argument.\n"
+      "\n"
+      "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
+  c.dataCsv->add_option("DATA OUT.csv", c.dataCsvFiles, "the data file, then the CSV to write")
+      ->expected(0, 2)
+      ->type_name("...");
+  c.dataCsv->add_flag("--decimal-comma", c.dataCsvComma, "numbers with ',' and cells separated by ';'");
+}
+
+// The words after "--": a command's files, otherwise actions. Then the command
+// chosen, if any, into the options; the reason when its files do not fit.
+std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
+                                                BatchOptions& options) {
+  if (*c.merge || *c.dataCsv) {
+    auto& files = *c.merge ? c.mergeFiles : c.dataCsvFiles;
+    files.insert(files.end(), words.begin(), words.end());
+  } else {
+    for (const auto& word : words) {
+      std::string why;
+      auto action = parseAction(word, why);
+      if (!action) return why;
+      options.actions.push_back(*action);
+    }
+  }
+  if (*c.merge) {
+    if (c.mergeFiles.size() < 2) return std::string("merge needs OUT.csv and at least one PART.csv");
+    c.mergeOptions.out = c.mergeFiles.front();
+    c.mergeOptions.parts.assign(c.mergeFiles.begin() + 1, c.mergeFiles.end());
+    options.merge = c.mergeOptions;
+  }
+  if (*c.dataCsv) {
+    if (c.dataCsvFiles.size() != 2) return std::string("dat2csv needs the data file and OUT.csv");
+    options.dataCsv = DataCsvOptions{c.dataCsvFiles[0], c.dataCsvFiles[1]};
+    options.decimalComma = options.decimalComma || c.dataCsvComma;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOptions& options, std::ostream& out,
                                   std::ostream& err) {
   CLI::App app(kDescription, "kalvo-batch");
@@ -266,49 +354,9 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   // Unknown options are reported in the program's own words, after the known ones.
   app.allow_extras();
   addRunOptions(app, options);
-  MergeOptions merge;
-  std::vector<std::string> mergeFiles;
-  CLI::App* mergeCommand = app.add_subcommand(
-      "merge", "join the CSV parts of a sharded sweep (any order,\n"
-               "each with its kalvo.dat beside it) into OUT.csv,\n"
-               "their data appended to kalvo.dat in --data-dir");
-  mergeCommand->allow_extras(false);
-  // A command's help ends with its own notes, not the run's actions.
-  mergeCommand->footer(
-      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
-      "merge was refused (nothing is written then), 2 for an unusable argument.\n"
-      "\n"
-      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
-      "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
-      "    Command1 >a/part.csv\n"
-      "  kalvo-batch --data-dir b --shard 1/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
-      "    Command1 >b/part.csv\n"
-      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
-  mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
-      ->expected(0, 1000000)
-      ->type_name("...");
-  mergeCommand->add_option("--data-dir", merge.dataDir, "folder of the joined kalvo.dat (default: the\ncurrent folder)")
-      ->type_name("DIR")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  std::vector<std::string> dataCsvFiles;
-  bool dataCsvComma = false;
-  CLI::App* dataCsvCommand = app.add_subcommand(
-      "dat2csv", "turn a data file (kalvo.dat) into one CSV table:\n"
-                 "a row per record, its run and that run's header");
-  dataCsvCommand->allow_extras(false);
-  dataCsvCommand->footer(
-      "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
-      "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
-      "values, then the record's. Numbers in either decimal form are read.\n"
-      "\n"
-      "Exit status: 0 when written, 1 when the data file cannot be read or is not one,\n"
-      "or OUT.csv cannot be written, 2 for an unusable argument.\n"
-      "\n"
-      "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
-  dataCsvCommand->add_option("DATA OUT.csv", dataCsvFiles, "the data file, then the CSV to write")
-      ->expected(0, 2)
-      ->type_name("...");
-  dataCsvCommand->add_flag("--decimal-comma", dataCsvComma, "numbers with ',' and cells separated by ';'");
+  Commands commands;
+  addMergeCommand(app, commands);
+  addDataCsvCommand(app, commands);
 
   // Everything after "--" is an action (or a command's file), never an option.
   std::vector<std::string> args = given, words;
@@ -337,36 +385,9 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
     listControls(out);
     return 0;
   }
-  if (*mergeCommand || *dataCsvCommand) {
-    auto& files = *mergeCommand ? mergeFiles : dataCsvFiles;
-    files.insert(files.end(), words.begin(), words.end());
-    words.clear();
-  }
-  for (const auto& word : words) {
-    std::string why;
-    auto action = parseAction(word, why);
-    if (!action) {
-      err << "kalvo-batch: " << oneLine(why) << "\n";
-      return 2;
-    }
-    options.actions.push_back(*action);
-  }
-  if (*mergeCommand) {
-    if (mergeFiles.size() < 2) {
-      err << "kalvo-batch: merge needs OUT.csv and at least one PART.csv\n";
-      return 2;
-    }
-    merge.out = mergeFiles.front();
-    merge.parts.assign(mergeFiles.begin() + 1, mergeFiles.end());
-    options.merge = merge;
-  }
-  if (*dataCsvCommand) {
-    if (dataCsvFiles.size() != 2) {
-      err << "kalvo-batch: dat2csv needs the data file and OUT.csv\n";
-      return 2;
-    }
-    options.dataCsv = DataCsvOptions{dataCsvFiles[0], dataCsvFiles[1]};
-    options.decimalComma = options.decimalComma || dataCsvComma;
+  if (auto why = takeWordsAndCommand(words, commands, options)) {
+    err << "kalvo-batch: " << oneLine(*why) << "\n";
+    return 2;
   }
   return std::nullopt;
 }
