@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <thread>
-
-#include <sched.h>
 #include <type_traits>
 
-#include "core/control_names.h"
+#include <sched.h>
+
 #include "core/model_items.h"
 #include "core/setup/window_load.h"
 #include "io/csv.h"

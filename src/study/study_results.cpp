@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/control_names.h"
 #include "io/csv.h"
 
 namespace kalvo {
