@@ -12,6 +12,9 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
           libcli11-dev xvfb xauth fonts-dejavu-core qt6-translations-l10n locales python3 desktop-file-utils appstream
           groff-base dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl)
+# Tests: pandas reads every CSV back as a data scientist would; bash-completion
+# runs the programs' completions.
+packages+=(python3-pandas bash-completion)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

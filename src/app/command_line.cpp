@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -12,19 +14,49 @@ namespace kalvo {
 namespace {
 
 constexpr const char* kDescription =
-    "Kalvo " KALVO_VERSION ": computational physics experiments with a Russian interface. A point\n"
-    "mass runs in the field of a fixed body, freely and held on four guides (which is the\n"
-    "fastest? which path has the least action?), and two light rays cross twenty layers.\n";
+    "Kalvo " KALVO_VERSION ": computational physics experiments with a Russian interface.\n"
+    "A point mass runs in the field of a fixed body, freely and held on four guides\n"
+    "(which is the fastest? which path has the least action?), and two light rays\n"
+    "cross twenty layers.\n";
 
 constexpr const char* kFooter =
-    "Qt's own options (-platform NAME, -style NAME, ...) are taken as well.\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are taken as well; any other\n"
+    "option is an error (exit status 2).\n"
     "Each start of an experiment appends to kalvo.dat beside the program, or in the\n"
     "user's data folder when the program's folder is not writable.\n"
     "The same model without a window: kalvo-batch --help.";
 
+// Qt's own options (QGuiApplication, QApplication, xcb), given with one dash or
+// two, and the program's scripted test runs; the first list takes a value, as
+// the next argument or after "=".
+constexpr std::string_view kWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session", "display", "geometry", "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine",
+    "test-run", "test-study", "screenshot"};
+constexpr std::string_view kFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "test-exit"};
+
+// The first argument that looks like an option and is none of those above.
+std::optional<std::string> unknownOption(int argc, const char* const* argv) {
+  for (int k = 1; k < argc; ++k) {
+    std::string_view arg = argv[k];
+    if (arg == "--") return std::nullopt;  // a file name follows, whatever it looks like
+    if (arg.size() < 2 || arg[0] != '-') continue;
+    std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
+    const bool inline_ = name.find('=') != std::string_view::npos;
+    name = name.substr(0, name.find('='));
+    if (std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) continue;
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), name) != std::end(kWithValue)) {
+      if (!inline_) ++k;
+      continue;
+    }
+    return std::string(arg);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ostream& out) {
+std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app(kDescription, "kalvo");
   app.set_help_flag("-h,--help", "print this help and exit");
   app.set_version_flag("--version", "kalvo " KALVO_VERSION, "print the version and exit");
@@ -47,6 +79,10 @@ std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ost
     out << e.what() << "\n";
     return 0;
   } catch (const CLI::ParseError&) {
+  }
+  if (auto bad = unknownOption(argc, argv)) {
+    err << "kalvo: unknown option '" << *bad << "' (kalvo --help lists the options)\n";
+    return 2;
   }
   return std::nullopt;
 }

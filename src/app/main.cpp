@@ -16,7 +16,7 @@
 #include "version.h"
 
 int main(int argc, char* argv[]) {
-  if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout)) return *status;
+  if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout, std::cerr)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
   // The desktop entry's name, which lets the desktop match the window to its icon.

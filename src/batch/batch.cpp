@@ -11,6 +11,7 @@
 #include "core/model_items.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_table.h"
 #include "io/setup_panel.h"
 #include "io/trace.h"
 #include "study/window_study.h"
@@ -22,9 +23,10 @@ BatchRun::BatchRun(const BatchOptions& o)
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
+  if (!o.dataDirGiven) panel.dropDataUnlessLogged();
 }
 
-bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps) {
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps, bool* startRefused) {
   for (const Action& a : actions) {
     if (interrupted()) return false;
     switch (a.kind) {
@@ -34,6 +36,8 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
       case Action::Click:
         if (a.n == 10) ++steps;
         ClickButton(m, p, Button{a.n});
+        // A start that goes ahead switches stepping on; a refused one leaves it off.
+        if (a.n == 1 && startRefused) *startRefused = !p.timerOn();
         if (a.n == 4) return true;  // "Выход" ends the list
         break;
       case Action::Ticks:
@@ -49,7 +53,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
 }
 
 void runActions(BatchRun& run, const std::vector<Action>& actions) {
-  run.interrupted = !runActions(run.model, run.panel, actions, run.steps);
+  run.interrupted = !runActions(run.model, run.panel, actions, run.steps, &run.startRefused);
 }
 
 namespace {
@@ -178,6 +182,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   };
   SweepPlan plan;
   plan.jobs = options.jobs;
+  plan.basis = basisAfterActions(options);
   NumberFormat fmt{options.decimalComma ? ',' : '.'};
   for (const auto& arg : options.sweepArgs) {
     auto sweep = parseSweep(arg, fmt, why);
@@ -204,7 +209,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
     return refuse("--plot '" + file + "': the file name must end in .png or .svg");
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
-  auto plotted = plottedStudy(plan.sweeps, plan.columns, basisAfterActions(options), fmt, why);
+  auto plotted = plottedStudy(plan.sweeps, plan.columns, plan.basis, fmt, why);
   if (!plotted) return refuse(why);
   if (!plot) return refuse("--plot needs the program kalvo-plot beside kalvo-batch");
   StudyResults results(plotted->layout);
@@ -237,7 +242,7 @@ std::optional<std::string> loadSetup(BatchOptions& o) {
 // header of the trajectories on at that start.
 struct TraceFile {
   std::string path;
-  std::ofstream out;
+  CsvFile out;
   TraceLayout layout;
   CsvFormat fmt;
   std::vector<double> values;
@@ -245,19 +250,17 @@ struct TraceFile {
   bool failed = false;
 
   void startRun(const Panel& p) {
-    out.close();
-    out.open(path, std::ios::binary | std::ios::trunc);
+    failed = !out.close() || failed;
+    failed = !out.open(path) || failed;
     layout = TraceLayout::fromPanel(p);
-    out << layout.header(fmt);
+    out.write(layout.header(fmt));
     running = true;
-    failed = failed || !out;
   }
   void record(const Model& m) {
     if (!running) return;  // steps by hand before any start belong to no run
     values.clear();
     layout.appendValues(m, values);
-    out << layout.row(values.data(), fmt);
-    failed = failed || !out;
+    out.write(layout.row(values.data(), fmt));
   }
 };
 
@@ -268,8 +271,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.traceFile) {
     trace.path = *options.traceFile;
     trace.fmt = csvFormatFor(run.panel.numberFormat());
-    trace.out.open(trace.path, std::ios::binary | std::ios::trunc);
-    if (!trace.out) {
+    if (!trace.out.open(trace.path)) {
       err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
       return 2;
     }
@@ -277,8 +279,7 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   }
   runActions(run, options.actions);
   if (options.traceFile) {
-    trace.out.close();
-    if (trace.failed || trace.out.fail()) {
+    if (!trace.out.close() || trace.failed) {
       err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
       return 2;
     }
@@ -296,12 +297,21 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
     }
   }
   out << resultJson(run, options.model).dump(1) << "\n";
-  return run.interrupted ? kInterruptedStatus : 0;
+  if (run.interrupted) return kInterruptedStatus;
+  return run.startRefused ? kStartRefusedStatus : 0;
 }
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
   if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
     err << "kalvo-batch: merge: " << oneLine(*why) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int RunDataCsv(const DataCsvOptions& d, NumberFormat fmt, std::ostream& err) {
+  if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt))) {
+    err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
     return 1;
   }
   return 0;
@@ -322,6 +332,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
+  if (options.dataCsv) return RunDataCsv(*options.dataCsv, NumberFormat{options.decimalComma ? ',' : '.'}, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;

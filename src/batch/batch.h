@@ -30,10 +30,19 @@ struct MergeOptions {
   std::filesystem::path dataDir = ".";       // where the joined data is appended
 };
 
+// kalvo-batch dat2csv DATA OUT.csv : a data file as one table.
+struct DataCsvOptions {
+  std::filesystem::path data;
+  std::filesystem::path out;
+};
+
 struct BatchOptions {
   bool model = false;
   std::vector<bool> answers;       // Yes/No answers in order
   std::filesystem::path dataDir = ".";
+  // Without --data-dir, kalvo.dat (in the current folder) is written only while
+  // "File" is on.
+  bool dataDirGiven = false;
   bool decimalComma = false;
   std::vector<Action> actions;
   // Parameter studies (see sweep.h).
@@ -43,6 +52,7 @@ struct BatchOptions {
   std::optional<std::string> shard;  // "K/N"
   std::optional<std::string> plotFile;  // the sweep's chart, .png or .svg
   std::optional<MergeOptions> merge;  // the merge command instead of a run
+  std::optional<DataCsvOptions> dataCsv;  // the dat2csv command instead of a run
   // Set-up files and the trace.
   std::optional<std::string> setupFile;      // --setup: applied before the actions
   std::optional<std::string> saveSetupFile;  // --save-setup: written after them
@@ -57,13 +67,18 @@ struct BatchRun {
   MemoryPanel panel;
   long steps = 0;  // MakeStep calls
   bool interrupted = false;  // stopped by SIGINT/SIGTERM before the actions' end
+  bool startRefused = false;  // the last "Начать эксперимент" was refused
   explicit BatchRun(const BatchOptions& o);
 };
 
-// Runs the actions on a model and panel, counting MakeStep calls into steps.
-// Between actions and between ticks it checks interrupted(); false when it
-// stopped early for that.
-bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps);
+// Runs the actions on a model and panel, counting MakeStep calls into steps and,
+// when asked, noting whether the last start was refused. Between actions and
+// between ticks it checks interrupted(); false when it stopped early for that.
+bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
+                bool* startRefused = nullptr);
+
+// The exit status of a single run whose last start was refused (a message said why).
+inline constexpr int kStartRefusedStatus = 3;
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
@@ -75,7 +90,8 @@ nlohmann::ordered_json modelJson(const Model& m);
 using PlotWriter = std::function<std::optional<std::string>(const ChartData& chart, const std::string& file)>;
 
 // Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
-// 1 for a failed write of a study, 130 when interrupted. "merge" as the first
+// 3 when a single run's last start was refused, 1 for a failed write of a study
+// (or a refused merge or dat2csv), 130 when interrupted. "merge" as the first
 // argument joins the parts of a sharded study instead (see study/shard.h).
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The same after the command line was parsed, --plot drawn by plot.

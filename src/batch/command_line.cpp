@@ -1,10 +1,13 @@
 #include "batch/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "core/control_names.h"
 #include "core/program.h"
 #include "version.h"
 
@@ -73,30 +76,36 @@ class BatchHelpFormatter : public CLI::Formatter {
 };
 
 constexpr const char* kDescription =
-    "kalvo-batch " KALVO_VERSION ": Kalvo's experiments without a window. The actions run in order\n"
-    "on the main window's state right after opening; the result is one JSON object on stdout.\n";
+    "kalvo-batch " KALVO_VERSION ": Kalvo's experiments without a window. The actions\n"
+    "run in order on the main window's state right after opening; the result is one\n"
+    "JSON object on stdout.\n";
 
 constexpr const char* kFooter =
-    "Actions:\n"
-    "  TextN=VALUE    set a field's text as typed\n"
-    "  CheckN=0|1     untick or tick a check box\n"
-    "  OptionN=1      select an option (and deselect the others of its frame)\n"
-    "  CommandN       click a button (Command4 ends the list)\n"
-    "  ticks=N        N ticks of Timer1, each one step while stepping is on\n"
+    "Actions (a control by its number, Text19=5, or by its readable name, Xk=5;\n"
+    "kalvo-batch --list-controls lists them all):\n"
+    "  TextN=VALUE   set a field's text as typed\n"
+    "  CheckN=0|1    untick or tick a check box\n"
+    "  OptionN=1     select an option (and deselect the others of its frame)\n"
+    "  CommandN      click a button (Command4 ends the list)\n"
+    "  ticks=N       N ticks of Timer1, each one step while stepping is on\n"
+    "Everything after -- is an action.\n"
     "\n"
-    "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable argument,\n"
-    "1 when a sweep's output or kalvo.dat could not be written (or a merge was refused),\n"
-    "130 after Ctrl+C (SIGINT or SIGTERM): what was finished is written whole.\n"
+    "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable\n"
+    "argument, 3 when the last start of a single run was refused (its messages in\n"
+    "the JSON), 1 when a sweep's output or kalvo.dat could not be written (or a\n"
+    "merge was refused), 130 after Ctrl+C (SIGINT or SIGTERM): what was finished\n"
+    "is written whole.\n"
     "\n"
     "Examples:\n"
-    "  kalvo-batch Check6=1 Command1 ticks=600          # a three-second run, logged to kalvo.dat\n"
-    "  kalvo-batch --setup examples/10-kepler.kalvo --trace orbit.csv Command1 ticks=500\n"
-    "  kalvo-batch --sweep Text19=3:12:3 --sweep Text20=-6:0:2 \\\n"
-    "    --columns Text61,Text62,Text63,Text64 Command1 ticks=2000";
+    "  kalvo-batch Check6=1 Command1 ticks=600   # three seconds, logged to kalvo.dat\n"
+    "  kalvo-batch --setup examples/10-kepler.kalvo --trace orbit.csv \\\n"
+    "    Command1 ticks=500\n"
+    "  kalvo-batch --sweep Xk=3:12:3 --sweep Yk=-6:0:2 \\\n"
+    "    --columns T1,T2,T3,T4 start ticks=2000";
 
 // The options of a run; each fills its part of `o` once parsing is complete.
 void addRunOptions(CLI::App& app, BatchOptions& o) {
-  app.add_flag("--model", o.model, "add the model object (every item under its name) to the JSON");
+  app.add_flag("--model", o.model, "add the model object (every item under its\nname) to the JSON");
   app.add_option_function<std::vector<std::string>>(
          "--answers",
          [&o](const std::vector<std::string>& lists) {
@@ -104,47 +113,64 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
            for (const auto& list : lists)
              if (!parseAnswers(list, o.answers, why)) throw CLI::ValidationError("--answers", why);
          },
-         "answers to the Yes/No questions in order (\"yes\" once used up)")
+         "answers to the Yes/No questions in order\n(\"yes\" once used up)")
       ->type_name("yes,no,...")
       ->allow_extra_args(false);
-  app.add_option("--data-dir", o.dataDir, "folder of kalvo.dat (default: the current folder)")
+  app.add_option_function<std::string>(
+         "--data-dir",
+         [&o](const std::string& dir) {
+           o.dataDir = dir;
+           o.dataDirGiven = true;
+         },
+         "folder of kalvo.dat (without it: the current\nfolder, and only while \"File\" is on)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_flag("--decimal-comma", o.decimalComma, "numbers with ',' as in a Russian locale");
+  app.add_flag("--decimal-comma", o.decimalComma,
+               "numbers with ',' as in a Russian locale, CSV\ncells separated by ';'");
   app.add_option("--sweep", o.sweepArgs,
-                 "a parameter study: the actions once per value, CSV out (repeatable:\n"
-                 "every combination, the last --sweep varying fastest)")
-      ->type_name("TextN=FROM:TO:STEP")
+                 "a parameter study: the actions once per value,\n"
+                 "CSV out (repeatable: every combination, the\n"
+                 "last --sweep varying fastest)")
+      ->type_name("FIELD=FROM:TO:STEP")
       ->allow_extra_args(false);
   app.add_option("--columns", o.columns,
-                 "the study's columns: TextN (its text after the run), messages,\n"
-                 "or a model item (Tk[2] for an array's item)")
+                 "the study's columns: a field (its text after\n"
+                 "the run), messages, or a model item (Tk[2] for\n"
+                 "an array's item)")
       ->type_name("NAME,...")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--plot", o.plotFile,
-                 "draw the sweep's chart into FILE.svg or FILE.png: the first travel time or\n"
-                 "indicator column's quantity against the first --sweep, one line per\n"
-                 "trajectory (and per value of a second --sweep), gaps where a run ended\n"
-                 "with a message or did not arrive")
+                 "draw the sweep's chart into FILE.svg or\n"
+                 "FILE.png: the first travel time or indicator\n"
+                 "column against the first --sweep, one line per\n"
+                 "trajectory (and per value of a second --sweep),\n"
+                 "gaps where a run ended with a message or did\n"
+                 "not arrive")
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--shard", o.shard,
-                 "run only part K of N of the sweep's combinations (0 <= K < N, contiguous:\n"
-                 "part 0 the first ones), framed for 'kalvo-batch merge'")
+                 "run only part K of N of the sweep's\n"
+                 "combinations (0 <= K < N, contiguous: part 0\n"
+                 "the first ones), framed for 'kalvo-batch merge'")
       ->type_name("K/N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_option("--jobs", o.jobs, "runs of a sweep in parallel (default: one per core)")
+  app.add_option("-j,--jobs", o.jobs, "runs of a sweep in parallel (default: one per\nCPU this process may use)")
       ->check(wholeNumber(1, 1024))
       ->type_name("N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.add_option("--setup", o.setupFile, "a set-up file (.kalvo) applied before the actions\n(with --sweep: before each combination, the swept fields over it)")
+  app.add_option("--setup", o.setupFile,
+                 "a set-up file (.kalvo) applied before the\n"
+                 "actions (with --sweep: before each combination,\n"
+                 "the swept fields over it)")
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--save-setup", o.saveSetupFile, "write the panel's set-up after the actions")
       ->type_name("FILE")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--trace", o.traceFile,
-                 "write the last run as CSV: T and X, Y, VX, VY, E of each trajectory on,\none row per display step")
+                 "write the last run as CSV: T and X, Y, VX, VY,\n"
+                 "E of each trajectory on, one row per display\n"
+                 "step")
       ->type_name("FILE.csv")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option_function<std::vector<std::string>>(
@@ -161,9 +187,17 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
       ->type_name("...");
 }
 
+// The controls, one a line: the numbered name, the readable one, the window's
+// label and what the control holds or does, separated by tabs.
+void listControls(std::ostream& out) {
+  for (const ControlInfo& c : controlTable())
+    out << numberedName(c.ref) << '\t' << c.name << '\t' << c.label << '\t' << c.meaning << '\n';
+}
+
 // An argument CLI11 did not take: an unknown option, or a word that is no action.
 std::string whyNotTaken(const std::string& arg) {
-  if (arg.starts_with("--")) return "unknown option '" + arg + "'";
+  if (arg.starts_with("--") || (arg.size() > 1 && arg[0] == '-' && std::isalpha(static_cast<unsigned char>(arg[1]))))
+    return "unknown option '" + arg + "'";
   std::string why;
   parseAction(arg, why);
   return why;
@@ -188,7 +222,7 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
     }
     return Action{Action::Ticks, static_cast<int>(std::min<long>(n, 2147483647L)), {}};
   }
-  auto ref = parseControlName(name);
+  auto ref = findControl(name);
   if (!ref) {
     why = "unknown control '" + name + "'";
     return std::nullopt;
@@ -217,39 +251,119 @@ std::optional<Action> parseAction(const std::string& word, std::string& why) {
   return std::nullopt;
 }
 
-std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOptions& options, std::ostream& out,
+namespace {
+
+// The commands beside a run, each with the files it is given.
+struct Commands {
+  CLI::App* merge = nullptr;
+  MergeOptions mergeOptions;
+  std::vector<std::string> mergeFiles;  // OUT.csv, then the parts
+  CLI::App* dataCsv = nullptr;
+  std::vector<std::string> dataCsvFiles;  // DATA, OUT.csv
+  bool dataCsvComma = false;
+};
+
+void addMergeCommand(CLI::App& app, Commands& c) {
+  c.merge = app.add_subcommand(
+      "merge", "join the CSV parts of a sharded sweep (any order,\n"
+               "each with its kalvo.dat beside it) into OUT.csv,\n"
+               "their data appended to kalvo.dat in --data-dir");
+  c.merge->allow_extras(false);
+  // A command's help ends with its own notes, not the run's actions.
+  c.merge->footer(
+      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
+      "merge was refused (nothing is written then), 2 for an unusable argument.\n"
+      "\n"
+      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
+      "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
+      "    Command1 >a/part.csv\n"
+      "  kalvo-batch --data-dir b --shard 1/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
+      "    Command1 >b/part.csv\n"
+      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
+  c.merge->add_option("OUT.csv PART.csv", c.mergeFiles, "the joined CSV, then every part")
+      ->expected(0, 1000000)
+      ->type_name("...");
+  c.merge->add_option("--data-dir", c.mergeOptions.dataDir, "folder of the joined kalvo.dat (default: the\ncurrent folder)")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void addDataCsvCommand(CLI::App& app, Commands& c) {
+  c.dataCsv = app.add_subcommand(
+      "dat2csv", "turn a data file (kalvo.dat) into one CSV table:\n"
+                 "a row per record, its run and that run's header");
+  c.dataCsv->allow_extras(false);
+  c.dataCsv->footer(
+      "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
+      "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
+      "values, then the record's. Numbers in either decimal form are read.\n"
+      "\n"
+      "Exit status: 0 when written, 1 when the data file cannot be read or is not one,\n"
+      "or OUT.csv cannot be written, 2 for an unusable argument.\n"
+      "\n"
+      "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
+  c.dataCsv->add_option("DATA OUT.csv", c.dataCsvFiles, "the data file, then the CSV to write")
+      ->expected(0, 2)
+      ->type_name("...");
+  c.dataCsv->add_flag("--decimal-comma", c.dataCsvComma, "numbers with ',' and cells separated by ';'");
+}
+
+// The words after "--": a command's files, otherwise actions. Then the command
+// chosen, if any, into the options; the reason when its files do not fit.
+std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
+                                                BatchOptions& options) {
+  if (*c.merge || *c.dataCsv) {
+    auto& files = *c.merge ? c.mergeFiles : c.dataCsvFiles;
+    files.insert(files.end(), words.begin(), words.end());
+  } else {
+    for (const auto& word : words) {
+      std::string why;
+      auto action = parseAction(word, why);
+      if (!action) return why;
+      options.actions.push_back(*action);
+    }
+  }
+  if (*c.merge) {
+    if (c.mergeFiles.size() < 2) return std::string("merge needs OUT.csv and at least one PART.csv");
+    c.mergeOptions.out = c.mergeFiles.front();
+    c.mergeOptions.parts.assign(c.mergeFiles.begin() + 1, c.mergeFiles.end());
+    options.merge = c.mergeOptions;
+  }
+  if (*c.dataCsv) {
+    if (c.dataCsvFiles.size() != 2) return std::string("dat2csv needs the data file and OUT.csv");
+    options.dataCsv = DataCsvOptions{c.dataCsvFiles[0], c.dataCsvFiles[1]};
+    options.decimalComma = options.decimalComma || c.dataCsvComma;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOptions& options, std::ostream& out,
                                   std::ostream& err) {
   CLI::App app(kDescription, "kalvo-batch");
   app.formatter(std::make_shared<BatchHelpFormatter>());
-  app.get_formatter()->column_width(28);
+  app.get_formatter()->column_width(26);
   app.set_help_flag("-h,--help", "print this help and exit");
   app.set_version_flag("--version", "kalvo-batch " KALVO_VERSION, "print the version and exit");
+  bool list = false;
+  app.add_flag("--list-controls", list,
+               "print every control: numbered and readable\n"
+               "name, the window's label, what it means");
   app.footer(kFooter);
   // Unknown options are reported in the program's own words, after the known ones.
   app.allow_extras();
   addRunOptions(app, options);
-  MergeOptions merge;
-  std::vector<std::string> mergeFiles;
-  CLI::App* mergeCommand = app.add_subcommand(
-      "merge", "join the CSV parts of a sharded sweep (any order, each with its kalvo.dat beside it)\n"
-               "into OUT.csv, their data appended to kalvo.dat in --data-dir");
-  mergeCommand->allow_extras(false);
-  // A command's help ends with its own notes, not the run's actions.
-  mergeCommand->footer(
-      "Exit status: 0 when the parts were joined, 1 with one line on stderr when the merge was\n"
-      "refused (nothing is written then), 2 for an unusable argument.\n"
-      "\n"
-      "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
-      "  kalvo-batch --data-dir a --shard 0/2 --sweep Text19=3:12:3 --columns Text41 Command1 >a/part.csv\n"
-      "  kalvo-batch --data-dir b --shard 1/2 --sweep Text19=3:12:3 --columns Text41 Command1 >b/part.csv\n"
-      "  kalvo-batch merge all.csv b/part.csv a/part.csv");
-  mergeCommand->add_option("OUT.csv PART.csv", mergeFiles, "the joined CSV, then every part")
-      ->required()
-      ->expected(2, 1000000)
-      ->type_name("...");
-  mergeCommand->add_option("--data-dir", merge.dataDir, "folder of the joined kalvo.dat (default: the current folder)")
-      ->type_name("DIR")
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  Commands commands;
+  addMergeCommand(app, commands);
+  addDataCsvCommand(app, commands);
+
+  // Everything after "--" is an action (or a command's file), never an option.
+  std::vector<std::string> args = given, words;
+  if (auto dashes = std::find(args.begin(), args.end(), "--"); dashes != args.end()) {
+    words.assign(dashes + 1, args.end());
+    args.erase(dashes, args.end());
+  }
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -267,10 +381,13 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
     err << "kalvo-batch: " << oneLine(whyNotTaken(rest.front())) << "\n";
     return 2;
   }
-  if (*mergeCommand) {
-    merge.out = mergeFiles.front();
-    merge.parts.assign(mergeFiles.begin() + 1, mergeFiles.end());
-    options.merge = merge;
+  if (list) {
+    listControls(out);
+    return 0;
+  }
+  if (auto why = takeWordsAndCommand(words, commands, options)) {
+    err << "kalvo-batch: " << oneLine(*why) << "\n";
+    return 2;
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "core/integration/data_file.h"
+#include "io/csv.h"
 #include "io/setup_panel.h"
 #include "study/study.h"
 
@@ -108,6 +109,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   if (setup)
     for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
   plan.run = [&options, setup](Model& m, MemoryPanel& p) {
+    if (!options.dataDirGiven) p.dropDataUnlessLogged();
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
     long steps = 0;
@@ -120,8 +122,11 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     plan.first = range.first;
     plan.count = range.count;
     out << shardStartLine(*sweep.shard, total, planId(options));
+  } else {
+    out << kUtf8Bom;  // a part's mark is written by the merge, before the heading
   }
-  out << csvHeader(plan);
+  out << csvHeader(plan, sweep.basis);
+  const char separator = csvFormatFor(plan.format).separator;
 
   const auto dataFile = options.dataDir / "kalvo.dat";
   DataAppender data(dataFile);
@@ -160,7 +165,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     dataHash = fnv1a(point.data, dataHash);
     if (dataBatch.empty()) dataBatch = std::move(point.data);
     else dataBatch += point.data;
-    std::string row = csvRow(point);
+    std::string row = csvRow(point, separator);
     csvHash = fnv1a(row, csvHash);
     rowBatch += row;
     ++batched;

@@ -18,8 +18,9 @@ namespace kalvo {
 struct SweepPlan {
   std::vector<Sweep> sweeps;
   std::vector<Column> columns;
-  int jobs = 0;  // 0: one per core
+  int jobs = 0;  // 0: one per usable CPU
   std::optional<Shard> shard;
+  IndicatorBasis basis;  // the indicators' units in the headings
   // Sees every finished combination, in order, after its row is written.
   std::function<void(const StudyPoint&)> onPoint;
 };

@@ -19,6 +19,14 @@ auto& control(Array& a, int n) {
 MemoryPanel::MemoryPanel(NumberFormat fmt, std::filesystem::path dataDir, bool keepCalls)
     : m_fmt(fmt), m_dataDir(std::move(dataDir)), m_picture1(keepCalls), m_picture2(keepCalls) {}
 
+std::string* MemoryPanel::dataBuffer() const {
+  if (m_dropUnlogged && !checked(kDataFile)) {
+    m_dropped.clear();
+    return &m_dropped;
+  }
+  return m_keepData ? &m_data : nullptr;
+}
+
 MemoryPanel::Field& MemoryPanel::field(TextField t) const { return control(m_fields, t.n); }
 
 std::string MemoryPanel::text(TextField t) const {

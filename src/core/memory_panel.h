@@ -47,7 +47,7 @@ class MemoryPanel : public Panel {
   RecordingSurface& picture2() override { return m_picture2; }
   NumberFormat numberFormat() const override { return m_fmt; }
   std::filesystem::path dataFilePath() const override { return m_dataDir / "kalvo.dat"; }
-  std::string* dataBuffer() const override { return m_keepData ? &m_data : nullptr; }
+  std::string* dataBuffer() const override;
   void openAbout() override { ++m_aboutOpened; }
   void closeWindow() override { m_closed = true; }
   void fieldDidNotConvert(TextField t) const override { m_badField = t; }
@@ -71,6 +71,9 @@ class MemoryPanel : public Panel {
   int aboutOpened() const { return m_aboutOpened; }
   // From now on the data file's line groups are kept in memory, not written.
   void keepDataInMemory() { m_keepData = true; }
+  // From now on a line group written while "File" is off (a start's header) is
+  // dropped: a run nobody asked to log leaves no data file.
+  void dropDataUnlessLogged() { m_dropUnlogged = true; }
   std::string takeData() { return std::exchange(m_data, {}); }
   bool closed() const { return m_closed; }
 
@@ -99,7 +102,9 @@ class MemoryPanel : public Panel {
   bool m_closed = false;
   mutable std::optional<TextField> m_badField;
   bool m_keepData = false;
+  bool m_dropUnlogged = false;
   mutable std::string m_data;
+  mutable std::string m_dropped;
   RecordingSurface m_picture1;
   RecordingSurface m_picture2;
   std::function<void()> m_runStarted, m_readoutsWritten;

@@ -2,8 +2,6 @@
 
 namespace kalvo {
 
-CsvFormat csvFormatFor(NumberFormat fmt) { return {fmt, fmt.decimal == ',' ? ';' : ','}; }
-
 TraceLayout::TraceLayout(std::vector<int> trajectories) : m_trajectories(std::move(trajectories)) {}
 
 TraceLayout TraceLayout::fromPanel(const Panel& p) {
@@ -14,15 +12,15 @@ TraceLayout TraceLayout::fromPanel(const Panel& p) {
 }
 
 std::string TraceLayout::header(CsvFormat fmt) const {
-  std::string h = "T [s]";
+  std::vector<std::string> cells = {csvHeading("T, с", "T")};
   for (int i : m_trajectories) {
     const std::string n = std::to_string(i);
-    for (const char* cell : {"X", "Y", "VX", "VY", "E"}) {
-      std::string unit = cell[0] == 'V' ? " [m/s]" : cell[0] == 'E' ? " [J]" : " [m]";
-      h += fmt.separator + (cell + n + unit);
+    for (const char* q : {"X", "Y", "VX", "VY", "E"}) {
+      const char* unit = q[0] == 'V' ? ", м/с" : q[0] == 'E' ? ", дж" : ", м";
+      cells.push_back(csvHeading(q + n + unit, q + n));
     }
   }
-  return h + "\r\n";
+  return csvLine(cells, fmt.separator);
 }
 
 void TraceLayout::appendValues(const Model& m, std::vector<double>& out) const {
@@ -37,12 +35,10 @@ void TraceLayout::appendValues(const Model& m, std::vector<double>& out) const {
 }
 
 std::string TraceLayout::row(const double* values, CsvFormat fmt) const {
-  std::string r;
-  for (size_t k = 0; k < width(); ++k) {
-    if (k) r += fmt.separator;
-    r += formatNumber(values[k], fmt.number);
-  }
-  return r + "\r\n";
+  std::vector<std::string> cells;
+  cells.reserve(width());
+  for (size_t k = 0; k < width(); ++k) cells.push_back(formatNumber(values[k], fmt.number));
+  return csvLine(cells, fmt.separator);
 }
 
 void TraceBuffer::startRun(TraceLayout layout) {

@@ -3,10 +3,8 @@
 // every trajectory that was on at the start, its position, velocity and energy,
 // exactly as the read-outs show them (the same general number form).
 //
-// In a locale with the decimal comma the cells are separated by ";", otherwise by
-// ",", as a spreadsheet of that locale expects. The header names each column by
-// quantity, trajectory number and SI unit in ASCII ("VX2 [m/s]", like the labels
-// of kalvo.dat), so the file reads the same in every encoding.
+// The file is CSV in the one form of csv.h; the headings name each column by
+// quantity, trajectory and unit, with the name a script uses ("VX2, м/с [VX2]").
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -14,15 +12,9 @@
 
 #include "core/model.h"
 #include "core/panel.h"
+#include "io/csv.h"
 
 namespace kalvo {
-
-struct CsvFormat {
-  NumberFormat number;
-  char separator = ',';
-};
-// ";" with the decimal comma, "," with the point.
-CsvFormat csvFormatFor(NumberFormat fmt);
 
 // The columns of one run: fixed at its start, so a trajectory switched on or off
 // during the run does not change the rows' shape.

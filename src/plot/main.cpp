@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/batch_plot.h"
-#include "io/chart_file.h"
+#include "study/chart_file.h"
 #include "version.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/integration/data_file.h"
+#include "io/csv.h"
 
 namespace kalvo {
 
@@ -76,7 +77,10 @@ constexpr size_t kMaxLine = 1 << 16;
 bool shortLine(std::istream& in, std::string& line) {
   line.clear();
   for (char c; line.size() <= kMaxLine && in.get(c);) {
-    if (c == '\n') return true;
+    if (c == '\n') {
+      if (line.ends_with('\r')) line.pop_back();
+      return true;
+    }
     line += c;
   }
   return false;
@@ -119,7 +123,7 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) 
   unsigned long long rows = 0, csv = 0, bytes = 0, data = 0;
   used = 0;
   if (at == std::string::npos || (at > 0 && end[at - 1] != '\n') ||
-      std::sscanf(end.c_str() + at, "#kalvo-batch shard end: %llu rows, csv %16llx, kalvo.dat %llu bytes %16llx\n%n",
+      std::sscanf(end.c_str() + at, "#kalvo-batch shard end: %llu rows, csv %16llx, kalvo.dat %llu bytes %16llx\r\n%n",
                   &rows, &csv, &bytes, &data, &used) != 4 ||
       at + static_cast<size_t>(used) != end.size()) {
     why = name + ": incomplete (no end line: the shard was interrupted, failed or its output was cut)";
@@ -245,12 +249,12 @@ std::string shardStartLine(Shard s, int64_t total, uint64_t plan) {
   ShardRange r = shardRange(s, total);
   return "#kalvo-batch shard " + std::to_string(s.k) + "/" + std::to_string(s.n) + ": " + std::to_string(r.count) +
          " combinations from " + std::to_string(r.first) + " of " + std::to_string(total) + ", plan " + hex(plan) +
-         "\n";
+         "\r\n";
 }
 
 std::string shardEndLine(int64_t rows, uint64_t csvHash, int64_t dataBytes, uint64_t dataHash) {
   return "#kalvo-batch shard end: " + std::to_string(rows) + " rows, csv " + hex(csvHash) + ", kalvo.dat " +
-         std::to_string(dataBytes) + " bytes " + hex(dataHash) + "\n";
+         std::to_string(dataBytes) + " bytes " + hex(dataHash) + "\r\n";
 }
 
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
@@ -274,7 +278,8 @@ std::optional<std::string> mergeShards(const std::filesystem::path& out,
   scratch += ".part";
   {
     std::ofstream csv(scratch, std::ios::binary | std::ios::trunc);
-    bool ok = static_cast<bool>(csv << ordered->front().heading << "\n");
+    // The whole study's file begins with the byte order mark, a part after its frame line.
+    bool ok = static_cast<bool>(csv << kUtf8Bom << ordered->front().heading << kCsvLineEnd);
     for (const Part& p : *ordered) ok = ok && copyRange(p.path, p.rowsStart, p.rowsEnd, csv);
     csv.close();
     std::error_code ec;

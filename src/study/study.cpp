@@ -1,17 +1,33 @@
 #include "study/study.h"
 
+#include <algorithm>
 #include <thread>
 #include <type_traits>
 
+#include <sched.h>
+
 #include "core/model_items.h"
 #include "core/setup/window_load.h"
+#include "io/csv.h"
 #include "study/ordered_map.h"
+#include "study/study_quantities.h"
 
 namespace kalvo {
 
 namespace {
 
+// The travel time or indicator of a trajectory that did not arrive (Tk = 0, also
+// when its run failed first or it did not take part) was never measured: its
+// cell stays empty rather than holding a 0 or a running sum.
+bool unmeasured(const Model& m, const Column& c) {
+  std::optional<MeasuredColumn> measured;
+  if (c.kind == Column::Field) measured = measuredField(c.field);
+  if (c.kind == Column::Item) measured = measuredColumn(c.item, c.index);
+  return measured && m.Tk[measured->trajectory].v == 0;
+}
+
 std::string columnValue(const Model& m, const MemoryPanel& p, const Column& c) {
+  if (unmeasured(m, c)) return {};
   switch (c.kind) {
     case Column::Field: return p.text(TextField{c.field});
     case Column::Messages: {
@@ -31,6 +47,15 @@ std::string columnValue(const Model& m, const MemoryPanel& p, const Column& c) {
 }
 
 }  // namespace
+
+int usableCpuCount() {
+  // The affinity mask, as taskset, cgroups' cpusets and batch schedulers set it:
+  // more workers than the CPUs the process may run on would only take turns.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 std::optional<int64_t> studySize(const StudyPlan& plan, std::string& why) {
   auto all = combinationCount(plan.sweeps, why);
@@ -67,7 +92,7 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
   std::string why;
   StudyEnd end;
   end.total = studySize(plan, why).value_or(0);
-  int jobs = control.jobs > 0 ? control.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int jobs = control.jobs > 0 ? control.jobs : usableCpuCount();
   int64_t window = control.window > 0 ? control.window : 2 * static_cast<int64_t>(jobs);
   auto map = orderedParallelMap<StudyPoint>(
       end.total, jobs, window, [&](int64_t k) { return runStudyPoint(plan, plan.first + k); },
@@ -83,29 +108,25 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
   return end;
 }
 
-std::string csvCell(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return q + "\"";
+std::string csvHeader(const StudyPlan& plan, const IndicatorBasis& basis) {
+  std::vector<std::string> cells;
+  for (const auto& s : plan.sweeps)
+    cells.push_back(csvHeading(fieldHeading(s.field, basis), s.name.empty() ? controlName(TextField{s.field}) : s.name));
+  for (const auto& c : plan.columns) {
+    std::string readable = c.name;
+    if (c.kind == Column::Messages) readable = "сообщения";
+    if (c.kind == Column::Field) readable = fieldHeading(c.field, basis);
+    if (auto measured = c.kind == Column::Item ? measuredColumn(c.item, c.index) : std::nullopt)
+      readable = measuredHeading(*measured, basis);
+    cells.push_back(csvHeading(readable, c.name));
+  }
+  return csvLine(cells, csvFormatFor(plan.format).separator);
 }
 
-std::string csvHeader(const StudyPlan& plan) {
-  std::string header;
-  for (const auto& s : plan.sweeps) header += controlName(TextField{s.field}) + ",";
-  for (const auto& c : plan.columns) header += csvCell(c.name) + ",";
-  if (header.empty()) return "\n";
-  header.back() = '\n';
-  return header;
-}
-
-std::string csvRow(const StudyPoint& point) {
-  std::string row;
-  for (const auto& t : point.texts) row += csvCell(t) + ",";
-  for (const auto& c : point.cells) row += csvCell(c) + ",";
-  if (row.empty()) return "\n";
-  row.back() = '\n';
-  return row;
+std::string csvRow(const StudyPoint& point, char separator) {
+  std::vector<std::string> cells = point.texts;
+  cells.insert(cells.end(), point.cells.begin(), point.cells.end());
+  return csvLine(cells, separator);
 }
 
 }  // namespace kalvo

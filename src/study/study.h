@@ -33,6 +33,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "study/study_quantities.h"
 #include "study/sweep.h"
 
 namespace kalvo {
@@ -63,8 +64,11 @@ struct StudyPoint {
   std::string data;                             // what the run appended to kalvo.dat, CR LF lines
 };
 
+// The CPUs this process may run on (its affinity mask), at least 1.
+int usableCpuCount();
+
 struct StudyControl {
-  int jobs = 0;                           // worker threads; 0: one per core
+  int jobs = 0;                           // worker threads; 0: one per usable CPU
   int64_t window = 0;                     // finished-but-waiting points at most; 0: 2 per job
   std::function<bool()> cancel;           // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
@@ -90,11 +94,11 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
 // Runs one combination exactly as runStudy does, on the calling thread.
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index);
 
-// CSV: a cell quoted when it holds a comma, a quote or a line end.
-std::string csvCell(const std::string& s);
-// The heading line: the swept fields' names, then the columns' names; ends in LF.
-std::string csvHeader(const StudyPlan& plan);
-// A point's row: its swept texts, then its cells; ends in LF.
-std::string csvRow(const StudyPoint& point);
+// The study as CSV (io/csv.h): the heading line, the swept fields and then the
+// columns, each as a person reads it with the name given ("Xк, м [Xk]",
+// "T2, с [Tk[2]]"); the indicators' units as `basis` gives them.
+std::string csvHeader(const StudyPlan& plan, const IndicatorBasis& basis);
+// A point's row: its swept texts, then its cells.
+std::string csvRow(const StudyPoint& point, char separator = ',');
 
 }  // namespace kalvo

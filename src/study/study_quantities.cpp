@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/control_names.h"
+
 namespace kalvo {
 
 namespace {
@@ -106,6 +108,19 @@ std::optional<MeasuredColumn> measuredField(int field) {
   if (field < 61 || field > 85) return std::nullopt;
   const int k = field - 61;
   return MeasuredColumn{kQuantities[k / 5], k % 5 + 1};
+}
+
+std::string measuredHeading(MeasuredColumn c, const IndicatorBasis& b) {
+  const std::string unit = quantityUnit(c.quantity, b);
+  if (c.quantity == Quantity::TravelTime) return "T" + std::to_string(c.trajectory) + ", " + unit;
+  return std::string(quantityName(c.quantity)) + " (" + std::to_string(c.trajectory) + "), " + unit;
+}
+
+std::string fieldHeading(int field, const IndicatorBasis& b) {
+  if (const StudyField* f = findStudyField(field)) return fieldTitle(*f);
+  if (auto measured = measuredField(field)) return measuredHeading(*measured, b);
+  const ControlInfo* c = controlInfo({ControlRef::Text, field});
+  return c ? c->label : "Text" + std::to_string(field);
 }
 
 }  // namespace kalvo

@@ -61,4 +61,10 @@ std::optional<MeasuredColumn> measuredColumn(const std::string& item, int index)
 // The same for a results-table field: Text61..Text65, Text66..Text85.
 std::optional<MeasuredColumn> measuredField(int field);
 
+// "T2, с", "m1 * V (2), кг*м": the window's heading of a measured column.
+std::string measuredHeading(MeasuredColumn c, const IndicatorBasis& b);
+// A text field as a table heads it: "Xк, м" for a study's field, "T1, с" for a
+// travel time or an indicator, else the window's label ("X").
+std::string fieldHeading(int field, const IndicatorBasis& b);
+
 }  // namespace kalvo

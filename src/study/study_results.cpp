@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "io/csv.h"
+
 namespace kalvo {
 
 namespace {
-
-std::string quoted(const std::string& s, char separator) {
-  if (s.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return s;
-  std::string q = "\"";
-  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return q + "\"";
-}
-
-std::string joinLine(const std::vector<std::string>& cells, char separator) {
-  std::string line;
-  for (size_t k = 0; k < cells.size(); ++k) line += (k ? std::string(1, separator) : "") + quoted(cells[k], separator);
-  return line + "\n";
-}
 
 // The k-th value of a swept field, as its text is formed.
 double valueOf(const Sweep& s, int64_t k) { return s.from + static_cast<double>(k) * s.step; }
@@ -94,12 +83,7 @@ ChartData StudyResults::chart(Quantity q) const {
   return d;
 }
 
-std::string StudyResults::heading(size_t c) const {
-  const MeasuredColumn& col = m_layout.columns[c];
-  const std::string unit = quantityUnit(col.quantity, m_layout.basis);
-  if (col.quantity == Quantity::TravelTime) return "T" + std::to_string(col.trajectory) + ", " + unit;
-  return std::string(quantityName(col.quantity)) + " (" + std::to_string(col.trajectory) + "), " + unit;
-}
+std::string StudyResults::heading(size_t c) const { return measuredHeading(m_layout.columns[c], m_layout.basis); }
 
 std::string StudyResults::joinedMessages(int64_t k) const {
   std::string joined;
@@ -108,38 +92,33 @@ std::string StudyResults::joinedMessages(int64_t k) const {
 }
 
 // The heading line, then one line per record: its swept texts, its cells (empty
-// for a gap) and its messages.
-std::string StudyResults::lines(const std::vector<std::string>& head, char separator) const {
-  std::string text = joinLine(head, separator);
+// for a gap) and its messages. The headings are those a person reads, each with
+// the name a script uses.
+std::string StudyResults::lines(char separator) const {
+  std::vector<std::string> head;
+  for (const auto& a : m_layout.axes)
+    head.push_back(csvHeading(fieldHeading(a.field, m_layout.basis), controlName(TextField{a.field})));
+  for (size_t c = 0; c < m_layout.columns.size(); ++c) {
+    const MeasuredColumn& col = m_layout.columns[c];
+    head.push_back(csvHeading(heading(c), std::string(quantityItem(col.quantity)) + "[" +
+                                              std::to_string(col.trajectory) + "]"));
+  }
+  head.push_back(csvHeading("сообщение", "messages"));
+  std::string text = csvLine(head, separator);
   for (int64_t k = 0; k < static_cast<int64_t>(m_records.size()); ++k) {
     std::vector<std::string> cells = m_records[k].texts;
     for (size_t c = 0; c < m_layout.columns.size(); ++c)
       cells.push_back(value(k, c) ? m_records[k].cells[c] : std::string());
     cells.push_back(joinedMessages(k));
-    text += joinLine(cells, separator);
+    text += csvLine(cells, separator);
   }
   return text;
 }
 
-std::string StudyResults::tabText() const {
-  std::vector<std::string> head;
-  for (const auto& a : m_layout.axes) {
-    const StudyField* f = findStudyField(a.field);
-    head.push_back(f ? fieldTitle(*f) : "Text" + std::to_string(a.field));
-  }
-  for (size_t c = 0; c < m_layout.columns.size(); ++c) head.push_back(heading(c));
-  head.push_back("сообщение");
-  return lines(head, '\t');
-}
+std::string StudyResults::tabText() const { return lines('\t'); }
 
 std::string StudyResults::csvText() const {
-  std::vector<std::string> head;
-  for (const auto& a : m_layout.axes) head.push_back("Text" + std::to_string(a.field));
-  for (const auto& col : m_layout.columns)
-    head.push_back(std::string(quantityItem(col.quantity)) + "[" + std::to_string(col.trajectory) + "] [" +
-                   quantityUnitAscii(col.quantity, m_layout.basis) + "]");
-  head.push_back("messages");
-  return lines(head, m_layout.format.decimal == ',' ? ';' : ',');
+  return std::string(kUtf8Bom) + lines(csvFormatFor(m_layout.format).separator);
 }
 
 }  // namespace kalvo

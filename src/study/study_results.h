@@ -70,16 +70,17 @@ class StudyResults {
 
   // "T2, с", "m1 * V (2), кг*м": the window's headings of the columns.
   std::string heading(size_t c) const;
-  // The swept fields, the columns, then "сообщение"; one line per record; cells
-  // separated by tabs (for a spreadsheet through the clipboard).
+  // The swept fields, the columns, then the messages: one line per record, gaps
+  // empty, headings as "Xк, м [Text19]", "T2, с [Tk[2]]" (csv.h). Tab-separated
+  // for a spreadsheet through the clipboard.
   std::string tabText() const;
-  // The same as a CSV file in ASCII headings ("Text19", "Tk[2] [s]", "messages"),
-  // gaps as empty cells; separated by ";" where the decimal separator is ",".
+  // The same as a CSV file (csv.h), starting with the byte order mark; separated
+  // by ";" where the decimal separator is ",".
   std::string csvText() const;
 
  private:
   std::string joinedMessages(int64_t k) const;
-  std::string lines(const std::vector<std::string>& head, char separator) const;
+  std::string lines(char separator) const;
 
   StudyLayout m_layout;
   std::vector<StudyRecord> m_records;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "core/controls.h"
+#include "core/control_names.h"
 #include "core/model.h"
 #include "core/model_items.h"
 
@@ -26,9 +26,9 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {
   auto eq = arg.find('=');
-  auto ref = parseControlName(arg.substr(0, eq));
+  auto ref = findControl(arg.substr(0, eq));
   if (eq == std::string::npos || !ref || ref->kind != ControlRef::Text) {
-    why = "--sweep '" + arg + "': expected TextN=FROM:TO:STEP";
+    why = "--sweep '" + arg + "': expected FIELD=FROM:TO:STEP, FIELD a text field (TextN or its name, as Xk)";
     return std::nullopt;
   }
   auto parts = split(arg.substr(eq + 1), ':');
@@ -49,7 +49,7 @@ std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::s
     why = "--sweep '" + arg + "': more than a billion values";
     return std::nullopt;
   }
-  return Sweep{ref->n, from, step, static_cast<int64_t>(count), fmt};
+  return Sweep{ref->n, arg.substr(0, eq), from, step, static_cast<int64_t>(count), fmt};
 }
 
 std::optional<int64_t> combinationCount(const std::vector<Sweep>& sweeps, std::string& why) {
@@ -102,7 +102,12 @@ std::optional<std::vector<Column>> parseColumns(const std::string& list, std::st
           valid = c.index >= 1 && c.index < static_cast<int>(item.size());
         }
       });
-      if (!found || !valid) {
+      // A field's readable name, unless it is a model item's too ("m1", "T"): the
+      // model item then, as before the names existed.
+      auto named = found ? std::nullopt : findControl(name);
+      if (named && named->kind == ControlRef::Text) {
+        c = Column{Column::Field, name, named->n, {}, 0};
+      } else if (!found || !valid) {
         why = found ? "--columns: '" + name + "' needs a valid index (arrays) or none (single values)"
                     : "--columns: unknown column '" + name + "'";
         return std::nullopt;

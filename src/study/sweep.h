@@ -13,7 +13,8 @@ namespace kalvo {
 
 // One swept field: the texts FROM, FROM+STEP, … up to TO, as typed into TextN.
 struct Sweep {
-  int field = 0;  // TextN
+  int field = 0;     // TextN
+  std::string name;  // as given ("Text19", "Xk"); empty: TextN
   double from = 0;
   double step = 1;
   int64_t count = 1;  // number of values, TO included when reached within rounding

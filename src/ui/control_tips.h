@@ -1,6 +1,6 @@
 #pragma once
 // What each control of the main window does, as its tooltip says it, and the
-// keys that press the buttons. The fields say what they hold (field_meanings.h);
+// keys that press the buttons. The fields say what they hold (core/control_names.h);
 // the captionless boxes of the guides and of the oscillogram carry theirs in
 // the form.
 #include <QKeySequence>

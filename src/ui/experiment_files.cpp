@@ -89,10 +89,10 @@ bool ExperimentFiles::saveData(const QString& path) {
     return false;
   }
   {
-    std::ofstream out(localPath(path), std::ios::binary | std::ios::trunc);
-    m_trace.write(out, csvFormatFor(m_panel.numberFormat()));
-    out.close();
-    if (!out) {
+    CsvFile out;
+    bool opened = out.open(localPath(path));
+    if (opened) m_trace.write(out.body(), csvFormatFor(m_panel.numberFormat()));
+    if (!out.close() || !opened) {
       message(QStringLiteral("Не удаётся записать файл «%1».").arg(path));
       return false;
     }

@@ -25,12 +25,12 @@
 #include <sys/prctl.h>
 #endif
 
+#include "core/control_names.h"
 #include "core/program.h"
 #include "core/integration/race_end.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
-#include "ui/field_meanings.h"
 #include "ui/live_fields.h"
 #include "ui/scale_redraw.h"
 #include "ui/shown_numbers.h"
@@ -106,8 +106,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   m_tempo.setPace(static_cast<Tempo::Pace>(m_ui->Tempo->currentIndex()));
   setUpTableMenu();
-  for (const auto& f : kFieldMeanings)
-    static_cast<NumberField*>(m_panel->field(f.field))->setMeaning(QString::fromUtf8(f.meaning));
+  for (const auto& c : controlTable())
+    if (c.ref.kind == ControlRef::Text)
+      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(QString::fromUtf8(c.meaning));
   setUpFieldRules();
   setUpFiles();
   m_ui->studyButton->setEnabled(true);

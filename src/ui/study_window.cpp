@@ -266,7 +266,7 @@ void StudyWindow::start() {
   refreshChart();
   // One core is left to the window's thread, whose 1 ms timer steps the main
   // window's own experiment meanwhile.
-  m_runner.start(study, std::max(1, int(std::thread::hardware_concurrency()) - 1));
+  m_runner.start(study, std::max(1, usableCpuCount() - 1));
 }
 
 void StudyWindow::fillShownQuantities() {

@@ -22,4 +22,19 @@ out=$(nodisplay --version 2>&1) || fail "--version exits with $?"
 [ "$out" = "kalvo $version" ] || fail "--version says '$out', not 'kalvo $version'"
 
 nodisplay --test-run 0 >/dev/null 2>&1 && fail "the control run started without a display"
+
+# Help lines fit a terminal; an option that is neither the program's nor Qt's is
+# an error on stderr with status 2, before any window.
+long=$(awk 'length > 80' <<<"$help")
+[ -z "$long" ] || fail "help lines over 80 columns: $long"
+for bogus in --bogus -x --platformx; do
+  out=$(nodisplay "$bogus" 2>/dev/null); status=$?
+  err=$(nodisplay "$bogus" 2>&1 >/dev/null)
+  [ "$status" = 2 ] || fail "kalvo $bogus exits with $status, not 2"
+  [ -z "$out" ] || fail "kalvo $bogus wrote to stdout: $out"
+  [ "$err" = "kalvo: unknown option '$bogus' (kalvo --help lists the options)" ] || fail "kalvo $bogus says: $err"
+done
+# Qt's own options pass (the window then needs a display, which is not there).
+err=$(nodisplay -platform offscreen --test-exit 2>&1 >/dev/null)
+grep -q "unknown option" <<<"$err" && fail "a Qt option was refused: $err"
 echo PASS

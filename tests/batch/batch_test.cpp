@@ -27,7 +27,8 @@ class BatchRun : public ::testing::Test {
   nlohmann::json json(std::vector<std::string> args) {
     args.insert(args.begin(), {"--data-dir", dir.string()});
     Result r = run(args);
-    EXPECT_EQ(r.status, 0) << r.err;
+    // 3: the start was refused, its message in the JSON.
+    EXPECT_TRUE(r.status == 0 || r.status == 3) << r.status << " " << r.err;
     return nlohmann::json::parse(r.out);
   }
   std::string dataFile() { return kalvo::batchtest::fileText(dir / "kalvo.dat"); }
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
                       BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
                       BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}},
-                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"DoubleDash", {"--", "Command1"}},
+                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"OptionAfterDoubleDash", {"--", "--model"}},
                       BadArgs{"TextNotUtf8", {"Text1=\xff\xfe", "ticks=1"}},
                       BadArgs{"TextCutUtf8", {"Text1=\xd0", "ticks=1"}},
                       BadArgs{"TextOverlongUtf8", {"Text1=\xc0\xaf", "ticks=1"}},
@@ -237,7 +238,7 @@ TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.find("Usage: kalvo-batch [OPTIONS] [ACTION...]") != std::string::npos) << r.out;
   for (const char* option : {"-h,--help", "--version", "--model", "--answers yes,no,...", "--data-dir DIR",
-                             "--decimal-comma", "--sweep TextN=FROM:TO:STEP", "--columns NAME,...", "--jobs N"})
+                             "--decimal-comma", "--sweep FIELD=FROM:TO:STEP", "--columns NAME,...", "-j,--jobs N"})
     EXPECT_NE(r.out.find(std::string("  ") + option), std::string::npos) << option;
   for (const char* action : {"TextN=VALUE", "CheckN=0|1", "OptionN=1", "CommandN", "ticks=N"})
     EXPECT_NE(r.out.find(std::string("\n  ") + action + " "), std::string::npos) << action;

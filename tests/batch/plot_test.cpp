@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "io/chart_file.h"
+#include "study/chart_file.h"
 
 #include "run_batch.h"
 #include "../test_folder.h"

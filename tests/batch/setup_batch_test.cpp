@@ -71,7 +71,7 @@ TEST_F(BatchSetup, SweepAppliesTheSetupBeforeEachCombination) {
   Result r = run({"--data-dir", path("a"), "--setup", path("soft.kalvo"), "--sweep", "Text9=-9:-8:1", "--columns",
                   "C1,Xn", "Command1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Text9,C1,Xn\n-9,200,-9\n-8,200,-8\n") << "the swept field over the set-up's";
+  EXPECT_EQ(r.out, "\xEF\xBB\xBF\"Xн, м [Text9]\",C1,Xn\r\n-9,200,-9\r\n-8,200,-8\r\n") << "the swept field over the set-up's";
 }
 
 struct BadFile {

@@ -155,10 +155,10 @@ TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
     std::stringstream rows(text);
     std::string line;
     std::getline(rows, line);
-    EXPECT_EQ(line, "Text7,Text31");
+    EXPECT_EQ(line, "\xEF\xBB\xBF\"VX, м/с [Text7]\",X [Text31]\r");
     int n = 0;
     for (; std::getline(rows, line); ++n) EXPECT_TRUE(line.starts_with(std::to_string(n) + ",")) << line;
-    EXPECT_TRUE(text.ends_with("\n"));
+    EXPECT_TRUE(text.ends_with("\r\n"));
     EXPECT_GT(n, 0);
     EXPECT_EQ(countOf(data, "m1= "), static_cast<size_t>(n));
   } else {

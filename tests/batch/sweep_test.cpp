@@ -25,10 +25,15 @@ Output batch(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// The output's lines without the byte order mark and the CR of each line end.
 std::vector<std::string> lines(const std::string& s) {
   std::vector<std::string> v;
-  std::stringstream ss(s);
-  for (std::string l; std::getline(ss, l);) v.push_back(l);
+  std::stringstream ss(s.starts_with("\xEF\xBB\xBF") ? s.substr(3) : s);
+  for (std::string l; std::getline(ss, l);) {
+    EXPECT_TRUE(l.ends_with('\r')) << "CR LF line ends: " << l;
+    if (l.ends_with('\r')) l.pop_back();
+    v.push_back(l);
+  }
   return v;
 }
 
@@ -53,7 +58,7 @@ TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = lines(r.out);
   ASSERT_EQ(rows.size(), 1u + 2 * 3);
-  EXPECT_EQ(rows[0], "Text19,Text20,Text14,R4,Dev[1],messages");
+  EXPECT_EQ(rows[0], "\"Xк, м [Text19]\",\"Yк, м [Text20]\",R2 [Text14],R4,Dev[1],сообщения [messages]");
   const char* xs[] = {"4", "8"};
   const char* ys[] = {"-3", "-2.5", "-2"};
   int k = 1;
@@ -113,14 +118,14 @@ TEST_F(Sweeps, ToIncludedWithinRoundingAndCellsQuoted) {
   auto r = batch({"--data-dir", dir.string(), "--sweep", "Text41=0.1:0.3:0.1", "--columns", "messages", "Check7=1",
                   "Command1"});
   ASSERT_EQ(r.status, 0);
-  EXPECT_TRUE(r.out.starts_with("Text41,messages\n0.1,"));
-  EXPECT_NE(r.out.find("\n0.2,"), std::string::npos);
-  EXPECT_NE(r.out.find("\n0.3,"), std::string::npos) << "0.1 + 2·0.1 reaches 0.3 within rounding";
+  EXPECT_TRUE(r.out.starts_with("\xEF\xBB\xBF\"Y (конец циклоиды), рад [Text41]\",сообщения [messages]\r\n0.1,"));
+  EXPECT_NE(r.out.find("\r\n0.2,"), std::string::npos);
+  EXPECT_NE(r.out.find("\r\n0.3,"), std::string::npos) << "0.1 + 2·0.1 reaches 0.3 within rounding";
   // The upward-bulge warning spans lines: its cell is quoted.
   EXPECT_NE(r.out.find(",\" Если хотите получить для 2-ой"), std::string::npos);
   auto comma = batch({"--data-dir", dir.string(), "--decimal-comma", "--sweep", "Text7=0.5:0.5:1", "--columns",
                       "Text7,V0", "Command1"});
-  EXPECT_EQ(lines(comma.out)[1], "\"0,5\",\"0,5\",\"0,5\"");
+  EXPECT_EQ(lines(comma.out)[1], "0,5;0,5;0,5") << "\";\" between cells with the decimal comma";
 }
 
 // Options may stand between and after the actions; each --sweep takes one value.
@@ -129,7 +134,7 @@ TEST_F(Sweeps, OptionsAmongTheActions) {
                   "--answers", "no", "ticks=3", "--columns", "Text31"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(lines(r.out).size(), 1u + 2 * 2);
-  EXPECT_EQ(lines(r.out)[0], "Text9,Text7,Text31");
+  EXPECT_EQ(lines(r.out)[0], "\"Xн, м [Text9]\",\"VX, м/с [Text7]\",X [Text31]");
 }
 
 struct BadSweep {

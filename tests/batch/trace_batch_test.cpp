@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "batch/run_batch.h"
+#include "../csv_read.h"
 #include "../test_folder.h"
 
 namespace {
@@ -17,21 +18,7 @@ using kalvo::batchtest::fileText;
 using kalvo::batchtest::Result;
 using kalvo::batchtest::run;
 
-std::vector<std::vector<std::string>> csvRows(const std::string& text, char sep) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    EXPECT_TRUE(line.ends_with('\r')) << "CR LF line ends";
-    if (line.ends_with('\r')) line.pop_back();
-    std::vector<std::string> cells;
-    std::istringstream cellsIn(line);
-    std::string cell;
-    while (std::getline(cellsIn, cell, sep)) cells.push_back(cell);
-    rows.push_back(cells);
-  }
-  return rows;
-}
+using kalvo::testing::readCsv;
 
 class Trace : public ::testing::Test {
  protected:
@@ -47,7 +34,7 @@ class Trace : public ::testing::Test {
     args.insert(args.end(), actions.begin(), actions.end());
     Result r = run(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    return {nlohmann::json::parse(r.out)["fields"], csvRows(fileText(dir / "t.csv"), comma ? ';' : ',')};
+    return {nlohmann::json::parse(r.out)["fields"], readCsv(fileText(dir / "t.csv"), comma ? ';' : ',')};
   }
   std::filesystem::path dir;
 };
@@ -76,7 +63,7 @@ TEST_P(TraceRows, FirstAndLastRowsAreTheReadOutsOfTheirSteps) {
     EXPECT_EQ(row[0], fields["Text60"]) << ticks;
     std::vector<std::string> cells(row.begin() + 1 + 5 * (s - 1), row.begin() + 1 + 5 * s);
     EXPECT_EQ(cells, readouts(fields)) << ticks;
-    EXPECT_EQ(rows.front()[1 + 5 * (s - 1)], "X" + std::to_string(s) + " [m]");
+    EXPECT_EQ(rows.front()[1 + 5 * (s - 1)], "X" + std::to_string(s) + ", м [X" + std::to_string(s) + "]");
   }
 }
 
@@ -90,7 +77,7 @@ TEST_F(Trace, OneRowPerDisplayStepWithTheTrajectoriesOnAtTheStart) {
   auto [fields, rows] = traced({"Text55=3", "Check3=0", "Command1", "ticks=30", "Check3=1", "ticks=3"});
   ASSERT_EQ(rows.size(), 1u + 11u) << "display steps 3, 6, ..., 33";
   EXPECT_EQ(rows[0].size(), 21u) << "T and four trajectories";
-  EXPECT_EQ(rows[0][11], "X4 [m]");
+  EXPECT_EQ(rows[0][11], "X4, м [X4]");
   EXPECT_EQ(rows[1][0], "0.015");
   EXPECT_EQ(rows.back()[0], "0.165");
 }
@@ -98,7 +85,8 @@ TEST_F(Trace, OneRowPerDisplayStepWithTheTrajectoriesOnAtTheStart) {
 TEST_F(Trace, DecimalCommaWithSemicolons) {
   auto [fields, rows] = traced({"Command1", "ticks=3"}, true);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0][0], "T [s]");
+  EXPECT_EQ(rows[0][0], "T, с [T]");
+  EXPECT_EQ(rows[0][5], "E1, дж [E1]");
   EXPECT_EQ(rows[1][0], "0,005");
   EXPECT_EQ(rows[3][1], fields["Text31"]);
 }

@@ -115,7 +115,10 @@ cd "$tmp/work"
 out=$(kalvo-batch Check6=1 Command1 ticks=600) || fail "kalvo-batch exits with $?"
 grep -q '"steps": 600' <<<"$out" || fail "kalvo-batch did not make 600 steps: $(grep '"steps"' <<<"$out")"
 grep -q '"stepping": true' <<<"$out" || fail "kalvo-batch stopped stepping"
-[ "$(grep -c '^m1= ' kalvo.dat)" = 1 ] || fail "kalvo-batch's start is not in ./kalvo.dat"
+[ "$(grep -c '^m1= ' kalvo.dat)" = 1 ] || fail "kalvo-batch's logged start is not in ./kalvo.dat"
+rm kalvo.dat
+kalvo-batch Command1 ticks=10 >/dev/null || fail "kalvo-batch exits with $?"
+[ ! -e kalvo.dat ] || fail "a run without File and --data-dir wrote kalvo.dat"
 
 # A compute node: kalvo-batch and exactly the libraries it links, nothing else.
 node=$tmp/node

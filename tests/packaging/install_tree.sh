@@ -19,7 +19,8 @@ for f in bin/kalvo bin/kalvo-batch bin/kalvo-plot share/applications/$id.desktop
          share/icons/hicolor/scalable/apps/$id.svg share/man/man1/kalvo.1.gz share/man/man1/kalvo-batch.1.gz \
          share/man/man1/kalvo-plot.1.gz share/mime/packages/$id.xml \
          share/icons/hicolor/scalable/mimetypes/${mime//\//-}.svg \
-         share/doc/kalvo/README.md share/doc/kalvo/copyright share/doc/kalvo/changelog.gz; do
+         share/doc/kalvo/README.md share/doc/kalvo/copyright share/doc/kalvo/changelog.gz \
+         share/bash-completion/completions/kalvo share/bash-completion/completions/kalvo-batch; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 for program in kalvo kalvo-batch kalvo-plot; do
@@ -80,16 +81,18 @@ grep -q "<comment>Kalvo experiment set-up</comment>" "$prefix/share/mime/${mime}
 
 for page in kalvo kalvo-batch kalvo-plot; do
   man=$prefix/share/man/man1/$page.1.gz
-  warnings=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1)
+  # Read once: "zcat | grep -q" fails under pipefail when grep stops before zcat.
+  text=$(zcat "$man")
+  warnings=$(groff -man -Tutf8 -ww -z <<<"$text" 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
-  zcat "$man" | grep -q "^\.TH .*\"Kalvo $version\"" || fail "$page.1 does not carry version $version"
+  grep -q "^\.TH .*\"Kalvo $version\"" <<<"$text" || fail "$page.1 does not carry version $version"
   # Every command and every long option of the program's --help, and of each
   # command's --help, is described in its page.
   commands=$("$prefix/bin/$page" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
   for command in "" $commands; do
-    [ -z "$command" ] || zcat "$man" | grep -q "^\.B ${command//-/\\\\-}\b" || fail "$page.1 does not describe $command"
+    [ -z "$command" ] || grep -q "^\.B ${command//-/\\\\-}\b" <<<"$text" || fail "$page.1 does not describe $command"
     for option in $("$prefix/bin/$page" $command --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-      zcat "$man" | grep -q -- "${option//-/\\\\-}" || fail "$page.1 does not describe $option"
+      grep -q -- "${option//-/\\\\-}" <<<"$text" || fail "$page.1 does not describe $option"
     done
   done
 done

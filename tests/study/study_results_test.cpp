@@ -4,6 +4,8 @@
 // indicators, and the experiment of one combination stopping where it should.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/memory_panel.h"
 #include "core/print_real.h"
 #include "core/setup/window_load.h"
@@ -78,12 +80,15 @@ TEST(StudyResults, TableTextsWithGapsEmptyAndTheMessageAtTheEnd) {
   StudyResults r(gridLayout({','}));
   r.append(record({"2,5", "2,25", "10", "1,5"}));
   r.append(record({"2,5", "2,25", "10", "11"}, {"Введите правильно данные", "второе"}));
-  EXPECT_EQ(r.csvText(),
-            "Text19;Text20;Tk[1] [s];Tk[2] [s];IndmV[1] [kg*m];IndmV[2] [kg*m];messages\n"
-            "x;y;2,5;2,25;10;1,5;\n"
-            "x;y;;;;;Введите правильно данные | второе\n");
-  EXPECT_EQ(r.tabText().substr(0, r.tabText().find('\n')),
-            "Xк, м\tYк, м\tT1, с\tT2, с\tm1 * V (1), кг*м\tm1 * V (2), кг*м\tсообщение");
+  const std::string lines[] = {
+      "Xк, м [Text19];Yк, м [Text20];T1, с [Tk[1]];T2, с [Tk[2]];m1 * V (1), кг*м [IndmV[1]];"
+      "m1 * V (2), кг*м [IndmV[2]];сообщение [messages]\r\n",
+      "x;y;2,5;2,25;10;1,5;\r\n", "x;y;;;;;Введите правильно данные | второе\r\n"};
+  EXPECT_EQ(r.csvText(), "\xEF\xBB\xBF" + lines[0] + lines[1] + lines[2]);
+  // The copied table is the saved one, tab-separated.
+  std::string tabbed = lines[0] + lines[1] + lines[2];
+  std::replace(tabbed.begin(), tabbed.end(), ';', '\t');
+  EXPECT_EQ(r.tabText(), tabbed);
 }
 
 TEST(StudyResults, CsvQuotesCellsThatHoldTheSeparator) {
@@ -92,7 +97,7 @@ TEST(StudyResults, CsvQuotesCellsThatHoldTheSeparator) {
   l.columns = {{Quantity::TravelTime, 1}};
   StudyResults r(l);
   r.append(StudyRecord{{"3"}, {"2.5"}, {"a, \"b\""}});
-  EXPECT_EQ(r.csvText(), "Text19,Tk[1] [s],messages\n3,,\"a, \"\"b\"\"\"\n");
+  EXPECT_EQ(r.csvText(), "\xEF\xBB\xBF\"Xк, м [Text19]\",\"T1, с [Tk[1]]\",сообщение [messages]\r\n3,,\"a, \"\"b\"\"\"\r\n");
 }
 
 struct UnitCase {

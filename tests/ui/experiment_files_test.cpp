@@ -24,6 +24,7 @@
 #include "ui/examples_dialog.h"
 #include "ui/experiment_files.h"
 #include "ui/picture_widget.h"
+#include "../csv_read.h"
 #include "window_fixture.h"
 
 namespace kalvo::testing {
@@ -213,9 +214,14 @@ TEST_F(FilesTest, ExamplesAreListedByTitleAndOpenLikeASetup) {
 std::vector<QStringList> csv(const QString& file, QChar sep) {
   QFile f(file);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 marked for a spreadsheet";
   std::vector<QStringList> rows;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (!line.isEmpty()) rows.push_back(QString::fromUtf8(line).trimmed().split(sep));
+  for (const auto& cells : readCsv(bytes.toStdString(), sep.toLatin1())) {
+    QStringList row;
+    for (const auto& c : cells) row.push_back(QString::fromStdString(c));
+    rows.push_back(row);
+  }
   return rows;
 }
 
@@ -233,7 +239,7 @@ TEST_F(FilesTest, SavedDataHoldTheRunsRowsEndingWithTheReadOuts) {
   auto rows = csv(path("run.csv"), sep);
   ASSERT_EQ(rows.size(), 41u);
   EXPECT_EQ(rows[0].size(), 26);
-  EXPECT_EQ(rows[0][1], "X1 [m]");
+  EXPECT_EQ(rows[0][1], QStringLiteral("X1, м [X1]"));
   const QStringList last = rows.back();
   EXPECT_EQ(last[0], shown(60));
   const int readouts[] = {31, 41, 32, 42, 47};
@@ -270,9 +276,11 @@ TEST(RussianData, DecimalCommaAndSemicolons) {
     ASSERT_TRUE(window.files().saveData(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("T [s];X1 [m];Y1 [m];"));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("T, с [T];X1, м [X1];Y1, м [Y1];"))) << lines[0].toStdString();
     const QStringList cells = lines[1].split(';');
     EXPECT_EQ(cells.size(), 26);
     EXPECT_EQ(cells[0], "0,005");

@@ -225,7 +225,7 @@ TEST_F(RaceViewTest, EveryControlSaysWhatItDoesAndShowsItsKey) {
     const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w);
     if (!control || w->objectName().startsWith("qt_") || qobject_cast<QComboBox*>(w->parentWidget())) continue;
     // A control without a tip of its own has its frame's.
-    // A field says what it holds when asked (field_meanings.h).
+    // A field says what it holds when asked (core/control_names.h).
     auto* field = qobject_cast<NumberField*>(w);
     QString tip = field ? field->meaning() : QString();
     for (QWidget* up = w; up && up != form && tip.isEmpty(); up = up->parentWidget()) tip = up->toolTip();

@@ -26,6 +26,7 @@
 #include <filesystem>
 
 #include "../batch/run_batch.h"
+#include "../csv_read.h"
 #include "core/memory_panel.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
@@ -99,16 +100,7 @@ class StudyWindowTest : public WindowTest {
     if (!decimalFlag().empty()) args.insert(args.begin(), decimalFlag());
     auto r = batchtest::run(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-      std::vector<std::string> cells;
-      std::stringstream ss(line);
-      for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-      if (!line.empty() && line.back() == ',') cells.push_back("");
-      rows.push_back(cells);
-    }
-    return rows;
+    return readCsv(r.out, decimalFlag().empty() ? ',' : ';');
   }
 
   StudyWindow* study = nullptr;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "io/chart_file.h"
+#include "study/chart_file.h"
 
 namespace kalvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/chart_file.h"
+#include "study/chart_file.h"
 
 #include <cmath>
 

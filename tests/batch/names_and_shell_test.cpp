@@ -1,0 +1,263 @@
+// kalvo-batch as a shell citizen: readable control names beside the numbered
+// ones, the list of controls, "--", -j, exit status 3 for a refused start, help
+// that fits a terminal, kalvo.dat only where asked for, and dat2csv.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <sched.h>
+
+#include "batch/run_batch.h"
+#include "core/control_names.h"
+#include "study/study.h"
+#include "../csv_read.h"
+#include "../test_folder.h"
+
+namespace kalvo {
+namespace {
+
+using batchtest::fileText;
+using batchtest::Result;
+using batchtest::run;
+using testing::readCsv;
+
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testing::freshTestFolder("kalvo-shell-"); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  // Runs in dir as the current folder.
+  Result inDir(const std::vector<std::string>& args) {
+    return run(args, {"cd " + batchtest::quoted(dir.string()) + " &&", {}});
+  }
+  std::filesystem::path dir;
+};
+
+std::vector<std::string> lines(const std::string& s) {
+  std::vector<std::string> v;
+  std::stringstream ss(s);
+  for (std::string l; std::getline(ss, l);) v.push_back(l);
+  return v;
+}
+
+TEST(ControlNames, EveryControlHasOneUnambiguousAsciiName) {
+  std::set<std::string> names;
+  size_t texts = 0, checks = 0, options = 0, buttons = 0;
+  for (const ControlInfo& c : controlTable()) {
+    const std::string name = c.name;
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(name[0]))) << name;
+    for (char ch : name) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch))) << name;
+    EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    EXPECT_NE(name, "ticks");
+    EXPECT_NE(name, "messages");
+    EXPECT_FALSE(parseControlName(name)) << name << " reads as a numbered name";
+    auto found = findControl(name);
+    ASSERT_TRUE(found) << name;
+    EXPECT_EQ(found->kind, c.ref.kind);
+    EXPECT_EQ(found->n, c.ref.n);
+    EXPECT_EQ(findControl(numberedName(c.ref))->n, c.ref.n);
+    EXPECT_NE(std::string(c.meaning), "") << name;
+    texts += c.ref.kind == ControlRef::Text;
+    checks += c.ref.kind == ControlRef::Check;
+    options += c.ref.kind == ControlRef::Option;
+    buttons += c.ref.kind == ControlRef::Command;
+  }
+  EXPECT_EQ(texts, kTextFields.size());
+  EXPECT_EQ(checks, size_t(kCheckBoxCount));
+  EXPECT_EQ(options, size_t(kOptionButtonCount));
+  EXPECT_EQ(buttons, size_t(kButtonCount));
+  EXPECT_FALSE(findControl("xk")) << "names are case-sensitive";
+  EXPECT_FALSE(findControl("Text6"));
+}
+
+TEST_F(Shell, ReadableNamesActAsTheNumberedOnes) {
+  const std::vector<std::string> numbered = {"Text19=6", "Check5=0", "Option9=1", "Check6=1", "Command1", "ticks=40",
+                                             "Command2"};
+  const std::vector<std::string> readable = {"Xk=6", "free=0", "overPath=1", "dataFile=1", "start", "ticks=40",
+                                             "stop"};
+  auto withDir = [&](const char* sub, std::vector<std::string> actions) {
+    actions.insert(actions.begin(), {"--model", "--data-dir", (dir / sub).string()});
+    std::filesystem::create_directories(dir / sub);
+    return run(actions);
+  };
+  Result a = withDir("a", numbered), b = withDir("b", readable);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(fileText(dir / "a" / "kalvo.dat"), fileText(dir / "b" / "kalvo.dat"));
+  EXPECT_NE(fileText(dir / "a" / "kalvo.dat"), "");
+
+  // Sweeps and columns: the same rows; the headings keep the name given.
+  Result s1 = run({"--data-dir", dir.string(), "--sweep", "Text19=4:8:4", "--columns", "Text61,T2,Tk[3],C1,messages",
+                   "Command1", "ticks=2000"});
+  Result s2 = run({"--data-dir", dir.string(), "--sweep", "Xk=4:8:4", "--columns", "T1,Text62,Tk[3],Text4,messages",
+                   "start", "ticks=2000"});
+  ASSERT_EQ(s1.status, 0) << s1.err;
+  ASSERT_EQ(s2.status, 0) << s2.err;
+  auto r1 = readCsv(s1.out, ','), r2 = readCsv(s2.out, ',');
+  ASSERT_EQ(r1.size(), 3u);
+  EXPECT_EQ(r1[0][0], "Xк, м [Text19]");
+  EXPECT_EQ(r2[0][0], "Xк, м [Xk]");
+  EXPECT_EQ(r1[0][1], "T1, с [Text61]");
+  EXPECT_EQ(r2[0][1], "T1, с [T1]");
+  EXPECT_EQ(r2[0][4], "C1, н/м [Text4]");
+  EXPECT_EQ(r1[0][4], "C1") << "a model item's name stays the model item";
+  EXPECT_EQ(std::vector(r1.begin() + 1, r1.end()), std::vector(r2.begin() + 1, r2.end()));
+  EXPECT_EQ(r1[1][4], "1000");
+}
+
+TEST_F(Shell, ListOfControlsHasBothNamesTheLabelAndTheMeaning) {
+  Result r = run({"--list-controls"});
+  EXPECT_EQ(r.status, 0);
+  auto rows = lines(r.out);
+  EXPECT_EQ(rows.size(), controlTable().size());
+  for (const auto& row : rows) EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 3) << row;
+  EXPECT_NE(r.out.find("Text19\tXk\tXк\tXк — абсцисса конечной точки, м\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Check6\tdataFile\tFile\t"), std::string::npos);
+  EXPECT_NE(r.out.find("Command1\tstart\tНачать    эксперимент\t"), std::string::npos);
+}
+
+TEST_F(Shell, DoubleDashEndsTheOptionsAndDashJChoosesTheJobs) {
+  Result a = run({"--data-dir", dir.string(), "--", "Command1", "ticks=3"});
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(nlohmann::json::parse(a.out)["steps"], 3);
+  Result b = run({"--data-dir", dir.string(), "--", "--model"});
+  EXPECT_EQ(b.status, 2);
+  EXPECT_EQ(b.err, "kalvo-batch: unknown control '--model'\n") << "after -- no word is an option";
+
+  Result serial = run({"--data-dir", dir.string(), "-j", "1", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1",
+                       "ticks=500"});
+  Result parallel = run({"--data-dir", dir.string(), "-j4", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1",
+                         "ticks=500"});
+  EXPECT_EQ(serial.status, 0) << serial.err;
+  EXPECT_EQ(serial.out, parallel.out);
+  EXPECT_EQ(run({"-j", "0", "Command1"}).err, "kalvo-batch: --jobs: expected a whole number from 1 to 1024, got '0'\n");
+  EXPECT_EQ(run({"-x"}).err, "kalvo-batch: unknown option '-x'\n");
+}
+
+TEST(Affinity, DefaultJobsAreTheCpusTheProcessMayUse) {
+  cpu_set_t before;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &before)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(usableCpuCount(), 1);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(usableCpuCount(), CPU_COUNT(&before));
+}
+
+struct StartCase {
+  const char* name;
+  std::vector<std::string> actions;
+  int status;
+};
+
+class StartStatus : public Shell, public ::testing::WithParamInterface<StartCase> {};
+
+// A refused start is 3, with its message in the JSON; a run that started is 0,
+// whatever it showed later.
+TEST_P(StartStatus, ThreeOnlyWhenTheLastStartWasRefused) {
+  std::vector<std::string> args = {"--data-dir", dir.string()};
+  args.insert(args.end(), GetParam().actions.begin(), GetParam().actions.end());
+  Result r = run(args);
+  EXPECT_EQ(r.status, GetParam().status) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  if (GetParam().status == 3) EXPECT_FALSE(j["messages"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartStatus,
+    ::testing::Values(StartCase{"BadField", {"Text1=x", "Command1"}, 3},
+                      StartCase{"EndBeforeStart", {"Text9=9", "Command1", "ticks=5"}, 3},
+                      StartCase{"Started", {"Command1", "ticks=5"}, 0},
+                      StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0},
+                      StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3},
+                      StartCase{"NoStart", {"Command7"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"dat2csv", "--help"}}) {
+    Result r = run(args);
+    EXPECT_EQ(r.status, 0);
+    for (const auto& line : lines(r.out)) {
+      // Columns, not bytes: a Cyrillic letter is two bytes and one column.
+      size_t columns = 0;
+      for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << line;
+    }
+  }
+  EXPECT_NE(run({"--help"}).out.find("3 when the last start of a single run was refused"), std::string::npos);
+}
+
+TEST_F(Shell, DataFileOnlyWithFileOnOrADataFolder) {
+  ASSERT_EQ(inDir({"Command1", "ticks=100"}).status, 0);
+  ASSERT_EQ(inDir({"--sweep", "Xk=4:8:4", "--columns", "T1", "Command1", "ticks=10"}).status, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "kalvo.dat")) << "nobody asked for a log";
+  ASSERT_EQ(inDir({"--sweep", "Xk=4:8:4", "--columns", "T1", "Check6=1", "Command1", "ticks=10"}).status, 0);
+  const std::string logged = fileText(dir / "kalvo.dat");
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), 'm') >= 2, true);
+  EXPECT_EQ(logged.find("m1= "), 0u);
+  std::filesystem::remove(dir / "kalvo.dat");
+  ASSERT_EQ(inDir({"dataFile=1", "start", "ticks=100"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "kalvo.dat"));
+  std::filesystem::create_directories(dir / "d");
+  ASSERT_EQ(inDir({"--data-dir", "d", "Command1", "ticks=1"}).status, 0);
+  EXPECT_EQ(fileText(dir / "d" / "kalvo.dat").find("m1= "), 0u) << "a chosen folder gets every start's header";
+}
+
+TEST_F(Shell, DataFileAsOneTableOfSeveralRunsInBothForms) {
+  for (bool comma : {false, true}) {
+    const auto data = dir / (comma ? "comma" : "point");
+    std::filesystem::create_directories(data);
+    std::vector<std::string> base = {"--data-dir", data.string()};
+    if (comma) base.push_back("--decimal-comma");
+    auto logged = [&](std::vector<std::string> actions) {
+      auto args = base;
+      args.insert(args.end(), actions.begin(), actions.end());
+      return run(args).status;
+    };
+    ASSERT_EQ(logged({"Text57=1", "Check6=1", "Command1", "ticks=3"}), 0);
+    ASSERT_EQ(logged({"Command1", "ticks=3"}), 0) << "a header without records";
+    ASSERT_EQ(logged({"Text57=1", "Check6=1", "Text9=-8", "Command1", "ticks=2"}), 0);
+    for (bool commaOut : {false, true}) {
+      const auto out = data / (commaOut ? "c.csv" : "p.csv");
+      std::vector<std::string> args = {"dat2csv", (data / "kalvo.dat").string(), out.string()};
+      if (commaOut) args.push_back("--decimal-comma");
+      Result r = run(args);
+      ASSERT_EQ(r.status, 0) << r.err;
+      auto rows = readCsv(fileText(out), commaOut ? ';' : ',');
+      ASSERT_GE(rows.size(), 3u);
+      EXPECT_EQ(rows[0].size(), 20u);
+      EXPECT_EQ(rows[0][0], "прогон [run]");
+      EXPECT_EQ(rows[0][5], "Xn, м [Xn]");
+      EXPECT_EQ(rows[0][10], "T, с [T]");
+      EXPECT_EQ(rows[0][19], "E, дж [E]");
+      EXPECT_EQ(rows[1][0], "1");
+      EXPECT_EQ(rows.back()[0], "3") << "the second run logged nothing";
+      EXPECT_EQ(rows[1][5], "-9");
+      EXPECT_EQ(rows.back()[5], "-8") << "each record with its own run's header";
+      for (size_t k = 1; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].size(), 20u);
+        EXPECT_EQ(rows[k][10].find(commaOut ? '.' : ','), std::string::npos) << rows[k][10];
+      }
+    }
+  }
+  std::ofstream(dir / "bad.dat", std::ios::binary) << "m1= 1    m2= 2\r\n";
+  Result bad = run({"dat2csv", (dir / "bad.dat").string(), (dir / "bad.csv").string()});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("line 1 is not a line of a data file"), std::string::npos) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.csv"));
+  EXPECT_EQ(run({"dat2csv", "only-one"}).status, 2);
+  EXPECT_EQ(run({"dat2csv", (dir / "none.dat").string(), (dir / "x.csv").string()}).status, 1);
+}
+
+}  // namespace
+}  // namespace kalvo

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The bash completions of both programs, as bash-completion runs them: options,
+# commands, action and control names, values of check boxes, files by kind.
+#   completion.sh SOURCE_DIR KALVO_BATCH [KALVO]
+set -uo pipefail
+src=$1 batch=$2 kalvo=${3:-}
+fail() { echo "FAIL: $*"; exit 1; }
+[ -f /usr/share/bash-completion/bash_completion ] || { echo "SKIP: bash-completion is not installed"; exit 77; }
+# bash_completion reads unset variables and failing commands as it likes.
+set +u
+source /usr/share/bash-completion/bash_completion
+# Outside a real completion compopt only complains; what it sets is not tested here.
+compopt() { :; }
+source "$src/packaging/completion/kalvo-batch"
+[ -z "$kalvo" ] || source "$src/packaging/completion/kalvo"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+touch a.kalvo b.csv c.txt kalvo.dat
+mkdir dir
+
+# complete FUNCTION WORD... : the candidates for the last word, one a line.
+complete_line() {
+  local fn=$1
+  shift
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  "$fn"
+  printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+has() { grep -qx -- "$2" <<<"$1" || fail "'$3' does not offer '$2': $(tr '\n' ' ' <<<"$1")"; }
+lacks() { grep -qx -- "$2" <<<"$1" && fail "'$3' offers '$2'"; return 0; }
+
+out=$(complete_line _kalvo_batch "$batch" --)
+for o in --model --data-dir --decimal-comma --sweep --columns --jobs --setup --trace --list-controls --help; do
+  has "$out" "$o" "--"
+done
+out=$(complete_line _kalvo_batch "$batch" X)
+has "$out" "Xk=" "X"; has "$out" "Xn=" "X"
+out=$(complete_line _kalvo_batch "$batch" data)
+has "$out" "dataFile=0" "data"; has "$out" "dataFile=1" "data"
+out=$(complete_line _kalvo_batch "$batch" Command1)
+has "$out" "Command1" "Command1"; has "$out" "Command10" "Command1"
+out=$(complete_line _kalvo_batch "$batch" st)
+has "$out" "start" "st"; has "$out" "step" "st"; has "$out" "stop" "st"
+out=$(complete_line _kalvo_batch "$batch" ti)
+has "$out" "ticks=" "ti"
+out=$(complete_line _kalvo_batch "$batch" me)
+has "$out" "merge" "me"
+out=$(complete_line _kalvo_batch "$batch" --sweep Y)
+has "$out" "Yk=" "--sweep Y"; lacks "$out" "YaboveYk=1" "--sweep Y"
+out=$(complete_line _kalvo_batch "$batch" --columns T1,Te)
+has "$out" "T1,Text19" "--columns T1,Te"
+out=$(complete_line _kalvo_batch "$batch" --setup "")
+has "$out" "a.kalvo" "--setup"; lacks "$out" "c.txt" "--setup"
+out=$(complete_line _kalvo_batch "$batch" --trace "")
+has "$out" "b.csv" "--trace"; lacks "$out" "a.kalvo" "--trace"
+out=$(complete_line _kalvo_batch "$batch" --data-dir "")
+has "$out" "dir" "--data-dir"; lacks "$out" "b.csv" "--data-dir"
+out=$(complete_line _kalvo_batch "$batch" dat2csv "")
+has "$out" "kalvo.dat" "dat2csv"
+out=$(complete_line _kalvo_batch "$batch" dat2csv kalvo.dat "")
+has "$out" "b.csv" "dat2csv kalvo.dat"; lacks "$out" "kalvo.dat" "dat2csv kalvo.dat"
+out=$(complete_line _kalvo_batch "$batch" merge --)
+has "$out" "--data-dir" "merge --"
+
+if [ -n "$kalvo" ]; then
+  out=$(complete_line _kalvo "$kalvo" --)
+  has "$out" "--help" "kalvo --"; has "$out" "--version" "kalvo --"
+  out=$(complete_line _kalvo "$kalvo" "")
+  has "$out" "a.kalvo" "kalvo"; lacks "$out" "b.csv" "kalvo"
+fi
+echo PASS
