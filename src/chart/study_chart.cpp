@@ -1,5 +1,6 @@
 #include "chart/study_chart.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
 #include <QLegendMarker>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/saved_bytes.h"
 #include "core/integration/plots.h"
 
 namespace kalvo {
@@ -155,9 +157,12 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
   view.setBackgroundBrush(Qt::white);
   view.resize(size);
   view.show();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (QFileInfo(file).suffix().toLower() == QLatin1String("svg")) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromStdString(data.yTitle));
@@ -165,10 +170,10 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
     if (!painter.begin(&svg)) return failed;
     view.render(&painter);
     if (!painter.end()) return failed;
-    if (!QFileInfo(file).isFile()) return failed;
-    return std::nullopt;
+  } else if (!view.grab().save(&buffer, "PNG")) {
+    return failed;
   }
-  if (!view.grab().save(file, "PNG")) return failed;
+  if (!saveBytes(file, bytes)) return failed;
   return std::nullopt;
 }
 

@@ -10,10 +10,11 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <fstream>
+#include <sstream>
 #include <variant>
 
 #include "core/numtext.h"
+#include "io/safe_file.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "ui/examples_dialog.h"
@@ -85,14 +86,11 @@ bool ExperimentFiles::saveData(const QString& path) {
     message(QStringLiteral("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
     return false;
   }
-  {
-    std::ofstream out(localPath(path), std::ios::binary | std::ios::trunc);
-    m_trace.write(out, csvFormatFor(m_panel.numberFormat()));
-    out.close();
-    if (!out) {
-      message(QStringLiteral("Не удаётся записать файл «%1».").arg(path));
-      return false;
-    }
+  std::ostringstream text;
+  m_trace.write(text, csvFormatFor(m_panel.numberFormat()));
+  if (!saveFile(localPath(path), text.str())) {
+    message(QStringLiteral("Не удаётся записать файл «%1».").arg(path));
+    return false;
   }
   m_lastFolder = QFileInfo(path).absolutePath();
   if (m_trace.dropped() > 0)

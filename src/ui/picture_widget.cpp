@@ -1,5 +1,6 @@
 #include "ui/picture_widget.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -14,9 +15,17 @@
 #include <utility>
 #include <vector>
 
+#include "chart/saved_bytes.h"
+
 namespace kalvo {
 
 namespace {
+
+bool savePicture(const QImage& image, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && saveBytes(path, bytes);
+}
 
 constexpr double kTwoPi = 2 * std::numbers::pi;  // drawing uses the exact pi, not the model's
 // Chords of an arc deviate from the true curve by at most this many pixels.
@@ -162,7 +171,7 @@ long PictureWidget::inkPixels() const {
   return n;
 }
 
-bool PictureWidget::savePng(const QString& path) const { return m_image.save(path, "PNG"); }
+bool PictureWidget::savePng(const QString& path) const { return savePicture(m_image, path); }
 
 double PictureWidget::pixelsPerUnitX() const {
   const UserRect& s = m_drawScale;
@@ -396,7 +405,7 @@ void PictureWidget::askAndSave() {
                                               QStringLiteral("Рисунок PNG (*.png)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
-  if (shown.save(path, "PNG")) return;
+  if (savePicture(shown, path)) return;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QStringLiteral("Не удалось сохранить рисунок в файл ") + path,
                   QMessageBox::Ok, this);
   box.exec();

@@ -4,17 +4,18 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <thread>
 
 #include "chart/study_chart.h"
+#include "io/safe_file.h"
 #include "io/setup_panel.h"
 #include "study/window_study.h"
 #include "ui_study_window.h"
@@ -352,11 +353,7 @@ std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
 std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
   const QString failed = QStringLiteral("Не удалось сохранить таблицу в файл ") + file;
   if (!m_results) return failed;
-  QSaveFile out(file);
-  const std::string text = m_results->csvText();
-  if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-      !out.commit())
-    return failed;
+  if (!saveFile(QFile::encodeName(file).toStdString(), m_results->csvText())) return failed;
   return std::nullopt;
 }
 
