@@ -142,6 +142,10 @@ void ExperimentFiles::chooseExample() {
   m_lastFolder = ownFolder;
 }
 
+void ExperimentFiles::refuseDrop() {
+  message(QStringLiteral("Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."));
+}
+
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {
   if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;
   const QUrl url = mime->urls().front();

@@ -42,6 +42,8 @@ class ExperimentFiles : public QObject {
   void askAndSave();
   void askAndSaveData();
   void chooseExample();
+  // A drop of anything but one set-up file: one message, nothing changed.
+  void refuseDrop();
 
   // The rows of the current run, fed by the panel's notices.
   TraceBuffer& trace() { return m_trace; }
