@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/printable.h"
 #include "core/program.h"
 #include "version.h"
 
@@ -174,7 +175,7 @@ std::string whyNotTaken(const std::string& arg) {
 std::string oneLine(std::string text) {
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
-  return text;
+  return printable(text);  // an argument's own control characters stay visible, inert
 }
 
 std::optional<Action> parseAction(const std::string& word, std::string& why) {
@@ -237,7 +238,8 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& args, BatchOpt
   // A command's help ends with its own notes, not the run's actions.
   mergeCommand->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the merge was\n"
-      "refused (nothing is written then), 2 for an unusable argument.\n"
+      "refused (nothing is written then), 2 for an unusable argument, 130 when stopped by\n"
+      "Ctrl+C or SIGTERM (nothing is written then either).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Text19=3:12:3 --columns Text41 Command1 >a/part.csv\n"
