@@ -13,12 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string readAll(const fs::path& p) { return testing::fileBytes(p); }
 
 // Part k of 2 of a two-combination study, with a kalvo.dat of a few pieces of
 // the merge's reading.
