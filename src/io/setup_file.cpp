@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
-#include "core/setup/window_load.h"
 #include "core/printable.h"
+#include "core/setup/window_load.h"
 #include "io/safe_file.h"
 
 namespace kalvo {
@@ -36,7 +36,8 @@ std::optional<SetupError> parseStrict(std::string_view text, Json& j) {
   auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
     if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
     if (event == Json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
-    if (event == Json::parse_event_t::key && !duplicate && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
+    if (event == Json::parse_event_t::key && !duplicate &&
+        !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
       duplicate = parsed.get<std::string>();
     return true;
   };

@@ -259,7 +259,10 @@ std::optional<std::string> checkOut(const std::filesystem::path& out, const std:
   auto target = followLinks(out);
   struct stat st {};
   if (target.empty()) return name + ": cannot be written";
-  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? std::nullopt : std::optional(name + ": cannot be written");
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::nullopt;  // a new file
+    return name + ": cannot be written";
+  }
   if (!S_ISREG(st.st_mode)) return name + ": is not a regular file (a folder or a device); give a file name";
   for (const auto& p : parts) {
     struct stat part {};

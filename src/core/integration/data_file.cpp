@@ -70,10 +70,9 @@ void cutBack(int fd, off_t size) {
 bool WriteWhole(int fd, std::string_view bytes) {
   if (bytes.empty()) return true;
   struct stat st {};
-  bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return writeRest(fd, bytes);
   int flags = ::fcntl(fd, F_GETFL);
   off_t before = flags >= 0 && (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
-  if (!regular) return writeRest(fd, bytes);
   if (writeOnce(fd, bytes)) return true;
   if (before >= 0) cutBack(fd, before);
   return false;
@@ -104,7 +103,9 @@ off_t CutTornTail(int fd, const std::filesystem::path& shown) {
   if (whole < 0) return st.st_size;  // opened for writing only: taken as it is
   if (whole == st.st_size) return whole;
   if (::ftruncate(fd, whole) != 0) return -1;
-  std::fprintf(stderr, "kalvo: %s did not end in a whole line (a writer was stopped in the middle); its last %lld bytes were cut off\n",
+  std::fprintf(stderr,
+               "kalvo: %s did not end in a whole line (a writer was stopped in the middle); "
+               "its last %lld bytes were cut off\n",
                printable(shown.string()).c_str(), static_cast<long long>(st.st_size - whole));
   return whole;
 }

@@ -95,9 +95,13 @@ void appendGroups(const fs::path& file, char who, int groups, Writer kind) {
   std::ofstream(file.parent_path() / (std::string(1, who) + ".count")) << written;
 }
 
-pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long limit) {
+// The children start together when the parent closes the write end of `start`.
+pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long limit, const int start[2]) {
   pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(start[1]);
+    char c;
+    (void)::read(start[0], &c, 1);
     if (limit > 0) {
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit lim{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
@@ -116,8 +120,12 @@ class TwoWriters : public ::testing::TestWithParam<Writer> {};
 // but B's whole groups and no NUL byte.
 TEST_P(TwoWriters, AFailingWriterCutsBackOnlyItsOwnGroup) {
   const fs::path dir = testing::freshDataDir(), file = dir / "kalvo.dat";
-  pid_t a = writerChild(file, 'A', 3000, GetParam(), 0);
-  pid_t b = writerChild(file, 'B', 3000, GetParam(), 60000);
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  pid_t a = writerChild(file, 'A', 3000, GetParam(), 0, start);
+  pid_t b = writerChild(file, 'B', 3000, GetParam(), 200000, start);
+  ::close(start[0]);
+  ::close(start[1]);
   for (pid_t pid : {a, b}) {
     int status = 0;
     ::waitpid(pid, &status, 0);
