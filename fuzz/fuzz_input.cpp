@@ -11,6 +11,8 @@
 
 #include "batch/batch.h"
 #include "batch/command_line.h"
+#include "io/setup_file.h"
+#include "study/shard.h"
 #include "study/sweep.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
@@ -194,11 +196,100 @@ Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
   return {};
 }
 
+void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string rest(Reader& r) {
+  std::string s;
+  while (r.more()) s += static_cast<char>(r.byte());
+  return s;
+}
+
+bool oneTerminalLine(const std::string& s) {
+  return std::none_of(s.begin(), s.end(), [](char c) { return c == '\n' || c == '\r' || c == '\x1b'; });
+}
+
+// A set-up file of any bytes, as kalvo-batch --setup opens it: read, checked
+// against the window's defaults, started and stepped, saved again. A refusal is
+// one line; a set-up that opens saves to a file that opens again the same.
+Outcome runSetupContents(Reader& r, const std::filesystem::path& dataDir) {
+  prepareFolder(dataDir, Folder::Normal);
+  const std::string text = rest(r);
+  const auto file = dataDir / "fuzz.kalvo";
+  writeBytes(file, text);
+  auto read = parseSetup(text);
+  if (auto* e = std::get_if<SetupError>(&read)) {
+    if (!oneTerminalLine(describe(*e, "fuzz\n\x1b[2J.kalvo", Language::English)))
+      throw std::logic_error("a set-up refusal is not one line");
+  } else {
+    std::string again;
+    try {
+      again = serializeSetup(std::get<SetupFile>(read));
+    } catch (const nlohmann::json::type_error&) {
+      // a text that is not UTF-8: refused as such by the save
+    }
+    if (!again.empty() && !std::holds_alternative<SetupFile>(parseSetup(again)))
+      throw std::logic_error("a saved set-up does not open again");
+  }
+  BatchOptions options;
+  options.dataDir = dataDir;
+  options.setupFile = file.string();
+  options.saveSetupFile = (dataDir / "saved.kalvo").string();
+  options.traceFile = (dataDir / "trace.csv").string();
+  options.actions = {Action{Action::Click, 1, {}}, Action{Action::Ticks, 200, {}}};
+  std::ostringstream out, err;
+  int status = RunParsed(options, out, err);
+  if (status != 0 && status != 2) throw std::logic_error("set-up run: exit status " + std::to_string(status));
+  const std::string refusal = err.str();
+  if (status == 2 && std::count(refusal.begin(), refusal.end(), '\n') != 1)
+    throw std::logic_error("a set-up refusal is not one line: " + refusal);
+  if (status == 0 && !std::holds_alternative<SetupFile>(readSetupFile(dataDir / "saved.kalvo")))
+    throw std::logic_error("--save-setup wrote a file that does not open");
+  checkDataFile("", readAll(dataDir / "kalvo.dat"));
+  return {};
+}
+
+// merge's inputs: the bytes split at NUL into parts and the kalvo.dat beside each
+// (part, data, part, data, …), each pair in a folder of its own. A merge either
+// writes the joined CSV and appends all the data, or refuses and writes nothing.
+Outcome runMergeInputs(Reader& r, const std::filesystem::path& dataDir) {
+  prepareFolder(dataDir, Folder::Normal);
+  std::vector<std::string> pieces(1);
+  while (r.more()) {
+    char c = static_cast<char>(r.byte());
+    if (c == '\0') pieces.emplace_back();
+    else pieces.back() += c;
+  }
+  std::vector<std::filesystem::path> parts;
+  for (size_t k = 0; k < pieces.size() && k < 16; k += 2) {
+    auto folder = dataDir / ("p" + std::to_string(k / 2));
+    std::filesystem::create_directories(folder);
+    parts.push_back(folder / "part.csv");
+    writeBytes(parts.back(), pieces[k]);
+    if (k + 1 < pieces.size()) writeBytes(folder / "kalvo.dat", pieces[k + 1]);
+  }
+  const std::string before = "earlier\r\n";
+  writeBytes(dataDir / "kalvo.dat", before);
+  const auto out = dataDir / "merged.csv";
+  auto why = mergeShards(out, parts, dataDir / "kalvo.dat");
+  const std::string after = readAll(dataDir / "kalvo.dat");
+  if (why) {
+    if (std::filesystem::exists(out) || after != before) throw std::logic_error("a refused merge wrote: " + *why);
+    if (!oneTerminalLine(*why)) throw std::logic_error("a merge refusal is not one line");
+  } else if (!std::filesystem::exists(out) || !after.starts_with(before)) {
+    throw std::logic_error("a merge reported success without its output");
+  }
+  return {};
+}
+
 // Inputs starting with one of these bytes are of the newer kinds; any other is a
 // session at the window with number-like texts (the first kind, whose kept
 // inputs replay as they always did).
 constexpr uint8_t kBatchArgs = 0xF5;
 constexpr uint8_t kWideSession = 0xF6;
+constexpr uint8_t kSetupContents = 0xF7;
+constexpr uint8_t kMergeInputs = 0xF8;
 
 }  // namespace
 
@@ -207,6 +298,14 @@ Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& 
   if (size > 0 && data[0] == kBatchArgs) {
     r.byte();
     return runBatchArgs(r, dataDir);
+  }
+  if (size > 0 && data[0] == kSetupContents) {
+    r.byte();
+    return runSetupContents(r, dataDir);
+  }
+  if (size > 0 && data[0] == kMergeInputs) {
+    r.byte();
+    return runMergeInputs(r, dataDir);
   }
   if (size > 0 && data[0] == kWideSession) {
     r.byte();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -17,6 +18,9 @@
 
 int main(int argc, char* argv[]) {
   if (auto status = kalvo::answerInfoOptions(argc, argv, std::cout, std::cerr)) return *status;
+  // A file size limit (ulimit -f) reached by kalvo.dat or a save is then an error
+  // of that write, reported in its message, not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
   // The desktop entry's name, which lets the desktop match the window to its icon.

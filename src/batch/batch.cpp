@@ -1,7 +1,6 @@
 #include "batch/batch.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <unistd.h>
 
@@ -9,9 +8,11 @@
 #include "batch/interrupt.h"
 #include "batch/sweep.h"
 #include "core/model_items.h"
+#include "core/printable.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "io/data_table.h"
+#include "io/safe_file.h"
 #include "io/setup_panel.h"
 #include "io/trace.h"
 #include "study/window_study.h"
@@ -207,7 +208,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   // combination that finished.
   const std::string& file = *options.plotFile;
   if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
-    return refuse("--plot '" + file + "': the file name must end in .png or .svg");
+    return refuse("--plot '" + printable(file) + "': the file name must end in .png or .svg");
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
   auto plotted = plottedStudy(plan.sweeps, plan.columns, plan.basis, fmt, why);
   if (!plotted) return refuse(why);
@@ -238,21 +239,18 @@ std::optional<std::string> loadSetup(BatchOptions& o) {
   return std::nullopt;
 }
 
-// --trace: the rows of the last run. A start begins the file anew with the
-// header of the trajectories on at that start.
+// --trace: the rows of the last run, saved whole when the run ends (SafeFile). A
+// start begins the file anew with the header of the trajectories on at that start.
 struct TraceFile {
-  std::string path;
   CsvFile out;
   TraceLayout layout;
   CsvFormat fmt;
   std::vector<double> values;
   bool running = false;
-  bool failed = false;
 
   void startRun(const Panel& p) {
-    failed = !out.close() || failed;
-    failed = !out.open(path) || failed;
     layout = TraceLayout::fromPanel(p);
+    out.restart();
     out.write(layout.header(fmt));
     running = true;
   }
@@ -264,47 +262,49 @@ struct TraceFile {
   }
 };
 
-// A plain run with its trace and its saved set-up.
+SetupFile setupToSave(const BatchOptions& options, const Panel& p) {
+  SetupFile s = captureSetup(p);
+  if (options.setup) {
+    s.title = options.setup->title;
+    s.description = options.setup->description;
+    s.tempo = options.setup->tempo;
+  }
+  return s;
+}
+
+// A plain run with its trace and its saved set-up. Both files are made before the
+// run, so that a path that cannot be written is found before the work is done.
 int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   BatchRun run(options);
   TraceFile trace;
+  SafeFile setupOut;
+  auto cannotWrite = [&](const char* option, const std::string& file) {
+    err << "kalvo-batch: " << option << " '" << printable(file) << "': cannot be written\n";
+    return 2;
+  };
   if (options.traceFile) {
-    trace.path = *options.traceFile;
     trace.fmt = csvFormatFor(run.panel.numberFormat());
-    if (!trace.out.open(trace.path)) {
-      err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
-      return 2;
-    }
+    if (!trace.out.open(*options.traceFile)) return cannotWrite("--trace", *options.traceFile);
     run.panel.setRunListeners([&] { trace.startRun(run.panel); }, [&] { trace.record(run.model); });
   }
+  if (options.saveSetupFile && !setupOut.open(*options.saveSetupFile))
+    return cannotWrite("--save-setup", *options.saveSetupFile);
   runActions(run, options.actions);
-  if (options.traceFile) {
-    if (!trace.out.close() || trace.failed) {
-      err << "kalvo-batch: --trace '" << trace.path << "': cannot be written\n";
-      return 2;
-    }
-  }
-  if (options.saveSetupFile) {
-    SetupFile s = captureSetup(run.panel);
-    if (options.setup) {
-      s.title = options.setup->title;
-      s.description = options.setup->description;
-      s.tempo = options.setup->tempo;
-    }
-    if (auto e = writeSetupFile(*options.saveSetupFile, s)) {
+  if (options.traceFile && !trace.out.close()) return cannotWrite("--trace", *options.traceFile);
+  if (options.saveSetupFile)
+    if (auto e = writeSetupFile(setupOut, setupToSave(options, run.panel))) {
       err << "kalvo-batch: --save-setup " << describe(*e, *options.saveSetupFile, Language::English) << "\n";
       return 2;
     }
-  }
   out << resultJson(run, options.model).dump(1) << "\n";
   if (run.interrupted) return kInterruptedStatus;
   return run.startRefused ? kStartRefusedStatus : 0;
 }
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
-  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat")) {
+  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat", [] { return interrupted(); })) {
     err << "kalvo-batch: merge: " << oneLine(*why) << "\n";
-    return 1;
+    return interrupted() ? kInterruptedStatus : 1;
   }
   return 0;
 }

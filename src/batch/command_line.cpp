@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/control_names.h"
+#include "core/printable.h"
 #include "core/program.h"
 #include "version.h"
 
@@ -208,7 +209,7 @@ std::string whyNotTaken(const std::string& arg) {
 std::string oneLine(std::string text) {
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
-  return text;
+  return printable(text);  // an argument's own control characters stay visible, inert
 }
 
 std::optional<Action> parseAction(const std::string& word, std::string& why) {
@@ -272,7 +273,8 @@ void addMergeCommand(CLI::App& app, Commands& c) {
   // A command's help ends with its own notes, not the run's actions.
   c.merge->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
-      "merge was refused (nothing is written then), 2 for an unusable argument.\n"
+      "merge was refused (nothing is written then), 2 for an unusable argument, 130\n"
+      "when stopped by Ctrl+C or SIGTERM (nothing is written then either).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"

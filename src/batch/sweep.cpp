@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "core/integration/data_file.h"
 #include "io/csv.h"
+#include "core/printable.h"
 #include "io/setup_panel.h"
 #include "study/study.h"
 
@@ -60,8 +59,9 @@ class Progress {
   std::chrono::steady_clock::time_point m_shown;
 };
 
-// kalvo.dat held open for the whole study (from its first data on), each
-// combination's line groups appended in one write and cut off again when that fails.
+// kalvo.dat held open for the whole study (from its first data on), each batch
+// of line groups appended in one write under the file's lock and cut off again
+// when that fails.
 class DataAppender {
  public:
   explicit DataAppender(std::filesystem::path path) : m_path(std::move(path)) {}
@@ -69,11 +69,8 @@ class DataAppender {
   DataAppender(const DataAppender&) = delete;
   DataAppender& operator=(const DataAppender&) = delete;
   bool append(std::string_view bytes) {
-    if (m_fd < 0 && !open()) return false;
-    // A regular file's size is known from its opening on (the study is its only
-    // writer), so each group costs one write; anything else (a device) gets the
-    // general write with its own look-ups.
-    return m_regular ? AppendWholeAt(m_fd, bytes, m_size) : WriteWhole(m_fd, bytes);
+    if (m_fd < 0 && (m_fd = OpenDataFile(m_path)) < 0) return false;
+    return AppendLocked(m_fd, bytes, m_path);
   }
   bool close() {
     int fd = std::exchange(m_fd, -1);
@@ -81,19 +78,8 @@ class DataAppender {
   }
 
  private:
-  bool open() {
-    m_fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) return false;
-    m_regular = S_ISREG(st.st_mode);
-    m_size = st.st_size;
-    return true;
-  }
-
   std::filesystem::path m_path;
   int m_fd = -1;
-  bool m_regular = false;
-  off_t m_size = 0;
 };
 
 }  // namespace
@@ -142,7 +128,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   auto writeBatch = [&] {
     // No group, no write: a study that records nothing leaves no kalvo.dat behind.
     if (!dataBatch.empty() && !data.append(dataBatch)) {
-      failure = "kalvo-batch: cannot write " + dataFile.string();
+      failure = "kalvo-batch: cannot write " + printable(dataFile.string());
       return false;
     }
     dataBatch.clear();
@@ -174,7 +160,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   });
   progress.finish();
   if (failure.empty()) writeBatch();
-  if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + dataFile.string();
+  if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + printable(dataFile.string());
   if (failure.empty() && end.delivered == end.total && sweep.shard) {
     out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
     if (!out.flush()) failure = "kalvo-batch: cannot write the CSV output";

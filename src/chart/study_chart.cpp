@@ -1,5 +1,6 @@
 #include "chart/study_chart.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
 #include <QLegendMarker>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/saved_bytes.h"
 #include "core/integration/plots.h"
 
 namespace kalvo {
@@ -159,9 +161,12 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
   view.setBackgroundBrush(Qt::white);
   view.resize(size);
   view.show();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (QFileInfo(file).suffix().toLower() == QLatin1String("svg")) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromStdString(data.yTitle));
@@ -169,20 +174,20 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
     if (!painter.begin(&svg)) return failed;
     view.render(&painter);
     if (!painter.end()) return failed;
-    if (!QFileInfo(file).isFile()) return failed;
-    return std::nullopt;
+  } else {
+    // Drawn anew at the picture's size: at least minWidth pixels wide, lines and
+    // texts as sharp as on the screen.
+    const double zoom = std::max(1.0, double(minWidth) / size.width());
+    QImage image((QSizeF(size) * zoom).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
+    }
+    if (!image.save(&buffer, "PNG")) return failed;
   }
-  // Drawn anew at the picture's size: at least minWidth pixels wide, lines and
-  // texts as sharp as on the screen.
-  const double zoom = std::max(1.0, double(minWidth) / size.width());
-  QImage image((QSizeF(size) * zoom).toSize(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    view.render(&painter, QRectF(image.rect()), view.viewport()->rect());
-  }
-  if (!image.save(file, "PNG")) return failed;
+  if (!saveBytes(file, bytes)) return failed;
   return std::nullopt;
 }
 

@@ -31,25 +31,40 @@ std::string csvHeading(std::string_view readable, std::string_view machine) {
 }
 
 bool CsvFile::open(const std::filesystem::path& path) {
-  m_out.open(path, std::ios::binary | std::ios::trunc);
-  m_failed = !m_out;
+  m_text.str({});
   m_marked = false;
+  m_failed = !m_file.open(path);
   return !m_failed;
 }
 
 std::ostream& CsvFile::body() {
   if (!m_marked) {
     m_marked = true;
-    m_out << kUtf8Bom;
+    m_text << kUtf8Bom;
   }
-  return m_out;
+  return m_text;
 }
 
-void CsvFile::write(std::string_view text) { body() << text; }
+// A long trace goes to the file in pieces of about 64 KB, not held whole.
+void CsvFile::write(std::string_view text) {
+  body() << text;
+  if (m_text.tellp() >= (1 << 16)) pass();
+}
+
+void CsvFile::pass() {
+  m_failed = !m_file.write(m_text.str()) || m_failed;
+  m_text.str({});
+}
+
+void CsvFile::restart() {
+  m_text.str({});
+  m_marked = false;
+  m_failed = !m_file.restart() || m_failed;
+}
 
 bool CsvFile::close() {
-  m_out.close();
-  return !m_failed && !m_out.fail();
+  pass();
+  return m_file.commit() && !m_failed;
 }
 
 }  // namespace kalvo

@@ -12,12 +12,13 @@
 // - a heading a person reads with the name a script uses in brackets
 //   ("T2, с [Tk[2]]"); an empty cell for a value that was not measured.
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/numtext.h"
+#include "io/safe_file.h"
 
 namespace kalvo {
 
@@ -44,16 +45,23 @@ std::string csvHeading(std::string_view readable, std::string_view machine);
 // the programs write as CSV goes through here.
 class CsvFile {
  public:
-  // Creates the file or empties it; false when that fails.
+  // Finds the target and makes the new file beside it (SafeFile), so that a target
+  // that cannot be written is found before anything is computed for it.
   bool open(const std::filesystem::path& path);
   void write(std::string_view text);
   // The stream to write the lines into, after the mark.
   std::ostream& body();
-  // False when anything could not be written.
+  // Begins the file anew: a new run's trace.
+  void restart();
+  // Replaces the target with what was written; false (and the target as it was)
+  // when anything could not be written.
   bool close();
 
  private:
-  std::ofstream m_out;
+  void pass();  // what the stream holds, to the file
+
+  SafeFile m_file;
+  std::ostringstream m_text;
   bool m_failed = false;
   bool m_marked = false;
 };

@@ -64,12 +64,7 @@ std::optional<std::string> writeDataTable(const std::filesystem::path& data, con
   if (!in || std::filesystem::is_directory(data, ec)) return data.string() + ": cannot be read";
   CsvFile csv;
   if (!csv.open(out)) return out.string() + ": cannot be written";
-  // A refused file leaves no half table behind.
-  auto refuse = [&](std::string why) {
-    csv.close();
-    std::filesystem::remove(out, ec);
-    return why;
-  };
+  // A refused file leaves no half table behind: the new file is not kept (CsvFile).
   std::vector<std::string> head = {csvHeading("прогон", "run")};
   addHeadings(head, kHeaderItems);
   addHeadings(head, kTimeItems);
@@ -88,19 +83,19 @@ std::optional<std::string> writeDataTable(const std::filesystem::path& data, con
       continue;
     }
     auto time = lineValues(line, kTimeItems, decimal);
-    if (!time) return refuse(data.string() + ": line " + std::to_string(number) + " is not a line of a data file");
+    if (!time) return (data.string() + ": line " + std::to_string(number) + " is not a line of a data file");
     ++number;
     auto values = readLine(in, state) ? lineValues(state, kStateItems, decimal) : std::nullopt;
     if (!values)
-      return refuse(data.string() + ": line " + std::to_string(number) + " should hold the state of the record above it");
+      return (data.string() + ": line " + std::to_string(number) + " should hold the state of the record above it");
     std::vector<std::string> row = {std::to_string(run)};
     row.insert(row.end(), header.begin(), header.end());
     row.insert(row.end(), time->begin(), time->end());
     row.insert(row.end(), values->begin(), values->end());
     csv.write(csvLine(row, fmt.separator));
   }
-  if (in.bad()) return refuse(data.string() + ": cannot be read");
-  if (!csv.close()) return refuse(out.string() + ": cannot be written");
+  if (in.bad()) return (data.string() + ": cannot be read");
+  if (!csv.close()) return out.string() + ": cannot be written";
   return std::nullopt;
 }
 

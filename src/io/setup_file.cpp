@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "core/controls.h"
+#include "core/printable.h"
 #include "core/setup/window_load.h"
+#include "io/safe_file.h"
 
 namespace kalvo {
 
@@ -22,6 +25,36 @@ SetupError wrongType(std::string key, std::string expected) {
 
 bool isTempoItem(const std::string& s) {
   return std::find(std::begin(kTempoItems), std::end(kTempoItems), s) != std::end(kTempoItems);
+}
+
+// The JSON reader keeps the last of two equal keys and cannot hold a number
+// beyond the doubles (1e309): it throws out_of_range, not a parse error. Neither
+// is a set-up anyone meant, so both refuse the file like any other fault.
+std::optional<SetupError> parseStrict(std::string_view text, Json& j) {
+  std::vector<std::set<std::string>> keysOfOpenObjects;
+  std::optional<std::string> duplicate;
+  auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+    if (event == Json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
+    if (event == Json::parse_event_t::key && !duplicate &&
+        !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
+      duplicate = parsed.get<std::string>();
+    return true;
+  };
+  try {
+    j = Json::parse(text, watchKeys);
+  } catch (const Json::parse_error& e) {
+    return SetupError{SetupError::NotJson, std::to_string(e.byte), {}};
+  } catch (const Json::out_of_range& e) {
+    // "… number overflow parsing '1e309'": the number is the last quoted word.
+    std::string what = e.what();
+    auto open = what.find('\'');
+    auto close = what.rfind('\'');
+    return SetupError{SetupError::NumberTooLarge,
+                      open < close ? what.substr(open + 1, std::min<size_t>(close - open - 1, 40)) : std::string(), {}};
+  }
+  if (duplicate) return SetupError{SetupError::DuplicateKey, *duplicate, {}};
+  return std::nullopt;
 }
 
 std::optional<SetupError> readHeader(const Json& j) {
@@ -88,11 +121,7 @@ bool isSetupField(int n) {
 
 SetupResult parseSetup(std::string_view text) {
   Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    return SetupError{SetupError::NotJson, std::to_string(e.byte), {}};
-  }
+  if (auto e = parseStrict(text, j)) return *e;
   if (!j.is_object()) return SetupError{SetupError::NotSetup, {}, {}};
   if (auto e = readHeader(j)) return *e;
   constexpr const char* kKeys[] = {"format", "version", "title", "description", "texts", "switches"};
@@ -142,29 +171,19 @@ SetupResult readSetupFile(const std::filesystem::path& file) {
 }
 
 std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s) {
+  SafeFile out;
+  if (!out.open(file)) return SetupError{SetupError::CannotWrite, {}, {}};
+  return writeSetupFile(out, s);
+}
+
+std::optional<SetupError> writeSetupFile(SafeFile& out, const SetupFile& s) {
   std::string text;
   try {
     text = serializeSetup(s);
   } catch (const nlohmann::json::type_error&) {
     return SetupError{SetupError::CannotWrite, "not UTF-8", {}};
   }
-  auto part = file;
-  part += ".part-" + std::to_string(::getpid());
-  std::error_code ec;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::filesystem::remove(part, ec);
-      return SetupError{SetupError::CannotWrite, {}, {}};
-    }
-  }
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    return SetupError{SetupError::CannotWrite, {}, {}};
-  }
+  if (!out.write(text) || !out.commit()) return SetupError{SetupError::CannotWrite, {}, {}};
   return std::nullopt;
 }
 
@@ -205,6 +224,9 @@ std::string describeRu(const SetupError& e, const std::string& f) {
     case SetupError::CannotRead: return "Не удаётся прочитать файл «" + f + "».";
     case SetupError::TooLarge: return file + " слишком велик для файла опыта (больше 1 МБ).";
     case SetupError::NotJson: return file + " не является файлом опыта: это не текст JSON (ошибка у байта " + e.detail + ").";
+    case SetupError::NumberTooLarge:
+      return file + " не является файлом опыта: число " + e.detail + " вне пределов, с которыми работает программа.";
+    case SetupError::DuplicateKey: return file + ": «" + e.detail + "» указан дважды.";
     case SetupError::NotSetup: return file + " не является файлом опыта Kalvo.";
     case SetupError::NewerVersion:
       return file + " записан более новой версией Kalvo (версия формата " + e.detail +
@@ -227,6 +249,8 @@ std::string describeEn(const SetupError& e, const std::string& f) {
     case SetupError::CannotRead: return file + ": cannot be read";
     case SetupError::TooLarge: return file + ": too large for a set-up (over 1 MiB)";
     case SetupError::NotJson: return file + ": not JSON (fault at byte " + e.detail + ")";
+    case SetupError::NumberTooLarge: return file + ": the number " + e.detail + " is beyond the range of doubles";
+    case SetupError::DuplicateKey: return file + ": '" + e.detail + "' is given twice";
     case SetupError::NotSetup: return file + ": not a Kalvo set-up (no \"format\": \"kalvo-setup\")";
     case SetupError::NewerVersion:
       return file + ": written by a newer Kalvo (format version " + e.detail + ", this one reads " +
@@ -251,7 +275,11 @@ std::string describeEn(const SetupError& e, const std::string& f) {
 }  // namespace
 
 std::string describe(const SetupError& e, const std::string& file, Language lang) {
-  return lang == Language::Russian ? describeRu(e, file) : describeEn(e, file);
+  if (lang == Language::Russian) return describeRu(e, file);
+  // English goes to a terminal: the file's name and its keys cannot start lines there.
+  SetupError shown = e;
+  shown.detail = printable(e.detail);
+  return describeEn(shown, printable(file));
 }
 
 }  // namespace kalvo

@@ -49,6 +49,8 @@ struct SetupError {
     CannotRead,
     TooLarge,
     NotJson,        // detail: byte offset of the fault
+    NumberTooLarge, // detail: the number as written
+    DuplicateKey,   // detail: the key
     NotSetup,       // no "format": "kalvo-setup", or not a JSON object
     NewerVersion,   // detail: the file's version
     UnknownKey,     // detail: the key
@@ -73,9 +75,12 @@ SetupResult parseSetup(std::string_view json);
 std::string serializeSetup(const SetupFile& s);
 
 SetupResult readSetupFile(const std::filesystem::path& file);
-// Writes to a temporary file beside the target and renames it, so a failed save
-// leaves a previous file whole. Nothing on success.
+// Saved whole or not at all (SafeFile): a failed save leaves a previous file as it
+// was. Nothing on success.
+class SafeFile;
 std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s);
+// The same into a save opened beforehand (to find an unwritable target early).
+std::optional<SetupError> writeSetupFile(SafeFile& out, const SetupFile& s);
 
 // A field text as the file keeps it: a number that `fmt` reads gets "." as its
 // decimal separator, every other character as typed; a text that is no number

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <fcntl.h>
@@ -12,6 +14,8 @@
 
 #include "core/integration/data_file.h"
 #include "io/csv.h"
+#include "core/printable.h"
+#include "io/safe_file.h"
 
 namespace kalvo {
 
@@ -43,28 +47,36 @@ struct Part {
   uint64_t csvHash = 0, dataHash = 0;
 };
 
-// FNV-1a of the bytes [from, to) of a file, read in chunks; nothing when unreadable.
-std::optional<uint64_t> hashRange(const std::filesystem::path& p, uint64_t from, uint64_t to) {
+using Cancelled = std::function<bool()>;
+
+bool stopped(const Cancelled& cancelled) { return cancelled && cancelled(); }
+
+// FNV-1a of the bytes [from, to) of a file, read in chunks; nothing when unreadable
+// or stopped.
+std::optional<uint64_t> hashRange(const std::filesystem::path& p, uint64_t from, uint64_t to,
+                                  const Cancelled& cancelled) {
   std::ifstream in(p, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(from));
   std::string buf(kChunk, '\0');
   uint64_t h = kFnvStart;
   for (uint64_t left = to - from; left > 0;) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(left, kChunk));
-    if (!in.read(buf.data(), static_cast<std::streamsize>(n))) return std::nullopt;
+    if (stopped(cancelled) || !in.read(buf.data(), static_cast<std::streamsize>(n))) return std::nullopt;
     h = fnv1a(std::string_view(buf.data(), n), h);
     left -= n;
   }
   return h;
 }
 
-bool copyRange(const std::filesystem::path& p, uint64_t from, uint64_t to, std::ostream& out) {
+bool copyRange(const std::filesystem::path& p, uint64_t from, uint64_t to, SafeFile& out,
+               const Cancelled& cancelled) {
   std::ifstream in(p, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(from));
   std::string buf(kChunk, '\0');
   for (uint64_t left = to - from; left > 0;) {
     size_t n = static_cast<size_t>(std::min<uint64_t>(left, kChunk));
-    if (!in.read(buf.data(), static_cast<std::streamsize>(n)) || !out.write(buf.data(), static_cast<std::streamsize>(n)))
+    if (stopped(cancelled) || !in.read(buf.data(), static_cast<std::streamsize>(n)) ||
+        !out.write(std::string_view(buf.data(), n)))
       return false;
     left -= n;
   }
@@ -87,11 +99,17 @@ bool shortLine(std::istream& in, std::string& line) {
 }
 
 std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) {
-  std::string name = p.string();
-  std::error_code ec;
-  std::ifstream in(p, std::ios::binary);
-  if (!std::filesystem::is_regular_file(p, ec) || !in) {
+  std::string name = printable(p.string());
+  // A FIFO or a device is refused before it is opened: opening a FIFO waits for
+  // a writer, reading a device may never end.
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     why = name + ": cannot be read (not a file)";
+    return std::nullopt;
+  }
+  std::ifstream in(p, std::ios::binary);
+  if (!in) {
+    why = name + ": cannot be read";
     return std::nullopt;
   }
   Part part;
@@ -138,9 +156,9 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) 
 }
 
 // The part's rows and data are what its end line says.
-bool checkContent(const Part& part, std::string& why) {
-  std::string name = part.path.string();
-  auto csv = hashRange(part.path, part.rowsStart, part.rowsEnd);
+bool checkContent(const Part& part, std::string& why, const Cancelled& cancelled) {
+  std::string name = printable(part.path.string());
+  auto csv = hashRange(part.path, part.rowsStart, part.rowsEnd, cancelled);
   if (part.rows != part.count || !csv || *csv != part.csvHash) {
     why = name + ": its rows were changed or cut";
     return false;
@@ -151,9 +169,9 @@ bool checkContent(const Part& part, std::string& why) {
   uint64_t size = std::filesystem::file_size(data, ec);
   auto hash = ec || size < static_cast<uint64_t>(part.dataBytes)
                   ? std::nullopt
-                  : hashRange(data, size - static_cast<uint64_t>(part.dataBytes), size);
+                  : hashRange(data, size - static_cast<uint64_t>(part.dataBytes), size, cancelled);
   if (!hash || *hash != part.dataHash) {
-    why = data.string() + ": does not end in the data of shard " + std::to_string(part.shard.k) + "/" +
+    why = printable(data.string()) + ": does not end in the data of shard " + std::to_string(part.shard.k) + "/" +
           std::to_string(part.shard.n) + " (" + std::to_string(part.dataBytes) + " bytes)";
     return false;
   }
@@ -166,18 +184,18 @@ std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::string& 
   std::map<int64_t, const Part*> byShard;
   for (const Part& p : parts) {
     if (p.plan != a.plan || p.shard.n != a.shard.n || p.total != a.total || p.heading != a.heading) {
-      why = p.path.string() + ": belongs to another study than " + a.path.string();
+      why = printable(p.path.string()) + ": belongs to another study than " + printable(a.path.string());
       return std::nullopt;
     }
     ShardRange r = shardRange(p.shard, p.total);
     if (p.shard.k < 0 || p.shard.k >= p.shard.n || r.first != p.first || r.count != p.count) {
-      why = p.path.string() + ": its shard line does not add up";
+      why = printable(p.path.string()) + ": its shard line does not add up";
       return std::nullopt;
     }
     auto [it, added] = byShard.emplace(p.shard.k, &p);
     if (!added) {
       why = "shard " + std::to_string(p.shard.k) + "/" + std::to_string(p.shard.n) + " is given twice: " +
-            it->second->path.string() + " and " + p.path.string();
+            printable(it->second->path.string()) + " and " + printable(p.path.string());
       return std::nullopt;
     }
   }
@@ -191,30 +209,71 @@ std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::string& 
   return ordered;
 }
 
-// Appends every part's data, in order, to dataFile; on a failure the file is cut
-// back to its size before, so that it holds all of it or none.
-bool appendData(const std::vector<Part>& parts, const std::filesystem::path& dataFile) {
+// Appends every part's data, in order, to dataFile under its lock; on a failure
+// or a stop the file is cut back to its size before, so that it holds all of it
+// or none. before gets that size (-1 when nothing was appended).
+bool appendData(const std::vector<Part>& parts, const std::filesystem::path& dataFile, const Cancelled& cancelled,
+                off_t& before) {
+  before = -1;
   int64_t bytes = 0;
   for (const Part& p : parts) bytes += p.dataBytes;
   if (bytes == 0) return true;
-  int fd = ::open(dataFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  struct stat st {};
+  int fd = OpenDataFile(dataFile);
   if (fd < 0) return false;
-  bool ok = ::fstat(fd, &st) == 0;
-  std::string buf(kChunk, '\0');
-  for (const Part& p : parts) {
-    if (!ok || p.dataBytes == 0) continue;
-    auto file = p.path.parent_path() / "kalvo.dat";
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(std::filesystem::file_size(file) - static_cast<uint64_t>(p.dataBytes)));
-    for (int64_t left = p.dataBytes; ok && left > 0;) {
-      size_t n = static_cast<size_t>(std::min<int64_t>(left, kChunk));
-      ok = in.read(buf.data(), static_cast<std::streamsize>(n)) && WriteWhole(fd, std::string_view(buf.data(), n));
-      left -= static_cast<int64_t>(n);
+  bool ok = true;
+  {
+    DataFileLock lock(fd);
+    off_t size = CutTornTail(fd, dataFile);
+    ok = size >= 0;
+    std::string buf(kChunk, '\0');
+    for (const Part& p : parts) {
+      if (!ok || p.dataBytes == 0) continue;
+      auto file = p.path.parent_path() / "kalvo.dat";
+      std::ifstream in(file, std::ios::binary);
+      in.seekg(static_cast<std::streamoff>(std::filesystem::file_size(file) - static_cast<uint64_t>(p.dataBytes)));
+      for (int64_t left = p.dataBytes; ok && left > 0;) {
+        size_t n = static_cast<size_t>(std::min<int64_t>(left, kChunk));
+        ok = !stopped(cancelled) && in.read(buf.data(), static_cast<std::streamsize>(n)) &&
+             WriteWhole(fd, std::string_view(buf.data(), n));
+        left -= static_cast<int64_t>(n);
+      }
     }
+    if (!ok && size >= 0) (void)::ftruncate(fd, size);
+    if (ok) before = size;
   }
-  if (!ok) (void)::ftruncate(fd, st.st_size);
   return ::close(fd) == 0 && ok;
+}
+
+// Takes the appended data out again when the CSV could not replace out after all.
+void takeBackData(const std::filesystem::path& dataFile, off_t before) {
+  if (before < 0) return;
+  int fd = ::open(dataFile.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  {
+    DataFileLock lock(fd);
+    (void)::ftruncate(fd, before);
+  }
+  ::close(fd);
+}
+
+// out must be a file that the merge may replace: a regular file or none yet, and
+// none of the parts (checked before anything is read or written).
+std::optional<std::string> checkOut(const std::filesystem::path& out, const std::vector<std::filesystem::path>& parts) {
+  const std::string name = printable(out.string());
+  auto target = followLinks(out);
+  struct stat st {};
+  if (target.empty()) return name + ": cannot be written";
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::nullopt;  // a new file
+    return name + ": cannot be written";
+  }
+  if (!S_ISREG(st.st_mode)) return name + ": is not a regular file (a folder or a device); give a file name";
+  for (const auto& p : parts) {
+    struct stat part {};
+    if (::stat(p.c_str(), &part) == 0 && part.st_dev == st.st_dev && part.st_ino == st.st_ino)
+      return name + ": is one of the parts; give another file name";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -259,9 +318,15 @@ std::string shardEndLine(int64_t rows, uint64_t csvHash, int64_t dataBytes, uint
 
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
                                        const std::vector<std::filesystem::path>& paths,
-                                       const std::filesystem::path& dataFile) {
+                                       const std::filesystem::path& dataFile, const std::function<bool()>& cancelled) {
   std::string why;
   if (paths.empty()) return std::string("merge: no parts given");
+  if (auto bad = checkOut(out, paths)) return bad;
+  // The CSV goes to a new file beside out and replaces it only when whole; made
+  // first, so that an out that cannot be written is found before any work.
+  SafeFile csv;
+  if (!csv.open(out)) return printable(out.string()) + ": cannot be written";
+  const std::string interruptedWhy = "interrupted; nothing was written";
   std::vector<Part> parts;
   for (const auto& p : paths) {
     auto part = readFrame(p, why);
@@ -271,31 +336,21 @@ std::optional<std::string> mergeShards(const std::filesystem::path& out,
   auto ordered = checkSet(std::move(parts), why);
   if (!ordered) return why;
   for (const Part& p : *ordered)
-    if (!checkContent(p, why)) return why;
+    if (!checkContent(p, why, cancelled)) return stopped(cancelled) ? interruptedWhy : why;
 
-  // The CSV goes to a file beside out and replaces it only when whole.
-  auto scratch = out;
-  scratch += ".part";
-  {
-    std::ofstream csv(scratch, std::ios::binary | std::ios::trunc);
-    // The whole study's file begins with the byte order mark, a part after its frame line.
-    bool ok = static_cast<bool>(csv << kUtf8Bom << ordered->front().heading << kCsvLineEnd);
-    for (const Part& p : *ordered) ok = ok && copyRange(p.path, p.rowsStart, p.rowsEnd, csv);
-    csv.close();
-    std::error_code ec;
-    if (!ok || !csv) {
-      std::filesystem::remove(scratch, ec);
-      return out.string() + ": cannot be written";
-    }
+  // The whole study's file begins with the byte order mark, a part after its frame line.
+  bool ok = csv.write(std::string(kUtf8Bom) + ordered->front().heading + std::string(kCsvLineEnd));
+  for (const Part& p : *ordered) ok = ok && copyRange(p.path, p.rowsStart, p.rowsEnd, csv, cancelled);
+  if (stopped(cancelled)) return interruptedWhy;
+  if (!ok) return printable(out.string()) + ": cannot be written";
+  off_t before = -1;
+  if (!appendData(*ordered, dataFile, cancelled, before))
+    return stopped(cancelled) ? interruptedWhy : printable(dataFile.string()) + ": cannot be written";
+  // From here on the merge completes: the CSV is whole and the data appended.
+  if (!csv.commit()) {
+    takeBackData(dataFile, before);
+    return printable(out.string()) + ": cannot be written";
   }
-  if (!appendData(*ordered, dataFile)) {
-    std::error_code ec;
-    std::filesystem::remove(scratch, ec);
-    return dataFile.string() + ": cannot be written";
-  }
-  std::error_code ec;
-  std::filesystem::rename(scratch, out, ec);
-  if (ec) return out.string() + ": cannot be written";
   return std::nullopt;
 }
 

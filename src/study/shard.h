@@ -13,6 +13,7 @@
 // data file. A part without the end line is incomplete (interrupted or cut off).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +46,13 @@ std::string shardEndLine(int64_t rows, uint64_t csvHash, int64_t dataBytes, uint
 // Joins the parts (any order, each with the kalvo.dat beside it when it wrote
 // data) into out and appends their data in shard order to dataFile. Checks that
 // every part is complete and unaltered, that they belong to the same study, and
-// that each shard 0 … N−1 is there exactly once. Nothing with success, else the
-// one-line reason (and nothing is written).
+// that each shard 0 … N−1 is there exactly once; out must be a regular file or
+// none yet, and not a part. Nothing with success, else the one-line reason (and
+// nothing is written). cancelled, asked between pieces, stops it with nothing
+// written until the point where the CSV and the data are both whole.
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
                                        const std::vector<std::filesystem::path>& parts,
-                                       const std::filesystem::path& dataFile);
+                                       const std::filesystem::path& dataFile,
+                                       const std::function<bool()>& cancelled = {});
 
 }  // namespace kalvo

@@ -10,10 +10,11 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <fstream>
+#include <sstream>
 #include <variant>
 
 #include "core/numtext.h"
+#include "io/safe_file.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "ui/dialog_folder.h"
@@ -141,6 +142,10 @@ void ExperimentFiles::chooseExample() {
   const QString ownFolder = DialogFolder();
   openSetup(dialog.chosenPath());
   RestoreDialogFolder(ownFolder);
+}
+
+void ExperimentFiles::refuseDrop() {
+  message(QStringLiteral("Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."));
 }
 
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {

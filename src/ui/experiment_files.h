@@ -42,6 +42,8 @@ class ExperimentFiles : public QObject {
   void askAndSave();
   void askAndSaveData();
   void chooseExample();
+  // A drop of anything but one set-up file: one message, nothing changed.
+  void refuseDrop();
 
   // "Новый опыт": a set-up saved from now on has no title or description.
   void forgetSetupNames() {

@@ -364,14 +364,20 @@ void MainWindow::setUpFiles() {
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
 }
 
+// Files dropped on the window: a set-up opens; anything else is not typed into
+// a field as its address but answered with one message. Dragged text still goes
+// into the fields.
 bool MainWindow::takeSetupDrop(QEvent* event) {
   const auto type = event->type();
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drag = static_cast<QDropEvent*>(event);
-  auto file = ExperimentFiles::setupFileIn(drag->mimeData());
-  if (!file) return false;
+  if (!drag->mimeData() || !drag->mimeData()->hasUrls()) return false;
   drag->acceptProposedAction();
-  if (type == QEvent::Drop) m_files->openSetup(*file);
+  if (type != QEvent::Drop) return true;
+  if (auto file = ExperimentFiles::setupFileIn(drag->mimeData()))
+    m_files->openSetup(*file);
+  else
+    m_files->refuseDrop();
   return true;
 }
 

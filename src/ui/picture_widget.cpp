@@ -1,5 +1,6 @@
 #include "ui/picture_widget.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -16,9 +17,17 @@
 #include <utility>
 #include <vector>
 
+#include "chart/saved_bytes.h"
+
 namespace kalvo {
 
 namespace {
+
+bool savePicture(const QImage& image, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && saveBytes(path, bytes);
+}
 
 constexpr double kTwoPi = 2 * std::numbers::pi;  // drawing uses the exact pi, not the model's
 // Chords of an arc deviate from the true curve by at most this many pixels.
@@ -171,7 +180,7 @@ long PictureWidget::inkPixels() const {
   return n;
 }
 
-bool PictureWidget::savePng(const QString& path) { return savedImage().save(path, "PNG"); }
+bool PictureWidget::savePng(const QString& path) { return savePicture(savedImage(), path); }
 
 void PictureWidget::setMarkers(std::vector<Marker> markers) {
   m_markers = std::move(markers);
@@ -466,7 +475,7 @@ void PictureWidget::askAndSave() {
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
   RememberDialogFolder(path);
-  if (shown.save(path, "PNG")) return;
+  if (savePicture(shown, path)) return;
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QStringLiteral("Не удалось сохранить рисунок в файл ") + path,
                   QMessageBox::Ok, this);
   box.exec();

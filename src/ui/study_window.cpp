@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 
 #include "chart/study_chart.h"
 #include "core/number_display.h"
+#include "io/safe_file.h"
 #include "io/setup_panel.h"
 #include "study/window_study.h"
 #include "ui/dialog_folder.h"
@@ -392,11 +394,7 @@ std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
 std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
   const QString failed = QStringLiteral("Не удалось сохранить таблицу в файл ") + file;
   if (!m_results) return failed;
-  QSaveFile out(file);
-  const std::string text = m_results->csvText();
-  if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-      !out.commit())
-    return failed;
+  if (!saveFile(QFile::encodeName(file).toStdString(), m_results->csvText())) return failed;
   return std::nullopt;
 }
 

@@ -149,5 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"Killed", "kill -9 $$\n", "kalvo-plot was ended by signal 9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A chart cut short by a size limit (as by a full disk) was reported written and
+// left a truncated SVG in place of the old one; now it is status 1 and the old
+// file stays whole, for either kind.
+TEST_F(Plot, ChartThatCannotBeWrittenWholeKeepsTheOldFile) {
+  for (const char* name : {"t.svg", "t.png"}) {
+    const auto charts = dir / (std::string("charts-") + name);
+    std::filesystem::create_directories(charts);
+    const auto file = charts / name;
+    std::ofstream(file) << "old chart";
+    Result r = run(study(file.string()), RunOptions{"ulimit -f 4;", {}});
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.err, "kalvo-batch: --plot '" + file.string() + "': cannot be written\n");
+    EXPECT_EQ(fileText(file), "old chart");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(charts), std::filesystem::directory_iterator()), 1)
+        << "no temporary left";
+  }
+}
+
 }  // namespace
 }  // namespace kalvo::batchtest

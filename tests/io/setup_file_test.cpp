@@ -71,8 +71,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TextsAsList", "{" + header() + R"(, "texts": ["1"]})", SetupError::WrongType, "texts"},
         BadCase{"TitleAsNumber", "{" + header() + R"(, "title": 5})", SetupError::WrongType, "title"},
         BadCase{"UnknownTempo", "{" + header() + R"(, "switches": {"Tempo": "быстро"}})", SetupError::WrongType,
-                "Tempo"}),
+                "Tempo"},
+        // Numbers beyond the doubles: the JSON reader cannot hold them at all.
+        BadCase{"VersionBeyondDoubles", R"({"format": "kalvo-setup", "version": 1e309})", SetupError::NumberTooLarge,
+                "1e309"},
+        BadCase{"NegativeBeyondDoubles", "{" + header() + R"(, "texts": {"Text4": -1e400}})",
+                SetupError::NumberTooLarge, "-1e400"},
+        BadCase{"BeyondDoublesAsTitle", "{" + header() + R"(, "title": 1E+309})", SetupError::NumberTooLarge,
+                "1E+309"},
+        BadCase{"BeyondDoublesDeepInAList", "{" + header() + R"(, "extra": [[{"a": 2e308}]]})",
+                SetupError::NumberTooLarge, "2e308"},
+        // Two equal keys: the reader would keep the last one silently.
+        BadCase{"TitleTwice", "{" + header() + R"(, "title": "a", "title": "b"})", SetupError::DuplicateKey,
+                "title"},
+        BadCase{"FieldTwice", "{" + header() + R"(, "texts": {"Text4": "1", "Text5": "2", "Text4": "3"}})",
+                SetupError::DuplicateKey, "Text4"},
+        BadCase{"SwitchTwice", "{" + header() + R"(, "switches": {"Check6": true, "Check6": false}})",
+                SetupError::DuplicateKey, "Check6"},
+        BadCase{"FormatTwice", R"({"format": "kalvo-setup", "format": "kalvo-setup", "version": 1})",
+                SetupError::DuplicateKey, "format"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same key in two different objects is no duplicate; a tiny number (below
+// the doubles' least) is simply zero, no fault.
+TEST(SetUpDocument, EqualKeysInDifferentObjectsAndTinyNumbersAreFine) {
+  EXPECT_TRUE(std::holds_alternative<SetupFile>(
+      parseSetup("{" + header() + R"(, "texts": {"Text4": "1"}, "switches": {"Check6": true}, "title": "texts"})")));
+  auto tiny = parseSetup(R"({"format": "kalvo-setup", "version": 1, "title": 1e-400})");
+  ASSERT_TRUE(std::holds_alternative<SetupError>(tiny));
+  EXPECT_EQ(std::get<SetupError>(tiny).kind, SetupError::WrongType);
+}
+
+// A refusal in English goes to a terminal: a file name or a key with a newline
+// or an escape sequence stays on one line and drives nothing.
+TEST(SetUpDocument, RefusalNamesFileAndKeyEscapedOnOneLine) {
+  auto r = parseSetup("{" + header() + ", \"texts\": {\"Text6\\u001b[2J\\n\": \"1\"}}");
+  ASSERT_TRUE(std::holds_alternative<SetupError>(r));
+  std::string line = describe(std::get<SetupError>(r), "a\nb\x1b]0;x\x07.kalvo", Language::English);
+  EXPECT_EQ(line, "'a\\nb\\x1b]0;x\\x07.kalvo': unknown control 'Text6\\x1b[2J\\n'");
+  // Cyrillic names stay readable; bytes that are not UTF-8 and the 8-bit control
+  // introducer (U+009B, a terminal's CSI) are shown as bytes.
+  EXPECT_EQ(describe(SetupError{SetupError::CannotRead, {}, {}}, "опыт\xff\xc2\x9b[2J\t.kalvo", Language::English),
+            "'опыт\\xff\\xc2\\x9b[2J\\t.kalvo': cannot be read");
+}
 
 TEST(SetUpDocument, RoundTripKeepsTextsExactlyAsTyped) {
   SetupFile s;

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -113,7 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "«Check6» должно быть true или false"},
         BadWindowFile{"TwoOptions", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
                                        "switches": {"Check6": true, "Option5": true, "Option6": true}})",
-                      "Frame3"}),
+                      "Frame3"},
+        // A number beyond the doubles ended the program (status 134).
+        BadWindowFile{"BeyondDoubles", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
+                                          "switches": {"Check6": true}, "title": -1e400})",
+                      "число -1e400 вне пределов"},
+        BadWindowFile{"KeyTwice", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5", "Text4": "6"},
+                                     "switches": {"Check6": true}})",
+                      "«Text4» указан дважды"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A set-up made by typing, saved, and opened in a fresh window: the same inputs
@@ -178,6 +186,59 @@ TEST_F(FilesTest, DroppedSetupFileOpens) {
   QMimeData other;
   other.setUrls({QUrl::fromLocalFile(path("picture.png"))});
   EXPECT_FALSE(ExperimentFiles::setupFileIn(&other));
+}
+
+// Any other file dropped on a field — a picture, two set-ups at once, a web
+// address — is answered with one message; the field keeps its text. Dragged text
+// is still taken.
+TEST_F(FilesTest, DroppedFileThatIsNoSetupGivesOneMessageAndTypesNothing) {
+  const QString setup = write("a.kalvo", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text5": "7"}})");
+  const std::vector<QList<QUrl>> drops = {{QUrl::fromLocalFile(write("picture.png", "PNG"))},
+                                          {QUrl::fromLocalFile(setup), QUrl::fromLocalFile(setup)},
+                                          {QUrl(QStringLiteral("https://example.org/a.kalvo"))}};
+  QLineEdit* target = panel().field(9);
+  const QPoint at = target->rect().center();
+  const QString text5 = shown(5);
+  for (const auto& urls : drops) {
+    boxes.seen.clear();
+    QMimeData mime;
+    mime.setUrls(urls);
+    mime.setText(urls.front().toString());
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    ASSERT_EQ(boxes.seen.size(), 1u) << urls.front().toString().toStdString();
+    EXPECT_TRUE(boxes.seen[0].text.contains("только файл опыта Kalvo")) << boxes.seen[0].text.toStdString();
+    EXPECT_EQ(shown(9), "-9") << "nothing typed into the field";
+    EXPECT_EQ(shown(5), text5) << "nothing opened";
+  }
+  QMimeData text;
+  text.setText(QStringLiteral("-7"));
+  QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  EXPECT_TRUE(enter.isAccepted()) << "text may still be dragged into a field";
+}
+
+// "Сохранить данные…" over a link writes the linked file, keeps its permissions
+// and leaves the link.
+TEST_F(FilesTest, SavedDataGoThroughALinkKeepingPermissions) {
+  QDir(dir.path()).mkdir(QStringLiteral("real"));
+  write("real/run.csv", "old");
+  namespace fs = std::filesystem;
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(QFile::encodeName(path("real/run.csv")).toStdString(), mode);
+  ASSERT_TRUE(QFile::link(QStringLiteral("real/run.csv"), path("run.csv")));
+  click(1);
+  panel().setTimer(false);
+  click(10);
+  ASSERT_TRUE(window->files().saveData(path("run.csv")));
+  EXPECT_TRUE(QFileInfo(path("run.csv")).isSymLink());
+  EXPECT_EQ(fs::status(QFile::encodeName(path("real/run.csv")).toStdString()).permissions(), mode);
+  QFile saved(path("real/run.csv"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().count('\n'), 2) << "the heading and the one step";
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST(SetupArgument, FirstKalvoFileOnTheCommandLine) {

@@ -1,0 +1,169 @@
+// Saves replace a file only when the new one is whole: a size limit or a full
+// disk leaves the old one as it was and no temporary behind; links are written
+// through; permissions stay; nothing another user planted is followed.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "io/safe_file.h"
+#include "io/setup_file.h"
+#include "../test_folder.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) { return testing::fileBytes(p); }
+
+void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+mode_t modeOf(const fs::path& p) {
+  struct stat st {};
+  ::lstat(p.c_str(), &st);
+  return st.st_mode;
+}
+
+class SafeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testing::freshTestFolder("kalvo-safe-"); }
+  void TearDown() override {
+    if (mounted) ::umount(dir.c_str());
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+  bool mounted = false;
+};
+
+TEST_F(SafeFiles, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse) {
+  writeAll(dir / "a.csv", "old\n");
+  ::chmod((dir / "a.csv").c_str(), 0640);
+  ASSERT_TRUE(saveFile(dir / "a.csv", "new\n"));
+  EXPECT_EQ(readAll(dir / "a.csv"), "new\n");
+  EXPECT_EQ(modeOf(dir / "a.csv") & 07777, 0640u);
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"a.csv"});
+  // A new file gets what the umask gives, not mkstemp's 0600.
+  mode_t mask = ::umask(022);
+  ASSERT_TRUE(saveFile(dir / "b.csv", "x"));
+  ::umask(mask);
+  EXPECT_EQ(modeOf(dir / "b.csv") & 07777, 0644u);
+}
+
+// Large pieces, a restart (a new run's trace) and the whole file at the end.
+TEST_F(SafeFiles, StreamedSaveWithARestartHoldsOnlyWhatFollowedIt) {
+  writeAll(dir / "t.csv", "old\n");
+  SafeFile f;
+  ASSERT_TRUE(f.open(dir / "t.csv"));
+  const std::string row(1000, 'r');
+  for (int k = 0; k < 300; ++k) ASSERT_TRUE(f.write(row));
+  EXPECT_EQ(readAll(dir / "t.csv"), "old\n") << "the old file stays until the save is whole";
+  ASSERT_TRUE(f.restart());
+  ASSERT_TRUE(f.write("second run\n"));
+  ASSERT_TRUE(f.commit());
+  EXPECT_EQ(readAll(dir / "t.csv"), "second run\n");
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"t.csv"});
+}
+
+TEST_F(SafeFiles, ALinkIsWrittenThroughAndStaysALink) {
+  fs::create_directories(dir / "real");
+  writeAll(dir / "real" / "data.csv", "old\n");
+  fs::create_symlink("real/data.csv", dir / "link.csv");
+  fs::create_symlink("link.csv", dir / "link2.csv");
+  ASSERT_TRUE(saveFile(dir / "link2.csv", "new\n"));
+  EXPECT_TRUE(S_ISLNK(modeOf(dir / "link.csv")));
+  EXPECT_TRUE(S_ISLNK(modeOf(dir / "link2.csv")));
+  EXPECT_EQ(readAll(dir / "real" / "data.csv"), "new\n");
+  // A dangling link gets its file made; a loop of links is refused and stays.
+  fs::create_symlink("real/made.csv", dir / "dangling.csv");
+  ASSERT_TRUE(saveFile(dir / "dangling.csv", "made\n"));
+  EXPECT_EQ(readAll(dir / "real" / "made.csv"), "made\n");
+  fs::create_symlink("loop2", dir / "loop1");
+  fs::create_symlink("loop1", dir / "loop2");
+  EXPECT_FALSE(saveFile(dir / "loop1", "x"));
+  EXPECT_TRUE(S_ISLNK(modeOf(dir / "loop1")));
+}
+
+TEST_F(SafeFiles, FolderOrMissingFolderIsRefusedWhenOpened) {
+  SafeFile a, b;
+  EXPECT_FALSE(a.open(dir));
+  EXPECT_EQ(a.error(), EISDIR);
+  EXPECT_FALSE(b.open(dir / "none" / "x.csv"));
+  EXPECT_EQ(b.error(), ENOENT);
+  fs::create_directories(dir / "sub");
+  fs::create_symlink("sub", dir / "to-folder");
+  EXPECT_FALSE(saveFile(dir / "to-folder", "x"));
+  EXPECT_TRUE(fs::is_directory(dir / "sub"));
+}
+
+// A pipe cannot be replaced: it is written in place and stays a pipe.
+TEST_F(SafeFiles, AFifoIsWrittenInPlace) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::string got;
+  std::thread reader([&] { got = readAll(dir / "fifo"); });
+  EXPECT_TRUE(saveFile(dir / "fifo", "through the pipe\n"));
+  reader.join();
+  EXPECT_EQ(got, "through the pipe\n");
+  EXPECT_TRUE(S_ISFIFO(modeOf(dir / "fifo")));
+}
+
+// The old save wrote FILE.part-PID: another user of the folder could plant it as
+// a link to any file of the saver's. The temporary is now made anew, never opened.
+TEST_F(SafeFiles, PlantedTemporaryNamesAreNotFollowed) {
+  writeAll(dir / "victim", "mine\n");
+  fs::create_symlink(dir / "victim", dir / ("s.kalvo.part-" + std::to_string(::getpid())));
+  fs::create_symlink(dir / "victim", dir / "s.kalvo.part");
+  ASSERT_FALSE(writeSetupFile(dir / "s.kalvo", SetupFile{}));
+  EXPECT_EQ(readAll(dir / "victim"), "mine\n");
+  EXPECT_TRUE(std::holds_alternative<SetupFile>(readSetupFile(dir / "s.kalvo")));
+}
+
+// A size limit (in a child, where it binds alone) or a full tmpfs (as root) stops
+// the save part-way: the old file stays whole and no temporary is left.
+TEST_F(SafeFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  writeAll(dir / "keep.csv", "old content\n");
+  const std::string big(300000, 'x');
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{100000, 100000};
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    bool saved = saveFile(dir / "keep.csv", big);
+    std::_Exit(!saved && errno == EFBIG ? 0 : 3);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports the size limit";
+  EXPECT_EQ(readAll(dir / "keep.csv"), "old content\n");
+  EXPECT_EQ(namesIn(dir), std::vector<std::string>{"keep.csv"});
+
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  fs::create_directories(dir / "full");
+  if (::mount("tmpfs", (dir / "full").c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+  writeAll(dir / "full" / "keep.csv", "old content\n");
+  EXPECT_FALSE(saveFile(dir / "full" / "keep.csv", big));
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(readAll(dir / "full" / "keep.csv"), "old content\n");
+  EXPECT_EQ(namesIn(dir / "full"), std::vector<std::string>{"keep.csv"});
+  ::umount((dir / "full").c_str());
+}
+
+}  // namespace
+}  // namespace kalvo
