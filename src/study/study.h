@@ -25,6 +25,7 @@
 // combination order; only plan.run and cancel run on the worker threads. The
 // results are those of single runs, byte for byte, whatever the number of jobs.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,9 +64,14 @@ struct StudyPoint {
   std::string data;                             // what the run appended to kalvo.dat, CR LF lines
 };
 
+// Finished points waiting for their turn hold at most about this many bytes
+// (their texts, cells, messages and data) before the workers pause: thousands of
+// short points, a few dozen of a study that records every step.
+constexpr size_t kStudyWindowBytes = size_t{8} << 20;
+
 struct StudyControl {
-  int jobs = 0;                           // worker threads; 0: one per core
-  int64_t window = 0;                     // finished-but-waiting points at most; 0: 2 per job
+  int jobs = 0;                                 // worker threads; 0: one per core
+  size_t windowBytes = kStudyWindowBytes;       // of the finished-but-waiting points
   std::function<bool()> cancel;           // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
 };
@@ -89,6 +95,9 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
 
 // Runs one combination exactly as runStudy does, on the calling thread.
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index);
+
+// The heap bytes a point holds while it waits.
+size_t studyPointBytes(const StudyPoint& point);
 
 // CSV: a cell quoted when it holds a comma, a quote or a line end.
 std::string csvCell(const std::string& s);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "chart/study_chart.h"
 #include "io/setup_panel.h"
@@ -253,9 +252,10 @@ void StudyWindow::start() {
   setRunning(true);
   showProgress();
   refreshChart();
-  // One core is left to the window's thread, whose 1 ms timer steps the main
-  // window's own experiment meanwhile.
-  m_runner.start(study, std::max(1, int(std::thread::hardware_concurrency()) - 1));
+  // Every core, as kalvo-batch takes them: the window's thread, whose 1 ms timer
+  // steps the main window's own experiment meanwhile, is asleep between ticks and
+  // takes a core back as soon as it wakes.
+  m_runner.start(study);
 }
 
 void StudyWindow::fillShownQuantities() {
