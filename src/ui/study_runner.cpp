@@ -4,7 +4,32 @@
 
 #include <exception>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace kalvo {
+
+namespace {
+
+// The workers yield to the window's thread: its 1 ms timer wakes it often and
+// briefly, and it must not wait behind a worker for its turn on a core (at the
+// same priority, a study on every core costs the main window's experiment a
+// tenth to a fifth of its steps). A lower priority, not the idle class: that
+// would leave the study only what the other programs of a busy machine do not
+// want.
+void yieldToWindow() {
+#ifdef __linux__
+  thread_local bool lowered = false;
+  if (lowered) return;
+  lowered = true;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
+
+}  // namespace
 
 StudyRunner::StudyRunner(QObject* parent) : QObject(parent) {}
 
@@ -30,6 +55,10 @@ void StudyRunner::start(const WindowStudy& study, int jobs) {
   m_thread = std::thread([this, study, jobs] {
     auto cancelled = [this] { return m_cancel.load(); };
     StudyPlan plan = windowStudyPlan(study, cancelled);
+    plan.run = [run = plan.run](Model& m, MemoryPanel& p) {
+      yieldToWindow();
+      run(m, p);
+    };
     StudyControl control;
     control.jobs = jobs;
     control.cancel = cancelled;

@@ -1,8 +1,7 @@
 #pragma once
-// A study in the background: the engine's workers on every core, as in
-// kalvo-batch, at the window's own priority (the window's thread sleeps between
-// its short ticks and so gets a core as soon as it wakes); the records handed
-// over to the window's thread in combination order.
+// A study in the background: the engine's workers on every core, at a lower
+// priority than the window so that its own experiment keeps its pace; the records
+// handed over to the window's thread in combination order.
 #include <QObject>
 #include <QString>
 

@@ -252,9 +252,9 @@ void StudyWindow::start() {
   setRunning(true);
   showProgress();
   refreshChart();
-  // Every core, as kalvo-batch takes them: the window's thread, whose 1 ms timer
-  // steps the main window's own experiment meanwhile, is asleep between ticks and
-  // takes a core back as soon as it wakes.
+  // Every core, as kalvo-batch takes them; the workers' lower priority lets the
+  // window's thread, whose 1 ms timer steps the main window's own experiment
+  // meanwhile, take a core back as soon as it wakes.
   m_runner.start(study);
 }
 
