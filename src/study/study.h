@@ -70,9 +70,9 @@ struct StudyPoint {
 constexpr size_t kStudyWindowBytes = size_t{8} << 20;
 
 struct StudyControl {
-  int jobs = 0;                                 // worker threads; 0: one per core
-  size_t windowBytes = kStudyWindowBytes;       // of the finished-but-waiting points
-  std::function<bool()> cancel;           // polled often; true stops the study
+  int jobs = 0;                            // worker threads; 0: one per core
+  size_t windowBytes = kStudyWindowBytes;  // of the finished-but-waiting points
+  std::function<bool()> cancel;            // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
 };
 
