@@ -6,6 +6,13 @@
 //
 // Efficiency is T(1 job) / (jobs · T(jobs)) against the run with one job of the
 // same study, so run a study's rows in one go (the filter keeps their order).
+//
+// Before and after a change, in pairs: with KALVO_BENCH_BASELINE naming another
+// kalvo-batch (say, one built from the main branch), each measurement runs both in
+// turn, so that a change of the machine's load falls on both; base_* are the other
+// program's figures and vs_base this one's wall time over its.
+//
+//   KALVO_BENCH_BASELINE=/tmp/main/kalvo-batch build/bench/study_bench --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,11 +53,11 @@ struct Measured {
 
 // One run of kalvo-batch in a fresh folder, CSV into a file there; wait4 gives
 // the peak resident memory of that process alone.
-Measured runOnce(const Study& s, int jobs) {
+Measured runOnce(const std::string& program, const Study& s, int jobs) {
   fs::path dir = fs::temp_directory_path() / ("kalvo-study-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::vector<std::string> args = {KALVO_BATCH_EXE, "--jobs", std::to_string(jobs), "--data-dir", dir.string()};
+  std::vector<std::string> args = {program, "--jobs", std::to_string(jobs), "--data-dir", dir.string()};
   args.insert(args.end(), s.args.begin(), s.args.end());
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid = ::fork();
@@ -75,26 +82,42 @@ Measured runOnce(const Study& s, int jobs) {
   return m;
 }
 
-std::map<std::string, double> g_serialSeconds;
+// The one-job wall time of each study, of this program and of the baseline.
+std::map<std::string, double> g_serialSeconds, g_baseSerialSeconds;
+
+const char* baseline() {
+  const char* b = std::getenv("KALVO_BENCH_BASELINE");
+  return b && *b ? b : nullptr;
+}
+
+void report(benchmark::State& state, const std::string& prefix, const Measured& m, int jobs,
+            std::map<std::string, double>& serial, const std::string& study) {
+  if (jobs == 1) serial[study] = m.seconds;
+  state.counters[prefix + "wall_s"] = m.seconds;
+  // Cores the process had on average: well below jobs on a machine busy with
+  // other work, which then explains a low efficiency.
+  state.counters[prefix + "cores_used"] = m.cpuSeconds / m.seconds;
+  state.counters[prefix + "peak_rss_MB"] = m.peakMb;
+  if (auto it = serial.find(study); it != serial.end())
+    state.counters[prefix + "efficiency"] = it->second / (jobs * m.seconds);
+}
 
 void studyBench(benchmark::State& state, const Study* s) {
   int jobs = static_cast<int>(state.range(0));
-  Measured m{};
+  Measured m{}, base{};
   for (auto _ : state) {
-    m = runOnce(*s, jobs);
+    m = runOnce(KALVO_BATCH_EXE, *s, jobs);
+    if (baseline()) base = runOnce(baseline(), *s, jobs);
     state.SetIterationTime(m.seconds);
   }
-  if (m.peakMb < 0) state.SkipWithError("kalvo-batch failed");
-  if (jobs == 1) g_serialSeconds[s->name] = m.seconds;
-  state.counters["wall_s"] = m.seconds;
-  // Cores the process had on average: well below jobs on a machine busy with
-  // other work, which then explains a low efficiency.
-  state.counters["cores_used"] = m.cpuSeconds / m.seconds;
-  state.counters["peak_rss_MB"] = m.peakMb;
+  if (m.peakMb < 0 || (baseline() && base.peakMb < 0)) state.SkipWithError("kalvo-batch failed");
+  report(state, "", m, jobs, g_serialSeconds, s->name);
   state.counters["csv_MB"] = static_cast<double>(m.csvBytes) / 1e6;
   state.counters["dat_MB"] = static_cast<double>(m.dataBytes) / 1e6;
-  if (auto it = g_serialSeconds.find(s->name); it != g_serialSeconds.end())
-    state.counters["efficiency"] = it->second / (jobs * m.seconds);
+  if (!baseline()) return;
+  report(state, "base_", base, jobs, g_baseSerialSeconds, s->name);
+  state.counters["vs_base"] = m.seconds / base.seconds;
+  if (base.csvBytes != m.csvBytes || base.dataBytes != m.dataBytes) state.SkipWithError("the outputs differ in size");
 }
 
 void jobsUpToAllCores(benchmark::internal::Benchmark* b) {

@@ -4,9 +4,9 @@
 // cores. Then the main window's own experiment while the same study runs: its
 // steps per second at "1 шаг / мс" (the timer caps it at 1000).
 //
-//   kalvo_window_study_bench [points, default 1000]
+//   kalvo_window_study_bench [points, default 1000] [rounds, default 3]
 //
-// Goals: the window's study within 10 % of kalvo-batch's wall time; the main
+// Goals: the window's study within 5 % of kalvo-batch's wall time; the main
 // window at least 900 steps per second meanwhile. Run it in a real X server
 // (xvfb-run -a env QT_QPA_PLATFORM=xcb ...) or with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
@@ -19,9 +19,11 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "batch/batch.h"
 #include "ui/main_window.h"
@@ -87,6 +89,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
   const int points = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   std::printf("platform %s, %d points of %d steps each, %u cores\n", QGuiApplication::platformName().toUtf8().constData(),
               points, kSteps, std::thread::hardware_concurrency());
 
@@ -95,14 +98,19 @@ int main(int argc, char* argv[]) {
   wait(300);
   kalvo::StudyWindow* study = openStudy(window, points);
   wait(100);
-  // Alternating, twice each, so that a change of the machine's load falls on both.
-  for (int round = 1; round <= 2; ++round) {
+  // Alternating, so that a change of the machine's load falls on both; the median
+  // of the rounds' ratios is the figure.
+  std::vector<double> ratios;
+  for (int round = 1; round <= rounds; ++round) {
     long batchRows = 0, windowRows = 0;
     const double b = batchSeconds(points, batchRows);
     const double w = windowSeconds(window, study, windowRows);
     std::printf("round %d: kalvo-batch %.2f s (%ld rows), window %.2f s (%ld rows): window/batch = %.3f\n", round, b,
                 batchRows, w, windowRows, w / b);
+    ratios.push_back(w / b);
   }
+  std::sort(ratios.begin(), ratios.end());
+  std::printf("window/batch, median of %d rounds: %.3f\n", rounds, ratios[ratios.size() / 2]);
 
   // The main window's experiment alone, then while the study runs.
   window.panel().button(1)->click();

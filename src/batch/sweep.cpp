@@ -147,12 +147,16 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   control.cancel = [] { return interrupted(); };
   control.progress = [&](int64_t done, int64_t all) { progress(done, all); };
   StudyEnd end = runStudy(plan, control, [&](StudyPoint&& point) {
-    dataBytes += static_cast<int64_t>(point.data.size());
-    dataHash = fnv1a(point.data, dataHash);
+    // Only a shard's closing line needs the checksums: a whole study's data pass
+    // through unread.
+    if (sweep.shard) {
+      dataBytes += static_cast<int64_t>(point.data.size());
+      dataHash = fnv1a(point.data, dataHash);
+    }
     if (dataBatch.empty()) dataBatch = std::move(point.data);
     else dataBatch += point.data;
     std::string row = csvRow(point, separator);
-    csvHash = fnv1a(row, csvHash);
+    if (sweep.shard) csvHash = fnv1a(row, csvHash);
     rowBatch += row;
     ++batched;
     if (sweep.onPoint) sweep.onPoint(point);

@@ -3,15 +3,24 @@
 // threads, and every result is handed to one consumer on the calling thread in
 // item order, as soon as it and all earlier ones are done.
 //
-// At most `window` items are computed or waiting at any time (a worker that would
-// run further ahead waits), so memory is bounded by the window, whatever the count.
+// What waits for its turn is bounded in bytes, not in items: a worker starts
+// further items only while the finished-but-waiting results hold less than
+// `windowBytes` (each result's own bytes, by `bytes`, and its slot), so short
+// items keep every worker busy far ahead of a slow one, and large ones cannot
+// pile up. Beyond the window, the workers' current items may add one chunk each.
+// Workers take consecutive items in chunks of about a millisecond of work (fewer
+// towards the end, so that all finish together) and hand a chunk over at once:
+// a lock and at most one wake-up per chunk, not per item.
+//
 // Cancelling stops the workers from starting further items; results computed after
 // the cancel are dropped (they may be cut short), those delivered stay delivered,
 // and there is never a gap: what was delivered is always items 0 … n−1.
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -27,88 +36,144 @@ struct OrderedMapEnd {
   bool refused = false;    // the consumer returned false (its item counts as delivered)
 };
 
-// compute(k) → T runs on the workers (concurrently for different k; it must not
-// share mutable state without its own locking). consume(k, T&&) → bool runs on the
-// calling thread, in order; false stops the map. cancel() may be called from any
-// thread at any time. jobs ≥ 1 threads compute (the calling thread only consumes);
-// window ≥ jobs. An exception from compute or consume stops the map and is
-// rethrown here after the workers have ended.
 template <class T>
-OrderedMapEnd orderedParallelMap(int64_t count, int jobs, int64_t window,
-                                 const std::function<T(int64_t)>& compute,
-                                 const std::function<bool(int64_t, T&&)>& consume,
-                                 const std::function<bool()>& cancel) {
-  jobs = static_cast<int>(std::clamp<int64_t>(jobs, 1, std::max<int64_t>(count, 1)));
-  window = std::max<int64_t>(window, jobs);
-  // Slot k % window holds item k from its completion until it is consumed.
-  std::vector<std::optional<T>> slots(static_cast<size_t>(std::min(window, std::max<int64_t>(count, 1))));
-  window = static_cast<int64_t>(slots.size());
-  std::vector<char> finished(slots.size(), 0);
+struct OrderedMapWork {
+  int jobs = 1;                // worker threads (the calling thread only consumes)
+  size_t windowBytes = 1;      // finished-but-waiting results, in bytes, before workers pause
+  std::function<T(int64_t)> compute;        // on the workers, concurrently for different k
+  std::function<bool(int64_t, T&&)> consume;  // on the calling thread, in order; false stops
+  std::function<bool()> cancel;             // any thread, any time; true stops
+  std::function<size_t(const T&)> bytes;    // a result's heap bytes; none: only its slot counts
+};
+
+namespace ordered_map_detail {
+
+// How many items a worker takes next: about kChunkTime of work at the pace of its
+// last chunk, at most an eighth of what is left per worker (the tail spreads over
+// all of them), and never so many results that one chunk fills much of the window.
+inline int64_t chunkSize(std::chrono::nanoseconds perItem, size_t bytesPerItem, int64_t left, int jobs,
+                         size_t windowBytes) {
+  constexpr std::chrono::nanoseconds kChunkTime = std::chrono::milliseconds(1);
+  constexpr int64_t kMaxChunk = 1024;
+  if (perItem.count() <= 0) return 1;  // the first item: its time is not known yet
+  int64_t byTime = kChunkTime / perItem;
+  int64_t byTail = left / (8 * static_cast<int64_t>(jobs));
+  int64_t byBytes = static_cast<int64_t>(windowBytes / (4 * static_cast<size_t>(jobs) * std::max<size_t>(bytesPerItem, 1)));
+  return std::clamp<int64_t>(std::min({byTime, byTail, byBytes}), 1, kMaxChunk);
+}
+
+}  // namespace ordered_map_detail
+
+// An exception from compute or consume stops the map and is rethrown here after
+// the workers have ended.
+template <class T>
+OrderedMapEnd orderedParallelMap(int64_t count, const OrderedMapWork<T>& work) {
+  const int jobs = static_cast<int>(std::clamp<int64_t>(work.jobs, 1, std::max<int64_t>(count, 1)));
+  const size_t windowBytes = std::max<size_t>(work.windowBytes, 1);
+  auto sizeOf = [&](const T& item) { return sizeof(std::optional<T>) + (work.bytes ? work.bytes(item) : 0); };
   std::mutex mutex;
   std::condition_variable workerWake, consumerWake;
-  int64_t next = 0;      // first item not yet started
-  int64_t consumed = 0;  // first item not yet consumed
+  // ahead[i] holds item taken + i from its completion until the consumer takes it.
+  std::deque<std::optional<T>> ahead;
+  size_t waitingBytes = 0;  // of the results finished and not yet consumed
+  int64_t next = 0;         // first item not yet started
+  int64_t taken = 0;        // first item the consumer has not taken out of ahead
+  int64_t consumed = 0;     // first item not yet consumed
   bool stop = false;
   std::exception_ptr failure;
-  auto cancelled = [&] { return cancel && cancel(); };
+  auto cancelled = [&] { return work.cancel && work.cancel(); };
 
   auto worker = [&] {
+    using Clock = std::chrono::steady_clock;
+    std::chrono::nanoseconds perItem{0};
+    size_t bytesPerItem = 0;
+    std::vector<T> done;
     std::unique_lock lock(mutex);
     for (;;) {
-      workerWake.wait(lock, [&] { return stop || next >= count || next < consumed + window; });
+      workerWake.wait(lock, [&] { return stop || next >= count || waitingBytes < windowBytes; });
       if (stop || next >= count) return;
-      int64_t k = next++;
+      const int64_t first = next;
+      const int64_t n = std::min(count - next, ordered_map_detail::chunkSize(perItem, bytesPerItem, count - next,
+                                                                             jobs, windowBytes));
+      next += n;
       lock.unlock();
-      std::optional<T> result;
       std::exception_ptr error;
+      const auto t0 = Clock::now();
+      size_t chunkBytes = 0;
       try {
-        if (!cancelled()) result.emplace(compute(k));
+        for (int64_t k = first; k < first + n && !cancelled(); ++k) {
+          done.push_back(work.compute(k));
+          chunkBytes += sizeOf(done.back());
+        }
       } catch (...) {
         error = std::current_exception();
       }
-      bool keep = result && !cancelled();  // a result finished after a cancel may be cut short
+      // A result finished after a cancel may be cut short.
+      const bool whole = !error && static_cast<int64_t>(done.size()) == n && !cancelled();
+      if (!done.empty()) {
+        perItem = (Clock::now() - t0) / static_cast<int64_t>(done.size());
+        bytesPerItem = chunkBytes / done.size();
+      }
       lock.lock();
       if (error && !failure) failure = error;
-      if (error || !keep) stop = true;
-      if (keep) slots[k % window] = std::move(result);
-      finished[k % window] = 1;
-      // The consumer waits for item `consumed` only: waking it for a later one
-      // would cost a futex call per item for nothing.
-      if (k == consumed || stop) consumerWake.notify_one();
-      if (stop) workerWake.notify_all();
+      if (!whole) {
+        stop = true;
+        consumerWake.notify_one();
+        workerWake.notify_all();
+        done.clear();
+        continue;
+      }
+      const auto at = static_cast<size_t>(first - taken);
+      if (ahead.size() < at + static_cast<size_t>(n)) ahead.resize(at + static_cast<size_t>(n));
+      for (int64_t i = 0; i < n; ++i) ahead[at + static_cast<size_t>(i)] = std::move(done[static_cast<size_t>(i)]);
+      waitingBytes += chunkBytes;
+      done.clear();
+      // The consumer waits for the first item it has not taken only: waking it
+      // for a later one would cost a futex call for nothing.
+      if (first == taken) consumerWake.notify_one();
     }
   };
 
   std::vector<std::thread> pool;
-  pool.reserve(jobs);
+  pool.reserve(static_cast<size_t>(jobs));
   for (int j = 0; j < jobs; ++j) pool.emplace_back(worker);
 
   OrderedMapEnd end;
+  std::vector<T> batch;
   {
     std::unique_lock lock(mutex);
     while (consumed < count) {
       consumerWake.wait_for(lock, std::chrono::milliseconds(50),
-                            [&] { return finished[consumed % window] || stop || cancelled(); });
-      if (!finished[consumed % window] || !slots[consumed % window]) {
+                            [&] { return (!ahead.empty() && ahead.front()) || stop || cancelled(); });
+      // Every finished item in order, taken at once: one lock for the lot.
+      while (!ahead.empty() && ahead.front()) {
+        batch.push_back(std::move(*ahead.front()));
+        ahead.pop_front();
+        ++taken;
+      }
+      if (batch.empty()) {
         if (stop || cancelled()) break;
         continue;
       }
-      T item = std::move(*slots[consumed % window]);
-      slots[consumed % window].reset();
-      finished[consumed % window] = 0;
-      int64_t k = consumed;
       lock.unlock();
-      bool more = false;
+      size_t freed = 0, given = 0;
+      bool more = true;
       try {
-        more = consume(k, std::move(item));
+        for (; given < batch.size() && more; ++given) {
+          freed += sizeOf(batch[given]);
+          more = work.consume(consumed + static_cast<int64_t>(given), std::move(batch[given]));
+        }
       } catch (...) {
         lock.lock();
         failure = std::current_exception();
+        consumed += static_cast<int64_t>(given);  // the throwing item is not delivered
         break;
       }
+      batch.clear();
       lock.lock();
-      ++consumed;
-      workerWake.notify_one();  // one more slot of the window is free
+      consumed += static_cast<int64_t>(given);
+      waitingBytes -= std::min(waitingBytes, freed);
+      workerWake.notify_all();  // room in the window again
       if (!more) {
         end.refused = true;
         break;

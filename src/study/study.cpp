@@ -87,21 +87,35 @@ StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   return point;
 }
 
+size_t studyPointBytes(const StudyPoint& point) {
+  // A short string lives inside its object; a longer one has its own block.
+  auto heap = [](const std::string& s) { return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0; };
+  size_t bytes = heap(point.data);
+  bytes += (point.texts.capacity() + point.cells.capacity()) * sizeof(std::string);
+  for (const auto& t : point.texts) bytes += heap(t);
+  for (const auto& c : point.cells) bytes += heap(c);
+  bytes += point.messages.capacity() * sizeof(MemoryPanel::Message);
+  for (const auto& m : point.messages) bytes += heap(m.text);
+  return bytes;
+}
+
 StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
                   const std::function<bool(StudyPoint&&)>& sink) {
   std::string why;
   StudyEnd end;
   end.total = studySize(plan, why).value_or(0);
-  int jobs = control.jobs > 0 ? control.jobs : usableCpuCount();
-  int64_t window = control.window > 0 ? control.window : 2 * static_cast<int64_t>(jobs);
-  auto map = orderedParallelMap<StudyPoint>(
-      end.total, jobs, window, [&](int64_t k) { return runStudyPoint(plan, plan.first + k); },
-      [&](int64_t k, StudyPoint&& point) {
-        bool more = sink(std::move(point));
-        if (control.progress) control.progress(k + 1, end.total);
-        return more;
-      },
-      control.cancel);
+  OrderedMapWork<StudyPoint> work;
+  work.jobs = control.jobs > 0 ? control.jobs : usableCpuCount();
+  work.windowBytes = control.windowBytes;
+  work.compute = [&](int64_t k) { return runStudyPoint(plan, plan.first + k); };
+  work.consume = [&](int64_t k, StudyPoint&& point) {
+    bool more = sink(std::move(point));
+    if (control.progress) control.progress(k + 1, end.total);
+    return more;
+  };
+  work.cancel = control.cancel;
+  work.bytes = studyPointBytes;
+  auto map = orderedParallelMap(end.total, work);
   end.delivered = map.delivered;
   end.cancelled = map.cancelled;
   end.refused = map.refused;

@@ -25,6 +25,7 @@
 // combination order; only plan.run and cancel run on the worker threads. The
 // results are those of single runs, byte for byte, whatever the number of jobs.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -67,10 +68,15 @@ struct StudyPoint {
 // The CPUs this process may run on (its affinity mask), at least 1.
 int usableCpuCount();
 
+// Finished points waiting for their turn hold at most about this many bytes
+// (their texts, cells, messages and data) before the workers pause: thousands of
+// short points, a few dozen of a study that records every step.
+constexpr size_t kStudyWindowBytes = size_t{8} << 20;
+
 struct StudyControl {
-  int jobs = 0;                           // worker threads; 0: one per usable CPU
-  int64_t window = 0;                     // finished-but-waiting points at most; 0: 2 per job
-  std::function<bool()> cancel;           // polled often; true stops the study
+  int jobs = 0;                            // worker threads; 0: one per usable CPU
+  size_t windowBytes = kStudyWindowBytes;  // of the finished-but-waiting points
+  std::function<bool()> cancel;            // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
 };
 
@@ -100,5 +106,7 @@ StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index);
 std::string csvHeader(const StudyPlan& plan, const IndicatorBasis& basis);
 // A point's row: its swept texts, then its cells.
 std::string csvRow(const StudyPoint& point, char separator = ',');
+// The heap bytes a point holds while it waits.
+size_t studyPointBytes(const StudyPoint& point);
 
 }  // namespace kalvo

@@ -15,9 +15,11 @@ namespace kalvo {
 namespace {
 
 // The workers yield to the window's thread: its 1 ms timer wakes it often and
-// briefly, and it must not wait behind a worker for its turn on a core. A lower
-// priority, not the idle class: that would leave the study only what the other
-// programs of a busy machine do not want.
+// briefly, and it must not wait behind a worker for its turn on a core (at the
+// same priority, a study on every core costs the main window's experiment a
+// tenth to a fifth of its steps). A lower priority, not the idle class: that
+// would leave the study only what the other programs of a busy machine do not
+// want.
 void yieldToWindow() {
 #ifdef __linux__
   thread_local bool lowered = false;

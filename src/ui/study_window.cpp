@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "chart/study_chart.h"
 #include "core/number_display.h"
@@ -266,9 +265,10 @@ void StudyWindow::start() {
   setRunning(true);
   showProgress();
   refreshChart();
-  // One core is left to the window's thread, whose 1 ms timer steps the main
-  // window's own experiment meanwhile.
-  m_runner.start(study, std::max(1, usableCpuCount() - 1));
+  // Every core, as kalvo-batch takes them; the workers' lower priority lets the
+  // window's thread, whose 1 ms timer steps the main window's own experiment
+  // meanwhile, take a core back as soon as it wakes.
+  m_runner.start(study);
 }
 
 void StudyWindow::fillShownQuantities() {

@@ -77,6 +77,26 @@ TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
     }
 }
 
+// Short logged runs, many of them: the workers take them in chunks and run far
+// ahead of the writer, and still every job count writes the serial bytes.
+TEST_F(Sweeps, EveryNumberOfJobsWritesTheSerialCsvAndDataFile) {
+  const std::vector<std::string> study = {"--data-dir", dir.string(), "--sweep", "Text7=0:0.5:0.001",
+                                          "--columns", "Text31,Text61,messages", "Check6=1", "Text57=1",
+                                          "Command1", "ticks=3"};
+  auto run = [&](int jobs) {
+    std::filesystem::remove(dir / "kalvo.dat");
+    auto args = study;
+    args.insert(args.begin(), {"--jobs", std::to_string(jobs)});
+    auto r = batch(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::make_pair(r.out, dataFile());
+  };
+  const auto serial = run(1);
+  ASSERT_EQ(lines(serial.first).size(), 1u + 501);
+  ASSERT_EQ(std::count(serial.second.begin(), serial.second.end(), '\n'), 501 * 5) << "a header and records each";
+  for (int jobs : {2, 3, 7, 15, 16, 64}) EXPECT_TRUE(run(jobs) == serial) << jobs << " jobs";
+}
+
 TEST_F(Sweeps, ParallelEqualsSerialAlsoInTheDataFile) {
   std::vector<std::string> args = {"--data-dir", dir.string(), "--sweep", "Text9=-9:-6:1", "--sweep",
                                    "Text7=0:0.3:0.1", "--columns", "Text31,Sv[5],Sv[15],messages", "Command1",

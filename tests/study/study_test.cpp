@@ -84,17 +84,23 @@ TEST(Study, EachPointIsItsSingleRunWithTheRealDataFile) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(Study, AnyNumberOfJobsGivesTheSameRowsAndDataAsOne) {
+// Enough points that the workers take them in chunks and run far ahead, and
+// windows from one point at a time to all of them.
+TEST(Study, AnyNumberOfJobsAndAnyWindowGiveTheSameRowsAndDataAsOne) {
   StudyPlan plan = loggedPlan();
-  auto collect = [&](int jobs, int64_t window) {
+  plan.sweeps[1] = sweepOf("Text7=0:0.3:0.002");
+  std::string why;
+  const int64_t total = studySize(plan, why).value_or(0);
+  ASSERT_EQ(total, 3 * 151);
+  auto collect = [&](int jobs, size_t windowBytes) {
     std::string rows, data;
     StudyControl control;
     control.jobs = jobs;
-    control.window = window;
+    control.windowBytes = windowBytes;
     int64_t lastDone = 0;
-    control.progress = [&](int64_t done, int64_t total) {
+    control.progress = [&](int64_t done, int64_t all) {
       EXPECT_EQ(done, lastDone + 1);
-      EXPECT_EQ(total, 12);
+      EXPECT_EQ(all, total);
       lastDone = done;
     };
     runStudy(plan, control, [&](StudyPoint&& p) {
@@ -102,13 +108,26 @@ TEST(Study, AnyNumberOfJobsGivesTheSameRowsAndDataAsOne) {
       data += p.data;
       return true;
     });
-    EXPECT_EQ(lastDone, 12);
+    EXPECT_EQ(lastDone, total);
     return rows + "\n" + data;
   };
   std::string serial = collect(1, 1);
-  EXPECT_EQ(collect(3, 3), serial);
-  EXPECT_EQ(collect(8, 0), serial);
-  EXPECT_EQ(collect(16, 100), serial);
+  EXPECT_EQ(collect(3, 1), serial);
+  EXPECT_EQ(collect(4, 20000), serial);
+  EXPECT_EQ(collect(8, kStudyWindowBytes), serial);
+  EXPECT_EQ(collect(16, size_t{1} << 30), serial);
+}
+
+// What a point holds counts, so that a window in bytes bounds the memory.
+TEST(Study, APointsBytesCountItsDataAndLongTexts) {
+  StudyPoint small, large;
+  small.texts = {"1"};
+  small.cells = {"2"};
+  large = small;
+  large.data = std::string(100000, 'x');
+  large.cells.push_back(std::string(1000, 'y'));
+  EXPECT_GE(studyPointBytes(large), studyPointBytes(small) + 101000);
+  EXPECT_LT(studyPointBytes(small), 200u) << "short texts live inside their strings";
 }
 
 TEST(Study, ARangeIsThatSliceOfTheWholeStudy) {
