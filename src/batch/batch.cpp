@@ -10,6 +10,7 @@
 #include "batch/sweep.h"
 #include "core/model_items.h"
 #include "core/program.h"
+#include "core/setup/start.h"
 #include "core/setup/window_load.h"
 #include "io/setup_panel.h"
 #include "io/trace.h"
@@ -32,7 +33,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
       case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
       case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
-        if (a.n == 10) ++steps;
+        if (a.n == 10 && HasStarted(m)) ++steps;  // before a start one step runs nothing
         ClickButton(m, p, Button{a.n});
         if (a.n == 4) return true;  // "Выход" ends the list
         break;

@@ -251,8 +251,8 @@ const std::string kScale =
 INSTANTIATE_TEST_SUITE_P(
     Operations, OneMessagePerOperation,
     ::testing::Values(
-        // Before any start m1 is 0: each evaluation of the step divides by it.
-        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, kEquations},
+        // Before any start there is no run to go on with.
+        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, "Сначала нажмите «Начать эксперимент»"},
         // The guide reaction overflows for every guide and in every evaluation.
         OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
         OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},

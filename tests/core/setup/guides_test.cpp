@@ -247,8 +247,20 @@ TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
 }
 
 TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
+  // The refused start leaves the model as it was: the set-up itself is asked.
   Scenario w;
-  w.set(20, "9").start();
+  w.m.Xn = -9;
+  w.m.Yn = 9;
+  w.m.Xk = 9;
+  w.m.Yk = 9;
+  try {
+    SetUpCycloid(w.m, w.p);
+    ADD_FAILURE() << "level ends build no cycloid";
+  } catch (const kalvo::GuideRefusal& r) {
+    EXPECT_EQ(r.text, kCycloidRefusal);
+  } catch (const Fault& f) {
+    ADD_FAILURE() << f.what();
+  }
   EXPECT_EQ(w.m.R2, 0) << "the radius that fixes the height is 0 for level ends";
   // 20001 corrections of g·(Xk − X2f)/|Xk| = 0.001·18/9 each, from Pi
   EXPECT_NEAR(w.m.fiKt2.v, kPi + 20001 * 0.002, 1e-6);
@@ -270,6 +282,27 @@ TEST(CycloidWarnings, UpwardBulgeWarnsAndTheStartGoesOn) {
   EXPECT_LE(w.m.R2, 0);
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
+}
+
+// After W1 trajectory 2 takes no part in the run; the others run exactly as they
+// would with trajectory 2 switched off.
+TEST(CycloidWarnings, UpwardBulgeLeavesTrajectoryTwoOutOfTheRun) {
+  Scenario bent, without;
+  bent.check(7, true).set(41, "1").check(6, true).start();
+  without.check(7, true).set(41, "1").check(6, true).check(2, false).start();
+  bent.p.clearMessages();
+  bent.tick(600);
+  without.tick(600);
+  EXPECT_TRUE(bent.messages().empty()) << bent.messages().front();
+  EXPECT_TRUE(bent.p.timerOn());
+  EXPECT_EQ(bent.m.Excluded[2], 1);
+  EXPECT_EQ(bent.m.Tk[2], 0);
+  for (int i : {1, 3, 4}) {
+    EXPECT_GT(bent.m.Tk[i], 0) << i;
+    EXPECT_EQ(bent.m.Tk[i], without.m.Tk[i]) << i;
+    EXPECT_EQ(bent.m.E[i], without.m.E[i]) << i;
+  }
+  EXPECT_EQ(bent.dataFileText(), without.dataFileText());
 }
 
 TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {
