@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "core/scenario.h"
@@ -126,6 +127,148 @@ INSTANTIATE_TEST_SUITE_P(
                       // step small enough for its 316 rad/s: deflections of 0.3 mm.
                       Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
     [](const auto& info) { return info.param.name; });
+
+// ---- the same guides under a constant external force (Fx, Fy) ----
+//
+// Along an ideal curve only the tangential part of the acceleration a = g + F/m1
+// acts: s'' = a·t(s) in the arc length s, or, for a curve p(u) in any smooth
+// parameter, u'' = (a·p' − (p'·p'')·u'²)/|p'|². Integrated here by RK4 with a
+// step far below the program's, to the first time the body reaches X = Xk.
+struct Curve {
+  // Position and, per unit of the parameter, the first and second derivative.
+  std::function<void(double u, double p[2], double d1[2], double d2[2])> at;
+};
+
+double timeToEnd(const Curve& c, double ax, double ay) {
+  const double h = 2e-5;
+  auto accel = [&](double u, double v) {
+    double p[2], d1[2], d2[2];
+    c.at(u, p, d1, d2);
+    return (ax * d1[0] + ay * d1[1] - (d1[0] * d2[0] + d1[1] * d2[1]) * v * v) / (d1[0] * d1[0] + d1[1] * d1[1]);
+  };
+  double u = 0, v = 0, t = 0, p[2], d1[2], d2[2];
+  for (;;) {
+    c.at(u, p, d1, d2);
+    const double x0 = p[0];
+    double k1u = v, k1v = accel(u, v);
+    double k2u = v + h / 2 * k1v, k2v = accel(u + h / 2 * k1u, v + h / 2 * k1v);
+    double k3u = v + h / 2 * k2v, k3v = accel(u + h / 2 * k2u, v + h / 2 * k2v);
+    double k4u = v + h * k3v, k4v = accel(u + h * k3u, v + h * k3v);
+    u += h / 6 * (k1u + 2 * k2u + 2 * k3u + k4u);
+    v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+    c.at(u, p, d1, d2);
+    if (p[0] >= kXk) return t + h * (kXk - x0) / (p[0] - x0);
+    t += h;
+    if (t > 100) return INFINITY;
+  }
+}
+
+// The four guides of the default experiment, each in a parameter in which it is
+// smooth from its start: the line and the arc in their arc length, the cycloid
+// in the arc length from its cusp, the parabola in the depth below the start.
+Curve idealCurve(int guide) {
+  const double H = kYn - kYk;
+  switch (guide) {
+    case 1: {
+      const double L = std::hypot(kXk - kXn, H), c = (kXk - kXn) / L, s = -H / L;
+      return {[=](double u, double p[2], double d1[2], double d2[2]) {
+        p[0] = kXn + c * u, p[1] = kYn + s * u, d1[0] = c, d1[1] = s, d2[0] = d2[1] = 0;
+      }};
+    }
+    case 2: {
+      double lo = 1e-9, hi = 2 * M_PI - 1e-9, q = (kXk - kXn) / H;
+      for (int k = 0; k < 200; ++k) {
+        double mid = (lo + hi) / 2;
+        ((mid - std::sin(mid)) / (1 - std::cos(mid)) < q ? lo : hi) = mid;
+      }
+      const double R = H / (1 - std::cos(lo));
+      // s = 4R·(1 − cos(φ/2)) from the cusp; the tangent is (sin φ/2, −cos φ/2).
+      return {[=](double u, double p[2], double d1[2], double d2[2]) {
+        const double half = std::acos(1 - u / (4 * R)), phi = 2 * half;
+        p[0] = kXn + R * (phi - std::sin(phi)), p[1] = kYn - R * (1 - std::cos(phi));
+        d1[0] = std::sin(half), d1[1] = -std::cos(half);
+        // In the arc length p'' is normal to the unit tangent, so p'·p'' = 0; its
+        // size, infinite at the cusp, never enters.
+        d2[0] = d2[1] = 0;
+      }};
+    }
+    case 3: {
+      const double K = (kXk - kXn) / (H * H);
+      return {[=](double w, double p[2], double d1[2], double d2[2]) {
+        p[0] = kXn + K * w * w, p[1] = kYn - w, d1[0] = 2 * K * w, d1[1] = -1, d2[0] = 2 * K, d2[1] = 0;
+      }};
+    }
+    default: {
+      const double X40 = ((kXk * kXk - kXn * kXn) + H * H) / (2 * (kXk - kXn)), R = X40 - kXn;
+      return {[=](double s, double p[2], double d1[2], double d2[2]) {
+        const double th = s / R;
+        p[0] = X40 - R * std::cos(th), p[1] = kYn - R * std::sin(th);
+        d1[0] = std::sin(th), d1[1] = -std::cos(th);
+        d2[0] = std::cos(th) / R, d2[1] = std::sin(th) / R;  // normal to p': p'·p'' = 0
+      }};
+    }
+  }
+}
+
+struct ExternalForce {
+  const char* name;
+  double Fx, Fy;
+};
+std::ostream& operator<<(std::ostream& os, const ExternalForce& f) { return os << f.name; }
+
+class ExternalForceTest : public ::testing::TestWithParam<ExternalForce> {};
+
+// Fx and Fy act on every guided body as on the free one: each guide arrives at
+// the first step after the ideal time under g + F/m1 (m1 = 1 kg).
+TEST_P(ExternalForceTest, TravelTimesOfTheIdealMotionUnderTheForce) {
+  const ExternalForce& f = GetParam();
+  Scenario s;
+  s.set(16, f.Fx).set(17, f.Fy);
+  s.start();
+  s.tick(1200);
+  ASSERT_TRUE(s.messages().empty());
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE("guide " + std::to_string(i));
+    const double T = timeToEnd(idealCurve(i), f.Fx, f.Fy - kg0);
+    ASSERT_GT(s.m.Tk[i], 0);
+    EXPECT_GE(s.m.Tk[i], T - 5e-3 * T);
+    EXPECT_LE(s.m.Tk[i], T + 0.005 + 5e-3 * T);
+    if (f.Fx == 0 && f.Fy == 0) EXPECT_NEAR(T, idealTime(i), 1e-6 * T) << "the two references agree";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, ExternalForceTest,
+                         ::testing::Values(ExternalForce{"none", 0, 0}, ExternalForce{"pushedOn", 3, -2},
+                                           ExternalForce{"heldBack", -2, 3}),
+                         [](const auto& info) { return info.param.name; });
+
+// The start places each guided body where its guide's elastic force balances the
+// field and Fx, Fy across the guide: the first evaluation finds no acceleration
+// across it (the arc's radial one is V0²/R = 0 here).
+TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
+  for (const ExternalForce& f : {ExternalForce{"Fx", 3, 0}, ExternalForce{"Fy", 0, 4}}) {
+    Scenario s;
+    s.set(16, f.Fx).set(17, f.Fy).check(7, true).set(41, "2.5");  // a cycloid that starts below its cusp
+    s.start();
+    ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+    s.click(10);
+    ASSERT_GT(s.m.fiN2, 0.1);
+    const double normals[5][2] = {{0, 0},
+                                  {-std::sin(s.m.fi1.v), std::cos(s.m.fi1.v)},
+                                  {-std::sin(s.m.fiV2.v), std::cos(s.m.fiV2.v)},
+                                  {-std::sin(s.m.fiV3.v), std::cos(s.m.fiV3.v)},
+                                  {std::cos(s.m.fiN4.v), std::sin(s.m.fiN4.v)}};
+    for (int i = 1; i <= 4; ++i) {
+      // The speed across the guide after one step, against what the force
+      // across it would give it unbalanced, |F|·Dt/m1. The cycloid's start
+      // inclination is that of a chord over 0.01 rad of its rolling angle, and
+      // the step's tangent another one's: it is balanced less closely.
+      const double across = VX(s.m.Sv, i).v * normals[i][0] + VY(s.m.Sv, i).v * normals[i][1];
+      const double share = i == 2 ? 0.3 : 0.05;
+      EXPECT_LT(std::abs(across), share * std::hypot(f.Fx, f.Fy) * 0.005) << f.name << ", guide " << i;
+    }
+  }
+}
 
 // The brachistochrone: with the defaults the cycloid arrives first, then the
 // parabola, the arc and the straight line, as the ideal times order them.
