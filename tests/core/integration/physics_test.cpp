@@ -270,6 +270,49 @@ TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
   }
 }
 
+// ---- energies that the indicators and the frictions book ----
+
+// The external viscous friction's work Kj·V·dL is booked in EKj, so that the
+// total stays E0 up to the rectangle rule's first-order error over the steps:
+// the line from rest, the free body thrown up.
+TEST(EnergyBalance, ViscousFrictionIsBookedInTheTotal) {
+  for (int i : {1, 5}) {
+    Scenario s;
+    s.only({i}).set(18, "0.3");
+    if (i == 5) s.set(7, 3).set(8, 10);
+    s.start();
+    s.tick(800);
+    EXPECT_GT(s.m.EKj[i], 0.2 * s.m.E0[i]) << i;
+    EXPECT_NEAR(s.m.E[i].v, s.m.E0[i].v, 0.01 * s.m.EKj[i].v) << i;
+  }
+}
+
+// The free body keeps its energy, so T + U, averaged over the time or the path to
+// its arrival, is E0 in both modes of "Интеграл".
+TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
+  for (int mode : {8, 9}) {  // "время", "путь"
+    Scenario s;
+    s.only({5}).option(mode).check(11, true).set(7, 5);
+    s.start();
+    s.tick(900);
+    ASSERT_GT(s.m.Tk[5], 0);
+    EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << mode;
+  }
+}
+
+// With mass 3 the start energies count from the middle between the two bodies;
+// a 2 kg body with charges of 1 C keeps the energy it started with.
+TEST(EnergyBalance, StartEnergyWithMassThreeForAHeavierChargedBody) {
+  Scenario s;
+  s.only({5}).check(17, true).set(1, "2E-21").set(2, "-10000").set(12, "10000");
+  s.start();
+  ASSERT_NEAR(s.m.m1.v, 2, 1e-15);
+  ASSERT_NEAR(s.m.q1.v, -1, 1e-15);
+  s.tick(600);
+  ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+  EXPECT_NEAR(s.m.E[5].v, s.m.E0[5].v, 1e-9 * std::abs(s.m.E0[5].v));
+}
+
 // The brachistochrone: with the defaults the cycloid arrives first, then the
 // parabola, the arc and the straight line, as the ideal times order them.
 TEST(GuideMotion, CycloidIsTheFastestGuide) {

@@ -246,6 +246,40 @@ TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
   EXPECT_EQ(w.m.fiKt2, 0) << "no trial angle was tried";
 }
 
+// With a given end angle the arch starts below its cusp: it runs through the end
+// point at fiK2 exactly and through the start point at fiN2 within a hundredth of
+// the height difference (the fit stops within 0.005 of it, then the radius is
+// made exact in the horizontal span).
+TEST(GuideSetUpGeometry, CycloidWithEndAngleRunsThroughBothPoints) {
+  for (const char* fiK : {"2.5", "3", "3.1416"}) {
+    Scenario w;
+    w.check(7, true).set(41, fiK).start();
+    ASSERT_TRUE(w.messages().empty()) << fiK;
+    const Model& m = w.m;
+    auto x = [&](double fi) { return m.X20.v + m.R2.v * (fi - std::sin(fi)); };
+    auto y = [&](double fi) { return m.Y20.v - m.R2.v * (1 - std::cos(fi)); };
+    EXPECT_GT(m.R2, 0) << fiK;
+    EXPECT_NEAR(x(m.fiK2.v), 9, 1e-9) << fiK;
+    EXPECT_NEAR(y(m.fiK2.v), -2.455, 1e-9) << fiK;
+    EXPECT_NEAR(x(m.fiN2.v), -9, 1e-9) << fiK;
+    EXPECT_NEAR(y(m.fiN2.v), 9, 0.01 * 11.455) << fiK;
+    EXPECT_NEAR(m.Xn2.v, x(m.fiN2.v), 1e-12) << fiK;
+    EXPECT_NEAR(m.Yn2.v, y(m.fiN2.v), 1e-12) << fiK;
+  }
+}
+
+// Y = Y30 + K3·(X − X30)² through both points with X30 = 7: K3 = 11.455/(16² − 2²),
+// and the mass starts along its tangent, slope 2·K3·(Xn − X30), within the
+// secant's 0.01 m.
+TEST(GuideSetUpGeometry, RotatedParabolaStartsAlongItsTangent) {
+  Scenario w;
+  w.check(13, true).start();
+  const double K3 = 11.455 / (16.0 * 16.0 - 2.0 * 2.0);
+  EXPECT_NEAR(w.m.K3.v, K3, 1e-12);
+  EXPECT_NEAR(w.m.fi3.v, std::atan(2 * K3 * (-9 - 7)), 1e-3);
+  EXPECT_EQ(w.m.fiV3, w.m.fi3);
+}
+
 TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
   // The refused start leaves the model as it was: the set-up itself is asked.
   Scenario w;
