@@ -4,7 +4,7 @@
 # dropped), builds and runs the window-free tests on each, and reports the
 # mutants that no test kills.
 #
-#   scripts/mutate.sh [-n COUNT] [-j SLOTS] [-s SEED] [-o OUT] [FILE...]
+#   scripts/mutate.sh [-n COUNT] [-j SLOTS] [-s SEED] [-o OUT] [-m MUTANTS] [FILE...]
 #
 #   -n COUNT  mutants to try, sampled at random from all sites (default 300)
 #   -j SLOTS  mutants built and tested at the same time (default 4); each slot
@@ -12,6 +12,9 @@
 #   -s SEED   the sample's seed (default 1): the same seed tries the same mutants
 #   -o OUT    the working folder (default /tmp/kalvo-mutate-$USER); the results
 #             are OUT/results.tsv, the survivors OUT/survivors.txt
+#   -m MUTANTS  try these mutants instead of a sample: a mutants.tsv or a
+#             survivors.txt of an earlier run on the same sources (e.g. the
+#             survivors again, after new tests)
 #   FILE...   mutate only these files (paths under src/core); default every .cpp
 #   KALVO_MUTATE_TESTS  the test programs run on each mutant (default
 #             "kalvo_core_tests"; e.g. "kalvo_core_tests kalvo_io_tests")
@@ -21,14 +24,15 @@
 # are never touched: every slot mutates its own copy.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-count=300 slots=4 seed=1 out=/tmp/kalvo-mutate-${USER:-$(id -un)}
-while getopts "n:j:s:o:h" opt; do
+count=300 slots=4 seed=1 out=/tmp/kalvo-mutate-${USER:-$(id -un)} given=
+while getopts "n:j:s:o:m:h" opt; do
   case $opt in
     n) count=$OPTARG ;;
     j) slots=$OPTARG ;;
     s) seed=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,20p' "$0"; exit 2 ;;
+    m) given=$(readlink -f "$OPTARG") ;;
+    *) sed -n '2,23p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -45,6 +49,14 @@ if (( $# )); then files=("$@"); else mapfile -t files < <(git ls-files 'src/core
 
 # The mutants: one line each, id TAB file TAB line TAB column TAB kind TAB
 # original TAB replacement (column counted in characters, from 0).
+if [[ -n $given ]]; then
+  # A results or survivors file has the result in column 2 and file:line in 3.
+  awk -F'\t' -v OFS='\t' '{
+      if ($3 ~ /:[0-9]+$/) { split($3, at, ":"); print NR, at[1], at[2], $7, $4, $5, $6 }
+      else { $1 = NR; print }
+    }' "$given" >"$out/mutants.tsv.new"
+  mv "$out/mutants.tsv.new" "$out/mutants.tsv"
+else
 python3 - "$seed" "$count" "${files[@]}" >"$out/mutants.tsv" <<'PY'
 import random, re, sys
 
@@ -124,6 +136,7 @@ for n, (f, ln, col, kind, orig, rep) in enumerate(sites[:count], 1):
     print("\t".join([str(n), f, str(ln), str(col), kind, orig, rep]))
 print(f"{len(sites)} mutation sites, {min(count, len(sites))} sampled", file=sys.stderr)
 PY
+fi
 
 # Applies one mutant to a slot's copy: replaces ORIGINAL at LINE:COLUMN.
 apply_mutant() {  # slot-folder file line column original replacement
@@ -180,7 +193,8 @@ run_slot() {  # slot number
     else result=killed
     fi
     cp "$dir/original" "$dir/src/$f"
-    printf '%s\t%s\t%s:%s\t%s\t%s\t%s\n' "$id" "$result" "$f" "$ln" "$kind" "$orig" "$rep" >>"$dir/results.tsv"
+    printf '%s\t%s\t%s:%s\t%s\t%s\t%s\t%s\n' "$id" "$result" "$f" "$ln" "$kind" "$orig" "$rep" "$col" \
+      >>"$dir/results.tsv"
   done <"$out/mutants.tsv"
 }
 for ((s = 0; s < slots; s++)); do run_slot "$s" & done
