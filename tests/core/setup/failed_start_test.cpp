@@ -71,7 +71,9 @@ TEST_P(FailedStart, LeavesTheRunAsItWas) {
   spoiled.start();
   c.undo(spoiled);
   ASSERT_EQ(spoiled.messages().size(), 1u);
-  if (!c.message.empty()) EXPECT_EQ(spoiled.messages()[0], c.message);
+  if (!c.message.empty()) {
+    EXPECT_EQ(spoiled.messages()[0], c.message);
+  }
   EXPECT_FALSE(spoiled.p.timerOn());
   EXPECT_EQ(modelItems(spoiled.m), modelItems(plain.m));
   EXPECT_EQ(fieldTexts(spoiled), fieldTexts(plain));
