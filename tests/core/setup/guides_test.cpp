@@ -280,6 +280,21 @@ TEST(GuideSetUpGeometry, RotatedParabolaStartsAlongItsTangent) {
   EXPECT_EQ(w.m.fiV3, w.m.fi3);
 }
 
+// The standard arc drawn from the start (its leftmost point, angle Pi) to the end
+// point's own polar angle about the centre, on either side of the centre.
+TEST(GuideSetUpGeometry, StandardArcEndsAtTheEndPointsPolarAngle) {
+  for (const char* Xk : {"9", "0", "-5"}) {
+    Scenario w;
+    w.set(19, Xk).check(3, false).start();
+    ASSERT_TRUE(w.messages().empty()) << Xk;
+    const Model& m = w.m;
+    ASSERT_NE(m.X40, m.Xk);
+    const double angle = std::atan2(m.Yk.v - m.Y40.v, m.Xk.v - m.X40.v) + 2 * std::numbers::pi;
+    EXPECT_NEAR(m.fiB4.v, angle, 1e-9) << Xk;
+    EXPECT_EQ(m.fiA4, m.Pi) << Xk;
+  }
+}
+
 TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
   // The refused start leaves the model as it was: the set-up itself is asked.
   Scenario w;
