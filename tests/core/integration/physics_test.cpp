@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/scenario.h"
 
@@ -297,6 +298,30 @@ TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
     s.tick(900);
     ASSERT_GT(s.m.Tk[5], 0);
     EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << mode;
+  }
+}
+
+// Every field law's potential energy belongs to its force: the free body thrown
+// across the field keeps E0 under each of them.
+TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
+  struct Law {
+    const char* name;
+    std::vector<int> options;
+  };
+  const Law laws[] = {{"sphere, 1/r^2", {6, 17, 19, 11}}, {"sphere, 1/r", {6, 17, 19, 10}},
+                      {"sphere, r", {6, 17, 18, 10}},     {"sphere, r^2", {6, 17, 18, 11}},
+                      {"plane, 1/r^2", {5, 17, 19, 11}},  {"plane, r", {5, 17, 18, 10}},
+                      {"const", {6, 16}}};
+  for (const Law& law : laws) {
+    Scenario s;
+    s.only({5}).set(7, 4).set(8, 6);
+    for (int o : law.options) s.option(o);
+    s.start();
+    s.tick(400);
+    ASSERT_TRUE(s.messages().empty()) << law.name << ": " << s.messages().front();
+    const double scale = std::abs(s.m.E0[5].v) + std::abs(s.m.Em[5].v) + s.m.Ev[5].v;
+    EXPECT_NEAR(s.m.E[5].v, s.m.E0[5].v, 1e-7 * scale) << law.name;
+    EXPECT_GT(s.m.Ev[5].v, 10) << law.name << ": the body moved";
   }
 }
 
