@@ -289,15 +289,29 @@ TEST(EnergyBalance, ViscousFrictionIsBookedInTheTotal) {
 }
 
 // The free body keeps its energy, so T + U, averaged over the time or the path to
-// its arrival, is E0 in both modes of "Интеграл".
+// its arrival, is E0 in both modes of "Интеграл"; T − U and m·V integrate the
+// step's own values.
 TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
   for (int mode : {8, 9}) {  // "время", "путь"
     Scenario s;
-    s.only({5}).option(mode).check(11, true).set(7, 5);
+    // Charges of 1 C, so that Eq counts beside Em.
+    s.only({5}).option(mode).check(11, true).set(7, 5).set(2, "-10000").set(12, "10000");
     s.start();
-    s.tick(900);
+    // T − U and m·V summed here, step by step over time and over the path.
+    double TmU = 0, mVl = 0;
+    double X = s.m.Xn.v, Y = s.m.Yn.v;  // the free body starts at the start point
+    for (int n = 0; n < 900 && s.m.Tk[5] == 0; ++n) {
+      s.tick();
+      const double dL = std::hypot(s.m.Xt[5].v - X, s.m.Yt[5].v - Y);
+      X = s.m.Xt[5].v, Y = s.m.Yt[5].v;
+      TmU += (s.m.Ev[5].v - s.m.Eq[5].v - s.m.Em[5].v) * 0.005;
+      mVl += s.m.m1.v * s.m.Vt[5].v * dL;
+    }
+    s.tick(10);
     ASSERT_GT(s.m.Tk[5], 0);
     EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << mode;
+    EXPECT_NEAR(s.m.ITmUtk[5].v, TmU, 1e-9 * std::abs(TmU)) << mode;
+    EXPECT_NEAR(s.m.ImVlk[5].v, mVl, 1e-9 * mVl) << mode;
   }
 }
 
@@ -326,10 +340,11 @@ TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
 }
 
 // With mass 3 the start energies count from the middle between the two bodies;
-// a 2 kg body with charges of 1 C keeps the energy it started with.
+// a 2 kg body with a charge of −1 C, masses 2 and 3 with 2 C, keeps the energy it
+// started with.
 TEST(EnergyBalance, StartEnergyWithMassThreeForAHeavierChargedBody) {
   Scenario s;
-  s.only({5}).check(17, true).set(1, "2E-21").set(2, "-10000").set(12, "10000");
+  s.only({5}).check(17, true).set(1, "2E-21").set(2, "-10000").set(12, "20000");
   s.start();
   ASSERT_NEAR(s.m.m1.v, 2, 1e-15);
   ASSERT_NEAR(s.m.q1.v, -1, 1e-15);

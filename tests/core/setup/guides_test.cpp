@@ -295,6 +295,20 @@ TEST(GuideSetUpGeometry, StandardArcEndsAtTheEndPointsPolarAngle) {
   }
 }
 
+// An arc whose given centre lies straight below the start point: the start's polar
+// angle is Pi/2, the end's its own direction from the centre.
+TEST(GuideSetUpGeometry, ArcCentreStraightBelowTheStart) {
+  Scenario w;
+  w.check(12, true).set(40, "-9").start();
+  ASSERT_TRUE(w.messages().empty());
+  const Model& m = w.m;
+  ASSERT_LT(m.Y40, m.Yn);
+  EXPECT_EQ(m.fiN4, m.Pi / 2);
+  const double end = std::atan2(m.Yk.v - m.Y40.v, m.Xk.v - m.X40.v);
+  EXPECT_NEAR(m.fiK4.v, end, 1e-9);
+  EXPECT_NEAR(m.R4.v, std::hypot(m.Xk.v - m.X40.v, m.Yk.v - m.Y40.v), 1e-9);
+}
+
 TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
   // The refused start leaves the model as it was: the set-up itself is asked.
   Scenario w;
