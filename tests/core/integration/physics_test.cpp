@@ -243,6 +243,28 @@ INSTANTIATE_TEST_SUITE_P(Guides, ExternalForceTest,
                                            ExternalForce{"heldBack", -2, 3}),
                          [](const auto& info) { return info.param.name; });
 
+// The rotated parabola Y = Y30 + K3·(X − X30)², X30 = 7, through both points, in
+// its abscissa: the same ideal motion, with and without Fx, Fy.
+TEST_P(ExternalForceTest, RotatedParabolaAgainstTheIdealMotion) {
+  const ExternalForce& f = GetParam();
+  const double X30 = 7, K3 = (kYn - kYk) / ((kXn - X30) * (kXn - X30) - (kXk - X30) * (kXk - X30));
+  const double Y30 = kYn - K3 * (kXn - X30) * (kXn - X30);
+  const Curve rotated{[=](double u, double p[2], double d1[2], double d2[2]) {
+    const double x = kXn + u;
+    p[0] = x, p[1] = Y30 + K3 * (x - X30) * (x - X30), d1[0] = 1, d1[1] = 2 * K3 * (x - X30), d2[0] = 0,
+    d2[1] = 2 * K3;
+  }};
+  Scenario s;
+  s.only({3}).check(13, true).set(16, f.Fx).set(17, f.Fy);
+  s.start();
+  s.tick(1200);
+  ASSERT_TRUE(s.messages().empty());
+  const double T = timeToEnd(rotated, f.Fx, f.Fy - kg0);
+  ASSERT_GT(s.m.Tk[3], 0);
+  EXPECT_GE(s.m.Tk[3], T - 5e-3 * T);
+  EXPECT_LE(s.m.Tk[3], T + 0.005 + 5e-3 * T);
+}
+
 // The start places each guided body where its guide's elastic force balances the
 // field and Fx, Fy across the guide: the first evaluation finds no acceleration
 // across it (the arc's radial one is V0²/R = 0 here).
