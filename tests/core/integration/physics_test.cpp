@@ -403,6 +403,21 @@ TEST(GuideMotion, LineAndArcKeepTheirEnergyBalance) {
 
 // ---- free motion ----
 
+// In the field of a small body (Rz = 10 m, centre 19 m below the start) the pull
+// on the guided bodies turns by some 40° along the way: its horizontal part
+// counts, and the line, the parabola and the arc keep E0 only with all of it.
+TEST(GuideMotion, GuidedBodiesKeepTheirEnergyInANearField) {
+  Scenario s;
+  s.only({1, 3, 4}).set(13, 10).set(23, 0).set(2, 0).set(11, 1000 / kG * 1e-21).set(4, "1e5").set(54, "0.0005");
+  s.start();
+  s.tick(2000);
+  ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+  for (int i : {1, 3, 4}) {
+    EXPECT_GT(s.m.Ev[i].v, 1) << i << ": the body moved";
+    EXPECT_NEAR(s.m.E[i].v, s.m.E0[i].v, 1e-3 * (std::abs(s.m.E0[i].v) + s.m.Ev[i].v)) << i;
+  }
+}
+
 // A projectile thrown up at 40 m/s, over 20 s (it ends 1.2 km below): the total energy
 // stays E0. RK4 integrates a nearly uniform field almost exactly; what remains
 // is the cancellation in 1/Rz − 1/LR of the potential at the Earth's radius,
