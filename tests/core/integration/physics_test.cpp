@@ -271,7 +271,8 @@ TEST_P(ExternalForceTest, RotatedParabolaAgainstTheIdealMotion) {
 TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
   for (const ExternalForce& f : {ExternalForce{"Fx", 3, 0}, ExternalForce{"Fy", 0, 4}}) {
     Scenario s;
-    s.set(16, f.Fx).set(17, f.Fy).check(7, true).set(41, "2.5");  // a cycloid that starts below its cusp
+    // A cycloid that starts below its cusp, an arc whose start is not its leftmost point.
+    s.set(16, f.Fx).set(17, f.Fy).check(7, true).set(41, "2.5").check(12, true);
     s.start();
     ASSERT_TRUE(s.messages().empty()) << s.messages().front();
     s.click(10);
@@ -350,7 +351,8 @@ TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
                       {"const", {6, 16}}};
   for (const Law& law : laws) {
     Scenario s;
-    s.only({5}).set(7, 4).set(8, 6);
+    // Charges of 1 C and −1 C, so that Eq counts beside Em.
+    s.only({5}).set(7, 4).set(8, 6).set(2, "-10000").set(12, "10000");
     for (int o : law.options) s.option(o);
     s.start();
     s.tick(400);
