@@ -10,6 +10,7 @@
 #include "core/model_items.h"
 #include "core/printable.h"
 #include "core/program.h"
+#include "core/setup/start.h"
 #include "core/setup/window_load.h"
 #include "io/data_table.h"
 #include "io/safe_file.h"
@@ -35,7 +36,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
       case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
       case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
-        if (a.n == 10) ++steps;
+        if (a.n == 10 && HasStarted(m)) ++steps;  // before a start one step runs nothing
         ClickButton(m, p, Button{a.n});
         // A start that goes ahead switches stepping on; a refused one leaves it off.
         if (a.n == 1 && startRefused) *startRefused = !p.timerOn();

@@ -10,12 +10,28 @@
 
 namespace kalvo {
 
+namespace {
+
+constexpr std::string_view kNotStarted = "Сначала нажмите «Начать эксперимент»";
+
+// "Продолжить" and "Сделать 1 шаг решения" go on with a run: without one they
+// run nothing and say what to do.
+bool runToGoOn(const Model& m, Panel& p) {
+  if (HasStarted(m)) return true;
+  p.message(kNotStarted);
+  return false;
+}
+
+}  // namespace
+
 void ClickButton(Model& m, Panel& panel, Button b) {
   OncePerOperation p(panel);
   switch (b.n) {
     case 1: StartExperiment(m, p); break;
     case 2: p.setTimer(false); break;
-    case 3: p.setTimer(true); break;
+    case 3:
+      if (runToGoOn(m, p)) p.setTimer(true);
+      break;
     case 4: p.closeWindow(); break;
     case 5: ClearGraphs(m, p); break;
     case 6: p.openAbout(); break;
@@ -31,7 +47,9 @@ void ClickButton(Model& m, Panel& panel, Button b) {
       m.DfiDiv = m.DfiDiv.v / 2;
       ShowDfi(m, p);
       break;
-    case 10: MakeStep(m, p); break;
+    case 10:
+      if (runToGoOn(m, p)) MakeStep(m, p);
+      break;
     case 11: LightRun(m, p); break;
     case 12: SplitStartSpeed(m, p); break;
     default: break;

@@ -88,14 +88,19 @@ TEST_F(BatchRun, RefusalMessageAndAnswers) {
   EXPECT_EQ(dataFile(), "");
 }
 
-// "Продолжить" before any start: every evaluation of the step divides by m1 = 0,
-// and the tick shows the one message once.
-TEST_F(BatchRun, OneOperationListsEachMessageOnce) {
-  auto j = json({"Command3", "ticks=3"});
-  ASSERT_EQ(j["messages"].size(), 1u);
-  EXPECT_EQ(j["messages"][0]["text"], "Ошибка решения уравнений");
-  EXPECT_EQ(j["stepping"], false);
-  EXPECT_EQ(j["steps"], 1);
+// "Продолжить" and one step before any start (also after a preview or a refused
+// start): nothing runs, one message says what to do, and no data file appears.
+TEST_F(BatchRun, NothingRunsBeforeAStart) {
+  for (auto actions : std::vector<std::vector<std::string>>{
+           {"Command3", "ticks=3"}, {"Command10"}, {"Command7", "Command3", "ticks=3"},
+           {"Check6=1", "Text19=-10", "Command1", "Text19=9", "Command10", "Command3", "ticks=3"}}) {
+    auto j = json(actions);
+    ASSERT_FALSE(j["messages"].empty()) << actions[0];
+    EXPECT_EQ(j["messages"].back()["text"], "Сначала нажмите «Начать эксперимент»");
+    EXPECT_EQ(j["stepping"], false);
+    EXPECT_EQ(j["steps"], 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "kalvo.dat"));
+  }
 }
 
 // A data folder that does not exist: the message names the file and the reason,

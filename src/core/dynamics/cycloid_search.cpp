@@ -24,6 +24,28 @@ double CycloidSearchStart(const Model& m, double fiM2) {
   return fi2.v;
 }
 
+// Seen from C the search stops within Dfi of the ray through mass 1, which
+// leaves the curve point up to LC·Dfi off across the ray; LC, the distance from
+// C to the arch, is at most π·R2. Where the guide's chord L (start to end point)
+// is at least π·R2/8 — a good part of an arch, as with the default geometry,
+// where L is 1.19·π·R2 — that is at most 8·L·Dfi, 1.6e-4 of the chord with the
+// default Dfi. A short piece of a huge arch (a steep drop over a short span,
+// near the cusp of a circle far larger than the guide) subtends from C an angle
+// smaller than Dfi itself, and the search would stop anywhere on it. There the
+// step is scaled by 8·L/(π·R2) < 1, which keeps the error across the ray at
+// most 8·L·2/DfiDiv as on such an arch. "+" and "--" still double and halve
+// the step taken, and the read-out shows it. The scale is formed in plain
+// doubles: a geometry beyond them leaves the step as it is.
+constexpr double kArchPieces = 8;
+
+Real CycloidSearchStep(const Model& m) {
+  Real Dfi = Real(2) / m.DfiDiv;
+  const double R2 = m.R2.v, L = std::hypot(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
+  const double scale = kArchPieces * L / (std::numbers::pi * R2);
+  if (R2 > 0 && scale < 1 && scale > 0) Dfi = Dfi * scale;
+  return Dfi;
+}
+
 namespace {
 
 // The curve point at the rolling angle fi2 and the vector from it to C. The
@@ -51,7 +73,7 @@ RayPoint rayPointAt(const Model& m, double fi2) {
   return r;
 }
 
-double searchAccuracy(const Model& m) { return (Real(2) / m.DfiDiv).v; }
+double searchAccuracy(const Model& m) { return CycloidSearchStep(m).v; }
 
 void storePoint(Model& m, double fi2, const RayPoint& r, double fiC2, double Dfi) {
   m.fi2 = fi2;

@@ -4,7 +4,7 @@
 // C = (X20 + Pi·R2, Y20) is the middle of the chord the arch spans on the rolling
 // line. The guide point taken is where the ray from C through mass 1 (direction
 // fiM2) meets the arch. The search walks the rolling angle fi2 from a start value
-// in steps of Dfi = 2/DfiDiv towards that ray and stops at the first step at which
+// in steps of Dfi (CycloidSearchStep) towards that ray and stops at the first step at which
 // the direction fiC2 from the curve point to C lies within Dfi of fiM2.
 //
 // Walked literally this costs one sine, cosine and arctangent per step, thousands
@@ -18,6 +18,10 @@
 #include "core/model.h"
 
 namespace kalvo {
+
+// The search's step and accuracy Dfi: 2/DfiDiv, made finer on a guide that is a
+// short piece of a large arch, so that it is never coarser than the guide needs.
+Real CycloidSearchStep(const Model& m);
 
 // How the cycloid's point is found: the program always uses Fast; the literal
 // walk is there for the benchmark, which compares the two within whole steps.
@@ -42,7 +46,7 @@ struct CycloidSearchHint {
 
 // The search from the start value in m.fi2 with the ray direction m.fiM2, as the
 // walk leaves it: fi2, X2f, Y2f, DXC2, DYC2, fiC2 of the step it stops at and
-// Dfi = 2/DfiDiv. fiC2 keeps its value where DXC2 = 0, also from the previous
+// Dfi = CycloidSearchStep. fiC2 keeps its value where DXC2 = 0, also from the previous
 // evaluation.
 //
 // Where the walk would never end, a Fault is thrown instead of hanging (the

@@ -10,6 +10,22 @@ namespace kalvo {
 
 namespace {
 
+// The cycloid's arch hangs below its rolling line Y20 between its two cusps at
+// X20 and X20 + 2·Pi·R2, where its tangent is vertical; the guide's model, the
+// curve point on the ray from the chord's middle, holds below that line. A body
+// carried up past a cusp, above the line and outside the cusps, has left the
+// guide: the model would mirror it back under the line and feed it energy it
+// never had. It stops there, as a landed body does. (At a cusp the start point
+// itself may lie a deformation above the line, but inside the arch.)
+void stopBeyondTheCusps(Model& m, const Panel& p) {
+  if (!TakesPart(m, p, 2) || m.Active[2] == 0) return;
+  const Real X2 = X(m.Sv, 2), Y2 = Y(m.Sv, 2);
+  if (!(Y2 > m.Y20) || (X2 >= m.X20 && X2 <= m.X20 + m.Pi * 2 * m.R2)) return;
+  VX(m.Sv, 2) = 0;
+  VY(m.Sv, 2) = 0;
+  m.Active[2] = 0;
+}
+
 // Unpacks the state of every trajectory and, in the plane field, lets those at or
 // below −0.99·Rz land on the plane through the centre of mass 2.
 void unpackAndLand(Model& m, bool plane) {
@@ -82,6 +98,7 @@ void derivatives(Model& m) {
 bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search) {
   try {
     const FieldLaw law = readFieldLaw(p);
+    stopBeyondTheCusps(m, p);
     unpackAndLand(m, law.plane);
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/dynamics/cycloid_search.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/integration/grids.h"
@@ -124,7 +125,7 @@ void PlotChannels(Model& m, Panel& p) {
 void ShowDfi(const Model& m, Panel& p) {
   if (p.checked(kArrivalXY)) return;  // the field shows the arrival ordinate then
   try {
-    writeField(p, TextField{45}, (2 / m.DfiDiv).v);
+    writeField(p, TextField{45}, CycloidSearchStep(m).v);
   } catch (const Fault&) {
     // A Dfi beyond the doubles is not shown; the next step reports it.
   }
@@ -143,7 +144,7 @@ void WriteReadouts(Model& m, Panel& p, int s) {
   show(34, m.Fm[s]);
   show(44, m.Fq[s]);
   show(35, arrivalShown() ? m.Xka[s] : m.Kj1 * m.VR1[s]);
-  show(45, arrivalShown() ? m.Yka[s] : 2 / m.DfiDiv);
+  show(45, arrivalShown() ? m.Yka[s] : CycloidSearchStep(m));
   show(36, m.Lmax[s]);
   show(46, m.EC1[s]);
   show(37, m.Ev[s]);

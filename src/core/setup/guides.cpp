@@ -164,7 +164,13 @@ void SetUpCycloid(Model& m, Panel& p) {
   writeField(p, TextField{14}, m.R2.v);
   writeField(p, TextField{31}, m.fiN2.v);
   writeField(p, TextField{41}, m.fiK2.v);
-  if (m.R2 <= 0) p.message(kCycloidW1);
+  // A radius not above 0 is an arch bent upwards: the guide reaction and the
+  // search are built for an arch hanging below its rolling line, and on this one
+  // every step would fail. As after W2, trajectory 2 takes no part in this run.
+  if (m.R2 <= 0) {
+    p.message(kCycloidW1);
+    m.Excluded[2] = 1;
+  }
 }
 
 void SetUpParabola(Model& m, Panel& p) {

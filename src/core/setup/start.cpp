@@ -1,6 +1,7 @@
 #include "core/setup/start.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/dynamics/field.h"
@@ -248,7 +249,9 @@ bool appendHeader(const Model& m, Panel& p) {
   }
 }
 
-void runStart(Model& m, Panel& p, bool realStart) {
+// True when the start has run to its end: for a real start, with the header
+// written (or not needed) and the timer on.
+bool runStart(Model& m, Panel& p, bool realStart) {
   readParameters(m, p);
   m.m3 = m.m2;
   m.q3 = m.q2;
@@ -278,29 +281,59 @@ void runStart(Model& m, Panel& p, bool realStart) {
   startEnergies(m, law);
   twoBodyStartEnergies(m, p);
   DrawBodies(m, p);
-  if (!realStart) return;  // a preview's start ends here
-  if (!appendHeader(m, p)) return;
+  if (!realStart) return true;  // a preview's start ends here
+  if (!appendHeader(m, p)) return false;
   p.setTimer(true);
   p.runStarted();
+  return true;
 }
+
+// The read-outs the guide set-ups write, as the window showed them before the start.
+constexpr int kStartReadouts[] = {14, 15, 26, 31, 41};
+
+struct ShownReadouts {
+  std::string text[std::size(kStartReadouts)];
+};
+
+ShownReadouts shownReadouts(const Panel& p) {
+  ShownReadouts r;
+  for (size_t k = 0; k < std::size(kStartReadouts); ++k) r.text[k] = p.text(TextField{kStartReadouts[k]});
+  return r;
+}
+
+void showAgain(Panel& p, const ShownReadouts& r) {
+  for (size_t k = 0; k < std::size(kStartReadouts); ++k)
+    if (p.text(TextField{kStartReadouts[k]}) != r.text[k]) p.setText(TextField{kStartReadouts[k]}, r.text[k]);
+}
+
 
 }  // namespace
 
-// A start that ends early may have left the trajectories at the start point with
-// the measurements of the run before, or parameters half read: a run going on
-// stops before the message, so it never steps on from such a state. A refusal
-// in a preview leaves the run alone, as the preview works on a copy of the model.
+// A real start that ends early (a refusal, a fault, a header that cannot be
+// written) has changed nothing: the model and the read-outs it wrote come back as
+// they were, so "Продолжить" goes on with the run before, and a window that had
+// no run still has none. A run going on stops before the message. A preview
+// works on a copy of the model and keeps the read-outs it wrote.
 void StartExperiment(Model& m, Panel& p) {
   const bool realStart = m.StartMode == 1;
+  const Model before = realStart ? m : Model{};
+  const ShownReadouts shown = realStart ? shownReadouts(p) : ShownReadouts{};
+  bool completed = false;
   try {
-    runStart(m, p, realStart);
+    completed = runStart(m, p, realStart);
   } catch (const Refusal& r) {
     if (realStart) p.setTimer(false);
     p.message(r.text);
   } catch (const Fault&) {
     StopWithMessage(p, kBadInput);
   }
+  if (realStart && !completed) {
+    m = before;
+    showAgain(p, shown);
+  }
   m.StartMode = 1;
 }
+
+bool HasStarted(const Model& m) { return m.NCg >= 1; }
 
 }  // namespace kalvo

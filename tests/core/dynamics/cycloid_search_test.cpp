@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -484,6 +485,55 @@ TEST(CycloidSearchInARun, VeryFineAccuracyStillEndsByTheWalksRule) {
     ASSERT_LT(std::fabs(s.m.fiC2.v - s.m.fiM2.v), 2 / s.m.DfiDiv.v);
   }
   EXPECT_GT(s.m.T, 0.9);
+}
+
+using testing::Scenario;
+
+// ---- the step on a short piece of a large arch ----
+
+// A 14.7 m drop over a 4 cm span: the arch from the cusp is a piece 0.008 rad
+// long of a circle R2 ≈ 446 km, seen from the chord's middle 1.4·10⁶ m away.
+Scenario& steepCycloid(Scenario& s) {
+  return s.set(9, "-3.3585").set(10, "7.0149").set(19, "-3.3187").set(20, "-7.692");
+}
+
+// From the cusp the travel time on a cycloid is fiK2·√(R2/g) in a uniform field
+// g; the field varies here by 5·10⁻⁶ over the drop. The run arrives at the first
+// step after it, and keeps its energy.
+TEST(SteepCycloid, TravelTimeAndEnergyOfTheIdealMotion) {
+  Scenario s;
+  steepCycloid(s).start();
+  ASSERT_TRUE(s.messages().empty());
+  ASSERT_GT(s.m.R2, 4e5);
+  const double g = std::hypot(s.m.FXf.v, s.m.FYf.v) / s.m.m1.v;
+  const double ideal = s.m.fiK2.v * std::sqrt(s.m.R2.v / g);
+  s.tick(1000);
+  ASSERT_GT(s.m.Tk[2], 0) << "trajectory 2 arrives";
+  EXPECT_NEAR(s.m.Tk[2].v, ideal, 0.01 * ideal);
+  EXPECT_NEAR(s.m.Tk[2].v, s.m.Tk[1].v, 0.01 * ideal) << "the line of the same drop is as fast here";
+  EXPECT_NEAR(s.m.E[2].v, s.m.E0[2].v, 0.01 * std::abs(s.m.E0[2].v));
+}
+
+// The step is made finer there, and the buttons still halve and double it, as
+// the read-out shows; on the default arch it is 2/DfiDiv to the last bit.
+TEST(SteepCycloid, StepFinerThanTwoOverDfiDivAndTheButtonsStillWork) {
+  Scenario d;
+  d.start();
+  EXPECT_EQ(CycloidSearchStep(d.m), Real(2) / d.m.DfiDiv);
+  Scenario s;
+  steepCycloid(s).start();
+  const double step = CycloidSearchStep(s.m).v;
+  // π·R2·Dfi, the error across the ray, at most 8·Dfi of the chord.
+  const double chord = std::hypot(s.m.Xk.v - s.m.Xn.v, s.m.Yk.v - s.m.Yn.v);
+  EXPECT_LE(std::numbers::pi * s.m.R2.v * step, 8 * chord * 2e-5 * (1 + 1e-12));
+  auto shown = [&] { return readNumber(s.text(45), {}); };  // fifteen digits
+  s.tick(1);
+  EXPECT_NEAR(shown(), step, step * 1e-14);
+  s.click(8);  // "--"
+  EXPECT_NEAR(shown(), step / 2, step * 1e-14);
+  s.click(9);
+  s.click(9);  // "+" twice
+  EXPECT_NEAR(shown(), step * 2, step * 1e-14);
 }
 
 }  // namespace

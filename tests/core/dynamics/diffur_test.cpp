@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/scenario.h"
 
@@ -173,6 +176,54 @@ TEST_F(DiffurTest, ZeroMassReportsAndKeepsWhatWasWritten) {
   ASSERT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.m.DSv[k], s.m.Sv[k + 10]);
   for (int k = 11; k <= 20; ++k) EXPECT_EQ(s.m.DSv[k], 7);
+}
+
+// A body carried over a cusp of its arch, up above the rolling line, has left the
+// cycloid: it stops there, as a landed body does, and its energy never grows.
+// Mass 3 pulls it to the right over the far cusp; a push to the right does too.
+struct CuspCase {
+  const char* name;
+  std::vector<std::pair<int, const char*>> texts;
+  bool mass3;
+};
+
+TEST(LeavingTheArch, TheBodyStopsAtTheCuspAndItsEnergyStaysBounded) {
+  for (const CuspCase& c : {CuspCase{"mass 3", {}, true}, CuspCase{"Fx, Fy", {{16, "3"}, {17, "-2"}}, false}}) {
+    Scenario s;
+    for (const auto& [field, text] : c.texts) s.set(field, text);
+    s.check(17, c.mass3).start();
+    double highest = 0;
+    for (int n = 0; n < 1400; ++n) {
+      s.tick();
+      highest = std::max(highest, std::abs(s.m.E[2].v));
+    }
+    EXPECT_TRUE(s.messages().empty()) << c.name << ": " << s.messages().front();
+    EXPECT_EQ(s.m.Active[2], 0) << c.name;
+    const double farCusp = (s.m.X20 + s.m.Pi * 2 * s.m.R2).v;
+    EXPECT_GT(s.m.Sv[2], farCusp) << c.name;
+    EXPECT_NEAR(s.m.Sv[2].v, farCusp, 0.1) << c.name;
+    EXPECT_GT(s.m.Sv[7], s.m.Y20) << c.name;
+    EXPECT_NEAR(s.m.Sv[7].v, s.m.Y20.v, 0.1) << c.name;
+    // E holds no work of Fx, Fy: at most their work over the arch's span and depth.
+    const double work = std::abs(s.m.RX[5].v) * (farCusp - s.m.Xn.v) + std::abs(s.m.RY[5].v) * 2 * s.m.R2.v;
+    EXPECT_LT(highest, std::abs(s.m.E0[2].v) * 1.001 + work) << c.name;
+    const StateVec stopped = s.m.Sv;
+    s.tick(50);
+    for (int k : {2, 7, 12, 17}) EXPECT_EQ(s.m.Sv[k], stopped[k]) << c.name << " stays where it stopped";
+    EXPECT_GT(s.m.Tk[2], 0) << c.name << ": it had arrived before";
+  }
+}
+
+// The body that starts at the near cusp, a deformation above the rolling line
+// or outside the cusp, and swings on the arch, never stops.
+TEST(LeavingTheArch, ABodyOnTheArchGoesOn) {
+  for (const char* Fx : {"0", "-3"}) {
+    Scenario s;
+    s.set(16, Fx).start();
+    s.tick(3000);
+    EXPECT_EQ(s.m.Active[2], 1) << Fx;
+    EXPECT_GT(s.m.Tk[2], 0) << Fx;
+  }
 }
 
 }  // namespace

@@ -251,14 +251,19 @@ const std::string kScale =
 INSTANTIATE_TEST_SUITE_P(
     Operations, OneMessagePerOperation,
     ::testing::Values(
-        // Before any start m1 is 0: each evaluation of the step divides by it.
-        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, kEquations},
+        // Before any start there is no run to go on with.
+        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, "Сначала нажмите «Начать эксперимент»"},
         // The guide reaction overflows for every guide and in every evaluation.
         OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
         OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},
-        // A 20 m body: the trajectories fly off, and both the view and the
+        // Scales that put every point beyond the drawing: both the view and the
         // oscillogram fail in the same display step.
-        OnceCase{"SmallBody", [](Scenario& s) { s.set(13, "20").set(23, "0").start(); }, kScale}),
+        OnceCase{"ScalesBeyondTheDrawing",
+                 [](Scenario& s) {
+                   s.start();
+                   s.set(29, "1e-40").set(3, "1e-40");
+                 },
+                 kScale}),
     [](const auto& info) { return info.param.name; });
 
 // A scale fault comes first in the step: nothing of the state has moved.

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/scenario.h"
 
@@ -127,6 +129,254 @@ INSTANTIATE_TEST_SUITE_P(
                       Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
     [](const auto& info) { return info.param.name; });
 
+// ---- the same guides under a constant external force (Fx, Fy) ----
+//
+// Along an ideal curve only the tangential part of the acceleration a = g + F/m1
+// acts: s'' = a·t(s) in the arc length s, or, for a curve p(u) in any smooth
+// parameter, u'' = (a·p' − (p'·p'')·u'²)/|p'|². Integrated here by RK4 with a
+// step far below the program's, to the first time the body reaches X = Xk.
+struct Curve {
+  // Position and, per unit of the parameter, the first and second derivative.
+  std::function<void(double u, double p[2], double d1[2], double d2[2])> at;
+};
+
+double timeToEnd(const Curve& c, double ax, double ay) {
+  const double h = 2e-5;
+  auto accel = [&](double u, double v) {
+    double p[2], d1[2], d2[2];
+    c.at(u, p, d1, d2);
+    return (ax * d1[0] + ay * d1[1] - (d1[0] * d2[0] + d1[1] * d2[1]) * v * v) / (d1[0] * d1[0] + d1[1] * d1[1]);
+  };
+  double u = 0, v = 0, t = 0, p[2], d1[2], d2[2];
+  for (;;) {
+    c.at(u, p, d1, d2);
+    const double x0 = p[0];
+    double k1u = v, k1v = accel(u, v);
+    double k2u = v + h / 2 * k1v, k2v = accel(u + h / 2 * k1u, v + h / 2 * k1v);
+    double k3u = v + h / 2 * k2v, k3v = accel(u + h / 2 * k2u, v + h / 2 * k2v);
+    double k4u = v + h * k3v, k4v = accel(u + h * k3u, v + h * k3v);
+    u += h / 6 * (k1u + 2 * k2u + 2 * k3u + k4u);
+    v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+    c.at(u, p, d1, d2);
+    if (p[0] >= kXk) return t + h * (kXk - x0) / (p[0] - x0);
+    t += h;
+    if (t > 100) return INFINITY;
+  }
+}
+
+// The four guides of the default experiment, each in a parameter in which it is
+// smooth from its start: the line and the arc in their arc length, the cycloid
+// in the arc length from its cusp, the parabola in the depth below the start.
+Curve idealCurve(int guide) {
+  const double H = kYn - kYk;
+  switch (guide) {
+    case 1: {
+      const double L = std::hypot(kXk - kXn, H), c = (kXk - kXn) / L, s = -H / L;
+      return {[=](double u, double p[2], double d1[2], double d2[2]) {
+        p[0] = kXn + c * u, p[1] = kYn + s * u, d1[0] = c, d1[1] = s, d2[0] = d2[1] = 0;
+      }};
+    }
+    case 2: {
+      double lo = 1e-9, hi = 2 * M_PI - 1e-9, q = (kXk - kXn) / H;
+      for (int k = 0; k < 200; ++k) {
+        double mid = (lo + hi) / 2;
+        ((mid - std::sin(mid)) / (1 - std::cos(mid)) < q ? lo : hi) = mid;
+      }
+      const double R = H / (1 - std::cos(lo));
+      // s = 4R·(1 − cos(φ/2)) from the cusp; the tangent is (sin φ/2, −cos φ/2).
+      return {[=](double u, double p[2], double d1[2], double d2[2]) {
+        const double half = std::acos(1 - u / (4 * R)), phi = 2 * half;
+        p[0] = kXn + R * (phi - std::sin(phi)), p[1] = kYn - R * (1 - std::cos(phi));
+        d1[0] = std::sin(half), d1[1] = -std::cos(half);
+        // In the arc length p'' is normal to the unit tangent, so p'·p'' = 0; its
+        // size, infinite at the cusp, never enters.
+        d2[0] = d2[1] = 0;
+      }};
+    }
+    case 3: {
+      const double K = (kXk - kXn) / (H * H);
+      return {[=](double w, double p[2], double d1[2], double d2[2]) {
+        p[0] = kXn + K * w * w, p[1] = kYn - w, d1[0] = 2 * K * w, d1[1] = -1, d2[0] = 2 * K, d2[1] = 0;
+      }};
+    }
+    default: {
+      const double X40 = ((kXk * kXk - kXn * kXn) + H * H) / (2 * (kXk - kXn)), R = X40 - kXn;
+      return {[=](double s, double p[2], double d1[2], double d2[2]) {
+        const double th = s / R;
+        p[0] = X40 - R * std::cos(th), p[1] = kYn - R * std::sin(th);
+        d1[0] = std::sin(th), d1[1] = -std::cos(th);
+        d2[0] = std::cos(th) / R, d2[1] = std::sin(th) / R;  // normal to p': p'·p'' = 0
+      }};
+    }
+  }
+}
+
+struct ExternalForce {
+  const char* name;
+  double Fx, Fy;
+};
+std::ostream& operator<<(std::ostream& os, const ExternalForce& f) { return os << f.name; }
+
+class ExternalForceTest : public ::testing::TestWithParam<ExternalForce> {};
+
+// Fx and Fy act on every guided body as on the free one: each guide arrives at
+// the first step after the ideal time under g + F/m1 (m1 = 1 kg).
+TEST_P(ExternalForceTest, TravelTimesOfTheIdealMotionUnderTheForce) {
+  const ExternalForce& f = GetParam();
+  Scenario s;
+  s.set(16, f.Fx).set(17, f.Fy);
+  s.start();
+  s.tick(1200);
+  ASSERT_TRUE(s.messages().empty());
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE("guide " + std::to_string(i));
+    const double T = timeToEnd(idealCurve(i), f.Fx, f.Fy - kg0);
+    ASSERT_GT(s.m.Tk[i], 0);
+    EXPECT_GE(s.m.Tk[i], T - 5e-3 * T);
+    EXPECT_LE(s.m.Tk[i], T + 0.005 + 5e-3 * T);
+    if (f.Fx == 0 && f.Fy == 0) EXPECT_NEAR(T, idealTime(i), 1e-6 * T) << "the two references agree";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, ExternalForceTest,
+                         ::testing::Values(ExternalForce{"none", 0, 0}, ExternalForce{"pushedOn", 3, -2},
+                                           ExternalForce{"heldBack", -2, 3}),
+                         [](const auto& info) { return info.param.name; });
+
+// The rotated parabola Y = Y30 + K3·(X − X30)², X30 = 7, through both points, in
+// its abscissa: the same ideal motion, with and without Fx, Fy.
+TEST_P(ExternalForceTest, RotatedParabolaAgainstTheIdealMotion) {
+  const ExternalForce& f = GetParam();
+  const double X30 = 7, K3 = (kYn - kYk) / ((kXn - X30) * (kXn - X30) - (kXk - X30) * (kXk - X30));
+  const double Y30 = kYn - K3 * (kXn - X30) * (kXn - X30);
+  const Curve rotated{[=](double u, double p[2], double d1[2], double d2[2]) {
+    const double x = kXn + u;
+    p[0] = x, p[1] = Y30 + K3 * (x - X30) * (x - X30), d1[0] = 1, d1[1] = 2 * K3 * (x - X30), d2[0] = 0,
+    d2[1] = 2 * K3;
+  }};
+  Scenario s;
+  s.only({3}).check(13, true).set(16, f.Fx).set(17, f.Fy);
+  s.start();
+  s.tick(1200);
+  ASSERT_TRUE(s.messages().empty());
+  const double T = timeToEnd(rotated, f.Fx, f.Fy - kg0);
+  ASSERT_GT(s.m.Tk[3], 0);
+  EXPECT_GE(s.m.Tk[3], T - 5e-3 * T);
+  EXPECT_LE(s.m.Tk[3], T + 0.005 + 5e-3 * T);
+}
+
+// The start places each guided body where its guide's elastic force balances the
+// field and Fx, Fy across the guide: the first evaluation finds no acceleration
+// across it (the arc's radial one is V0²/R = 0 here).
+TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
+  for (const ExternalForce& f : {ExternalForce{"Fx", 3, 0}, ExternalForce{"Fy", 0, 4}}) {
+    Scenario s;
+    // A cycloid that starts below its cusp, an arc whose start is not its leftmost point.
+    s.set(16, f.Fx).set(17, f.Fy).check(7, true).set(41, "2.5").check(12, true);
+    s.start();
+    ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+    s.click(10);
+    ASSERT_GT(s.m.fiN2, 0.1);
+    const double normals[5][2] = {{0, 0},
+                                  {-std::sin(s.m.fi1.v), std::cos(s.m.fi1.v)},
+                                  {-std::sin(s.m.fiV2.v), std::cos(s.m.fiV2.v)},
+                                  {-std::sin(s.m.fiV3.v), std::cos(s.m.fiV3.v)},
+                                  {std::cos(s.m.fiN4.v), std::sin(s.m.fiN4.v)}};
+    for (int i = 1; i <= 4; ++i) {
+      // The speed across the guide after one step, against what the force
+      // across it would give it unbalanced, |F|·Dt/m1. The cycloid's start
+      // inclination is that of a chord over 0.01 rad of its rolling angle, and
+      // the step's tangent another one's: it is balanced less closely.
+      const double across = VX(s.m.Sv, i).v * normals[i][0] + VY(s.m.Sv, i).v * normals[i][1];
+      const double share = i == 2 ? 0.3 : 0.05;
+      EXPECT_LT(std::abs(across), share * std::hypot(f.Fx, f.Fy) * 0.005) << f.name << ", guide " << i;
+    }
+  }
+}
+
+// ---- energies that the indicators and the frictions book ----
+
+// The external viscous friction's work Kj·V·dL is booked in EKj, so that the
+// total stays E0 up to the rectangle rule's first-order error over the steps:
+// the line from rest, the free body thrown up.
+TEST(EnergyBalance, ViscousFrictionIsBookedInTheTotal) {
+  for (int i : {1, 5}) {
+    Scenario s;
+    s.only({i}).set(18, "0.3");
+    if (i == 5) s.set(7, 3).set(8, 10);
+    s.start();
+    s.tick(800);
+    EXPECT_GT(s.m.EKj[i], 0.2 * s.m.E0[i]) << i;
+    EXPECT_NEAR(s.m.E[i].v, s.m.E0[i].v, 0.01 * s.m.EKj[i].v) << i;
+  }
+}
+
+// The free body keeps its energy, so T + U, averaged over the time or the path to
+// its arrival, is E0 in both modes of "Интеграл"; T − U and m·V integrate the
+// step's own values.
+TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
+  for (int mode : {8, 9}) {  // "время", "путь"
+    Scenario s;
+    // Charges of 1 C, so that Eq counts beside Em.
+    s.only({5}).option(mode).check(11, true).set(7, 5).set(2, "-10000").set(12, "10000");
+    s.start();
+    // T − U and m·V summed here, step by step over time and over the path.
+    double TmU = 0, mVl = 0;
+    double X = s.m.Xn.v, Y = s.m.Yn.v;  // the free body starts at the start point
+    for (int n = 0; n < 900 && s.m.Tk[5] == 0; ++n) {
+      s.tick();
+      const double dL = std::hypot(s.m.Xt[5].v - X, s.m.Yt[5].v - Y);
+      X = s.m.Xt[5].v, Y = s.m.Yt[5].v;
+      TmU += (s.m.Ev[5].v - s.m.Eq[5].v - s.m.Em[5].v) * 0.005;
+      mVl += s.m.m1.v * s.m.Vt[5].v * dL;
+    }
+    s.tick(10);
+    ASSERT_GT(s.m.Tk[5], 0);
+    EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << mode;
+    EXPECT_NEAR(s.m.ITmUtk[5].v, TmU, 1e-9 * std::abs(TmU)) << mode;
+    EXPECT_NEAR(s.m.ImVlk[5].v, mVl, 1e-9 * mVl) << mode;
+  }
+}
+
+// Every field law's potential energy belongs to its force: the free body thrown
+// across the field keeps E0 under each of them.
+TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
+  struct Law {
+    const char* name;
+    std::vector<int> options;
+  };
+  const Law laws[] = {{"sphere, 1/r^2", {6, 17, 19, 11}}, {"sphere, 1/r", {6, 17, 19, 10}},
+                      {"sphere, r", {6, 17, 18, 10}},     {"sphere, r^2", {6, 17, 18, 11}},
+                      {"plane, 1/r^2", {5, 17, 19, 11}},  {"plane, r", {5, 17, 18, 10}},
+                      {"const", {6, 16}}};
+  for (const Law& law : laws) {
+    Scenario s;
+    // Charges of 1 C and −1 C, so that Eq counts beside Em.
+    s.only({5}).set(7, 4).set(8, 6).set(2, "-10000").set(12, "10000");
+    for (int o : law.options) s.option(o);
+    s.start();
+    s.tick(400);
+    ASSERT_TRUE(s.messages().empty()) << law.name << ": " << s.messages().front();
+    const double scale = std::abs(s.m.E0[5].v) + std::abs(s.m.Em[5].v) + s.m.Ev[5].v;
+    EXPECT_NEAR(s.m.E[5].v, s.m.E0[5].v, 1e-7 * scale) << law.name;
+    EXPECT_GT(s.m.Ev[5].v, 10) << law.name << ": the body moved";
+  }
+}
+
+// With mass 3 the start energies count from the middle between the two bodies;
+// a 2 kg body with a charge of −1 C, masses 2 and 3 with 2 C, keeps the energy it
+// started with.
+TEST(EnergyBalance, StartEnergyWithMassThreeForAHeavierChargedBody) {
+  Scenario s;
+  s.only({5}).check(17, true).set(1, "2E-21").set(2, "-10000").set(12, "20000");
+  s.start();
+  ASSERT_NEAR(s.m.m1.v, 2, 1e-15);
+  ASSERT_NEAR(s.m.q1.v, -1, 1e-15);
+  s.tick(600);
+  ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+  EXPECT_NEAR(s.m.E[5].v, s.m.E0[5].v, 1e-9 * std::abs(s.m.E0[5].v));
+}
+
 // The brachistochrone: with the defaults the cycloid arrives first, then the
 // parabola, the arc and the straight line, as the ideal times order them.
 TEST(GuideMotion, CycloidIsTheFastestGuide) {
@@ -154,6 +404,21 @@ TEST(GuideMotion, LineAndArcKeepTheirEnergyBalance) {
 }
 
 // ---- free motion ----
+
+// In the field of a small body (Rz = 10 m, centre 19 m below the start) the pull
+// on the guided bodies turns by some 40° along the way: its horizontal part
+// counts, and the line, the parabola and the arc keep E0 only with all of it.
+TEST(GuideMotion, GuidedBodiesKeepTheirEnergyInANearField) {
+  Scenario s;
+  s.only({1, 3, 4}).set(13, 10).set(23, 0).set(2, 0).set(11, 1000 / kG * 1e-21).set(4, "1e5").set(54, "0.0005");
+  s.start();
+  s.tick(2000);
+  ASSERT_TRUE(s.messages().empty()) << s.messages().front();
+  for (int i : {1, 3, 4}) {
+    EXPECT_GT(s.m.Ev[i].v, 1) << i << ": the body moved";
+    EXPECT_NEAR(s.m.E[i].v, s.m.E0[i].v, 1e-3 * (std::abs(s.m.E0[i].v) + s.m.Ev[i].v)) << i;
+  }
+}
 
 // A projectile thrown up at 40 m/s, over 20 s (it ends 1.2 km below): the total energy
 // stays E0. RK4 integrates a nearly uniform field almost exactly; what remains

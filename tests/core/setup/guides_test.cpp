@@ -246,9 +246,84 @@ TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
   EXPECT_EQ(w.m.fiKt2, 0) << "no trial angle was tried";
 }
 
-TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
+// With a given end angle the arch starts below its cusp: it runs through the end
+// point at fiK2 exactly and through the start point at fiN2 within a hundredth of
+// the height difference (the fit stops within 0.005 of it, then the radius is
+// made exact in the horizontal span).
+TEST(GuideSetUpGeometry, CycloidWithEndAngleRunsThroughBothPoints) {
+  for (const char* fiK : {"2.5", "3", "3.1416"}) {
+    Scenario w;
+    w.check(7, true).set(41, fiK).start();
+    ASSERT_TRUE(w.messages().empty()) << fiK;
+    const Model& m = w.m;
+    auto x = [&](double fi) { return m.X20.v + m.R2.v * (fi - std::sin(fi)); };
+    auto y = [&](double fi) { return m.Y20.v - m.R2.v * (1 - std::cos(fi)); };
+    EXPECT_GT(m.R2, 0) << fiK;
+    EXPECT_NEAR(x(m.fiK2.v), 9, 1e-9) << fiK;
+    EXPECT_NEAR(y(m.fiK2.v), -2.455, 1e-9) << fiK;
+    EXPECT_NEAR(x(m.fiN2.v), -9, 1e-9) << fiK;
+    EXPECT_NEAR(y(m.fiN2.v), 9, 0.01 * 11.455) << fiK;
+    EXPECT_NEAR(m.Xn2.v, x(m.fiN2.v), 1e-12) << fiK;
+    EXPECT_NEAR(m.Yn2.v, y(m.fiN2.v), 1e-12) << fiK;
+  }
+}
+
+// Y = Y30 + K3·(X − X30)² through both points with X30 = 7: K3 = 11.455/(16² − 2²),
+// and the mass starts along its tangent, slope 2·K3·(Xn − X30), within the
+// secant's 0.01 m.
+TEST(GuideSetUpGeometry, RotatedParabolaStartsAlongItsTangent) {
   Scenario w;
-  w.set(20, "9").start();
+  w.check(13, true).start();
+  const double K3 = 11.455 / (16.0 * 16.0 - 2.0 * 2.0);
+  EXPECT_NEAR(w.m.K3.v, K3, 1e-12);
+  EXPECT_NEAR(w.m.fi3.v, std::atan(2 * K3 * (-9 - 7)), 1e-3);
+  EXPECT_EQ(w.m.fiV3, w.m.fi3);
+}
+
+// The standard arc drawn from the start (its leftmost point, angle Pi) to the end
+// point's own polar angle about the centre, on either side of the centre.
+TEST(GuideSetUpGeometry, StandardArcEndsAtTheEndPointsPolarAngle) {
+  for (const char* Xk : {"9", "0", "-5"}) {
+    Scenario w;
+    w.set(19, Xk).check(3, false).start();
+    ASSERT_TRUE(w.messages().empty()) << Xk;
+    const Model& m = w.m;
+    ASSERT_NE(m.X40, m.Xk);
+    const double angle = std::atan2(m.Yk.v - m.Y40.v, m.Xk.v - m.X40.v) + 2 * std::numbers::pi;
+    EXPECT_NEAR(m.fiB4.v, angle, 1e-9) << Xk;
+    EXPECT_EQ(m.fiA4, m.Pi) << Xk;
+  }
+}
+
+// An arc whose given centre lies straight below the start point: the start's polar
+// angle is Pi/2, the end's its own direction from the centre.
+TEST(GuideSetUpGeometry, ArcCentreStraightBelowTheStart) {
+  Scenario w;
+  w.check(12, true).set(40, "-9").start();
+  ASSERT_TRUE(w.messages().empty());
+  const Model& m = w.m;
+  ASSERT_LT(m.Y40, m.Yn);
+  EXPECT_EQ(m.fiN4, m.Pi / 2);
+  const double end = std::atan2(m.Yk.v - m.Y40.v, m.Xk.v - m.X40.v);
+  EXPECT_NEAR(m.fiK4.v, end, 1e-9);
+  EXPECT_NEAR(m.R4.v, std::hypot(m.Xk.v - m.X40.v, m.Yk.v - m.Y40.v), 1e-9);
+}
+
+TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
+  // The refused start leaves the model as it was: the set-up itself is asked.
+  Scenario w;
+  w.m.Xn = -9;
+  w.m.Yn = 9;
+  w.m.Xk = 9;
+  w.m.Yk = 9;
+  try {
+    SetUpCycloid(w.m, w.p);
+    ADD_FAILURE() << "level ends build no cycloid";
+  } catch (const kalvo::GuideRefusal& r) {
+    EXPECT_EQ(r.text, kCycloidRefusal);
+  } catch (const Fault& f) {
+    ADD_FAILURE() << f.what();
+  }
   EXPECT_EQ(w.m.R2, 0) << "the radius that fixes the height is 0 for level ends";
   // 20001 corrections of g·(Xk − X2f)/|Xk| = 0.001·18/9 each, from Pi
   EXPECT_NEAR(w.m.fiKt2.v, kPi + 20001 * 0.002, 1e-6);
@@ -270,6 +345,27 @@ TEST(CycloidWarnings, UpwardBulgeWarnsAndTheStartGoesOn) {
   EXPECT_LE(w.m.R2, 0);
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
+}
+
+// After W1 trajectory 2 takes no part in the run; the others run exactly as they
+// would with trajectory 2 switched off.
+TEST(CycloidWarnings, UpwardBulgeLeavesTrajectoryTwoOutOfTheRun) {
+  Scenario bent, without;
+  bent.check(7, true).set(41, "1").check(6, true).start();
+  without.check(7, true).set(41, "1").check(6, true).check(2, false).start();
+  bent.p.clearMessages();
+  bent.tick(600);
+  without.tick(600);
+  EXPECT_TRUE(bent.messages().empty()) << bent.messages().front();
+  EXPECT_TRUE(bent.p.timerOn());
+  EXPECT_EQ(bent.m.Excluded[2], 1);
+  EXPECT_EQ(bent.m.Tk[2], 0);
+  for (int i : {1, 3, 4}) {
+    EXPECT_GT(bent.m.Tk[i], 0) << i;
+    EXPECT_EQ(bent.m.Tk[i], without.m.Tk[i]) << i;
+    EXPECT_EQ(bent.m.E[i], without.m.E[i]) << i;
+  }
+  EXPECT_EQ(bent.dataFileText(), without.dataFileText());
 }
 
 TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {

@@ -54,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
                                            OptionCase{"FreeUsesTheLine", 7, &Model::fiV1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A preview builds the guides as a start does: the split that follows it goes
+// along the same inclinations, for every selected guide.
+TEST(SplitStartSpeed, AfterAPreviewOnlyAsAfterAStart) {
+  for (int option : {1, 2, 3, 4}) {
+    Scenario started, previewed;
+    started.start();
+    previewed.click(7);
+    for (Scenario* w : {&started, &previewed}) w->set(25, "3").option(option).click(12);
+    EXPECT_EQ(previewed.m.VXn, started.m.VXn) << option;
+    EXPECT_EQ(previewed.m.VYn, started.m.VYn) << option;
+    EXPECT_NE(previewed.m.VXn, 0) << option;
+  }
+}
+
 TEST(SplitStartSpeed, ZeroSpeedTakesTheTypedComponents) {
   Scenario w;
   w.set(25, "0").set(7, "3").set(8, "4").click(12);

@@ -242,16 +242,18 @@ TEST(Start, VarFieldAtTheCentreLevelGoesOn) {
   EXPECT_NEAR(w.m.LRn.v, 9, 1e-9);
 }
 
-TEST(Start, AFailedRowKeepsTheRowsReadBeforeIt) {
+TEST(Start, AFailedRowKeepsNoRowReadBeforeIt) {
   Scenario w;
   w.set(29, "4").start();
   ASSERT_EQ(w.m.MxInv, 0.25);
   w.p.setTimer(false);
+  const Model before = w.m;
   w.set(29, "0").set(18, "7").set(9, "-3").set(3, "8");
   w.start();
   EXPECT_EQ(w.messages(), std::vector<std::string>{kBadInput});
-  EXPECT_EQ(w.m.Kj, 7) << "row 23 is stored";
-  EXPECT_EQ(w.m.Xn, -3);
+  EXPECT_EQ(w.m.Kj, before.Kj) << "row 23 was read, and is given back";
+  EXPECT_NE(w.m.Kj, 7);
+  EXPECT_EQ(w.m.Xn, -9);
   EXPECT_EQ(w.m.MxInv, 0.25) << "row 24 failed: the old value stays";
   EXPECT_EQ(w.m.MInv, 0.5) << "row 25 was not reached";
   EXPECT_EQ(w.m.Sv[5], -9) << "the state of the last start stays";

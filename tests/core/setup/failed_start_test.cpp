@@ -1,0 +1,180 @@
+// A start that ends early changes nothing of the run before it, and nothing runs
+// that was never started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/model_items.h"
+#include "core/scenario.h"
+
+namespace kalvo {
+namespace {
+
+using testing::Scenario;
+
+const std::string kNotStarted = "Сначала нажмите «Начать эксперимент»";
+
+// Every item of the model, to the last bit, under its name.
+std::vector<std::string> modelItems(const Model& m) {
+  std::vector<std::string> out;
+  visitModelItems(m, [&](const char* name, const auto& item) {
+    std::ostringstream os;
+    os << std::hexfloat << name << '=';
+    if constexpr (requires { item.size(); }) {
+      for (const auto& x : item) os << static_cast<double>(x) << ' ';
+    } else {
+      os << static_cast<double>(item);
+    }
+    out.push_back(os.str());
+  });
+  return out;
+}
+
+std::vector<std::string> fieldTexts(const Scenario& s) {
+  std::vector<std::string> out;
+  for (int f : kTextFields) out.push_back("Text" + std::to_string(f) + "=" + s.text(f));
+  return out;
+}
+
+struct FailedStartCase {
+  const char* name;
+  std::function<void(Scenario&)> arrange;  // the run's own set-up, in both runs
+  std::function<void(Scenario&)> spoil;    // makes the next start end early
+  std::function<void(Scenario&)> undo;     // takes the spoiled inputs back
+  std::string message;                     // the one message; empty: any one
+};
+std::ostream& operator<<(std::ostream& os, const FailedStartCase& c) { return os << c.name; }
+
+class FailedStart : public ::testing::TestWithParam<FailedStartCase> {};
+
+// Two runs, logged: one stopped, given a start that ends early and continued, the
+// other only stopped and continued. Right after the failed start and after 40
+// more steps both agree in every model item, every field and kalvo.dat.
+TEST_P(FailedStart, LeavesTheRunAsItWas) {
+  const FailedStartCase& c = GetParam();
+  Scenario spoiled, plain;
+  for (Scenario* s : {&spoiled, &plain}) {
+    c.arrange(*s);
+    s->check(6, true).start();
+    s->tick(200);
+    s->click(2);
+    s->p.clearMessages();
+  }
+  ASSERT_GT(plain.m.T, 0.9);
+  const std::string file = plain.dataFileText();
+
+  c.spoil(spoiled);
+  spoiled.start();
+  c.undo(spoiled);
+  ASSERT_EQ(spoiled.messages().size(), 1u);
+  if (!c.message.empty()) {
+    EXPECT_EQ(spoiled.messages()[0], c.message);
+  }
+  EXPECT_FALSE(spoiled.p.timerOn());
+  EXPECT_EQ(modelItems(spoiled.m), modelItems(plain.m));
+  EXPECT_EQ(fieldTexts(spoiled), fieldTexts(plain));
+  EXPECT_EQ(spoiled.dataFileText(), file);
+
+  for (Scenario* s : {&spoiled, &plain}) {
+    s->click(3);
+    s->tick(40);
+  }
+  EXPECT_EQ(modelItems(spoiled.m), modelItems(plain.m));
+  EXPECT_EQ(fieldTexts(spoiled), fieldTexts(plain));
+  EXPECT_EQ(spoiled.dataFileText(), plain.dataFileText());
+  EXPECT_GT(plain.dataFileText().size(), file.size());
+}
+
+// The switches a case changes, given back as they were.
+std::function<void(Scenario&)> switchesBack(std::vector<int> boxes) {
+  return [boxes](Scenario& s) {
+    for (int b : boxes) s.check(b, false);
+    for (int o : {1, 6, 8, 11, 12, 17, 19}) s.option(o);  // the window's defaults
+  };
+}
+
+const auto kNothing = [](Scenario&) {};
+const auto kDefaults = [](Scenario& s) { (void)s; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FailedStart,
+    ::testing::Values(
+        FailedStartCase{"EndBeforeStart", kDefaults, [](Scenario& s) { s.set(19, "-10"); },
+                        [](Scenario& s) { s.set(19, "9"); }, "Xn должно быть всегда меньше Xk"},
+        FailedStartCase{"StepDoesNotConvert", kDefaults, [](Scenario& s) { s.set(54, "x"); },
+                        [](Scenario& s) { s.set(54, "0.005"); }, "Введите правильно данные"},
+        // The refusal comes after the guides, the field and the start energies.
+        FailedStartCase{"Mass3WithTheWrongLaw", kDefaults, [](Scenario& s) { s.check(17, true).option(5); },
+                        switchesBack({17}), "При наличии m3 предусмотрен только вариант движения  в поле ))var2-"},
+        // W2 keeps the cycloid of the start before: a refusal after it keeps it too.
+        FailedStartCase{"AfterAnUnconvergedEndAngleFit",
+                        [](Scenario& s) {
+                          s.start();
+                          s.check(7, true).set(41, "5");
+                        },
+                        [](Scenario& s) { s.set(9, "20"); }, [](Scenario& s) { s.set(9, "-9"); },
+                        "Xn должно быть всегда меньше Xk"},
+        // The header cannot be written while "File" is on: kalvo.dat is a folder.
+        FailedStartCase{"HeaderCannotBeWritten", kNothing,
+                        [](Scenario& s) {
+                          std::filesystem::rename(s.dataFile(), s.dataDir / "kept");
+                          std::filesystem::create_directory(s.dataFile());
+                        },
+                        [](Scenario& s) {
+                          std::filesystem::remove(s.dataFile());
+                          std::filesystem::rename(s.dataDir / "kept", s.dataFile());
+                        },
+                        ""}),
+    [](const auto& info) { return info.param.name; });
+
+// "Продолжить" and "Сделать 1 шаг решения" with no start that succeeded since the
+// window opened: one message, nothing runs, nothing is written.
+TEST(NoStartYet, NothingRunsAndOneMessageSaysWhatToDo) {
+  const std::vector<std::pair<const char*, std::function<void(Scenario&)>>> before = {
+      {"nothing", kNothing},
+      {"a preview", [](Scenario& s) { s.click(7); }},
+      {"a refused start", [](Scenario& s) { s.set(19, "-10").start(); s.set(19, "9"); }},
+      {"a start whose header failed",
+       [](Scenario& s) {
+         std::filesystem::create_directory(s.dataFile());
+         s.start();
+         std::filesystem::remove(s.dataFile());
+       }},
+  };
+  for (const auto& [name, arrange] : before) {
+    for (int button : {3, 10}) {
+      Scenario s;
+      s.check(6, true);
+      arrange(s);
+      const std::vector<std::string> fields = fieldTexts(s);
+      const std::vector<std::string> items = modelItems(s.m);
+      s.p.clearMessages();
+      s.click(button);
+      s.tick(5);
+      EXPECT_EQ(s.messages(), std::vector<std::string>{kNotStarted}) << name << ", Command" << button;
+      EXPECT_FALSE(s.p.timerOn()) << name;
+      EXPECT_EQ(modelItems(s.m), items) << name;
+      EXPECT_EQ(fieldTexts(s), fields) << name;
+      EXPECT_FALSE(std::filesystem::exists(s.dataFile())) << name;
+    }
+  }
+}
+
+// Once a start has succeeded, a later refused start leaves that run to go on with.
+TEST(NoStartYet, ARefusedStartAfterARunLeavesThatRun) {
+  Scenario s;
+  s.start();
+  s.click(2);
+  s.set(19, "-10").start();
+  s.p.clearMessages();
+  s.click(10);
+  EXPECT_TRUE(s.messages().empty());
+  EXPECT_EQ(s.m.T, 0.005);
+}
+
+}  // namespace
+}  // namespace kalvo
