@@ -293,17 +293,37 @@ constexpr int kStartReadouts[] = {14, 15, 26, 31, 41};
 
 struct ShownReadouts {
   std::string text[std::size(kStartReadouts)];
+  std::string endAngle;  // behind the read-out "Y" of the same field
 };
 
 ShownReadouts shownReadouts(const Panel& p) {
   ShownReadouts r;
   for (size_t k = 0; k < std::size(kStartReadouts); ++k) r.text[k] = p.text(TextField{kStartReadouts[k]});
+  r.endAngle = p.endAngleText();
   return r;
 }
 
+// The field of fiK2 gets its angle back, then the Y read-out shown over it (a
+// number the panel formed itself, so it reads back to the same text).
+void showEndAngleAgain(Panel& p, const std::string& shown, const std::string& angle) {
+  if (p.text(kEndAngleField) == shown && p.endAngleText() == angle) return;
+  p.setText(kEndAngleField, angle);
+  if (shown == angle) return;
+  try {
+    p.setYReadout(readNumber(shown, p.numberFormat()));
+  } catch (const Fault&) {
+    p.setText(kEndAngleField, shown);  // not a read-out the panel formed: the text as it stood
+  }
+}
+
 void showAgain(Panel& p, const ShownReadouts& r) {
-  for (size_t k = 0; k < std::size(kStartReadouts); ++k)
-    if (p.text(TextField{kStartReadouts[k]}) != r.text[k]) p.setText(TextField{kStartReadouts[k]}, r.text[k]);
+  for (size_t k = 0; k < std::size(kStartReadouts); ++k) {
+    const TextField f{kStartReadouts[k]};
+    if (f.n == kEndAngleField.n)
+      showEndAngleAgain(p, r.text[k], r.endAngle);
+    else if (p.text(f) != r.text[k])
+      p.setText(f, r.text[k]);
+  }
 }
 
 

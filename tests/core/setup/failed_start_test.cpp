@@ -77,6 +77,7 @@ TEST_P(FailedStart, LeavesTheRunAsItWas) {
   EXPECT_FALSE(spoiled.p.timerOn());
   EXPECT_EQ(modelItems(spoiled.m), modelItems(plain.m));
   EXPECT_EQ(fieldTexts(spoiled), fieldTexts(plain));
+  EXPECT_EQ(spoiled.p.endAngleText(), plain.p.endAngleText()) << "the end angle behind the Y read-out";
   EXPECT_EQ(spoiled.dataFileText(), file);
 
   for (Scenario* s : {&spoiled, &plain}) {
@@ -117,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                           s.check(7, true).set(41, "5");
                         },
                         [](Scenario& s) { s.set(9, "20"); }, [](Scenario& s) { s.set(9, "-9"); },
+                        "Xn должно быть всегда меньше Xk"},
+        // The field "Y" shows the run's Y over the end angle 2.5 the start read: the
+        // refused start gives back both, the read-out and the angle behind it.
+        FailedStartCase{"EndAngleBehindTheYReadout", [](Scenario& s) { s.check(7, true).set(41, "2.5"); },
+                        [](Scenario& s) { s.set(19, "-10"); }, [](Scenario& s) { s.set(19, "9"); },
                         "Xn должно быть всегда меньше Xk"},
         // The header cannot be written while "File" is on: kalvo.dat is a folder.
         FailedStartCase{"HeaderCannotBeWritten", kNothing,
