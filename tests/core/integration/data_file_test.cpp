@@ -134,6 +134,39 @@ INSTANTIATE_TEST_SUITE_P(Table, DataFileLimits,
                                            Case{"FullFileSystem", Limit::FullFileSystem}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The very first write, the start's header, meets the limit part-way: the empty
+// file goes back to empty (not to the bytes that got through), the start is
+// refused with one message, and a start without the limit then writes a clean file.
+TEST(DataFileLimits, AFailedFirstWriteLeavesTheEmptyFileEmpty) {
+  const std::filesystem::path dir = testing::freshDataDir();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{40, 40};  // the header line is about 100 bytes
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    Scenario s(false, dir);
+    s.check(6, true);
+    s.start();
+    s.tick(5);
+    std::_Exit(s.messages().size() == 1 && !s.p.timerOn() ? 0 : 3);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "one message, no stepping";
+  EXPECT_EQ(testing::readFile(dir / "kalvo.dat"), "") << "nothing of the header stays";
+
+  Scenario next(false, dir), fresh(false);
+  for (Scenario* s : {&next, &fresh}) {
+    s->check(6, true);
+    s->start();
+    s->tick(3);
+  }
+  EXPECT_EQ(testing::readFile(dir / "kalvo.dat"), fresh.dataFileText());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 // A folder that collects the data file in memory writes nothing to disk and
 // keeps exactly what the file would have received.
 TEST(DataFileBuffer, CollectsTheGroupsTheFileWouldHold) {
