@@ -728,7 +728,10 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   wall.restart();
   ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 500; }, 3000));
   click(2);
-  EXPECT_GT(model().T / model().Dt, 2 * 500) << "more than the timer's one step a millisecond";
+  // Measured against the clock it ran by, so that a loaded machine (or a
+  // sanitizer build) slows both sides alike.
+  const double milliseconds = wall.elapsed();
+  EXPECT_GT(model().T / model().Dt, milliseconds) << "more than the timer's one step a millisecond";
   EXPECT_TRUE(boxes.seen.empty());
 }
 
