@@ -186,12 +186,15 @@ void radialForm(Model& m, int i, Real p) {
 }  // namespace
 
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
+  GuideDeviation(m, p.checked(kRotatedParabola), i, X, Y, search);
+}
+
+void GuideDeviation(Model& m, bool rotated, int i, Real X, Real Y, CycloidSearchMethod search) {
   switch (i) {
     case 1: lineDeviation(m, X, Y); break;
     case 2: cycloidDeviation(m, X, Y, search); break;
     case 3:
-      // The variant is read at every evaluation.
-      if (p.checked(kRotatedParabola)) rotatedParabola(m, X, Y);
+      if (rotated) rotatedParabola(m, X, Y);
       else standardParabola(m, X, Y);
       break;
     case 4: arcDeviation(m, X, Y); break;

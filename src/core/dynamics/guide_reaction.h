@@ -19,7 +19,11 @@ namespace kalvo {
 // Dev(i) and the local direction of guide i = 1..4 for mass 1 at (X, Y): the line
 // and parabola leave DX, DY and fi1/fi3, the cycloid fiT2, the arc fi4.
 // Arithmetic faults are thrown (the right-hand side reports them).
+// The parabola's variant is read from the panel, or given (rotated: the
+// rotated parabola), as the step does once for all its evaluations.
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y,
+                    CycloidSearchMethod search = CycloidSearchMethod::Fast);
+void GuideDeviation(Model& m, bool rotated, int i, Real X, Real Y,
                     CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 // FC1 = C1·Dev(i) and the reaction RX(i), RY(i) from Dev(i), VR1(i) and the local
