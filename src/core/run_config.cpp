@@ -10,7 +10,7 @@ PhysicsConfig ReadPhysicsConfig(const Model& m, const Panel& p) {
   c.law = readFieldLaw(p);
   for (int i = 1; i <= 5; ++i) c.takesPart[i] = TakesPart(m, p, i);
   c.mass3 = p.checked(kMass3);
-  c.rotatedParabola = p.checked(kRotatedParabola);
+  c.guides = ReadGuideConstants(m, p);
   c.external = {m.RX[5], m.RY[5]};
   return c;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/dynamics/field.h"
+#include "core/dynamics/guide_reaction.h"
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -25,7 +26,7 @@ struct PhysicsConfig {
   FieldLaw law{};                    // the attraction's reading of the field options
   std::array<bool, 6> takesPart{};   // trajectory i = 1..5 takes part (TakesPart); [0] unused
   bool mass3 = false;                // "m3, q3": mass 3 pulls too
-  bool rotatedParabola = false;      // the parabola's variant
+  GuideConstants guides{};           // the parabola's variant, the line's trigonometry
   ExternalForce external{};
 };
 

@@ -62,12 +62,12 @@ void addMass3(Model& m, const PhysicsConfig& c, int i) {
 }
 
 void guidedForce(Model& m, const PhysicsConfig& c, int i, CycloidSearchMethod search) {
-  GuideDeviation(m, c.rotatedParabola, i, m.Xt[i], m.Yt[i], search);
+  GuideDeviation(m, c.guides, i, m.Xt[i], m.Yt[i], search);
   FieldAt f = FieldForce(m, c.law, m.Xt[i], m.Yt[i]);
   m.FX[i] = f.FX;
   m.FY[i] = f.FY;
   storeField(m, i, f);
-  GuideReaction(m, i);
+  GuideReaction(m, c.guides, i);
   m.FX[i] = m.FX[i] + m.RX[i] - m.Kj * m.VXt[i] + c.external.Fx;
   m.FY[i] = m.FY[i] + m.RY[i] - m.Kj * m.VYt[i] + c.external.Fy;
   addMass3(m, c, i);
