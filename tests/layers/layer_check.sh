@@ -6,6 +6,7 @@
 # header of a forbidden layer. A relative include ("../io/…") would go round
 # the paths, so none is allowed in LAYER's sources either.
 set -uo pipefail
+export LC_ALL=C  # the compiler's messages, which the check reads, in English
 src=$1 cxx=$2 layer=$3 forbidden=$4 own=$5
 shift 5
 work=$(mktemp -d)
@@ -26,7 +27,7 @@ for other in $forbidden; do
   [ -n "$header" ] || { echo "FAIL: no header in src/$other"; failed=1; continue; }
   if compile "$header" "${@}"; then
     echo "FAIL: $layer can include $header"; failed=1
-  elif ! grep -q "$header" "$work/out" || ! grep -qi 'no such file' "$work/out"; then
+  elif ! grep -q "fatal error: $header: No such file" "$work/out"; then
     echo "FAIL: $layer including $header failed for another reason:"; cat "$work/out"; failed=1
   else
     echo "ok: $layer cannot include $header"
