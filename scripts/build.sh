@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (or $KALVO_BUILD_DIR).
+# KALVO_WERROR=ON (as CI sets it) makes the project's warnings errors; unset, the
+# build folder keeps what it was configured with.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALVO_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  ${KALVO_WERROR:+-DKALVO_WERROR=$KALVO_WERROR} >/dev/null
 cmake --build "$build" -j"$(nproc)"

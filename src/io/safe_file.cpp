@@ -95,7 +95,8 @@ bool SafeFile::open(const std::filesystem::path& target) {
   // mkstemp makes the file 0600; it gets the old file's mode and owner, or what a
   // newly created file would get.
   if (exists) {
-    (void)::fchown(m_fd, st.st_uid, st.st_gid);
+    // Only root may give the file another owner; otherwise it stays the saver's.
+    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) { /* not a failure of the save */ }
     if (::fchmod(m_fd, st.st_mode & 07777) != 0) return fail(errno);
   } else if (::fchmod(m_fd, 0666 & ~currentUmask()) != 0) {
     return fail(errno);

@@ -238,7 +238,8 @@ bool appendData(const std::vector<Part>& parts, const std::filesystem::path& dat
         left -= static_cast<int64_t>(n);
       }
     }
-    if (!ok && size >= 0) (void)::ftruncate(fd, size);
+    // Best effort: a cut that fails too leaves the merge failed all the same.
+    if (!ok && size >= 0 && ::ftruncate(fd, size) != 0) { /* nothing more to do */ }
     if (ok) before = size;
   }
   return ::close(fd) == 0 && ok;
@@ -251,7 +252,7 @@ void takeBackData(const std::filesystem::path& dataFile, off_t before) {
   if (fd < 0) return;
   {
     DataFileLock lock(fd);
-    (void)::ftruncate(fd, before);
+    if (::ftruncate(fd, before) != 0) { /* best effort, as above */ }
   }
   ::close(fd);
 }

@@ -175,6 +175,8 @@ struct BadArgs {
   const char* name;
   std::vector<std::string> args;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadArgs& c, std::ostream* os) { *os << c.name; }
 
 class BatchBadArgument : public ::testing::TestWithParam<BadArgs> {};
 
@@ -212,6 +214,8 @@ struct Reason {
   std::vector<std::string> args;
   const char* line;  // the whole line on stderr
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Reason& c, std::ostream* os) { *os << c.name; }
 
 class BatchRefusalReason : public ::testing::TestWithParam<Reason> {};
 

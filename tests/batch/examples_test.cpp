@@ -251,6 +251,8 @@ struct LightCase {
   const char* example;
   int ray1Turns, ray2Turns;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.example; }
 
 class LightExample : public Example, public ::testing::WithParamInterface<LightCase> {};
 

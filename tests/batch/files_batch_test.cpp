@@ -141,6 +141,8 @@ struct BadOut {
   const char* name;
   int kind;  // 0 a folder, 1 one of the parts, 2 a FIFO, 3 a device node (root only), 4 a link to a part
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadOut& c, std::ostream* os) { *os << c.name; }
 
 class MergeOut : public BatchFiles, public ::testing::WithParamInterface<BadOut> {};
 
@@ -236,7 +238,7 @@ TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
     fs::remove(dir / "kalvo.dat");
     pid_t pid = ::fork();
     if (pid == 0) {
-      std::freopen("/dev/null", "w", stdout);
+      if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
       std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string(), "--sweep", "Text7=0:100000:1",
                                        "--columns",     "Text31",     "--jobs",     "4",       "Check6=1",
                                        "Command1",      "ticks=300"};
@@ -286,7 +288,7 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
   const fs::path out = dir / "merged" / "all.csv", err = dir / "err";
   pid_t pid = ::fork();
   if (pid == 0) {
-    std::freopen(err.c_str(), "w", stderr);
+    if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
     std::vector<std::string> args = {KALVO_BATCH_EXE, "merge", "--data-dir", (dir / "merged").string(),
                                      out.string(),    parts[1].string(), parts[0].string()};
     std::vector<char*> argv;

@@ -159,6 +159,8 @@ struct StartCase {
   std::vector<std::string> actions;
   int status;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartStatus : public Shell, public ::testing::WithParamInterface<StartCase> {};
 
@@ -170,7 +172,9 @@ TEST_P(StartStatus, ThreeOnlyWhenTheLastStartWasRefused) {
   Result r = run(args);
   EXPECT_EQ(r.status, GetParam().status) << r.err;
   auto j = nlohmann::json::parse(r.out);
-  if (GetParam().status == 3) EXPECT_FALSE(j["messages"].empty());
+  if (GetParam().status == 3) {
+    EXPECT_FALSE(j["messages"].empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,6 +79,8 @@ struct BadFile {
   std::string content;  // empty: no file at all
   const char* reason;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class BatchBadSetup : public BatchSetup, public ::testing::WithParamInterface<BadFile> {};
 

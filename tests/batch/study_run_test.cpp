@@ -56,6 +56,8 @@ struct WriteFailure {
   std::vector<std::string> args;
   int limitKb;  // ulimit -f of the run that fails
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const WriteFailure& c, std::ostream* os) { *os << c.name; }
 
 class StudyWriteFailure : public StudyRun, public ::testing::WithParamInterface<WriteFailure> {};
 
@@ -121,6 +123,8 @@ struct Interrupt {
   std::vector<std::string> args;
   int signal;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Interrupt& c, std::ostream* os) { *os << c.name; }
 
 class StudyInterrupt : public StudyRun, public ::testing::WithParamInterface<Interrupt> {};
 
@@ -128,8 +132,7 @@ TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
   fs::path out = dir / "out", err = dir / "err";
   pid_t pid = ::fork();
   if (pid == 0) {
-    std::freopen(out.c_str(), "w", stdout);
-    std::freopen(err.c_str(), "w", stderr);
+    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
     std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string()};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     std::vector<char*> argv;

@@ -161,6 +161,8 @@ struct BadSweep {
   const char* name;
   std::vector<std::string> args;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadSweep& c, std::ostream* os) { *os << c.name; }
 
 class SweepRefused : public ::testing::TestWithParam<BadSweep> {};
 

@@ -50,6 +50,8 @@ struct Selected {
   const char* option;
   int trajectory;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Selected& c, std::ostream* os) { *os << c.option; }
 
 class TraceRows : public Trace, public ::testing::WithParamInterface<Selected> {};
 

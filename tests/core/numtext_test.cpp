@@ -20,6 +20,8 @@ struct FormatCase {
   const char* dot;
   const char* comma;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 
@@ -54,6 +56,8 @@ struct ParseCase {
   bool converts;
   double value;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
 

@@ -17,6 +17,8 @@ struct CellCase {
   char separator;
   const char* cell;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const CellCase& c, std::ostream* os) { *os << '"' << c.text << "\" by '" << c.separator << "'"; }
 
 class CsvCells : public ::testing::TestWithParam<CellCase> {};
 

@@ -31,6 +31,8 @@ struct BadCase {
   SetupError::Kind kind;
   std::string detail;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadSetUp : public ::testing::TestWithParam<BadCase> {};
 
@@ -189,6 +191,8 @@ struct FrameCase {
   std::map<int, bool> options;
   const char* frame;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class ContradictingOptions : public ::testing::TestWithParam<FrameCase> {};
 
@@ -278,6 +282,8 @@ struct TextCase {
   const char* field;  // the text in the window
   const char* file;   // the text in the file
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class FileText : public ::testing::TestWithParam<TextCase> {};
 

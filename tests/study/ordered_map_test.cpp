@@ -39,6 +39,8 @@ struct Window {
   size_t windowBytes;
   size_t itemBytes;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Window& c, std::ostream* os) { *os << "jobs " << c.jobs << ", window " << c.windowBytes << " bytes, item " << c.itemBytes << " bytes"; }
 
 class OrderedMapWindows : public ::testing::TestWithParam<Window> {};
 

@@ -108,6 +108,8 @@ struct UnitCase {
   const char* unit;
   const char* ascii;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
 
 class IndicatorUnits : public ::testing::TestWithParam<UnitCase> {};
 

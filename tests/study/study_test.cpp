@@ -183,6 +183,8 @@ struct Size {
   std::vector<std::string> sweeps;
   int64_t expected;  // −1: refused
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Size& c, std::ostream* os) { *os << c.name; }
 
 class StudySizes : public ::testing::TestWithParam<Size> {};
 
@@ -226,6 +228,8 @@ TEST(Study, CombinationsLastSweepFastestWithTextsMadeOnDemand) {
 struct Split {
   int64_t total, n;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Split& c, std::ostream* os) { *os << c.total << " in " << c.n; }
 
 class ShardRanges : public ::testing::TestWithParam<Split> {};
 

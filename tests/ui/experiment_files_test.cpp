@@ -86,6 +86,8 @@ struct BadWindowFile {
   std::string content;
   const char* says;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadWindowFile& c, std::ostream* os) { *os << c.name; }
 
 class BadFileInWindow : public FilesTest, public ::testing::WithParamInterface<BadWindowFile> {};
 

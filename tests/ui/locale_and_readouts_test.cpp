@@ -174,6 +174,8 @@ struct BadEdit {
   int field;
   const char* typed;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadEdit& c, std::ostream* os) { *os << c.name; }
 
 class RefusedEdit : public RussianWindow, public ::testing::WithParamInterface<BadEdit> {};
 
@@ -209,6 +211,8 @@ struct ScaleCase {
   const char* typed;
   int picture;  // 1 trajectory view, 2 oscillogram
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class ScaleChange : public RussianWindow, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -801,6 +801,8 @@ struct ShortenCase {
   const char* ends;    // and ends with
   bool whole;          // shown as it is
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ShortenCase& c, std::ostream* os) { *os << c.name; }
 
 class Shorten : public ::testing::TestWithParam<ShortenCase> {};
 

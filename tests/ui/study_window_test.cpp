@@ -308,6 +308,8 @@ struct BadInput {
   bool byCount;
   const char* message;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class StudyRefused : public StudyWindowTest, public ::testing::WithParamInterface<BadInput> {};
 

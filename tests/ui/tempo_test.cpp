@@ -31,6 +31,8 @@ struct PaceCase {
   double dt, tickMs;
   double rate;  // model seconds per wall second
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
 
 class RealTimePace : public ::testing::TestWithParam<PaceCase> {};
 

@@ -4,7 +4,7 @@
 #include "core/dynamics/guide_reaction.h"
 #include "core/fault.h"
 #include "core/messages.h"
-#include "core/taking_part.h"
+#include "core/run_config.h"
 
 namespace kalvo {
 
@@ -17,8 +17,8 @@ namespace {
 // guide: the model would mirror it back under the line and feed it energy it
 // never had. It stops there, as a landed body does. (At a cusp the start point
 // itself may lie a deformation above the line, but inside the arch.)
-void stopBeyondTheCusps(Model& m, const Panel& p) {
-  if (!TakesPart(m, p, 2) || m.Active[2] == 0) return;
+void stopBeyondTheCusps(Model& m, const PhysicsConfig& c) {
+  if (!c.takesPart[2] || m.Active[2] == 0) return;
   const Real X2 = X(m.Sv, 2), Y2 = Y(m.Sv, 2);
   if (!(Y2 > m.Y20) || (X2 >= m.X20 && X2 <= m.X20 + m.Pi * 2 * m.R2)) return;
   VX(m.Sv, 2) = 0;
@@ -53,32 +53,32 @@ void storeField(Model& m, int i, const FieldAt& f) {
 
 // While "m3, q3" is on, mass 3 adds its pull and its distance and attractions
 // take the place of those of mass 2.
-void addMass3(Model& m, const Panel& p, int i) {
-  if (!p.checked(kMass3)) return;
+void addMass3(Model& m, const PhysicsConfig& c, int i) {
+  if (!c.mass3) return;
   FieldAt f3 = Mass3Force(m, m.Xt[i], m.Yt[i]);
   m.FX[i] += f3.FX;
   m.FY[i] += f3.FY;
   storeField(m, i, f3);
 }
 
-void guidedForce(Model& m, const Panel& p, const FieldLaw& law, int i, CycloidSearchMethod search) {
-  GuideDeviation(m, p, i, m.Xt[i], m.Yt[i], search);
-  FieldAt f = FieldForce(m, law, m.Xt[i], m.Yt[i]);
+void guidedForce(Model& m, const PhysicsConfig& c, int i, CycloidSearchMethod search) {
+  GuideDeviation(m, c.guides, i, m.Xt[i], m.Yt[i], search);
+  FieldAt f = FieldForce(m, c.law, m.Xt[i], m.Yt[i]);
   m.FX[i] = f.FX;
   m.FY[i] = f.FY;
   storeField(m, i, f);
-  GuideReaction(m, i);
-  m.FX[i] = m.FX[i] + m.RX[i] - m.Kj * m.VXt[i] + m.RX[5];
-  m.FY[i] = m.FY[i] + m.RY[i] - m.Kj * m.VYt[i] + m.RY[5];
-  addMass3(m, p, i);
+  GuideReaction(m, c.guides, i);
+  m.FX[i] = m.FX[i] + m.RX[i] - m.Kj * m.VXt[i] + c.external.Fx;
+  m.FY[i] = m.FY[i] + m.RY[i] - m.Kj * m.VYt[i] + c.external.Fy;
+  addMass3(m, c, i);
 }
 
-void freeForce(Model& m, const Panel& p, const FieldLaw& law) {
-  FieldAt f = FieldForce(m, law, m.Xt[5], m.Yt[5]);
+void freeForce(Model& m, const PhysicsConfig& c) {
+  FieldAt f = FieldForce(m, c.law, m.Xt[5], m.Yt[5]);
   storeField(m, 5, f);
-  m.FX[5] = m.FXf - m.Kj * m.VXt[5] + m.RX[5];
-  m.FY[5] = m.FYf - m.Kj * m.VYt[5] + m.RY[5];
-  addMass3(m, p, 5);
+  m.FX[5] = m.FXf - m.Kj * m.VXt[5] + c.external.Fx;
+  m.FY[5] = m.FYf - m.Kj * m.VYt[5] + c.external.Fy;
+  addMass3(m, c, 5);
 }
 
 void derivatives(Model& m) {
@@ -95,17 +95,24 @@ void derivatives(Model& m) {
 
 }  // namespace
 
+void RightHandSide(Model& m, const PhysicsConfig& c, CycloidSearchMethod search) {
+  stopBeyondTheCusps(m, c);
+  unpackAndLand(m, c.law.plane);
+  for (int i = 1; i <= 5; ++i) {
+    if (!c.takesPart[i] || m.Active[i] == 0) continue;
+    if (i <= 4) guidedForce(m, c, i, search);
+    else freeForce(m, c);
+  }
+  derivatives(m);
+}
+
 bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search) {
+  return Diffur1(m, p, ReadPhysicsConfig(m, p), search);
+}
+
+bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
   try {
-    const FieldLaw law = readFieldLaw(p);
-    stopBeyondTheCusps(m, p);
-    unpackAndLand(m, law.plane);
-    for (int i = 1; i <= 5; ++i) {
-      if (!TakesPart(m, p, i) || m.Active[i] == 0) continue;
-      if (i <= 4) guidedForce(m, p, law, i, search);
-      else freeForce(m, p, law);
-    }
-    derivatives(m);
+    RightHandSide(m, c, search);
     return true;
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);

@@ -6,6 +6,7 @@
 #include "core/dynamics/cycloid_search.h"
 #include "core/model.h"
 #include "core/panel.h"
+#include "core/run_config.h"
 
 namespace kalvo {
 
@@ -14,6 +15,12 @@ namespace kalvo {
 // reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into Sv.
 // A fault ends the call: stepping off, "Ошибка решения уравнений", and false;
 // DSv is then incomplete and must not be used.
+// The switches are those of c, read once for the step; the first form reads them now.
 bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search = CycloidSearchMethod::Fast);
+bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search = CycloidSearchMethod::Fast);
+
+// The right-hand side itself, a function of the state and c alone: fills DSv as
+// above and throws the Fault that Diffur1 reports.
+void RightHandSide(Model& m, const PhysicsConfig& c, CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 }  // namespace kalvo

@@ -9,7 +9,7 @@ namespace {
 
 // ---- line (trajectory 1) ----
 
-void lineDeviation(Model& m, Real X, Real Y) {
+void lineDeviation(Model& m, const GuideConstants& g, Real X, Real Y) {
   Real fi1 = m.fi1;
   if (fi1 == 0) {  // horizontal line at the height of the start point
     m.DX = 0;
@@ -18,8 +18,8 @@ void lineDeviation(Model& m, Real X, Real Y) {
     return;
   }
   // The line through (Xk, Yk): Xg at the height of mass 1, Yg at its abscissa.
-  m.Xg = (Y - m.Yk) * cos(fi1) / sin(fi1) + m.Xk;
-  m.Yg = (X - m.Xg) * tan(fi1) + Y;
+  m.Xg = (Y - m.Yk) * g.cosFi1 / g.sinFi1 + m.Xk;
+  m.Yg = (X - m.Xg) * g.tanFi1 + Y;
   m.DX = m.Xg - X;
   m.DY = m.Yg - Y;
   m.DXY = sqrt(m.DX * m.DX + m.DY * m.DY);
@@ -162,11 +162,11 @@ void arcDeviation(Model& m, Real X, Real Y) {
 // line (DX = −DY/tan a) the two agree; elsewhere they need not (DX = 0 with
 // the previous angle a, the signs the vertex circle sets). Writing the damping
 // like the elastic part changes the numbers.
-void lineForm(Model& m, int i, Real a) {
+void lineForm(Model& m, int i, Real sinA, Real cosA) {
   Real damping = m.Kj1 * m.VR1[i];
   Real sDX = sgn(m.DX), sDY = sgn(m.DY);
-  m.RX[i] = damping * abs(sin(a)) * sDX - m.FC1 * sin(a) * sDY;
-  m.RY[i] = damping * cos(a) * sDY + m.FC1 * cos(a) * sDY;
+  m.RX[i] = damping * abs(sinA) * sDX - m.FC1 * sinA * sDY;
+  m.RY[i] = damping * cosA * sDY + m.FC1 * cosA * sDY;
 }
 
 // Cycloid: along the normal (−sin t, cos t) of the tangent t.
@@ -185,13 +185,20 @@ void radialForm(Model& m, int i, Real p) {
 
 }  // namespace
 
+GuideConstants ReadGuideConstants(const Model& m, const Panel& p) {
+  return {p.checked(kRotatedParabola), sin(m.fi1), cos(m.fi1), tan(m.fi1)};
+}
+
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
+  GuideDeviation(m, ReadGuideConstants(m, p), i, X, Y, search);
+}
+
+void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y, CycloidSearchMethod search) {
   switch (i) {
-    case 1: lineDeviation(m, X, Y); break;
+    case 1: lineDeviation(m, g, X, Y); break;
     case 2: cycloidDeviation(m, X, Y, search); break;
     case 3:
-      // The variant is read at every evaluation.
-      if (p.checked(kRotatedParabola)) rotatedParabola(m, X, Y);
+      if (g.rotatedParabola) rotatedParabola(m, X, Y);
       else standardParabola(m, X, Y);
       break;
     case 4: arcDeviation(m, X, Y); break;
@@ -200,11 +207,15 @@ void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSear
 }
 
 void GuideReaction(Model& m, int i) {
+  GuideReaction(m, GuideConstants{false, sin(m.fi1), cos(m.fi1), tan(m.fi1)}, i);
+}
+
+void GuideReaction(Model& m, const GuideConstants& g, int i) {
   m.FC1 = m.C1 * m.Dev[i];
   switch (i) {
-    case 1: lineForm(m, i, m.fi1); break;
+    case 1: lineForm(m, i, g.sinFi1, g.cosFi1); break;
     case 2: normalForm(m, i, m.fiT2); break;
-    case 3: lineForm(m, i, m.fi3); break;
+    case 3: lineForm(m, i, sin(m.fi3), cos(m.fi3)); break;
     case 4: radialForm(m, i, m.fi4); break;
     default: break;
   }

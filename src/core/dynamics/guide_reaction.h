@@ -19,11 +19,24 @@ namespace kalvo {
 // Dev(i) and the local direction of guide i = 1..4 for mass 1 at (X, Y): the line
 // and parabola leave DX, DY and fi1/fi3, the cycloid fiT2, the arc fi4.
 // Arithmetic faults are thrown (the right-hand side reports them).
+// What the guides take from outside the state, constant during a step (and the
+// line's angle during a run): the parabola's variant and the sine, cosine and
+// tangent of the line's angle fi1, taken once for the step's four evaluations.
+struct GuideConstants {
+  bool rotatedParabola = false;
+  Real sinFi1 = 0, cosFi1 = 1, tanFi1 = 0;
+};
+GuideConstants ReadGuideConstants(const Model& m, const Panel& p);
+
+// The first form reads the constants now, the second takes the step's.
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y,
+                    CycloidSearchMethod search = CycloidSearchMethod::Fast);
+void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y,
                     CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 // FC1 = C1·Dev(i) and the reaction RX(i), RY(i) from Dev(i), VR1(i) and the local
-// direction left by GuideDeviation.
+// direction left by GuideDeviation (the line's from g, or from fi1 now).
 void GuideReaction(Model& m, int i);
+void GuideReaction(Model& m, const GuideConstants& g, int i);
 
 }  // namespace kalvo

@@ -61,7 +61,7 @@ off_t wholeLinesEnd(int fd, off_t size) {
 }
 
 void cutBack(int fd, off_t size) {
-  (void)::ftruncate(fd, size);
+  [[maybe_unused]] int cut = ::ftruncate(fd, size);  // as before: its result is not looked at
   (void)::lseek(fd, size, SEEK_SET);
 }
 

@@ -11,7 +11,7 @@
 #include "core/integration/measurements.h"
 #include "core/integration/plots.h"
 #include "core/integration/step_record.h"
-#include "core/taking_part.h"
+#include "core/run_config.h"
 
 namespace kalvo {
 
@@ -33,8 +33,8 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 // stage state Sv0 + Rk/divisor, component by component. The state of a landed
 // trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
 // False when the evaluation failed (reported by Diffur1).
-bool stage(Model& m, Panel& p, StateVec& Rk, double divisor, CycloidSearchMethod search) {
-  if (!Diffur1(m, p, search)) return false;
+bool stage(Model& m, Panel& p, const PhysicsConfig& c, StateVec& Rk, double divisor, CycloidSearchMethod search) {
+  if (!Diffur1(m, p, c, search)) return false;
   for (int k = 1; k <= 20; ++k) {
     Rk[k] = m.Dt * m.DSv[k];
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
@@ -47,16 +47,16 @@ bool stage(Model& m, Panel& p, StateVec& Rk, double divisor, CycloidSearchMethod
 // rebuilt from Sv0, so only a landing survives inside the step. When an
 // evaluation fails the step has not happened: the state before it comes back,
 // and the time stays.
-bool rungeKutta(Model& m, Panel& p, CycloidSearchMethod search) {
+bool rungeKutta(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
   Real T = m.T, Dt = m.Dt;
   const PerTraj16 active = m.Active;
   m.Tst = m.T;
   m.Sv0 = m.Sv;
-  bool evaluated = stage(m, p, m.Rk1, 2, search);
+  bool evaluated = stage(m, p, c, m.Rk1, 2, search);
   m.Tst = T + Dt / 2;
-  evaluated = evaluated && stage(m, p, m.Rk2, 2, search) && stage(m, p, m.Rk3, 1, search);
+  evaluated = evaluated && stage(m, p, c, m.Rk2, 2, search) && stage(m, p, c, m.Rk3, 1, search);
   m.Tst = T + Dt;
-  evaluated = evaluated && stage(m, p, m.Rk4, 0, search);
+  evaluated = evaluated && stage(m, p, c, m.Rk4, 0, search);
   if (!evaluated) {
     m.Sv = m.Sv0;
     m.Active = active;
@@ -81,12 +81,6 @@ void unpackFinalState(Model& m) {
   }
 }
 
-int selectedTrajectory(const Panel& p) {
-  for (int i = 2; i <= 5; ++i)
-    if (p.selected(trajectoryShown(i))) return i;
-  return 1;
-}
-
 // The record of trajectory s; false when it could not be written (reported).
 bool writeRecord(const Model& m, Panel& p, int s) {
   try {
@@ -100,15 +94,15 @@ bool writeRecord(const Model& m, Panel& p, int s) {
 
 // Points, oscillogram, read-outs and, when due, the data record. False when the
 // record failed, which ends the step before its counters.
-bool displayStep(Model& m, Panel& p) {
+bool displayStep(Model& m, Panel& p, const DisplayConfig& c) {
   PlotPoints(m, p);
   PlotChannels(m, p);
   m.StepsG = 0;
-  int s = selectedTrajectory(p);
+  int s = c.shown;
   WriteReadouts(m, p, s);
   p.readoutsWritten();
   // A trajectory left out of the run has nothing to record.
-  if (!p.checked(kDataFile) || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
+  if (!c.dataFile || m.StepsF < m.NCf || m.Excluded[s] != 0) return true;
   m.StepsF = 0;
   return writeRecord(m, p, s);
 }
@@ -124,14 +118,16 @@ Int counted(Int n) {
 void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
   try {
     readScales(m, p);
-    if (!rungeKutta(m, p, search)) return;
+    // Switches only: reading them cannot fail, so the scales' faults come first as before.
+    const bool display = m.StepsG >= m.NCg;
+    const RunConfig c = ReadRunConfig(m, p, display);
+    if (!rungeKutta(m, p, c.physics, search)) return;
     unpackFinalState(m);
-    const FieldLaw energyLaw = readEnergyLaw(p);
     for (int i = 1; i <= 5; ++i)
-      if (TakesPart(m, p, i)) MeasureTrajectory(m, p, energyLaw, i);
+      if (c.physics.takesPart[i]) MeasureTrajectory(m, c, i);
     for (int i = 1; i <= 5; ++i)
-      if (TakesPart(m, p, i)) IndicatorValues(m, p, i);
-    if (m.StepsG >= m.NCg && !displayStep(m, p)) return;
+      if (c.physics.takesPart[i]) IndicatorValues(m, c.measure, i);
+    if (display && !displayStep(m, p, c.display)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);
   } catch (const Fault&) {

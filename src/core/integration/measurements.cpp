@@ -52,9 +52,9 @@ void runningIntegrals(Model& m, int i) {
 
 // The first measured step that meets the end condition fixes the travel time,
 // the path, the place reached and the integrals up to there.
-void arrival(Model& m, const Panel& p, int i) {
+void arrival(Model& m, EndCondition end, int i) {
   if (m.Tk[i] > 0) return;
-  if (!EndConditionHolds(m, p, i)) return;
+  if (!EndConditionHolds(m, end, i)) return;
   m.Tk[i] = m.Tst;
   m.Lmax[i] = m.Lt[i];
   m.Xka[i] = m.Xt[i];
@@ -72,24 +72,31 @@ void arrival(Model& m, const Panel& p, int i) {
 }  // namespace
 
 bool EndConditionHolds(const Model& m, const Panel& p, int i) {
-  if (p.selected(kArrivalXAbove)) return m.Xt[i] > m.Xk;
-  if (p.selected(kArrivalXBelow)) return m.Xt[i] < m.Xk;
-  if (p.selected(kArrivalYAbove)) return m.Yt[i] > m.Yk;
-  return m.Yt[i] < m.Yk;  // "Y<Yk", also when nothing is selected
+  return EndConditionHolds(m, ReadMeasureConfig(p).end, i);
 }
 
-void MeasureTrajectory(Model& m, const Panel& p, const FieldLaw& energyLaw, int i) {
+bool EndConditionHolds(const Model& m, EndCondition end, int i) {
+  switch (end) {
+    case EndCondition::XAbove: return m.Xt[i] > m.Xk;
+    case EndCondition::XBelow: return m.Xt[i] < m.Xk;
+    case EndCondition::YAbove: return m.Yt[i] > m.Yk;
+    case EndCondition::YBelow: break;
+  }
+  return m.Yt[i] < m.Yk;
+}
+
+void MeasureTrajectory(Model& m, const RunConfig& c, int i) {
   constraintRate(m, i);
   m.Vt[i] = sqrt(m.VXt[i] * m.VXt[i] + m.VYt[i] * m.VYt[i]);
   pathStep(m, i);
-  FieldEnergyStep(m, energyLaw, p.checked(kMass3), i);
+  FieldEnergyStep(m, c.measure.energyLaw, c.physics.mass3, i);
   energyBalance(m, i);
   runningIntegrals(m, i);
-  arrival(m, p, i);
+  arrival(m, c.measure.end, i);
 }
 
-void IndicatorValues(Model& m, const Panel& p, int i) {
-  if (p.selected(kOverPath)) {  // "путь": over path
+void IndicatorValues(Model& m, const MeasureConfig& c, int i) {
+  if (c.overPath) {  // "путь": over path
     m.IndmV[i] = m.ImVlk[i];
     m.IndTmU[i] = m.ITmUlk[i];
     m.IndTpU[i] = m.ITpUlk[i];
@@ -105,10 +112,10 @@ void IndicatorValues(Model& m, const Panel& p, int i) {
   // Averages over the trip; before arrival the divisor is 0 and the value stays.
   Real div = m.IndDiv[i];
   if (div == 0) return;
-  if (p.checked(kIndicatorMV)) m.IndmV[i] /= div;
-  if (p.checked(kIndicatorTmU)) m.IndTmU[i] /= div;
-  if (p.checked(kIndicatorT)) m.IndT[i] /= div;
-  if (p.checked(kIndicatorTpU)) m.IndTpU[i] /= div;
+  if (c.averageMV) m.IndmV[i] /= div;
+  if (c.averageTmU) m.IndTmU[i] /= div;
+  if (c.averageT) m.IndT[i] /= div;
+  if (c.averageTpU) m.IndTpU[i] /= div;
 }
 
 }  // namespace kalvo

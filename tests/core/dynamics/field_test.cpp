@@ -21,6 +21,8 @@ struct Variant {
            (falling ? "Falling" : "Growing");
   }
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Variant& c, std::ostream* os) { *os << c.name(); }
 
 void select(Scenario& w, const Variant& v) {
   w.option(v.plane ? 5 : 6).option(v.constant ? 16 : 17).option(v.degree2 ? 11 : 10).option(v.falling ? 19 : 18);

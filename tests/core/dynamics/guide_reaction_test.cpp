@@ -218,6 +218,20 @@ TEST_F(GuideTest, ExactlyOnTheLineKeepsDevAndGivesNoReaction) {
   EXPECT_EQ(m.RY[1], 0);
 }
 
+// The line's damping takes its x sign from DX (|sin a|·sgn(DX)), the elastic
+// part from DY (−sin a·sgn(DY)). With offsets that are not those to one line
+// (here both positive) the two forms differ; the damping's is kept as it is.
+TEST_F(GuideTest, LineDampingTakesItsXSignFromDXTheElasticPartFromDY) {
+  m.fi1 = 0.5;
+  m.Dev[1] = 0.1;
+  m.VR1[1] = kVR1;
+  m.DX = 1;
+  m.DY = 1;
+  GuideReaction(m, 1);
+  const double damping = kKj1 * kVR1, FC1 = kC1 * 0.1, s = std::sin(0.5);
+  EXPECT_DOUBLE_EQ(m.RX[1].v, damping * s - FC1 * s);
+}
+
 // On the vertical through C the ray has no slope: fiM2 keeps the previous
 // evaluation's value, and the search and Dev follow from it.
 TEST_F(GuideTest, CycloidOnTheVerticalThroughTheChordMiddleKeepsTheRayAngle) {

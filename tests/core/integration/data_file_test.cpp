@@ -57,6 +57,8 @@ struct Case {
   const char* name;
   Limit limit;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // A logged run with a record every step, in a child process (so that the size
 // limit binds only there). Its exit status tells whether it ended as it should:

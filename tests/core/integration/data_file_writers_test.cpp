@@ -34,6 +34,8 @@ struct TornCase {
   std::string before;
   std::string kept;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const TornCase& c, std::ostream* os) { *os << c.name; }
 
 class TornTail : public ::testing::TestWithParam<TornCase> {};
 
@@ -78,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- two writers ----
 
 enum class Writer { OpenEachTime, HeldOpen };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(Writer w, std::ostream* os) { *os << (w == Writer::HeldOpen ? "HeldOpen" : "OpenEachTime"); }
 
 // Appends `groups` groups of two lines "W k 1", "W k 2" and leaves the number that
 // succeeded in count.txt beside the file. The held-open writer keeps one
@@ -101,7 +105,7 @@ pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long 
   if (pid == 0) {
     ::close(start[1]);
     char c;
-    (void)::read(start[0], &c, 1);
+    [[maybe_unused]] ssize_t got = ::read(start[0], &c, 1);  // the start: a byte or the pipe's end
     if (limit > 0) {
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit lim{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};

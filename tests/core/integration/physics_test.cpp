@@ -234,7 +234,9 @@ TEST_P(ExternalForceTest, TravelTimesOfTheIdealMotionUnderTheForce) {
     ASSERT_GT(s.m.Tk[i], 0);
     EXPECT_GE(s.m.Tk[i], T - 5e-3 * T);
     EXPECT_LE(s.m.Tk[i], T + 0.005 + 5e-3 * T);
-    if (f.Fx == 0 && f.Fy == 0) EXPECT_NEAR(T, idealTime(i), 1e-6 * T) << "the two references agree";
+    if (f.Fx == 0 && f.Fy == 0) {
+      EXPECT_NEAR(T, idealTime(i), 1e-6 * T) << "the two references agree";
+    }
   }
 }
 

@@ -22,6 +22,8 @@ struct ArrivalCase {
   std::vector<int> excluded;  // whose guide the start could not build
   bool expected;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryRacerArrivedCases : public ::testing::TestWithParam<ArrivalCase> {};
 
@@ -94,6 +96,8 @@ struct UnitCase {
   std::vector<int> channels;
   const char* unit;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
 class OscUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(OscUnit, IsThatOfTheCurvesShown) {

@@ -37,6 +37,8 @@ struct LawCase {
   int degree;
   double Dn;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const LawCase& c, std::ostream* os) { *os << c.name; }
 
 class IndexLaw : public ::testing::TestWithParam<LawCase> {};
 
@@ -68,6 +70,8 @@ struct SpotCase {
   int n;
   double K;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.name; }
 
 class IndexSpot : public ::testing::TestWithParam<SpotCase> {};
 

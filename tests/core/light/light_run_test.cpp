@@ -82,6 +82,8 @@ struct StepCase {
   double expected;
   double tol;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class DefaultsStep : public LightRunTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -227,6 +229,8 @@ struct MediumCase {
   int n;
   double K;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const MediumCase& c, std::ostream* os) { *os << c.name; }
 
 class MediumSwitches : public LightRunTest, public ::testing::WithParamInterface<MediumCase> {};
 
@@ -358,6 +362,8 @@ struct BadInputCase {
   bool autoDn;
   bool degree1;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 class BadInput : public LightRunTest, public ::testing::WithParamInterface<BadInputCase> {};
 

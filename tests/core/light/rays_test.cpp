@@ -41,6 +41,8 @@ struct MediumCase {
   LayerIndices K;
   std::vector<double> targets;  // abscissas on ordinate 9
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const MediumCase& c, std::ostream* os) { *os << c.name; }
 
 // Traces one ray to its end with the program's own step and checks every
 // crossing against the optics: the straight segment and its drawing, the travel

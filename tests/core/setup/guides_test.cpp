@@ -23,6 +23,8 @@ struct GuideCase {
   std::vector<std::pair<Real Model::*, double>> expected;
   double tolerance;  // the published values carry six or seven digits
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const GuideCase& c, std::ostream* os) { *os << c.name; }
 
 class GuideSetUp : public ::testing::TestWithParam<GuideCase> {};
 
@@ -125,6 +127,8 @@ struct ArchCase {
   double angle;      // the end rolling angle, where known from elsewhere
   double angleTol;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ArchCase& c, std::ostream* os) { *os << c.name; }
 
 class StandardCycloidFit : public ::testing::TestWithParam<ArchCase> {};
 
@@ -205,6 +209,8 @@ struct RefusalCase {
   std::function<void(Scenario&)> arrange;
   std::string message;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class GuideRefusal : public ::testing::TestWithParam<RefusalCase> {};
 

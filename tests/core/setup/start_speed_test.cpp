@@ -35,6 +35,8 @@ struct OptionCase {
   int option;
   Real Model::*inclination;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitAlong : public ::testing::TestWithParam<OptionCase> {};
 

@@ -29,6 +29,8 @@ struct ValueCase {
   double expected;
   double tolerance;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class DefaultStart : public ::testing::TestWithParam<ValueCase> {};
 
@@ -184,6 +186,8 @@ struct StopCase {
   std::string message;
   bool gridsDrawn;
 };
+// gtest prints the case by this, in test listings and failures.
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StartStop : public ::testing::TestWithParam<StopCase> {};
 
