@@ -1,5 +1,6 @@
 #include "ui/end_angle_hint.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QEvent>
 
@@ -23,7 +24,7 @@ EndAngleHint::EndAngleHint(QtPanel& panel) : QObject(panel.checkBox(kEndAngleBox
 }
 
 QString EndAngleHint::line() const {
-  return QStringLiteral("Конечный угол fiK2 для пуска: %1 рад").arg(QString::fromStdString(m_panel.endAngleText()));
+  return QCoreApplication::translate("kalvo", "Конечный угол fiK2 для пуска: %1 рад").arg(QString::fromStdString(m_panel.endAngleText()));
 }
 
 // The hint is formed when the tooltip is asked for, so it always names the angle

@@ -1,5 +1,6 @@
 #include "ui/study_legend.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
@@ -28,7 +29,7 @@ StudyLegend::StudyLegend(QWidget* parent) : QListWidget(parent) {
   setIconSize(QSize(28, 12));
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
-  setToolTip(QStringLiteral("Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
+  setToolTip(QCoreApplication::translate("kalvo", "Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
 }
 
 void StudyLegend::showLegendOf(QChart* chart) {

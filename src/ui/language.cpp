@@ -1,0 +1,109 @@
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/window_settings.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+struct Catalogues {
+  QTranslator kalvo;    // the program's texts, English
+  QTranslator qtTexts;  // Qt's own texts, Russian
+  Language current = Language::Russian;
+  bool installed = false;
+  QStringList folders;
+};
+
+Catalogues& catalogues() {
+  static Catalogues c;
+  return c;
+}
+
+}  // namespace
+
+std::optional<Language> languageNamed(const QString& code) {
+  if (code == QLatin1String("ru")) return Language::Russian;
+  if (code == QLatin1String("en")) return Language::English;
+  return std::nullopt;
+}
+
+QString languageCode(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+Language desktopLanguage() {
+  const QStringList languages = QLocale::system().uiLanguages();
+  if (!languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))) return Language::English;
+  return Language::Russian;
+}
+
+Language startLanguage(std::optional<Language> commandLine) {
+  if (commandLine) return *commandLine;
+  if (auto remembered = languageNamed(windowSettings().value(kLanguageKey).toString())) return *remembered;
+  return desktopLanguage();
+}
+
+QStringList translationFolders() {
+  Catalogues& c = catalogues();
+  if (!c.folders.isEmpty()) return c.folders;
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {program.filePath(QStringLiteral("translations")),
+          QDir::cleanPath(program.filePath(QStringLiteral("../share/kalvo/translations")))};
+}
+
+void setTranslationFolders(const QStringList& folders) { catalogues().folders = folders; }
+
+bool setLanguage(Language language) {
+  Catalogues& c = catalogues();
+  if (c.installed && c.current == language) return true;
+  QCoreApplication::removeTranslator(&c.kalvo);
+  QCoreApplication::removeTranslator(&c.qtTexts);
+  bool found = true;
+  if (language == Language::English) {
+    found = false;
+    for (const QString& folder : translationFolders())
+      if (c.kalvo.load(QStringLiteral("kalvo_en"), folder)) {
+        found = true;
+        break;
+      }
+    if (found) QCoreApplication::installTranslator(&c.kalvo);
+  } else if (c.qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&c.qtTexts);
+  }
+  if (!found) {
+    // Without the catalogue the window stays in its own language, Qt's texts too.
+    if (c.qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&c.qtTexts);
+    language = Language::Russian;
+  }
+  c.current = language;
+  c.installed = true;
+  return found;
+}
+
+Language currentLanguage() { return catalogues().current; }
+
+void rememberLanguage(Language language) { windowSettings().setValue(kLanguageKey, languageCode(language)); }
+
+QString translatedCoreText(const QString& russian) {
+  if (currentLanguage() == Language::Russian) return russian;
+  const QByteArray whole = russian.toUtf8();
+  const QString found = QCoreApplication::translate("CoreText", whole.constData());
+  if (found != russian || !russian.contains(u'\n')) return found;
+  QStringList lines = russian.split(u'\n');
+  for (QString& line : lines) {
+    const QByteArray bytes = line.toUtf8();
+    line = QCoreApplication::translate("CoreText", bytes.constData());
+  }
+  return lines.join(u'\n');
+}
+
+}  // namespace kalvo
