@@ -686,6 +686,130 @@ given scales they cannot be shown on the screen</translation>
         <source>разложить скорость Dn по направлению выбранной траектории</source>
         <translation>resolve the speed Dn along the chosen trajectory</translation>
     </message>
+    <message>
+        <source>* 10 ^ (заряды)</source>
+        <translation>* 10 ^ (charges)</translation>
+    </message>
+    <message>
+        <source>* 10 ^ (массы)</source>
+        <translation>* 10 ^ (masses)</translation>
+    </message>
+    <message>
+        <source>1-прямая</source>
+        <translation>1-line</translation>
+    </message>
+    <message>
+        <source>2-циклоида</source>
+        <translation>2-cycloid</translation>
+    </message>
+    <message>
+        <source>3-парабола</source>
+        <translation>3-parabola</translation>
+    </message>
+    <message>
+        <source>4-дуга</source>
+        <translation>4-arc</translation>
+    </message>
+    <message>
+        <source>5-нет</source>
+        <translation>5-none</translation>
+    </message>
+    <message>
+        <source>NC графики</source>
+        <translation>NC plot</translation>
+    </message>
+    <message>
+        <source>NC файла</source>
+        <translation>NC file</translation>
+    </message>
+    <message>
+        <source>Xк</source>
+        <translation>Xk</translation>
+    </message>
+    <message>
+        <source>Xн</source>
+        <translation>Xn</translation>
+    </message>
+    <message>
+        <source>Yк</source>
+        <translation>Yk</translation>
+    </message>
+    <message>
+        <source>Yн</source>
+        <translation>Yn</translation>
+    </message>
+    <message>
+        <source>Y (конец циклоиды)</source>
+        <translation>Y (cycloid end)</translation>
+    </message>
+    <message>
+        <source>Цвет5</source>
+        <translation>Colour5</translation>
+    </message>
+    <message>
+        <source>время движения</source>
+        <translation>travel time</translation>
+    </message>
+    <message>
+        <source>дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>дж*м</source>
+        <translation>J*m</translation>
+    </message>
+    <message>
+        <source>дж*с</source>
+        <translation>J*s</translation>
+    </message>
+    <message>
+        <source>ед/см</source>
+        <translation>u/cm</translation>
+    </message>
+    <message>
+        <source>кг*м</source>
+        <translation>kg*m</translation>
+    </message>
+    <message>
+        <source>кг*м/с</source>
+        <translation>kg*m/s</translation>
+    </message>
+    <message>
+        <source>кг*м^2/с</source>
+        <translation>kg*m^2/s</translation>
+    </message>
+    <message>
+        <source>м/см</source>
+        <translation>m/cm</translation>
+    </message>
+    <message>
+        <source>н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>н*с/м</source>
+        <translation>N*s/m</translation>
+    </message>
+    <message>
+        <source>н/м</source>
+        <translation>N/m</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>с/см</source>
+        <translation>s/cm</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -1,5 +1,5 @@
-// The texts the core sends to the window (messages, legends, the fields'
-// meanings) stay Russian in the core and in kalvo-batch; this list only makes
+// The texts the core and the study engine send to the window (messages,
+// legends, the fields' meanings, the study's fields, quantities and curves) stay Russian in the core and in kalvo-batch; this list only makes
 // them known to the catalogue, which translatedCoreText() looks them up in.
 // A message the model joins with CR LF stands here as the box shows it, with LF.
 #include "ui/core_texts.h"
@@ -172,6 +172,38 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "один шаг интегрирования"),
     QT_TRANSLATE_NOOP("CoreText", "опыт со светом: два луча через двадцать слоёв"),
     QT_TRANSLATE_NOOP("CoreText", "разложить скорость Dn по направлению выбранной траектории"),
+    // The study: its fields, quantities, units and curves.
+    QT_TRANSLATE_NOOP("CoreText", "* 10 ^ (заряды)"),
+    QT_TRANSLATE_NOOP("CoreText", "* 10 ^ (массы)"),
+    QT_TRANSLATE_NOOP("CoreText", "1-прямая"),
+    QT_TRANSLATE_NOOP("CoreText", "2-циклоида"),
+    QT_TRANSLATE_NOOP("CoreText", "3-парабола"),
+    QT_TRANSLATE_NOOP("CoreText", "4-дуга"),
+    QT_TRANSLATE_NOOP("CoreText", "5-нет"),
+    QT_TRANSLATE_NOOP("CoreText", "NC графики"),
+    QT_TRANSLATE_NOOP("CoreText", "NC файла"),
+    QT_TRANSLATE_NOOP("CoreText", "Xк"),
+    QT_TRANSLATE_NOOP("CoreText", "Xн"),
+    QT_TRANSLATE_NOOP("CoreText", "Yк"),
+    QT_TRANSLATE_NOOP("CoreText", "Yн"),
+    QT_TRANSLATE_NOOP("CoreText", "Y (конец циклоиды)"),
+    QT_TRANSLATE_NOOP("CoreText", "Цвет5"),
+    QT_TRANSLATE_NOOP("CoreText", "время движения"),
+    QT_TRANSLATE_NOOP("CoreText", "дж"),
+    QT_TRANSLATE_NOOP("CoreText", "дж*м"),
+    QT_TRANSLATE_NOOP("CoreText", "дж*с"),
+    QT_TRANSLATE_NOOP("CoreText", "ед/см"),
+    QT_TRANSLATE_NOOP("CoreText", "кг*м"),
+    QT_TRANSLATE_NOOP("CoreText", "кг*м/с"),
+    QT_TRANSLATE_NOOP("CoreText", "кг*м^2/с"),
+    QT_TRANSLATE_NOOP("CoreText", "м/см"),
+    QT_TRANSLATE_NOOP("CoreText", "н"),
+    QT_TRANSLATE_NOOP("CoreText", "н*с/м"),
+    QT_TRANSLATE_NOOP("CoreText", "н/м"),
+    QT_TRANSLATE_NOOP("CoreText", "рад"),
+    QT_TRANSLATE_NOOP("CoreText", "с"),
+    QT_TRANSLATE_NOOP("CoreText", "с/см"),
+    QT_TRANSLATE_NOOP("CoreText", "шаг"),
   };
   return texts;
 }

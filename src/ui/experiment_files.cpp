@@ -1,4 +1,5 @@
 #include "ui/experiment_files.h"
+#include "ui/language.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ void ExperimentFiles::message(const QString& text) {
 bool ExperimentFiles::openSetup(const QString& path) {
   auto read = readSetupFile(localPath(path));
   auto refuse = [&](const SetupError& e) {
-    message(QString::fromStdString(describe(e, path.toStdString(), Language::Russian)));
+    message(QString::fromStdString(describe(e, path.toStdString(), currentLanguage())));
     return false;
   };
   if (auto* e = std::get_if<SetupError>(&read)) return refuse(*e);
@@ -77,7 +78,7 @@ bool ExperimentFiles::saveSetup(const QString& path) {
   s.title = m_title;
   s.description = m_description;
   if (auto e = writeSetupFile(localPath(path), s)) {
-    message(QString::fromStdString(describe(*e, path.toStdString(), Language::Russian)));
+    message(QString::fromStdString(describe(*e, path.toStdString(), currentLanguage())));
     return false;
   }
   RememberDialogFolder(path);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -86,6 +87,9 @@ bool setLanguage(Language language) {
   }
   c.current = language;
   c.installed = true;
+  // Qt posts the windows their LanguageChange; delivered now, the texts have
+  // changed when the choice returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return found;
 }
 
@@ -93,17 +97,31 @@ Language currentLanguage() { return catalogues().current; }
 
 void rememberLanguage(Language language) { windowSettings().setValue(kLanguageKey, languageCode(language)); }
 
+namespace {
+
+QString lookUp(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return QCoreApplication::translate("CoreText", bytes.constData());
+}
+
+// A text the catalogue lacks as a whole, in its parts: lines, then the parts
+// a comma parts ("Xк, м"), then the name before " = " ("Yк = -2").
+QString translatedParts(const QString& text) {
+  if (QString found = lookUp(text); found != text) return found;
+  for (const QString separator : {QStringLiteral("\n"), QStringLiteral(", "), QStringLiteral(" = ")}) {
+    if (!text.contains(separator)) continue;
+    QStringList parts = text.split(separator);
+    for (QString& part : parts) part = separator == QLatin1String(" = ") ? lookUp(part) : translatedParts(part);
+    return parts.join(separator);
+  }
+  return text;
+}
+
+}  // namespace
+
 QString translatedCoreText(const QString& russian) {
   if (currentLanguage() == Language::Russian) return russian;
-  const QByteArray whole = russian.toUtf8();
-  const QString found = QCoreApplication::translate("CoreText", whole.constData());
-  if (found != russian || !russian.contains(u'\n')) return found;
-  QStringList lines = russian.split(u'\n');
-  for (QString& line : lines) {
-    const QByteArray bytes = line.toUtf8();
-    line = QCoreApplication::translate("CoreText", bytes.constData());
-  }
-  return lines.join(u'\n');
+  return translatedParts(russian);
 }
 
 }  // namespace kalvo

@@ -9,9 +9,9 @@
 
 #include <optional>
 
-namespace kalvo {
+#include "io/setup_file.h"  // Language, which also words the set-up files' errors
 
-enum class Language { Russian, English };
+namespace kalvo {
 
 // "ru" or "en" (the --lang values and the remembered choice); nothing otherwise.
 std::optional<Language> languageNamed(const QString& code);

@@ -24,12 +24,24 @@
 #include "io/setup_panel.h"
 #include "study/window_study.h"
 #include "ui/dialog_folder.h"
+#include "ui/language.h"
 #include "ui/study_legend.h"
 #include "ui_study_window.h"
 
 namespace kalvo {
 
 namespace {
+
+// The chart as the window shows and saves it: titles and curve names in the
+// window's language (the results and kalvo-batch keep them Russian).
+ChartData shownChart(const StudyResults& results, Quantity q) {
+  ChartData data = results.chart(q);
+  auto translated = [](std::string& text) { text = translatedCoreText(QString::fromStdString(text)).toStdString(); };
+  translated(data.xTitle);
+  translated(data.yTitle);
+  for (ChartCurve& c : data.curves) translated(c.name);
+  return data;
+}
 
 constexpr int kChartPaceMs = 250;
 // Finished experiments are taken over in batches, ten times a second: each takes
@@ -154,7 +166,7 @@ void StudyWindow::fillFieldChoices() {
   QComboBox* fields[] = {m_ui->field1, m_ui->field2};
   QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
   for (int n = 0; n < 2; ++n) {
-    for (const StudyField& f : studyFields()) fields[n]->addItem(QString::fromUtf8(f.label), f.field);
+    for (const StudyField& f : studyFields()) fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
     spacing[n]->addItems({QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
   }
   m_ui->field1->setCurrentIndex(m_ui->field1->findData(kFirstField));
@@ -277,7 +289,7 @@ void StudyWindow::fillShownQuantities() {
   m_ui->shownQuantity->clear();
   for (Quantity q : m_results->quantities()) {
     if (q == Quantity::TravelTime && !m_ui->quantityTravelTime->isChecked()) continue;
-    m_ui->shownQuantity->addItem(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis)),
+    m_ui->shownQuantity->addItem(translatedCoreText(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis))),
                                  static_cast<int>(q));
   }
 }
@@ -346,7 +358,7 @@ void StudyWindow::refreshChart() {
   QElapsedTimer clock;
   clock.start();
   const QVariant q = m_ui->shownQuantity->currentData();
-  ChartData data = q.isValid() ? m_results->chart(static_cast<Quantity>(q.toInt())) : ChartData{};
+  ChartData data = q.isValid() ? shownChart(*m_results, static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
   m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
   m_legend->showLegendOf(m_ui->chartView->chart());
@@ -387,7 +399,7 @@ QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabTex
 std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
   const QVariant q = m_ui->shownQuantity->currentData();
   if (!m_results || !q.isValid()) return QCoreApplication::translate("kalvo", "Рисунка ещё нет.");
-  return kalvo::saveChart(m_results->chart(static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
+  return kalvo::saveChart(shownChart(*m_results, static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
                           m_ui->chartView->size().expandedTo(kStudyPictureLayout), file,
                           std::max(kStudyPictureWidth, int(std::ceil(m_ui->chartView->width() * devicePixelRatioF()))));
 }
