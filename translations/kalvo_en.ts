@@ -812,6 +812,121 @@ given scales they cannot be shown on the screen</translation>
     </message>
 </context>
 <context>
+    <name>Example</name>
+    <message>
+        <source>Брахистохрона: гонка пяти тел</source>
+        <translation>Brachistochrone: a race of five bodies</translation>
+    </message>
+    <message>
+        <source>Пять копий тела стартуют вместе из точки (−9; 9) к точке (9; −2,455) в поле Земли: по прямой, по циклоиде, по параболе, по дуге окружности и свободно. Нажмите «Начать эксперимент» и смотрите на таблицу T1…T5. Первой приходит циклоида (T2 ≈ 2,40 с = π·√(R2/g)), за ней парабола и дуга, прямая — последней (T1 ≈ 2,85 с = √(2L/(g·sin α))): кратчайший путь не самый быстрый.</source>
+        <translation>Five copies of the body start together from the point (−9; 9) towards the point (9; −2.455) in the Earth&apos;s field: along a line, a cycloid, a parabola, a circular arc, and freely. Press “Start experiment” and watch the table T1…T5. The cycloid arrives first (T2 ≈ 2.40 s = π·√(R2/g)), then the parabola and the arc, and the line last (T1 ≈ 2.85 s = √(2L/(g·sin α))): the shortest path is not the fastest.</translation>
+    </message>
+    <message>
+        <source>Циклоида с заданным конечным углом</source>
+        <translation>Cycloid with a given end angle</translation>
+    </message>
+    <message>
+        <source>Флажок слева от «2-циклоида» включён: циклоида проходит через обе точки и приходит в конечную при угле качения fiK = 2,5 рад (поле «Y»), поэтому начинается не с точки возврата, а с наклонного участка. Сравните T2 с опытом «Брахистохрона»: такая циклоида уже не брахистохрона — она приходит позже обычной (2,40 с) и даже позже параболы T3.</source>
+        <translation>The box to the left of “2-cycloid” is ticked: the cycloid passes through both points and reaches the end one at the rolling angle fiK = 2.5 rad (the field “Y”), so it begins not at a cusp but with a sloping part. Compare T2 with the experiment “Brachistochrone”: such a cycloid is no longer the brachistochrone; it arrives later than the usual one (2.40 s) and even later than the parabola T3.</translation>
+    </message>
+    <message>
+        <source>Мягкая направляющая</source>
+        <translation>A soft guide</translation>
+    </message>
+    <message>
+        <source>Жёсткость связи C1 = 20 Н/м вместо 1000. Тело проседает поперёк направляющей на m1·g·cos α / C1: на прямой 0,41 м вместо 8 мм (смотрите траекторию, а для выбранной прямой — энергию деформации EC1). Верните C1 = 1000 и сравните: при жёсткой связи тело идёт точно по кривой.</source>
+        <translation>The constraint stiffness is C1 = 20 N/m instead of 1000. The body sags across the guide by m1·g·cos α / C1: on the line 0.41 m instead of 8 mm (watch the trajectory and, for the chosen line, the elastic energy EC1). Set C1 = 1000 again and compare: with a stiff constraint the body follows the curve exactly.</translation>
+    </message>
+    <message>
+        <source>Внутреннее и внешнее трение</source>
+        <translation>Internal and external friction</translation>
+    </message>
+    <message>
+        <source>Внешнее вязкое сопротивление Kj = 0,2 Н·с/м и внутреннее трение Kj1 = 10 Н·с/м. Все тела приходят позже, а свободное тело падает не с ускорением g, а к предельной скорости m1·g/Kj: через 4 с его скорость v = (m1·g/Kj)·(1 − e^(−Kj·t/m1)) ≈ 27 м/с вместо 39. Запасённая энергия Ev + Em + EC1 опускается ниже E0; поле «E» прибавляет к ней потерянную (Ej1 и потери на сопротивление) и поэтому остаётся равным E0.</source>
+        <translation>External viscous drag Kj = 0.2 N·s/m and internal friction Kj1 = 10 N·s/m. Every body arrives later, and the free body falls not with the acceleration g but towards the terminal speed m1·g/Kj: after 4 s its speed is v = (m1·g/Kj)·(1 − e^(−Kj·t/m1)) ≈ 27 m/s instead of 39. The stored energy Ev + Em + EC1 sinks below E0; the field “E” adds the energy lost (Ej1 and the losses to drag) and so stays equal to E0.</translation>
+    </message>
+    <message>
+        <source>Плоское поле против сферического</source>
+        <translation>Plane field versus spherical</translation>
+    </message>
+    <message>
+        <source>Центр тяготеющего тела всего в 10 м под началом координат (Rz = 10 м), поле «плоское»: сила направлена вертикально вниз к плоскости через центр и зависит только от высоты. Свободное тело (серое) падает строго вниз, его X остаётся −9 м. Выберите «сфера» и начните снова: теперь сила направлена к центру, и свободное тело уходит вправо, к точке (0; −10).</source>
+        <translation>The centre of the attracting body is only 10 m below the origin (Rz = 10 m), and the field is “plane”: the force points vertically down towards the plane through the centre and depends only on the height. The free body (grey) falls straight down, its X stays −9 m. Choose “sphere” and start again: now the force points towards the centre, and the free body moves off to the right, towards the point (0; −10).</translation>
+    </message>
+    <message>
+        <source>Степень закона поля: 1 против 2</source>
+        <translation>Power of the field law: 1 versus 2</translation>
+    </message>
+    <message>
+        <source>Плоское поле с Rz = 10 м и степенью 1: притяжение убывает как 1/LR, а не как 1/LR². Все варианты поля дают одну и ту же силу на нулевом уровне (9,80 Н на расстоянии Rz). В начальной точке, на высоте 19 м над плоскостью центра, сила «Fm» при степени 1 равна 9,80·10/19 ≈ 5,16 Н, при степени 2 — 9,80·(10/19)² ≈ 2,72 Н. Внизу выбрано «5-»: поля показывают свободное тело. Переключайте «Степень» и начинайте снова.</source>
+        <translation>A plane field with Rz = 10 m and power 1: the attraction falls off as 1/LR, not as 1/LR². Every variant of the field gives the same force at the zero level (9.80 N at the distance Rz). At the start point, 19 m above the plane of the centre, the force “Fm” is 9.80·10/19 ≈ 5.16 N for power 1 and 9.80·(10/19)² ≈ 2.72 N for power 2. Below, “5-” is chosen: the fields show the free body. Switch “Power” and start again.</translation>
+    </message>
+    <message>
+        <source>Поле, растущее с расстоянием: тело на пружине</source>
+        <translation>A field that grows with distance: a body on a spring</translation>
+    </message>
+    <message>
+        <source>Знак «+» при степени 1: притяжение растёт пропорционально расстоянию до центра, как сила растянутой нити или пружины. Свободное тело, отпущенное в точке (−4; 2), проходит через центр (0; −2), доходит до противоположной точки (4; −6) и возвращается: гармонические колебания с периодом T = 2π·√(m1·Rz/FmZ) = 2 с, не зависящим от размаха.</source>
+        <translation>The sign “+” with power 1: the attraction grows in proportion to the distance from the centre, like the force of a stretched string or spring. The free body, released at the point (−4; 2), passes through the centre (0; −2), reaches the opposite point (4; −6) and comes back: simple harmonic motion with the period T = 2π·√(m1·Rz/FmZ) = 2 s, independent of the amplitude.</translation>
+    </message>
+    <message>
+        <source>Заряды: электрическое отталкивание</source>
+        <translation>Charges: electric repulsion</translation>
+    </message>
+    <message>
+        <source>Оба тела несут одноимённые заряды по 150 Кл. Электрическая сила «Fq» отрицательна (отталкивание) и равна −Kcoul·q1·q2/Rz² ≈ −4,98 Н; вместе с тяжестью 9,80 Н тело тянет вниз лишь 4,82 Н. Все движения идут как в поле с меньшим g: каждое время прихода T1…T4 больше, чем в опыте «Брахистохрона», в √(9,80/4,82) ≈ 1,43 раза.</source>
+        <translation>Both bodies carry like charges of 150 C each. The electric force “Fq” is negative (repulsion) and equals −Kcoul·q1·q2/Rz² ≈ −4.98 N; together with the weight of 9.80 N the body is pulled down by only 4.82 N. Every motion goes as in a field with a smaller g: each arrival time T1…T4 is longer than in the experiment “Brachistochrone” by a factor √(9.80/4.82) ≈ 1.43.</translation>
+    </message>
+    <message>
+        <source>Третье тело</source>
+        <translation>A third body</translation>
+    </message>
+    <message>
+        <source>Флажок «m3, q3» добавляет тело с массой и зарядом второго на оси X в точке KRz3·Rz = 2 радиуса Земли правее. Оно вдвое дальше, поэтому тянет вчетверо слабее: 9,80/4 ≈ 2,45 Н почти горизонтально. Свободное тело падает и одновременно ускоряется вправо: через 2 с его X = −9 + 2,45·2²/2 ≈ −4,1 м. Поля «Fm», «Fq» теперь показывают силы третьего тела.</source>
+        <translation>The box “m3, q3” adds a body with the mass and charge of the second one on the X axis, KRz3·Rz = 2 Earth radii to the right. It is twice as far, so it pulls four times more weakly: 9.80/4 ≈ 2.45 N, almost horizontally. The free body falls and at the same time accelerates to the right: after 2 s its X = −9 + 2.45·2²/2 ≈ −4.1 m. The fields “Fm” and “Fq” now show the forces of the third body.</translation>
+    </message>
+    <message>
+        <source>Свободное тело на замкнутой орбите</source>
+        <translation>A free body on a closed orbit</translation>
+    </message>
+    <message>
+        <source>Тяготеющее тело массой 2,4·10¹² кг в 4 м под началом координат, свободное тело стартует из (0; 0) горизонтально со скоростью 5 м/с — меньше круговой (6,32 м/с). Оно идёт по эллипсу (первый закон Кеплера), быстрее всего в нижней точке (второй закон) и возвращается в начальную точку через период T = 2π·√(a³/(G·m2)) ≈ 2,46 с (третий закон, большая полуось a = 2,91 м); орбита замыкается с точностью лучше 0,1 %. Поле «E» остаётся равным E0.</source>
+        <translation>An attracting body of mass 2.4·10¹² kg lies 4 m below the origin; the free body starts from (0; 0) horizontally at 5 m/s, less than the circular speed (6.32 m/s). It follows an ellipse (Kepler&apos;s first law), moves fastest at the lowest point (the second law) and returns to the start point after the period T = 2π·√(a³/(G·m2)) ≈ 2.46 s (the third law, with the semi-major axis a = 2.91 m); the orbit closes to better than 0.1 %. The field “E” stays equal to E0.</translation>
+    </message>
+    <message>
+        <source>Интегралы действия по времени и по пути</source>
+        <translation>Action integrals over time and over path</translation>
+    </message>
+    <message>
+        <source>Таблица показывает четыре интеграла за путь от старта до прихода. Здесь выбрано «путь»: столбец «m1 * V» — укороченное действие Мопертюи ∫m1·V·dl. Оно равно удвоенному интегралу кинетической энергии по времени ∫2T·dt: переключите на «время» и сравните столбец «T» — он вдвое меньше. По времени же столбец «m1 * V» равен m1, умноженной на длину пути (Lmax).</source>
+        <translation>The table shows four integrals over the way from the start to the arrival. Here “path” is chosen: the column “m1 * V” is Maupertuis&apos; abbreviated action ∫m1·V·dl. It equals twice the integral of the kinetic energy over time, ∫2T·dt: switch to “time” and compare the column “T”, which is half as large. Over time, the column “m1 * V” equals m1 times the length of the path (Lmax).</translation>
+    </message>
+    <message>
+        <source>Свет: полное отражение во встроенных слоях</source>
+        <translation>Light: total internal reflection in the built-in layers</translation>
+    </message>
+    <message>
+        <source>Нажмите «Свет»: два луча идут из левого верхнего угла через двадцать слоёв с показателями от 1 до 2 (профиль — вертикальные отрезки слева). По закону преломления K·sin φ сохраняется: у луча 1 это 2·sin 45° ≈ 1,414. Слой 4 с K = 1,4 такой луч принять не может — луч 1 полностью отражается на ординате 4 м, поднимается и выходит через верхний край у x ≈ 4,3 м за 35,3 с. «AutoPn» включён: лучи идут без вопросов.</source>
+        <translation>Press “Light”: two rays go from the upper left corner through twenty layers with indices from 1 to 2 (the profile is the vertical segments on the left). By the law of refraction K·sin φ is conserved: for ray 1 it is 2·sin 45° ≈ 1.414. Layer 4 with K = 1.4 cannot take such a ray: ray 1 is totally reflected at the ordinate 4 m, rises and leaves through the upper edge at x ≈ 4.3 m after 35.3 s. “AutoPn” is ticked: the rays go on without questions.</translation>
+    </message>
+    <message>
+        <source>Свет в линейном градиенте показателя</source>
+        <translation>Light in a linear index gradient</translation>
+    </message>
+    <message>
+        <source>«AutoDn» включён, степень 1: показатель растёт снизу вверх по закону K = 1 + Dn·(i − 1), Dn = 0,05, от 1 в нижнем слое до 1,95 в верхнем. Луч идёт в оптически менее плотные слои и отклоняется от вертикали, как свет в мираже: K·sin φ = 1,95·sin 45° ≈ 1,379, и в слой с K = 1,35 он войти не может — луч 1 отражается на ординате −2 м. Луч 2 идёт слишком полого и отражается уже на первой границе (9 м).</source>
+        <translation>“AutoDn” is ticked, power 1: the index grows from the bottom up by the law K = 1 + Dn·(i − 1), Dn = 0.05, from 1 in the lowest layer to 1.95 in the highest. The ray goes into optically less dense layers and bends away from the vertical, like light in a mirage: K·sin φ = 1.95·sin 45° ≈ 1.379, and it cannot enter the layer with K = 1.35: ray 1 is reflected at the ordinate −2 m. Ray 2 goes too flat and is reflected already at the first boundary (9 m).</translation>
+    </message>
+    <message>
+        <source>Свет в квадратичном градиенте показателя</source>
+        <translation>Light in a quadratic index gradient</translation>
+    </message>
+    <message>
+        <source>Степень 2: K = 1 + Dn·(i − 1)², Dn = 0,004, от 1 внизу до 2,444 вверху; показатель убывает вниз всё медленнее. Для луча 1 K·sin φ = 2,444·sin 45° ≈ 1,728: слой 5 (K = 1,784) он ещё проходит, слой 4 (K = 1,676) — нет, и отражается на ординате 4 м, раньше, чем в линейном градиенте. Сравните траектории двух опытов.</source>
+        <translation>Power 2: K = 1 + Dn·(i − 1)², Dn = 0.004, from 1 at the bottom to 2.444 at the top; the index decreases downward more and more slowly. For ray 1 K·sin φ = 2.444·sin 45° ≈ 1.728: it still passes layer 5 (K = 1.784) but not layer 4 (K = 1.676), and is reflected at the ordinate 4 m, earlier than in the linear gradient. Compare the trajectories of the two experiments.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Kalvo1</source>

@@ -25,8 +25,10 @@ std::vector<ExampleEntry> findExamples(const QStringList& folders) {
       auto read = readSetupFile(QFile::encodeName(path).toStdString());
       const auto* s = std::get_if<SetupFile>(&read);
       if (!s) continue;
-      found.push_back({path, QString::fromStdString(s->title.value_or(QFileInfo(name).baseName().toStdString())),
-                       QString::fromStdString(s->description.value_or(""))});
+      // The files' texts are Russian; the list shows them in the window's language.
+      auto shown = [](const std::string& text) { return QCoreApplication::translate("Example", text.c_str()); };
+      found.push_back({path, s->title ? shown(*s->title) : QFileInfo(name).baseName(),
+                       s->description ? shown(*s->description) : QString()});
     }
     if (!found.empty()) return found;
   }

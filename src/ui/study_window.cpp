@@ -1,6 +1,7 @@
 #include "ui/study_window.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QAbstractTableModel>
 #include <QChartView>
 #include <QClipboard>
@@ -94,10 +95,10 @@ class StudyTableModel : public QAbstractTableModel {
     const auto& axes = m_r.layout().axes;
     if (section < int(axes.size())) {
       const StudyField* f = findStudyField(axes[section].field);
-      return f ? qs(fieldTitle(*f)) : QStringLiteral("Text%1").arg(axes[section].field);
+      return f ? translatedCoreText(qs(fieldTitle(*f))) : QStringLiteral("Text%1").arg(axes[section].field);
     }
     const size_t c = section - axes.size();
-    if (c < m_r.layout().columns.size()) return qs(m_r.heading(c));
+    if (c < m_r.layout().columns.size()) return translatedCoreText(qs(m_r.heading(c)));
     return QCoreApplication::translate("kalvo", "сообщение");
   }
   QVariant data(const QModelIndex& index, int role) const override {
@@ -161,6 +162,37 @@ StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
 }
 
 StudyWindow::~StudyWindow() = default;
+
+void StudyWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+// The form's texts and the lists filled here anew; what the user typed, the
+// choices and the results stay.
+void StudyWindow::retranslate() {
+  std::vector<std::pair<QLineEdit*, QString>> typed;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) typed.emplace_back(edit, edit->text());
+  const QString progress = m_ui->progressLabel->text();
+  m_ui->retranslateUi(this);
+  for (auto& [edit, text] : typed)
+    if (edit->text() != text) edit->setText(text);
+  m_ui->progressLabel->setText(progress);
+  for (QComboBox* field : {m_ui->field1, m_ui->field2}) {
+    int k = 0;
+    for (const StudyField& f : studyFields()) field->setItemText(k++, translatedCoreText(QString::fromUtf8(f.label)));
+  }
+  for (QComboBox* spacing : {m_ui->spacing1, m_ui->spacing2}) {
+    spacing->setItemText(0, QCoreApplication::translate("kalvo", "шаг"));
+    spacing->setItemText(1, QCoreApplication::translate("kalvo", "число точек"));
+  }
+  if (m_results) {
+    const int shown = m_ui->shownQuantity->currentIndex();
+    fillShownQuantities();
+    m_ui->shownQuantity->setCurrentIndex(shown);
+    refreshChart();
+  }
+}
 
 void StudyWindow::fillFieldChoices() {
   QComboBox* fields[] = {m_ui->field1, m_ui->field2};

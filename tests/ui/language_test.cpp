@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include "window_fixture.h"
@@ -11,7 +12,10 @@
 #include "core/control_names.h"
 #include "core/messages.h"
 #include "core/setup/guides.h"
+#include "ui/about_window.h"
 #include "ui/core_texts.h"
+#include "ui/example_texts.h"
+#include "ui/examples_dialog.h"
 #include "ui/language.h"
 #include "ui/study_window.h"
 
@@ -36,6 +40,7 @@ QStringList textsOf(QWidget* root) {
     if (auto* box = qobject_cast<QGroupBox*>(w)) add(w, "title", box->title());
     if (auto* combo = qobject_cast<QComboBox*>(w))
       for (int i = 0; i < combo->count(); ++i) add(w, "item", combo->itemText(i));
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) add(w, "plainText", text->toPlainText());
     for (QAction* a : w->actions()) add(w, "action", a->text());
   }
   return out;
@@ -67,22 +72,34 @@ class LanguageTest : public WindowTest {
   }
 };
 
-TEST_F(LanguageTest, EnglishWindowHasNoCyrillicAndRussianComesBackAsItWas) {
+TEST_F(LanguageTest, EnglishWindowsHaveNoCyrillicAndRussianComesBackAsItWas) {
   startAndRun();
   click(2);
-  const QStringList russian = textsOf(window.get());
+  click(6);  // "About", with the manual
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr && window->aboutWindow() != nullptr; }));
+  QWidget* windows[] = {window.get(), window->aboutWindow(), window->studyWindow()};
+  auto walk = [&] {
+    QStringList all;
+    for (QWidget* w : windows) all += textsOf(w);
+    return all;
+  };
+  const QStringList russian = walk();
   const QStringList fields = fieldTexts(window.get());
-  ASSERT_FALSE(cyrillic(russian).isEmpty()) << "the walk reads the window's texts";
+  ASSERT_FALSE(cyrillic(russian).isEmpty()) << "the walk reads the windows' texts";
+  EXPECT_TRUE(russian.contains(QStringLiteral("Text1.plainText=") + AboutWindow::manualText()));
 
   ASSERT_TRUE(setLanguage(Language::English));
-  const QStringList english = textsOf(window.get());
-  EXPECT_EQ(cyrillic(english), QStringList()) << "left Russian in English";
+  const QStringList english = walk();
+  EXPECT_EQ(cyrillic(english), QStringList()) << "left Russian in English: " << cyrillic(english).join(" | ").toStdString();
   EXPECT_EQ(english.size(), russian.size()) << "a text went missing in English";
   EXPECT_TRUE(english.contains(QStringLiteral("Command1.text=Start    experiment")));
+  EXPECT_TRUE(english.contains(QStringLiteral("Text1.plainText=") + AboutWindow::manualText()));
+  EXPECT_TRUE(AboutWindow::manualText().contains(QStringLiteral("brachistochrone")));
   EXPECT_EQ(fieldTexts(window.get()), fields) << "the user's input and the read-outs stay as they were";
 
   ASSERT_TRUE(setLanguage(Language::Russian));
-  EXPECT_EQ(textsOf(window.get()), russian);
+  EXPECT_EQ(walk(), russian);
   EXPECT_EQ(fieldTexts(window.get()), fields);
 }
 
@@ -159,6 +176,33 @@ TEST(CoreTexts, EveryCoreTextIsInTheCatalogueAndTranslated) {
   }
   setLanguage(Language::Russian);
   EXPECT_EQ(translatedCoreText(QtPanel::displayText(kCycloidW1)), QtPanel::displayText(kCycloidW1));
+}
+
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+
+// Every example's title and description is in the catalogue's list and has its
+// English; the examples dialog's list shows the English.
+TEST(ExampleTexts, EveryExampleIsInTheCatalogueAndShownInEnglish) {
+  QStringList listed;
+  for (const char* t : exampleTexts()) listed << QString::fromUtf8(t);
+  const auto russian = findExamples({QStringLiteral(KALVO_EXAMPLES_DIR)});
+  ASSERT_GE(russian.size(), 10u);
+  for (const auto& e : russian) {
+    EXPECT_TRUE(listed.contains(e.title)) << "not in example_texts.cpp: " << e.title.toStdString();
+    EXPECT_TRUE(listed.contains(e.description)) << "not in example_texts.cpp: " << e.title.toStdString();
+  }
+  setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+  ASSERT_TRUE(setLanguage(Language::English));
+  const auto english = findExamples({QStringLiteral(KALVO_EXAMPLES_DIR)});
+  ASSERT_EQ(english.size(), russian.size());
+  for (const auto& e : english) {
+    EXPECT_EQ(cyrillic({e.title, e.description}), QStringList());
+    EXPECT_FALSE(e.description.isEmpty());
+  }
+  EXPECT_EQ(english.front().title, QStringLiteral("Brachistochrone: a race of five bodies"));
+  setLanguage(Language::Russian);
 }
 
 }  // namespace kalvo::testing
