@@ -810,6 +810,42 @@ given scales they cannot be shown on the screen</translation>
         <source>шаг</source>
         <translation>step</translation>
     </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>диск только для чтения</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>на этом месте папка</source>
+        <translation>a folder stands there</translation>
+    </message>
+    <message>
+        <source>нет места на диске</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл данных %1: %2</source>
+        <translation>Cannot write the data file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>

@@ -172,6 +172,15 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "один шаг интегрирования"),
     QT_TRANSLATE_NOOP("CoreText", "опыт со светом: два луча через двадцать слоёв"),
     QT_TRANSLATE_NOOP("CoreText", "разложить скорость Dn по направлению выбранной траектории"),
+    // Why kalvo.dat could not be written (the message itself: kDataFileFailure).
+    QT_TRANSLATE_NOOP("CoreText", "ошибка записи"),
+    QT_TRANSLATE_NOOP("CoreText", "нет доступа"),
+    QT_TRANSLATE_NOOP("CoreText", "диск только для чтения"),
+    QT_TRANSLATE_NOOP("CoreText", "нет такой папки"),
+    QT_TRANSLATE_NOOP("CoreText", "на этом месте папка"),
+    QT_TRANSLATE_NOOP("CoreText", "нет места на диске"),
+    QT_TRANSLATE_NOOP("CoreText", "файл слишком велик"),
+    QT_TRANSLATE_NOOP("CoreText", "это символическая ссылка"),
     // The study: its fields, quantities, units and curves.
     QT_TRANSLATE_NOOP("CoreText", "* 10 ^ (заряды)"),
     QT_TRANSLATE_NOOP("CoreText", "* 10 ^ (массы)"),

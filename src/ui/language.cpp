@@ -108,6 +108,14 @@ QString lookUp(const QString& text) {
 // a comma parts ("Xк, м"), then the name before " = " ("Yк = -2").
 QString translatedParts(const QString& text) {
   if (QString found = lookUp(text); found != text) return found;
+  // The data file's failure names its path between the words and the reason.
+  static const char* const kDataFileFailure = QT_TRANSLATE_NOOP("CoreText", "Не удаётся записать файл данных %1: %2");
+  static const QString failurePrefix = QString::fromUtf8(kDataFileFailure).section(u'%', 0, 0);
+  if (text.startsWith(failurePrefix) && text.contains(QLatin1String(": "))) {
+    const qsizetype reasonAt = text.lastIndexOf(QLatin1String(": "));
+    return lookUp(QString::fromUtf8(kDataFileFailure))
+        .arg(text.mid(failurePrefix.size(), reasonAt - failurePrefix.size()), lookUp(text.mid(reasonAt + 2)));
+  }
   for (const QString separator : {QStringLiteral("\n"), QStringLiteral(", "), QStringLiteral(" = ")}) {
     if (!text.contains(separator)) continue;
     QStringList parts = text.split(separator);

@@ -119,6 +119,22 @@ TEST_F(LanguageTest, TheChoiceInTheWindowSwitchesAtOnceAndIsRemembered) {
   EXPECT_EQ(startLanguage(std::nullopt), Language::Russian);
 }
 
+// A pace chosen in English is the pace of the next start in Russian.
+TEST_F(LanguageTest, APaceChosenInEnglishComesBackInRussian) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  auto* tempo = window->findChild<QComboBox*>(QStringLiteral("Tempo"));
+  tempo->setCurrentText(QStringLiteral("maximum"));
+  ASSERT_EQ(tempo->currentIndex(), 3);
+  window->close();
+  window.reset();
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  window = std::make_unique<MainWindow>();
+  window->show();
+  tempo = window->findChild<QComboBox*>(QStringLiteral("Tempo"));
+  EXPECT_EQ(tempo->currentText(), QStringLiteral("максимум"));
+  EXPECT_EQ(window->tempo().pace(), Tempo::Pace::Maximum);
+}
+
 // The core's messages stay Russian in the core; the box shows them translated.
 TEST_F(LanguageTest, CoreMessagesAreShownInTheWindowsLanguage) {
   ASSERT_TRUE(setLanguage(Language::English));
@@ -174,6 +190,10 @@ TEST(CoreTexts, EveryCoreTextIsInTheCatalogueAndTranslated) {
     EXPECT_TRUE(listed.contains(w)) << "not in core_texts.cpp: " << w.toStdString();
     EXPECT_EQ(cyrillic({translatedCoreText(w)}), QStringList()) << w.toStdString();
   }
+  // A message with a path in it: the words around the path.
+  EXPECT_EQ(translatedCoreText(QStringLiteral("Не удаётся записать файл данных /нет/kalvo.dat: нет такой папки")),
+            QStringLiteral("Cannot write the data file /нет/kalvo.dat: no such folder"));
+  EXPECT_EQ(translatedCoreText(QStringLiteral("Xк, м")), QStringLiteral("Xk, m"));
   setLanguage(Language::Russian);
   EXPECT_EQ(translatedCoreText(QtPanel::displayText(kCycloidW1)), QtPanel::displayText(kCycloidW1));
 }
