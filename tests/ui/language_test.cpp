@@ -1,8 +1,10 @@
 // The window in English and back in Russian: every text a user reads goes
 // through the catalogue, the user's own input and the numbers do not.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -117,6 +119,25 @@ TEST_F(LanguageTest, TheChoiceInTheWindowSwitchesAtOnceAndIsRemembered) {
   choice->setCurrentIndex(0);
   EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Начать    эксперимент"));
   EXPECT_EQ(startLanguage(std::nullopt), Language::Russian);
+}
+
+// The tooltips made when asked for (the cycloid's end angle) follow a switch.
+TEST_F(LanguageTest, TooltipsComposedOnAskingFollowASwitch) {
+  auto tipOf = [](QWidget* w) {
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &tip);
+    return w->toolTip();
+  };
+  QWidget* box = panel().checkBox(7);
+  QWidget* field = panel().field(41);
+  const QString russianBox = tipOf(box), russianField = tipOf(field);
+  ASSERT_TRUE(russianBox.contains(QStringLiteral("Конечный угол fiK2")));
+  ASSERT_TRUE(setLanguage(Language::English));
+  EXPECT_EQ(cyrillic({tipOf(box), tipOf(field)}), QStringList());
+  EXPECT_TRUE(tipOf(box).contains(QStringLiteral("End angle fiK2 for the start")));
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  EXPECT_EQ(tipOf(box), russianBox);
+  EXPECT_EQ(tipOf(field), russianField);
 }
 
 // A pace chosen in English is the pace of the next start in Russian.
