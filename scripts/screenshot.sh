@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png (1280 x 800), docs/screenshot-1024x768.png and the study
+# Takes docs/screenshot.png (1280 x 800), docs/screenshot-1024x768.png, the English
+# docs/screenshot-en-1024x768.png and the study
 # window's docs/study.png: builds
 # the program when needed, starts it in a virtual X server of that size, clicks
 # "Начать    эксперимент", lets the default experiment run for a few seconds and
@@ -18,10 +19,12 @@ mkdir -p "$root/docs"
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
-for shot in 1280x800:screenshot.png 1024x768:screenshot-1024x768.png; do
-  xvfb-run -a -s "-screen 0 ${shot%%:*}x24" env QT_QPA_PLATFORM=xcb \
-    "$build/kalvo" --test-run "$ms" --screenshot "$root/docs/${shot#*:}"
-  echo "saved $root/docs/${shot#*:}"
+for shot in 1280x800:screenshot.png:ru 1024x768:screenshot-1024x768.png:ru 1024x768:screenshot-en-1024x768.png:en; do
+  size=${shot%%:*} rest=${shot#*:}
+  file=${rest%%:*} lang=${rest#*:}
+  xvfb-run -a -s "-screen 0 ${size}x24" env QT_QPA_PLATFORM=xcb \
+    "$build/kalvo" --lang "$lang" --test-run "$ms" --screenshot "$root/docs/$file"
+  echo "saved $root/docs/$file"
 done
 # The study window after the study it proposes: travel times against Xк.
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb "$build/kalvo" --test-study "$root/docs/study.png"

@@ -3,14 +3,14 @@
 set -euo pipefail
 # Build: compiler, CMake, Ninja, Qt (with Charts and SVG for the studies), GoogleTest, Google Benchmark, nlohmann-json, CLI11;
 # qt6-base-dev brings moc/uic/rcc (qt6-base-dev-tools) and the OpenGL headers its CMake files ask for (libgl-dev).
-# Run: Qt's Russian texts. Tests: Xvfb and a font for the window in a real X server;
+# Translations: lupdate and lrelease (qt6-l10n-tools). Run: Qt's Russian texts. Tests: Xvfb and a font for the window in a real X server;
 # locales (localedef) for a Russian process locale; python3 for the CSV checks; the
 # validators of the desktop entry and metainfo, groff for the man pages, dpkg-dev
 # and file for the Debian package's dependencies (dpkg-shlibdeps) and its hardening
 # flags (dpkg-buildflags), lintian for its checks, and the desktop's file types
 # (shared-mime-info, xdg-utils with libfile-mimeinfo-perl) for set-up files.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev
-          libcli11-dev xvfb xauth fonts-dejavu-core qt6-translations-l10n locales python3 desktop-file-utils appstream
+          libcli11-dev qt6-l10n-tools xvfb xauth fonts-dejavu-core qt6-translations-l10n locales python3 desktop-file-utils appstream
           groff-base dpkg-dev file lintian shared-mime-info xdg-utils libfile-mimeinfo-perl)
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.

@@ -14,7 +14,8 @@ namespace kalvo {
 namespace {
 
 constexpr const char* kDescription =
-    "Kalvo " KALVO_VERSION ": computational physics experiments with a Russian interface.\n"
+    "Kalvo " KALVO_VERSION ": computational physics experiments with a Russian interface\n"
+    "(and an English one: --lang en).\n"
     "A point mass runs in the field of a fixed body, freely and held on four guides\n"
     "(which is the fastest? which path has the least action?), and two light rays\n"
     "cross twenty layers.\n";
@@ -32,7 +33,7 @@ constexpr const char* kFooter =
 constexpr std::string_view kWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
     "session", "display", "geometry", "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine",
-    "test-run", "test-study", "screenshot"};
+    "test-run", "test-study", "screenshot", "lang"};
 constexpr std::string_view kFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "test-exit"};
 
 // The first argument that looks like an option and is none of those above.
@@ -56,6 +57,20 @@ std::optional<std::string> unknownOption(int argc, const char* const* argv) {
 
 }  // namespace
 
+std::optional<std::string> languageOption(int argc, const char* const* argv) {
+  std::optional<std::string> value;
+  for (int k = 1; k < argc; ++k) {
+    std::string_view arg = argv[k];
+    if (arg == "--") break;
+    if (arg == "--lang" || arg == "-lang") {
+      value = k + 1 < argc ? std::string(argv[++k]) : std::string();
+    } else if (arg.starts_with("--lang=") || arg.starts_with("-lang=")) {
+      value = std::string(arg.substr(arg.find('=') + 1));
+    }
+  }
+  return value;
+}
+
 std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app(kDescription, "kalvo");
   app.set_help_flag("-h,--help", "print this help and exit");
@@ -65,6 +80,10 @@ std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ost
   std::string setupFile;
   app.add_option("FILE.kalvo", setupFile, "a set-up file to open, as \"Открыть опыт…\" does")
       ->type_name("");
+  std::string language;
+  app.add_option("--lang", language, "the window's language, ru or en (by default the one chosen\n"
+                                     "in the window last time, else the desktop's)")
+      ->type_name("LANG");
   app.get_formatter()->column_width(16);
   // Everything else belongs to Qt or to the program.
   app.allow_extras();
@@ -79,6 +98,10 @@ std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ost
     out << e.what() << "\n";
     return 0;
   } catch (const CLI::ParseError&) {
+  }
+  if (auto lang = languageOption(argc, argv); lang && *lang != "ru" && *lang != "en") {
+    err << "kalvo: --lang takes ru or en, not '" << *lang << "'\n";
+    return 2;
   }
   if (auto bad = unknownOption(argc, argv)) {
     err << "kalvo: unknown option '" << *bad << "' (kalvo --help lists the options)\n";

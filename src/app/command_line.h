@@ -5,6 +5,7 @@
 // that looks like an option is refused.
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace kalvo {
 
@@ -12,5 +13,9 @@ namespace kalvo {
 // the help or the version to `out`, or 2 after one line on `err` for an option
 // that is neither the program's nor Qt's.
 std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The value of --lang (ru or en once answerInfoOptions let the program start);
+// nothing without the option.
+std::optional<std::string> languageOption(int argc, const char* const* argv);
 
 }  // namespace kalvo

@@ -2,9 +2,7 @@
 // program ends when its last window is closed.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "ui/experiment_files.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/test_run.h"
 #include "version.h"
@@ -28,11 +27,11 @@ int main(int argc, char* argv[]) {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/kalvo/icons/%1.png").arg(size));
   QApplication::setWindowIcon(icon);
-  // The interface is Russian, so are Qt's own texts: the buttons of the message
-  // boxes, the file dialog, the context menus of the fields (when installed).
-  QTranslator qtTexts;
-  if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTexts);
+  // Russian, or English by the command line, the remembered choice or the
+  // desktop; Qt's own texts (message box buttons, the file dialog) follow.
+  std::optional<kalvo::Language> commandLine;
+  if (auto lang = kalvo::languageOption(argc, argv)) commandLine = kalvo::languageNamed(QString::fromStdString(*lang));
+  kalvo::setLanguage(kalvo::startLanguage(commandLine));
   try {
     kalvo::MainWindow window;
     window.show();  // maximised, unless it remembers a place of its own

@@ -1,5 +1,6 @@
 #include "chart/study_chart.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
@@ -152,8 +153,8 @@ bool isChartFileName(const QString& file) {
 
 std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file,
                                  int minWidth) {
-  const QString failed = QStringLiteral("Не удалось сохранить рисунок в файл ") + file;
-  if (!isChartFileName(file)) return failed + QStringLiteral(": нужно имя с окончанием .png или .svg");
+  const QString failed = QCoreApplication::translate("kalvo", "Не удалось сохранить рисунок в файл ") + file;
+  if (!isChartFileName(file)) return failed + QCoreApplication::translate("kalvo", ": нужно имя с окончанием .png или .svg");
   QChartView view(makeStudyChart(data, locale));
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.setRenderHint(QPainter::Antialiasing);

@@ -1,8 +1,10 @@
 #include "ui/about_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 
+#include "ui/language.h"
 #include "ui_about_window.h"
 #include "version.h"
 
@@ -13,16 +15,30 @@ namespace kalvo {
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
   m_ui->setupUi(this);
-  m_ui->Label1->setText(m_ui->Label1->text().arg(QStringLiteral(KALVO_VERSION)));
   connect(m_ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+  fill();
+}
+
+void AboutWindow::fill() {
+  m_ui->Label1->setText(m_ui->Label1->text().arg(QStringLiteral(KALVO_VERSION)));
   m_ui->Text1->setPlainText(manualText());
+}
+
+// A switch of the language while the window is open: its texts and the manual anew.
+void AboutWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    m_ui->retranslateUi(this);
+    fill();
+  }
+  QWidget::changeEvent(event);
 }
 
 AboutWindow::~AboutWindow() = default;
 
 QString AboutWindow::manualText() {
   initManualResource();
-  QFile file(QStringLiteral(":/kalvo/manual.txt"));
+  QFile file(currentLanguage() == Language::English ? QStringLiteral(":/kalvo/manual_en.txt")
+                                                    : QStringLiteral(":/kalvo/manual.txt"));
   if (!file.open(QIODevice::ReadOnly)) return QString();
   return QString::fromUtf8(file.readAll());
 }

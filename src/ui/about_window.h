@@ -20,10 +20,16 @@ class AboutWindow : public QWidget {
   explicit AboutWindow(QWidget* parent = nullptr);
   ~AboutWindow() override;
 
-  // The manual: nineteen paragraphs in a fixed order, in one piece.
+  // The manual: nineteen paragraphs in a fixed order, in one piece, in the
+  // window's language (a text of its own per language, too long for the catalogue's entries).
   static QString manualText();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void fill();
+
   std::unique_ptr<Ui::AboutWindow> m_ui;
 };
 

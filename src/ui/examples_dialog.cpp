@@ -1,5 +1,6 @@
 #include "ui/examples_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,10 @@ std::vector<ExampleEntry> findExamples(const QStringList& folders) {
       auto read = readSetupFile(QFile::encodeName(path).toStdString());
       const auto* s = std::get_if<SetupFile>(&read);
       if (!s) continue;
-      found.push_back({path, QString::fromStdString(s->title.value_or(QFileInfo(name).baseName().toStdString())),
-                       QString::fromStdString(s->description.value_or(""))});
+      // The files' texts are Russian; the list shows them in the window's language.
+      auto shown = [](const std::string& text) { return QCoreApplication::translate("Example", text.c_str()); };
+      found.push_back({path, s->title ? shown(*s->title) : QFileInfo(name).baseName(),
+                       s->description ? shown(*s->description) : QString()});
     }
     if (!found.empty()) return found;
   }
@@ -34,15 +37,15 @@ std::vector<ExampleEntry> findExamples(const QStringList& folders) {
 
 ExamplesDialog::ExamplesDialog(std::vector<ExampleEntry> examples, QWidget* parent)
     : QDialog(parent), m_examples(std::move(examples)) {
-  setWindowTitle(QStringLiteral("Примеры"));
+  setWindowTitle(QCoreApplication::translate("kalvo", "Примеры"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("exampleList"));
   for (const auto& e : m_examples) m_list->addItem(e.title);
   m_description = new QTextBrowser(this);
   m_description->setObjectName(QStringLiteral("exampleDescription"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Open)->setText(QStringLiteral("Открыть"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Open)->setText(QCoreApplication::translate("kalvo", "Открыть"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("kalvo", "Отмена"));
 
   auto* columns = new QHBoxLayout;
   columns->addWidget(m_list, 1);

@@ -1,4 +1,5 @@
 #include "ui/experiment_files.h"
+#include "ui/language.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ namespace kalvo {
 
 namespace {
 
-const QString kSetupFilter = QStringLiteral("Опыт Kalvo (*.kalvo)");
-const QString kDataFilter = QStringLiteral("Данные CSV (*.csv)");
+// Functions, not constants: the filters are in the language of the moment.
+QString setupFilter() { return QCoreApplication::translate("kalvo", "Опыт Kalvo (*.kalvo)"); }
+QString dataFilter() { return QCoreApplication::translate("kalvo", "Данные CSV (*.csv)"); }
 
 std::filesystem::path localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -55,7 +57,7 @@ void ExperimentFiles::message(const QString& text) {
 bool ExperimentFiles::openSetup(const QString& path) {
   auto read = readSetupFile(localPath(path));
   auto refuse = [&](const SetupError& e) {
-    message(QString::fromStdString(describe(e, path.toStdString(), Language::Russian)));
+    message(QString::fromStdString(describe(e, path.toStdString(), currentLanguage())));
     return false;
   };
   if (auto* e = std::get_if<SetupError>(&read)) return refuse(*e);
@@ -76,7 +78,7 @@ bool ExperimentFiles::saveSetup(const QString& path) {
   s.title = m_title;
   s.description = m_description;
   if (auto e = writeSetupFile(localPath(path), s)) {
-    message(QString::fromStdString(describe(*e, path.toStdString(), Language::Russian)));
+    message(QString::fromStdString(describe(*e, path.toStdString(), currentLanguage())));
     return false;
   }
   RememberDialogFolder(path);
@@ -86,7 +88,7 @@ bool ExperimentFiles::saveSetup(const QString& path) {
 
 bool ExperimentFiles::saveData(const QString& path) {
   if (m_trace.empty()) {
-    message(QStringLiteral("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
+    message(QCoreApplication::translate("kalvo", "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
     return false;
   }
   {
@@ -94,13 +96,13 @@ bool ExperimentFiles::saveData(const QString& path) {
     bool opened = out.open(localPath(path));
     if (opened) m_trace.write(out.body(), csvFormatFor(m_panel.numberFormat()));
     if (!out.close() || !opened) {
-      message(QStringLiteral("Не удаётся записать файл «%1».").arg(path));
+      message(QCoreApplication::translate("kalvo", "Не удаётся записать файл «%1».").arg(path));
       return false;
     }
   }
   RememberDialogFolder(path);
   if (m_trace.dropped() > 0)
-    message(QStringLiteral("Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
+    message(QCoreApplication::translate("kalvo", "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
                 .arg(m_trace.rows())
                 .arg(QString::fromStdString(formatNumber(m_trace.lastTime(), m_panel.numberFormat()))));
   return true;
@@ -108,14 +110,14 @@ bool ExperimentFiles::saveData(const QString& path) {
 
 void ExperimentFiles::askAndOpen() {
   const QString path =
-      QFileDialog::getOpenFileName(m_window, QStringLiteral("Открыть опыт"), DialogFolder(), kSetupFilter);
+      QFileDialog::getOpenFileName(m_window, QCoreApplication::translate("kalvo", "Открыть опыт"), DialogFolder(), setupFilter());
   if (!path.isEmpty()) openSetup(path);
 }
 
 void ExperimentFiles::askAndSave() {
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QStringLiteral("Сохранить опыт"), QDir(DialogFolder()).filePath(QStringLiteral("опыт.kalvo")),
-      kSetupFilter);
+      m_window, QCoreApplication::translate("kalvo", "Сохранить опыт"), QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "опыт.kalvo")),
+      setupFilter());
   if (!path.isEmpty()) saveSetup(withSuffix(path, QStringLiteral(".kalvo")));
 }
 
@@ -125,15 +127,15 @@ void ExperimentFiles::askAndSaveData() {
     return;
   }
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QStringLiteral("Сохранить данные"), QDir(DialogFolder()).filePath(QStringLiteral("данные.csv")),
-      kDataFilter);
+      m_window, QCoreApplication::translate("kalvo", "Сохранить данные"), QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "данные.csv")),
+      dataFilter());
   if (!path.isEmpty()) saveData(withSuffix(path, QStringLiteral(".csv")));
 }
 
 void ExperimentFiles::chooseExample() {
   auto examples = findExamples(m_exampleFolders);
   if (examples.empty()) {
-    message(QStringLiteral("Примеры не найдены: их ищут в папках\n") + m_exampleFolders.join('\n'));
+    message(QCoreApplication::translate("kalvo", "Примеры не найдены: их ищут в папках\n") + m_exampleFolders.join('\n'));
     return;
   }
   ExamplesDialog dialog(std::move(examples), m_window);
@@ -145,7 +147,7 @@ void ExperimentFiles::chooseExample() {
 }
 
 void ExperimentFiles::refuseDrop() {
-  message(QStringLiteral("Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."));
+  message(QCoreApplication::translate("kalvo", "Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."));
 }
 
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {

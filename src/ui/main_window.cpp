@@ -1,10 +1,13 @@
 #include "ui/main_window.h"
 
+#include <QCoreApplication>
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -31,6 +34,7 @@
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
+#include "ui/language.h"
 #include "ui/live_fields.h"
 #include "ui/scale_redraw.h"
 #include "ui/shown_numbers.h"
@@ -108,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   setUpTableMenu();
   for (const auto& c : controlTable())
     if (c.ref.kind == ControlRef::Text)
-      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(QString::fromUtf8(c.meaning));
+      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
   setUpFieldRules();
   setUpFiles();
   m_ui->studyButton->setEnabled(true);
@@ -134,6 +138,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_scroll->widget()->installEventFilter(this);
   setWindowState(Qt::WindowMaximized);
   setUpRaceView();
+  setUpLanguageChoice();
   connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
     runOperation([this] { newSetup(); });
     afterOperation(0);
@@ -160,7 +165,7 @@ void MainWindow::runOperation(Operation&& op) {
     // should one escape.
     m_timer1.stop();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"),
-                    QStringLiteral("Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
+                    QCoreApplication::translate("kalvo", "Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
                     QMessageBox::Ok, this);
     box.exec();
   }
@@ -331,7 +336,7 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
   } else {
     menu = std::make_unique<QMenu>();
   }
-  QAction* copy = menu->addAction(QStringLiteral("Копировать таблицу"));
+  QAction* copy = menu->addAction(QCoreApplication::translate("kalvo", "Копировать таблицу"));
   connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(tableText()); });
   menu->exec(source->mapToGlobal(pos));
 }
@@ -356,8 +361,8 @@ void MainWindow::setUpFiles() {
     if (w.key != QKeySequence::UnknownKey) button->setShortcut(QKeySequence(w.key));
     if (w.action) connect(button, &QPushButton::clicked, m_files, w.action);
   }
-  connect(picture2().addMenuAction(QStringLiteral("Сохранить данные…")), &QAction::triggered, m_files,
-          &ExperimentFiles::askAndSaveData);
+  m_saveDataAction = picture2().addMenuAction(QCoreApplication::translate("kalvo", "Сохранить данные…"));
+  connect(m_saveDataAction, &QAction::triggered, m_files, &ExperimentFiles::askAndSaveData);
   // A set-up file dropped anywhere on the window opens; the fields would take it
   // as text otherwise.
   setAcceptDrops(true);
@@ -483,6 +488,48 @@ void MainWindow::placeVariantChecks() {
     const QSize hint = variant->sizeHint();
     variant->setGeometry(0, y + (guide->height() - hint.height()) / 2, hint.width(), hint.height());
   }
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+// "Язык / Language": the window's texts change at once, the choice is kept for
+// the next start. Each language is named in itself, never translated.
+void MainWindow::setUpLanguageChoice() {
+  QComboBox* choice = m_ui->languageChoice;
+  choice->setCurrentIndex(currentLanguage() == Language::English ? 1 : 0);
+  connect(choice, &QComboBox::currentIndexChanged, this, [](int index) {
+    const Language language = index == 1 ? Language::English : Language::Russian;
+    setLanguage(language);
+    rememberLanguage(language);
+  });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && m_panel) retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+// The form's texts anew. What the form would put back is the user's: the
+// fields' contents, the title with the set-up's name, the light run's labels.
+void MainWindow::retranslate() {
+  const QString title = windowTitle();
+  std::vector<std::pair<QLineEdit*, QString>> typed;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) typed.emplace_back(edit, edit->text());
+  for (QLabel* label : findChildren<QLabel*>()) label->setProperty("mechanicsText", QVariant());
+  m_ui->retranslateUi(this);
+  for (auto& [edit, text] : typed)
+    if (edit->text() != text) edit->setText(text);
+  setWindowTitle(title);
+  setUpControlTips();
+  for (const auto& c : controlTable())
+    if (c.ref.kind == ControlRef::Text)
+      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
+  showLightLabels(m_lightShown);
+  if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
+  picture1().update();
+  picture2().update();
 }
 
 }  // namespace kalvo

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void onButton(int n);
@@ -95,6 +96,8 @@ class MainWindow : public QMainWindow {
   void showSetupName(const QString& path);
   void setUpControlTips();
   void orderTabsByReading();
+  void setUpLanguageChoice();
+  void retranslate();
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   Model m_model;
@@ -113,6 +116,7 @@ class MainWindow : public QMainWindow {
   bool m_viewDrawn = false;      // the grids are drawn: the numbers and legends belong
   bool m_arrivalPaused = false;  // this run has paused at the arrival once
   bool m_tabsOrdered = false;
+  QAction* m_saveDataAction = nullptr;
   QString m_arrivalNote;  // over the view while the run pauses at the arrival
 };
 

@@ -1,5 +1,6 @@
 #include "ui/picture_widget.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -455,7 +456,7 @@ void PictureWidget::fitImage() {
 
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* save = menu.addAction(QStringLiteral("Сохранить рисунок…"));
+  QAction* save = menu.addAction(QCoreApplication::translate("kalvo", "Сохранить рисунок…"));
   connect(save, &QAction::triggered, this, &PictureWidget::askAndSave);
   menu.addActions(m_menuActions);
   menu.exec(event->globalPos());
@@ -469,14 +470,14 @@ QAction* PictureWidget::addMenuAction(const QString& text) {
 
 void PictureWidget::askAndSave() {
   const QImage shown = savedImage();
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
+  QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить рисунок"),
                                               QDir(DialogFolder()).filePath(objectName().toLower() + ".png"),
-                                              QStringLiteral("Рисунок PNG (*.png)"));
+                                              QCoreApplication::translate("kalvo", "Рисунок PNG (*.png)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
   RememberDialogFolder(path);
   if (savePicture(shown, path)) return;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QStringLiteral("Не удалось сохранить рисунок в файл ") + path,
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QCoreApplication::translate("kalvo", "Не удалось сохранить рисунок в файл ") + path,
                   QMessageBox::Ok, this);
   box.exec();
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ui/data_folder.h"
+#include "ui/language.h"
 #include "ui/picture_widget.h"
 
 namespace kalvo {
@@ -185,7 +186,8 @@ QString QtPanel::displayText(std::string_view text) {
 
 int QtPanel::showBox(std::string_view text, int buttons) {
   flushTexts();  // the fields behind the box show what the operation wrote so far
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), displayText(text),
+  // The core's messages are Russian; the box shows them in the window's language.
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), translatedCoreText(displayText(text)),
                   QMessageBox::StandardButtons(buttons), m_window);
   box.setTextFormat(Qt::PlainText);
   return box.exec();

@@ -1,6 +1,7 @@
 // The main window as a class watches a race: the bodies as dots, the pause when
 // all of them have arrived, numbers and legends over the pictures, and the
 // controls that explain themselves.
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "ui/experiment_files.h"
 #include "ui/main_window.h"
 #include "ui/picture_widget.h"
+#include "ui/language.h"
 #include "ui/window_settings.h"
 #include "ui_main_window.h"
 
@@ -28,7 +30,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr const char* kArrivalNote = "Все тела пришли";
+constexpr const char* kArrivalNote = QT_TRANSLATE_NOOP("kalvo", "Все тела пришли");
 constexpr const char* kTitle = "Kalvo1";
 const QColor kNoteInk(70, 70, 70);
 
@@ -43,18 +45,18 @@ struct LightLabel {
   const char* meaning;
 };
 constexpr LightLabel kLightLabels[] = {
-    {34, "гр.1", "номер границы, которой достиг луч 1"},
-    {44, "гр.2", "номер границы, которой достиг луч 2"},
-    {35, "X1, м", "абсцисса луча 1 на этой границе, м"},
-    {45, "X2, м", "абсцисса луча 2 на его границе, м"},
-    {36, "угол1", "угол луча 1 с вертикалью, градусы"},
-    {46, "угол2", "угол луча 2 с вертикалью, градусы"},
-    {37, "sin1", "синус угла луча 1"},
-    {47, "sin2", "синус угла луча 2"},
-    {38, "V1", "скорость света на последнем участке луча 1, м/с"},
-    {48, "V2", "скорость света на последнем участке луча 2, м/с"},
-    {39, "t1, с", "время света по лучу 1 от начальной точки, с"},
-    {49, "t2, с", "время света по лучу 2 от начальной точки, с"},
+    {34, QT_TRANSLATE_NOOP("kalvo", "гр.1"), QT_TRANSLATE_NOOP("kalvo", "номер границы, которой достиг луч 1")},
+    {44, QT_TRANSLATE_NOOP("kalvo", "гр.2"), QT_TRANSLATE_NOOP("kalvo", "номер границы, которой достиг луч 2")},
+    {35, QT_TRANSLATE_NOOP("kalvo", "X1, м"), QT_TRANSLATE_NOOP("kalvo", "абсцисса луча 1 на этой границе, м")},
+    {45, QT_TRANSLATE_NOOP("kalvo", "X2, м"), QT_TRANSLATE_NOOP("kalvo", "абсцисса луча 2 на его границе, м")},
+    {36, QT_TRANSLATE_NOOP("kalvo", "угол1"), QT_TRANSLATE_NOOP("kalvo", "угол луча 1 с вертикалью, градусы")},
+    {46, QT_TRANSLATE_NOOP("kalvo", "угол2"), QT_TRANSLATE_NOOP("kalvo", "угол луча 2 с вертикалью, градусы")},
+    {37, "sin1", QT_TRANSLATE_NOOP("kalvo", "синус угла луча 1")},
+    {47, "sin2", QT_TRANSLATE_NOOP("kalvo", "синус угла луча 2")},
+    {38, "V1", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 1, м/с")},
+    {48, "V2", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 2, м/с")},
+    {39, QT_TRANSLATE_NOOP("kalvo", "t1, с"), QT_TRANSLATE_NOOP("kalvo", "время света по лучу 1 от начальной точки, с")},
+    {49, QT_TRANSLATE_NOOP("kalvo", "t2, с"), QT_TRANSLATE_NOOP("kalvo", "время света по лучу 2 от начальной точки, с")},
 };
 
 // A text on a pale ground, so that it reads over the curves; none where it
@@ -100,7 +102,7 @@ void drawAxisNumbers(QPainter& painter, const PictureMap& map, const std::vector
 
 QSizeF legendSize(QPainter& painter, const std::vector<LegendEntry>& entries, double swatch) {
   double width = 0;
-  for (const auto& e : entries) width = std::max<double>(width, painter.fontMetrics().horizontalAdvance(QString::fromStdString(e.name)));
+  for (const auto& e : entries) width = std::max<double>(width, painter.fontMetrics().horizontalAdvance(translatedCoreText(QString::fromStdString(e.name))));
   return {width + swatch * 1.6 + 8, entries.size() * painter.fontMetrics().height() + 6.0};
 }
 
@@ -137,7 +139,7 @@ void drawLegend(QPainter& painter, const PictureMap& map, const std::vector<Lege
     painter.drawLine(QPointF(box.left() + 4, y + line / 2), QPointF(box.left() + 4 + swatch, y + line / 2));
     painter.setPen(kNoteInk);
     painter.drawText(QRectF(box.left() + 4 + swatch * 1.6, y, box.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(e.name));
+                     translatedCoreText(QString::fromStdString(e.name)));
     y += line;
   }
 }
@@ -164,24 +166,25 @@ void MainWindow::setUpRaceView() {
   const NumberFormat fmt = m_panel->numberFormat();
   picture1().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
     if (m_lightShown) {
-      drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt), "X, м", "Y, м");
+      drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt), QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"));
       return;
     }
     if (!m_viewDrawn) return;
-    if (!m_arrivalNote.isEmpty()) drawArrivalNote(painter, map, m_arrivalNote);
+    if (!m_arrivalNote.isEmpty())
+      drawArrivalNote(painter, map, QCoreApplication::translate("kalvo", m_arrivalNote.toUtf8().constData()));
     const double toCm = m_model.MxInv.v;
     const std::vector<QPointF> ends = {map.toPixel(m_model.Xn.v * toCm, m_model.Yn.v * toCm),
                                        map.toPixel(m_model.Xk.v * toCm, m_model.Yk.v * toCm)};
     const auto numbers = ViewAxisNumbers(m_model, fmt);
-    drawAxisNumbers(painter, map, numbers, numbers, "X, м", "Y, м", ends);
+    drawAxisNumbers(painter, map, numbers, numbers, QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"), ends);
     drawLegend(painter, map, ViewLegend(*m_panel), ends);
   });
   // On the screen the fixed labels around the oscillogram give its
   // centimetres; the numbers in seconds and units stand inside.
   picture2().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
     if (!m_viewDrawn && !m_lightShown) return;
-    drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt), "T, с",
-                    QString::fromStdString(OscValueUnit(*m_panel)));
+    drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt), QCoreApplication::translate("kalvo", "T, с"),
+                    translatedCoreText(QString::fromStdString(OscValueUnit(*m_panel))));
     if (m_raceShown) drawLegend(painter, map, OscLegend(m_model, *m_panel), {});
   });
 }
@@ -235,8 +238,8 @@ void MainWindow::showLightLabels(bool light) {
     auto* label = findChild<QLabel*>(QStringLiteral("LabelText%1").arg(l.field));
     if (!label) continue;
     if (!label->property("mechanicsText").isValid()) label->setProperty("mechanicsText", label->text());
-    label->setText(light ? QString::fromUtf8(l.label) : label->property("mechanicsText").toString());
-    label->setToolTip(light ? QStringLiteral("Свет: ") + QString::fromUtf8(l.meaning) : QString());
+    label->setText(light ? QCoreApplication::translate("kalvo", l.label) : label->property("mechanicsText").toString());
+    label->setToolTip(light ? QCoreApplication::translate("kalvo", "Свет: ") + QCoreApplication::translate("kalvo", l.meaning) : QString());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/study_legend.h"
 
+#include <QCoreApplication>
 #include <QChart>
+#include <QEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QPainter>
@@ -28,7 +30,16 @@ StudyLegend::StudyLegend(QWidget* parent) : QListWidget(parent) {
   setIconSize(QSize(28, 12));
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
-  setToolTip(QStringLiteral("Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
+  setTexts();
+}
+
+void StudyLegend::setTexts() {
+  setToolTip(QCoreApplication::translate("kalvo", "Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
+}
+
+void StudyLegend::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setTexts();
+  QListWidget::changeEvent(event);
 }
 
 void StudyLegend::showLegendOf(QChart* chart) {

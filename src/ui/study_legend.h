@@ -14,6 +14,12 @@ class StudyLegend : public QListWidget {
   explicit StudyLegend(QWidget* parent = nullptr);
   // Shows the legend of this chart and hides the chart's own.
   void showLegendOf(QChart* chart);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void setTexts();
 };
 
 // A chart of the study window as a PNG is laid out at least this large, so that

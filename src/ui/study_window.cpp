@@ -1,5 +1,7 @@
 #include "ui/study_window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QAbstractTableModel>
 #include <QChartView>
 #include <QClipboard>
@@ -23,12 +25,24 @@
 #include "io/setup_panel.h"
 #include "study/window_study.h"
 #include "ui/dialog_folder.h"
+#include "ui/language.h"
 #include "ui/study_legend.h"
 #include "ui_study_window.h"
 
 namespace kalvo {
 
 namespace {
+
+// The chart as the window shows and saves it: titles and curve names in the
+// window's language (the results and kalvo-batch keep them Russian).
+ChartData shownChart(const StudyResults& results, Quantity q) {
+  ChartData data = results.chart(q);
+  auto translated = [](std::string& text) { text = translatedCoreText(QString::fromStdString(text)).toStdString(); };
+  translated(data.xTitle);
+  translated(data.yTitle);
+  for (ChartCurve& c : data.curves) translated(c.name);
+  return data;
+}
 
 constexpr int kChartPaceMs = 250;
 // Finished experiments are taken over in batches, ten times a second: each takes
@@ -81,11 +95,11 @@ class StudyTableModel : public QAbstractTableModel {
     const auto& axes = m_r.layout().axes;
     if (section < int(axes.size())) {
       const StudyField* f = findStudyField(axes[section].field);
-      return f ? qs(fieldTitle(*f)) : QStringLiteral("Text%1").arg(axes[section].field);
+      return f ? translatedCoreText(qs(fieldTitle(*f))) : QStringLiteral("Text%1").arg(axes[section].field);
     }
     const size_t c = section - axes.size();
-    if (c < m_r.layout().columns.size()) return qs(m_r.heading(c));
-    return QStringLiteral("сообщение");
+    if (c < m_r.layout().columns.size()) return translatedCoreText(qs(m_r.heading(c)));
+    return QCoreApplication::translate("kalvo", "сообщение");
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
@@ -98,7 +112,7 @@ class StudyTableModel : public QAbstractTableModel {
     if (m_r.failed(k)) return QString();
     const MeasuredColumn& column = m_r.layout().columns[c];
     if (!m_r.arrived(k, column.trajectory))
-      return column.quantity == Quantity::TravelTime ? qs(std::string(kNotMeasured)) : QStringLiteral("не дошла");
+      return column.quantity == Quantity::TravelTime ? qs(std::string(kNotMeasured)) : QCoreApplication::translate("kalvo", "не дошла");
     return qs(shownNumber(rec.cells[c], m_r.layout().format));
   }
   // The records appended to the results since the last call become rows.
@@ -149,12 +163,43 @@ StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
 
 StudyWindow::~StudyWindow() = default;
 
+void StudyWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QWidget::changeEvent(event);
+}
+
+// The form's texts and the lists filled here anew; what the user typed, the
+// choices and the results stay.
+void StudyWindow::retranslate() {
+  std::vector<std::pair<QLineEdit*, QString>> typed;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) typed.emplace_back(edit, edit->text());
+  const QString progress = m_ui->progressLabel->text();
+  m_ui->retranslateUi(this);
+  for (auto& [edit, text] : typed)
+    if (edit->text() != text) edit->setText(text);
+  m_ui->progressLabel->setText(progress);
+  for (QComboBox* field : {m_ui->field1, m_ui->field2}) {
+    int k = 0;
+    for (const StudyField& f : studyFields()) field->setItemText(k++, translatedCoreText(QString::fromUtf8(f.label)));
+  }
+  for (QComboBox* spacing : {m_ui->spacing1, m_ui->spacing2}) {
+    spacing->setItemText(0, QCoreApplication::translate("kalvo", "шаг"));
+    spacing->setItemText(1, QCoreApplication::translate("kalvo", "число точек"));
+  }
+  if (m_results) {
+    const int shown = m_ui->shownQuantity->currentIndex();
+    fillShownQuantities();
+    m_ui->shownQuantity->setCurrentIndex(shown);
+    refreshChart();
+  }
+}
+
 void StudyWindow::fillFieldChoices() {
   QComboBox* fields[] = {m_ui->field1, m_ui->field2};
   QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
   for (int n = 0; n < 2; ++n) {
-    for (const StudyField& f : studyFields()) fields[n]->addItem(QString::fromUtf8(f.label), f.field);
-    spacing[n]->addItems({QStringLiteral("шаг"), QStringLiteral("число точек")});
+    for (const StudyField& f : studyFields()) fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
+    spacing[n]->addItems({QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
   }
   m_ui->field1->setCurrentIndex(m_ui->field1->findData(kFirstField));
   m_ui->field2->setCurrentIndex(m_ui->field2->findData(kSecondField));
@@ -179,8 +224,8 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   for (int k = 0; k < 3; ++k) {
     auto parsed = parseNumber(edits[k]->text().toStdString(), fmt);
     if (!parsed || !std::isfinite(*parsed)) {
-      why = QStringLiteral("«%1»: введите число в поле «%2».")
-                .arg(field->currentText(), k == 0 ? QStringLiteral("от") : k == 1 ? QStringLiteral("до")
+      why = QCoreApplication::translate("kalvo", "«%1»: введите число в поле «%2».")
+                .arg(field->currentText(), k == 0 ? QCoreApplication::translate("kalvo", "от") : k == 1 ? QCoreApplication::translate("kalvo", "до")
                                                                                    : (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentText());
       edits[k]->setFocus();
       return std::nullopt;
@@ -193,7 +238,7 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   s.from = v[0];
   if (byCount) {
     if (v[2] < 1 || v[2] != std::floor(v[2]) || v[2] > kMaxPoints) {
-      why = QStringLiteral("«%1»: число точек — целое от 1 до %2.").arg(field->currentText()).arg(kMaxPoints);
+      why = QCoreApplication::translate("kalvo", "«%1»: число точек — целое от 1 до %2.").arg(field->currentText()).arg(kMaxPoints);
       return std::nullopt;
     }
     s.count = static_cast<int64_t>(v[2]);
@@ -202,11 +247,11 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   }
   const double count = v[2] == 0 ? -1 : std::floor((v[1] - v[0]) / v[2] + 1e-9) + 1;
   if (!(count >= 1)) {
-    why = QStringLiteral("«%1»: шаг должен быть не нулём и вести от «от» к «до».").arg(field->currentText());
+    why = QCoreApplication::translate("kalvo", "«%1»: шаг должен быть не нулём и вести от «от» к «до».").arg(field->currentText());
     return std::nullopt;
   }
   if (count > kMaxPoints) {
-    why = QStringLiteral("«%1»: больше %2 значений.").arg(field->currentText()).arg(kMaxPoints);
+    why = QCoreApplication::translate("kalvo", "«%1»: больше %2 значений.").arg(field->currentText()).arg(kMaxPoints);
     return std::nullopt;
   }
   s.step = v[2];
@@ -224,9 +269,9 @@ void StudyWindow::start() {
     axes.push_back(*axis);
   }
   if (axes.size() == 2 && axes[0].field == axes[1].field)
-    return showMessage(QStringLiteral("Второй параметр должен быть другим полем, чем первый."));
+    return showMessage(QCoreApplication::translate("kalvo", "Второй параметр должен быть другим полем, чем первый."));
   if (axes.size() == 2 && axes[0].count * axes[1].count > kMaxPoints)
-    return showMessage(QStringLiteral("Больше %1 опытов: такое исследование проведите с kalvo-batch.").arg(kMaxPoints));
+    return showMessage(QCoreApplication::translate("kalvo", "Больше %1 опытов: такое исследование проведите с kalvo-batch.").arg(kMaxPoints));
 
   std::vector<Quantity> quantities;
   const std::pair<QCheckBox*, Quantity> boxes[] = {
@@ -237,12 +282,12 @@ void StudyWindow::start() {
       {m_ui->quantityKineticPlusPotential, Quantity::KineticPlusPotential}};
   for (const auto& [box, q] : boxes)
     if (box->isChecked()) quantities.push_back(q);
-  if (quantities.empty()) return showMessage(QStringLiteral("Выберите хотя бы одну величину."));
+  if (quantities.empty()) return showMessage(QCoreApplication::translate("kalvo", "Выберите хотя бы одну величину."));
 
   WindowStudy study;
   study.layout = windowStudyLayout(std::move(axes), quantities, m_main);
   if (study.layout.columns.empty())
-    return showMessage(QStringLiteral("В главном окне не выбрана ни одна траектория."));
+    return showMessage(QCoreApplication::translate("kalvo", "В главном окне не выбрана ни одна траектория."));
   // The set-up as it is now, but for the swept fields, which the engine types in.
   SetupFile base = captureSetup(m_main);
   for (const Sweep& s : study.layout.axes) base.texts.erase(s.field);
@@ -276,7 +321,7 @@ void StudyWindow::fillShownQuantities() {
   m_ui->shownQuantity->clear();
   for (Quantity q : m_results->quantities()) {
     if (q == Quantity::TravelTime && !m_ui->quantityTravelTime->isChecked()) continue;
-    m_ui->shownQuantity->addItem(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis)),
+    m_ui->shownQuantity->addItem(translatedCoreText(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis))),
                                  static_cast<int>(q));
   }
 }
@@ -318,10 +363,10 @@ void StudyWindow::finish(bool cancelled, const QString& error) {
   setRunning(false);
   const int64_t done = int64_t(m_results->records().size());
   const double seconds = m_clock.elapsed() / 1000.0;
-  QString line = cancelled ? QStringLiteral("Отменено: готово %1 из %2 опытов за %3 с.")
-                           : QStringLiteral("Готово: %1 из %2 опытов за %3 с.");
+  QString line = cancelled ? QCoreApplication::translate("kalvo", "Отменено: готово %1 из %2 опытов за %3 с.")
+                           : QCoreApplication::translate("kalvo", "Готово: %1 из %2 опытов за %3 с.");
   line = line.arg(done).arg(m_results->total()).arg(QLocale().toString(seconds, 'f', 1));
-  if (!error.isEmpty()) line += QStringLiteral(" Исследование прервано ошибкой: ") + error;
+  if (!error.isEmpty()) line += QCoreApplication::translate("kalvo", " Исследование прервано ошибкой: ") + error;
   m_ui->progressLabel->setText(line);
   emit studyEnded();
 }
@@ -331,9 +376,9 @@ void StudyWindow::showProgress() {
   m_ui->progressBar->setMaximum(int(total));
   m_ui->progressBar->setValue(int(done));
   const double elapsed = m_clock.elapsed() / 1000.0;
-  QString line = QStringLiteral("%1 из %2 опытов, прошло %3 с").arg(done).arg(total).arg(QLocale().toString(elapsed, 'f', 1));
+  QString line = QCoreApplication::translate("kalvo", "%1 из %2 опытов, прошло %3 с").arg(done).arg(total).arg(QLocale().toString(elapsed, 'f', 1));
   if (done > 0 && done < total)
-    line += QStringLiteral(", осталось около %1 с").arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
+    line += QCoreApplication::translate("kalvo", ", осталось около %1 с").arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
   m_ui->progressLabel->setText(line);
 }
 
@@ -345,7 +390,7 @@ void StudyWindow::refreshChart() {
   QElapsedTimer clock;
   clock.start();
   const QVariant q = m_ui->shownQuantity->currentData();
-  ChartData data = q.isValid() ? m_results->chart(static_cast<Quantity>(q.toInt())) : ChartData{};
+  ChartData data = q.isValid() ? shownChart(*m_results, static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
   m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
   m_legend->showLegendOf(m_ui->chartView->chart());
@@ -385,14 +430,14 @@ QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabTex
 
 std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
   const QVariant q = m_ui->shownQuantity->currentData();
-  if (!m_results || !q.isValid()) return QStringLiteral("Рисунка ещё нет.");
-  return kalvo::saveChart(m_results->chart(static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
+  if (!m_results || !q.isValid()) return QCoreApplication::translate("kalvo", "Рисунка ещё нет.");
+  return kalvo::saveChart(shownChart(*m_results, static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
                           m_ui->chartView->size().expandedTo(kStudyPictureLayout), file,
                           std::max(kStudyPictureWidth, int(std::ceil(m_ui->chartView->width() * devicePixelRatioF()))));
 }
 
 std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
-  const QString failed = QStringLiteral("Не удалось сохранить таблицу в файл ") + file;
+  const QString failed = QCoreApplication::translate("kalvo", "Не удалось сохранить таблицу в файл ") + file;
   if (!m_results) return failed;
   if (!saveFile(QFile::encodeName(file).toStdString(), m_results->csvText())) return failed;
   return std::nullopt;
@@ -400,9 +445,9 @@ std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
 
 void StudyWindow::saveChart() {
   QString filter;
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить рисунок"),
-                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.png")),
-                                              QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  QString file = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить рисунок"),
+                                              QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.png")),
+                                              QCoreApplication::translate("kalvo", "Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
   if (file.isEmpty()) return;
   if (!isChartFileName(file)) file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
   RememberDialogFolder(file);
@@ -410,9 +455,9 @@ void StudyWindow::saveChart() {
 }
 
 void StudyWindow::saveTable() {
-  QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                              QDir(DialogFolder()).filePath(QStringLiteral("исследование.csv")),
-                                              QStringLiteral("Таблица CSV (*.csv)"));
+  QString file = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить таблицу"),
+                                              QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.csv")),
+                                              QCoreApplication::translate("kalvo", "Таблица CSV (*.csv)"));
   if (file.isEmpty()) return;
   RememberDialogFolder(file);
   if (auto why = saveTableTo(file)) showMessage(*why);

@@ -58,10 +58,12 @@ class StudyWindow : public QWidget {
   void studyEnded();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void fillFieldChoices();
+  void retranslate();
   void start();
   void cancel();
   std::optional<Sweep> readAxis(int n, QString& why) const;

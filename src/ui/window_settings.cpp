@@ -9,6 +9,7 @@ namespace kalvo {
 
 namespace {
 constexpr const char* kTempo = "tempo";
+constexpr const char* kTempoIndex = "tempoIndex";
 constexpr const char* kPause = "pauseAtArrival";
 constexpr const char* kGeometry = "geometry";
 }  // namespace
@@ -16,13 +17,19 @@ constexpr const char* kGeometry = "geometry";
 void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival) {
   QSettings settings = windowSettings();
   // The pace by its text, so that a list that grows keeps the choice.
-  const int pace = tempo.findText(settings.value(kTempo).toString());
-  if (pace >= 0) tempo.setCurrentIndex(pace);
+  // The text was remembered in the language of that day: in another one the
+  // place in the list counts.
+  int pace = tempo.findText(settings.value(kTempo).toString());
+  if (pace < 0 && settings.contains(kTempoIndex)) pace = settings.value(kTempoIndex).toInt();
+  if (pace >= 0 && pace < tempo.count()) tempo.setCurrentIndex(pace);
   pauseAtArrival.setChecked(settings.value(kPause, pauseAtArrival.isChecked()).toBool());
   const QByteArray geometry = settings.value(kGeometry).toByteArray();
   if (!geometry.isEmpty()) window.restoreGeometry(geometry);
-  QObject::connect(&tempo, &QComboBox::currentTextChanged, &window,
-                   [](const QString& text) { windowSettings().setValue(kTempo, text); });
+  QObject::connect(&tempo, &QComboBox::currentIndexChanged, &window, [&tempo](int index) {
+    QSettings choice = windowSettings();
+    choice.setValue(kTempo, tempo.itemText(index));
+    choice.setValue(kTempoIndex, index);
+  });
   QObject::connect(&pauseAtArrival, &QCheckBox::toggled, &window,
                    [](bool on) { windowSettings().setValue(kPause, on); });
 }

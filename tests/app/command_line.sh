@@ -34,6 +34,17 @@ for bogus in --bogus -x --platformx; do
   [ -z "$out" ] || fail "kalvo $bogus wrote to stdout: $out"
   [ "$err" = "kalvo: unknown option '$bogus' (kalvo --help lists the options)" ] || fail "kalvo $bogus says: $err"
 done
+# --lang takes ru or en, nothing else; either lets the window start.
+for bad in de "" RU; do
+  err=$(nodisplay --lang "$bad" 2>&1 >/dev/null); status=$?
+  [ "$status" = 2 ] || fail "kalvo --lang '$bad' exits with $status, not 2"
+  [ "$err" = "kalvo: --lang takes ru or en, not '$bad'" ] || fail "kalvo --lang '$bad' says: $err"
+done
+for good in "--lang en" "--lang=ru"; do
+  err=$(nodisplay $good -platform offscreen --test-exit 2>&1 >/dev/null)
+  grep -q "lang" <<<"$err" && fail "kalvo $good was refused: $err"
+done
+grep -q -- "--lang" <<<"$help" || fail "--help does not name --lang"
 # Qt's own options pass (the window then needs a display, which is not there).
 err=$(nodisplay -platform offscreen --test-exit 2>&1 >/dev/null)
 grep -q "unknown option" <<<"$err" && fail "a Qt option was refused: $err"

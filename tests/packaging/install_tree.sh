@@ -107,4 +107,9 @@ if [ -d "$src/examples" ]; then
     cmp -s "$example" "$prefix/share/kalvo/examples/$(basename "$example")" || fail "$(basename "$example") is not installed"
   done
 fi
+# Every catalogue of the window's texts, where the installed program looks for it.
+for ts in "$src"/translations/*.ts; do
+  [ -e "$ts" ] || continue
+  [ -s "$prefix/share/kalvo/translations/$(basename "${ts%.ts}").qm" ] || fail "$(basename "${ts%.ts}").qm is not installed"
+done
 echo PASS

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/language.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // What the window remembers goes to a folder of the tests' own, never the
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication app(argc, argv);
+  // KALVO_TEST_LANGUAGE=en runs the same tests in the English window.
+  if (qgetenv("KALVO_TEST_LANGUAGE") == "en") {
+    kalvo::setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+    if (!kalvo::setLanguage(kalvo::Language::English)) return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

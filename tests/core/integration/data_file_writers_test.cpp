@@ -107,6 +107,11 @@ pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long 
     char c;
     [[maybe_unused]] ssize_t got = ::read(start[0], &c, 1);  // the start: a byte or the pipe's end
     if (limit > 0) {
+      // Room beyond what is there when this writer begins, so that it writes some
+      // groups before its limit however far the other writer got meanwhile.
+      std::error_code ec;
+      const auto there = fs::exists(file, ec) ? static_cast<long>(fs::file_size(file, ec)) : 0L;
+      limit += there;
       std::signal(SIGXFSZ, SIG_IGN);
       rlimit lim{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
       ::setrlimit(RLIMIT_FSIZE, &lim);
@@ -127,7 +132,7 @@ TEST_P(TwoWriters, AFailingWriterCutsBackOnlyItsOwnGroup) {
   int start[2];
   ASSERT_EQ(::pipe(start), 0);
   pid_t a = writerChild(file, 'A', 3000, GetParam(), 0, start);
-  pid_t b = writerChild(file, 'B', 3000, GetParam(), 200000, start);
+  pid_t b = writerChild(file, 'B', 3000, GetParam(), 100000, start);
   ::close(start[0]);
   ::close(start[1]);
   for (pid_t pid : {a, b}) {

@@ -1,0 +1,135 @@
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/window_settings.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+struct Catalogues {
+  QTranslator kalvo;    // the program's texts, English
+  QTranslator qtTexts;  // Qt's own texts, Russian
+  Language current = Language::Russian;
+  bool installed = false;
+  QStringList folders;
+};
+
+Catalogues& catalogues() {
+  static Catalogues c;
+  return c;
+}
+
+}  // namespace
+
+std::optional<Language> languageNamed(const QString& code) {
+  if (code == QLatin1String("ru")) return Language::Russian;
+  if (code == QLatin1String("en")) return Language::English;
+  return std::nullopt;
+}
+
+QString languageCode(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+Language desktopLanguage() {
+  const QStringList languages = QLocale::system().uiLanguages();
+  if (!languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))) return Language::English;
+  return Language::Russian;
+}
+
+Language startLanguage(std::optional<Language> commandLine) {
+  if (commandLine) return *commandLine;
+  if (auto remembered = languageNamed(windowSettings().value(kLanguageKey).toString())) return *remembered;
+  return desktopLanguage();
+}
+
+QStringList translationFolders() {
+  Catalogues& c = catalogues();
+  if (!c.folders.isEmpty()) return c.folders;
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {program.filePath(QStringLiteral("translations")),
+          QDir::cleanPath(program.filePath(QStringLiteral("../share/kalvo/translations")))};
+}
+
+void setTranslationFolders(const QStringList& folders) { catalogues().folders = folders; }
+
+bool setLanguage(Language language) {
+  Catalogues& c = catalogues();
+  if (c.installed && c.current == language) return true;
+  QCoreApplication::removeTranslator(&c.kalvo);
+  QCoreApplication::removeTranslator(&c.qtTexts);
+  bool found = true;
+  if (language == Language::English) {
+    found = false;
+    for (const QString& folder : translationFolders())
+      if (c.kalvo.load(QStringLiteral("kalvo_en"), folder)) {
+        found = true;
+        break;
+      }
+    if (found) QCoreApplication::installTranslator(&c.kalvo);
+  } else if (c.qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&c.qtTexts);
+  }
+  if (!found) {
+    // Without the catalogue the window stays in its own language, Qt's texts too.
+    if (c.qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&c.qtTexts);
+    language = Language::Russian;
+  }
+  c.current = language;
+  c.installed = true;
+  // Qt posts the windows their LanguageChange; delivered now, the texts have
+  // changed when the choice returns.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  return found;
+}
+
+Language currentLanguage() { return catalogues().current; }
+
+void rememberLanguage(Language language) { windowSettings().setValue(kLanguageKey, languageCode(language)); }
+
+namespace {
+
+QString lookUp(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  return QCoreApplication::translate("CoreText", bytes.constData());
+}
+
+// A text the catalogue lacks as a whole, in its parts: lines, then the parts
+// a comma parts ("Xк, м"), then the name before " = " ("Yк = -2").
+QString translatedParts(const QString& text) {
+  if (QString found = lookUp(text); found != text) return found;
+  // The data file's failure names its path between the words and the reason.
+  static const char* const kDataFileFailure = QT_TRANSLATE_NOOP("CoreText", "Не удаётся записать файл данных %1: %2");
+  static const QString failurePrefix = QString::fromUtf8(kDataFileFailure).section(u'%', 0, 0);
+  if (text.startsWith(failurePrefix) && text.contains(QLatin1String(": "))) {
+    const qsizetype reasonAt = text.lastIndexOf(QLatin1String(": "));
+    return lookUp(QString::fromUtf8(kDataFileFailure))
+        .arg(text.mid(failurePrefix.size(), reasonAt - failurePrefix.size()), lookUp(text.mid(reasonAt + 2)));
+  }
+  for (const QString& separator : {QStringLiteral("\n"), QStringLiteral(", "), QStringLiteral(" = ")}) {
+    if (!text.contains(separator)) continue;
+    QStringList parts = text.split(separator);
+    for (QString& part : parts) part = separator == QLatin1String(" = ") ? lookUp(part) : translatedParts(part);
+    return parts.join(separator);
+  }
+  return text;
+}
+
+}  // namespace
+
+QString translatedCoreText(const QString& russian) {
+  if (currentLanguage() == Language::Russian) return russian;
+  return translatedParts(russian);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,46 @@
+#pragma once
+// The language of the window's own texts. Russian is the source language of
+// every text and needs no catalogue; English comes from kalvo_en.qm, which
+// lrelease builds from translations/kalvo_en.ts. Qt's own texts (the buttons of
+// the message boxes, the file dialog) follow: Russian from Qt's catalogue,
+// English as Qt writes them.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "io/setup_file.h"  // Language, which also words the set-up files' errors
+
+namespace kalvo {
+
+// "ru" or "en" (the --lang values and the remembered choice); nothing otherwise.
+std::optional<Language> languageNamed(const QString& code);
+QString languageCode(Language language);
+
+// English when the desktop's first language (LANGUAGE, then LC_ALL, LC_MESSAGES,
+// LANG) is English; Russian for every other, the program's own language.
+Language desktopLanguage();
+
+// The language a start opens in: the command line's, else the one chosen in the
+// window last time, else the desktop's.
+Language startLanguage(std::optional<Language> commandLine);
+
+// Installs the catalogues of `language` into the application: every window gets
+// a LanguageChange event and puts its texts anew. Returns false, leaving the
+// texts Russian, when the catalogue is not found.
+bool setLanguage(Language language);
+Language currentLanguage();
+
+// The choice in the window, kept for the next start.
+void rememberLanguage(Language language);
+
+// Where the catalogues are looked for: beside the program (the build), then
+// ../share/kalvo/translations (the installed tree). Tests point elsewhere.
+QStringList translationFolders();
+void setTranslationFolders(const QStringList& folders);
+
+// A text the core sent, as the window shows it: the Russian looked up in the
+// catalogue, whole and then line by line; what the catalogue lacks stays as it is.
+QString translatedCoreText(const QString& russian);
+
+}  // namespace kalvo

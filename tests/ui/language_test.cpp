@@ -1,0 +1,251 @@
+// The window in English and back in Russian: every text a user reads goes
+// through the catalogue, the user's own input and the numbers do not.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include "window_fixture.h"
+
+#include "core/control_names.h"
+#include "core/messages.h"
+#include "core/setup/guides.h"
+#include "ui/about_window.h"
+#include "ui/core_texts.h"
+#include "ui/example_texts.h"
+#include "ui/examples_dialog.h"
+#include "ui/language.h"
+#include "ui/study_window.h"
+
+namespace kalvo::testing {
+namespace {
+
+// Every text of a window a user reads: captions, titles, tooltips, list items,
+// menu entries. The language list names each language in itself and is left out.
+QStringList textsOf(QWidget* root) {
+  QStringList out;
+  auto add = [&](QObject* o, const char* what, const QString& text) {
+    if (!text.isEmpty()) out << o->objectName() + '.' + what + '=' + text;
+  };
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (w->objectName() == QLatin1String("languageChoice")) continue;
+    add(w, "toolTip", w->toolTip());
+    if (w->isWindow()) add(w, "windowTitle", w->windowTitle());
+    if (auto* label = qobject_cast<QLabel*>(w)) add(w, "text", label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) add(w, "text", button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w)) add(w, "title", box->title());
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i) add(w, "item", combo->itemText(i));
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) add(w, "plainText", text->toPlainText());
+    for (QAction* a : w->actions()) add(w, "action", a->text());
+  }
+  return out;
+}
+
+QStringList cyrillic(const QStringList& texts) {
+  static const QRegularExpression letter(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  QStringList found;
+  for (const QString& t : texts)
+    if (t.contains(letter)) found << t;
+  return found;
+}
+
+QStringList fieldTexts(QWidget* root) {
+  QStringList out;
+  for (QLineEdit* edit : root->findChildren<QLineEdit*>()) out << edit->objectName() + '=' + edit->text();
+  return out;
+}
+
+class LanguageTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    setLanguage(Language::Russian);
+    WindowTest::TearDown();
+  }
+};
+
+TEST_F(LanguageTest, EnglishWindowsHaveNoCyrillicAndRussianComesBackAsItWas) {
+  startAndRun();
+  click(2);
+  click(6);  // "About", with the manual
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr && window->aboutWindow() != nullptr; }));
+  QWidget* windows[] = {window.get(), window->aboutWindow(), window->studyWindow()};
+  auto walk = [&] {
+    QStringList all;
+    for (QWidget* w : windows) all += textsOf(w);
+    return all;
+  };
+  const QStringList russian = walk();
+  const QStringList fields = fieldTexts(window.get());
+  ASSERT_FALSE(cyrillic(russian).isEmpty()) << "the walk reads the windows' texts";
+  EXPECT_TRUE(russian.contains(QStringLiteral("Text1.plainText=") + AboutWindow::manualText()));
+
+  ASSERT_TRUE(setLanguage(Language::English));
+  const QStringList english = walk();
+  EXPECT_EQ(cyrillic(english), QStringList()) << "left Russian in English: " << cyrillic(english).join(" | ").toStdString();
+  EXPECT_EQ(english.size(), russian.size()) << "a text went missing in English";
+  EXPECT_TRUE(english.contains(QStringLiteral("Command1.text=Start    experiment")));
+  EXPECT_TRUE(english.contains(QStringLiteral("Text1.plainText=") + AboutWindow::manualText()));
+  EXPECT_TRUE(AboutWindow::manualText().contains(QStringLiteral("brachistochrone")));
+  EXPECT_EQ(fieldTexts(window.get()), fields) << "the user's input and the read-outs stay as they were";
+
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  EXPECT_EQ(walk(), russian);
+  EXPECT_EQ(fieldTexts(window.get()), fields);
+}
+
+// The list in the window switches at once and is what the next start opens in.
+TEST_F(LanguageTest, TheChoiceInTheWindowSwitchesAtOnceAndIsRemembered) {
+  auto* choice = window->findChild<QComboBox*>(QStringLiteral("languageChoice"));
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(choice->toolTip(), QStringLiteral("Язык / Language"));
+  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Начать    эксперимент"));
+  choice->setCurrentIndex(1);
+  EXPECT_EQ(currentLanguage(), Language::English);
+  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Start    experiment"));
+  EXPECT_EQ(startLanguage(std::nullopt), Language::English);
+  EXPECT_EQ(startLanguage(Language::Russian), Language::Russian) << "--lang wins over the remembered choice";
+  choice->setCurrentIndex(0);
+  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Начать    эксперимент"));
+  EXPECT_EQ(startLanguage(std::nullopt), Language::Russian);
+}
+
+// The tooltips made when asked for (the cycloid's end angle) follow a switch.
+TEST_F(LanguageTest, TooltipsComposedOnAskingFollowASwitch) {
+  auto tipOf = [](QWidget* w) {
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &tip);
+    return w->toolTip();
+  };
+  QWidget* box = panel().checkBox(7);
+  QWidget* field = panel().field(41);
+  const QString russianBox = tipOf(box), russianField = tipOf(field);
+  ASSERT_TRUE(russianBox.contains(QStringLiteral("Конечный угол fiK2")));
+  ASSERT_TRUE(setLanguage(Language::English));
+  EXPECT_EQ(cyrillic({tipOf(box), tipOf(field)}), QStringList());
+  EXPECT_TRUE(tipOf(box).contains(QStringLiteral("End angle fiK2 for the start")));
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  EXPECT_EQ(tipOf(box), russianBox);
+  EXPECT_EQ(tipOf(field), russianField);
+}
+
+// A pace chosen in English is the pace of the next start in Russian.
+TEST_F(LanguageTest, APaceChosenInEnglishComesBackInRussian) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  auto* tempo = window->findChild<QComboBox*>(QStringLiteral("Tempo"));
+  tempo->setCurrentText(QStringLiteral("maximum"));
+  ASSERT_EQ(tempo->currentIndex(), 3);
+  window->close();
+  window.reset();
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  window = std::make_unique<MainWindow>();
+  window->show();
+  tempo = window->findChild<QComboBox*>(QStringLiteral("Tempo"));
+  EXPECT_EQ(tempo->currentText(), QStringLiteral("максимум"));
+  EXPECT_EQ(window->tempo().pace(), Tempo::Pace::Maximum);
+}
+
+// The core's messages stay Russian in the core; the box shows them translated.
+TEST_F(LanguageTest, CoreMessagesAreShownInTheWindowsLanguage) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  type(1, QStringLiteral("abc"));
+  click(1);
+  ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen.back().text, QStringLiteral("Enter the data correctly"));
+  boxes.seen.clear();
+  click(3);  // "Продолжить" before any start that succeeded
+  ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen.back().text, QStringLiteral("First press “Start experiment”"));
+}
+
+TEST_F(LanguageTest, StudyWindowInEnglishHasNoCyrillic) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr; }));
+  EXPECT_EQ(cyrillic(textsOf(window->studyWindow())), QStringList());
+}
+
+// The same start in both languages: every read-out, the table and the record
+// in kalvo.dat come out alike.
+TEST_F(LanguageTest, NumbersAreTheSameInBothLanguages) {
+  auto runOnce = [&] {
+    window->panel().setTimer(false);
+    // Started, stopped, then stepped by hand to the same model time in both
+    // languages, however many ticks came between the two clicks.
+    click(1);
+    click(2);
+    while (model().T < 0.2) click(10);
+    return std::make_pair(fieldTexts(window.get()), window->tableText());
+  };
+  const auto russian = runOnce();
+  ASSERT_TRUE(setLanguage(Language::English));
+  const auto english = runOnce();
+  EXPECT_EQ(english.first, russian.first);
+  EXPECT_EQ(english.second, russian.second);
+}
+
+}  // namespace
+
+// Every text the core sends has its English, and the list the catalogue is made
+// from has every message and meaning the core holds.
+TEST(CoreTexts, EveryCoreTextIsInTheCatalogueAndTranslated) {
+  setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+  ASSERT_TRUE(setLanguage(Language::English));
+  QStringList listed;
+  for (const char* t : coreTexts()) listed << QString::fromUtf8(t);
+  QStringList wanted;
+  for (std::string_view m : {kBadInput, kSolveFailure, kCycloidRefusal, kCycloidW1, kCycloidW2, kParabolaBelow,
+                             kParabolaVertex, kArcLevel, kArcMiddle})
+    wanted << QtPanel::displayText(m);
+  for (const auto& c : controlTable()) wanted << QString::fromUtf8(c.meaning);
+  for (const QString& w : wanted) {
+    EXPECT_TRUE(listed.contains(w)) << "not in core_texts.cpp: " << w.toStdString();
+    EXPECT_EQ(cyrillic({translatedCoreText(w)}), QStringList()) << w.toStdString();
+  }
+  // A message with a path in it: the words around the path.
+  EXPECT_EQ(translatedCoreText(QStringLiteral("Не удаётся записать файл данных /нет/kalvo.dat: нет такой папки")),
+            QStringLiteral("Cannot write the data file /нет/kalvo.dat: no such folder"));
+  EXPECT_EQ(translatedCoreText(QStringLiteral("Xк, м")), QStringLiteral("Xk, m"));
+  setLanguage(Language::Russian);
+  EXPECT_EQ(translatedCoreText(QtPanel::displayText(kCycloidW1)), QtPanel::displayText(kCycloidW1));
+}
+
+}  // namespace kalvo::testing
+
+namespace kalvo::testing {
+
+// Every example's title and description is in the catalogue's list and has its
+// English; the examples dialog's list shows the English.
+TEST(ExampleTexts, EveryExampleIsInTheCatalogueAndShownInEnglish) {
+  QStringList listed;
+  for (const char* t : exampleTexts()) listed << QString::fromUtf8(t);
+  const auto russian = findExamples({QStringLiteral(KALVO_EXAMPLES_DIR)});
+  ASSERT_GE(russian.size(), 10u);
+  for (const auto& e : russian) {
+    EXPECT_TRUE(listed.contains(e.title)) << "not in example_texts.cpp: " << e.title.toStdString();
+    EXPECT_TRUE(listed.contains(e.description)) << "not in example_texts.cpp: " << e.title.toStdString();
+  }
+  setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+  ASSERT_TRUE(setLanguage(Language::English));
+  const auto english = findExamples({QStringLiteral(KALVO_EXAMPLES_DIR)});
+  ASSERT_EQ(english.size(), russian.size());
+  for (const auto& e : english) {
+    EXPECT_EQ(cyrillic({e.title, e.description}), QStringList());
+    EXPECT_FALSE(e.description.isEmpty());
+  }
+  EXPECT_EQ(english.front().title, QStringLiteral("Brachistochrone: a race of five bodies"));
+  setLanguage(Language::Russian);
+}
+
+}  // namespace kalvo::testing
