@@ -176,8 +176,7 @@ TEST_F(LanguageTest, StudyWindowInEnglishHasNoCyrillic) {
   EXPECT_EQ(cyrillic(textsOf(window->studyWindow())), QStringList());
 }
 
-// The same start in both languages: every read-out, the table and the record
-// in kalvo.dat come out alike.
+// The same start in both languages: every read-out and the table come out alike.
 TEST_F(LanguageTest, NumbersAreTheSameInBothLanguages) {
   auto runOnce = [&] {
     window->panel().setTimer(false);
