@@ -22,10 +22,13 @@ trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 for shot in 1280x800:screenshot.png:ru 1024x768:screenshot-1024x768.png:ru 1024x768:screenshot-en-1024x768.png:en; do
   size=${shot%%:*} rest=${shot#*:}
   file=${rest%%:*} lang=${rest#*:}
-  xvfb-run -a -s "-screen 0 ${size}x24" env QT_QPA_PLATFORM=xcb \
+  # As a user of that language sees it: the Russian desktop's decimal comma, the point in English.
+  desktop=C.UTF-8
+  [ "$lang" = ru ] && desktop=ru_RU.UTF-8
+  xvfb-run -a -s "-screen 0 ${size}x24" env QT_QPA_PLATFORM=xcb LANG=$desktop LC_ALL=$desktop \
     "$build/kalvo" --lang "$lang" --test-run "$ms" --screenshot "$root/docs/$file"
   echo "saved $root/docs/$file"
 done
 # The study window after the study it proposes: travel times against Xк.
-xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb "$build/kalvo" --test-study "$root/docs/study.png"
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/kalvo" --test-study "$root/docs/study.png"
 echo "saved $root/docs/study.png"
