@@ -1,15 +1,12 @@
 #include "ui/about_window.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 
 #include "ui/language.h"
+#include "ui/manual_text.h"
 #include "ui_about_window.h"
 #include "version.h"
-
-// Resources of a static library are registered explicitly, outside any namespace.
-static void initManualResource() { Q_INIT_RESOURCE(kalvo_ui); }
 
 namespace kalvo {
 
@@ -35,12 +32,6 @@ void AboutWindow::changeEvent(QEvent* event) {
 
 AboutWindow::~AboutWindow() = default;
 
-QString AboutWindow::manualText() {
-  initManualResource();
-  QFile file(currentLanguage() == Language::English ? QStringLiteral(":/kalvo/manual_en.txt")
-                                                    : QStringLiteral(":/kalvo/manual.txt"));
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  return QString::fromUtf8(file.readAll());
-}
+QString AboutWindow::manualText() { return kalvo::manualText(); }
 
 }  // namespace kalvo
