@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/integration/data_file.h"
 #include "study/chart_file.h"
 
 extern char** environ;
@@ -31,12 +32,7 @@ void writeAll(int fd, const std::string& text) {
   struct sigaction ignore = {}, before = {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &before);
-  for (size_t done = 0; done < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  (void)WriteRest(fd, text);  // the program's complaint, or its status, says what went wrong
   ::sigaction(SIGPIPE, &before, nullptr);
 }
 

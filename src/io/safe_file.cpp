@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/integration/data_file.h"
+
 namespace kalvo {
 
 namespace {
@@ -25,19 +27,6 @@ mode_t currentUmask() {
   for (std::string line; std::getline(status, line);)
     if (line.starts_with("Umask:")) return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
   return 022;
-}
-
-bool writeAll(int fd, std::string_view bytes, int& error) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace
@@ -106,8 +95,9 @@ bool SafeFile::open(const std::filesystem::path& target) {
 
 bool SafeFile::flush() {
   if (m_failed || m_fd < 0) return m_failed ? false : fail(EBADF);
-  int error = 0;
-  bool ok = writeAll(m_fd, m_buffer, error);
+  errno = 0;
+  bool ok = WriteRest(m_fd, m_buffer);
+  const int error = errno != 0 ? errno : EIO;  // a write that took nothing
   m_buffer.clear();
   return ok || fail(error);
 }

@@ -30,7 +30,6 @@
 
 #include "core/control_names.h"
 #include "core/program.h"
-#include "core/integration/race_end.h"
 #include "core/setup/window_load.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
@@ -110,9 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
           [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
   m_tempo.setPace(static_cast<Tempo::Pace>(m_ui->Tempo->currentIndex()));
   setUpTableMenu();
-  for (const auto& c : controlTable())
-    if (c.ref.kind == ControlRef::Text)
-      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
+  showFieldMeanings();
   setUpFieldRules();
   setUpFiles();
   m_ui->studyButton->setEnabled(true);
@@ -196,10 +193,10 @@ void MainWindow::onButton(int n) {
 void MainWindow::onTick() {
   runOperation([this] {
     m_tempo.tick([this] { TimerTick(m_model, *m_panel); },
-                 [this] { return m_panel->timerOn() && !(pausesAtArrival() && EveryRacerArrived(m_model, *m_panel)); },
+                 [this] { return m_panel->timerOn() && !arrivalPauseDue(); },
                  [this] { return m_model.T.v; }, m_model.Dt.v);
   });
-  if (m_panel->timerOn() && pausesAtArrival() && EveryRacerArrived(m_model, *m_panel)) pauseAtArrival();
+  if (m_panel->timerOn() && arrivalPauseDue()) pauseAtArrival();
   if (!m_panel->timerOn()) m_tempo.pause();
   showBodies();
 }
@@ -490,10 +487,6 @@ void MainWindow::placeVariantChecks() {
   }
 }
 
-}  // namespace kalvo
-
-namespace kalvo {
-
 // "Язык / Language": the window's texts change at once, the choice is kept for
 // the next start. Each language is named in itself, never translated.
 void MainWindow::setUpLanguageChoice() {
@@ -523,13 +516,18 @@ void MainWindow::retranslate() {
     if (edit->text() != text) edit->setText(text);
   setWindowTitle(title);
   setUpControlTips();
-  for (const auto& c : controlTable())
-    if (c.ref.kind == ControlRef::Text)
-      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
+  showFieldMeanings();
   showLightLabels(m_lightShown);
   if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
   picture1().update();
   picture2().update();
+}
+
+// Every field says in its tooltip what it holds, in the window's language.
+void MainWindow::showFieldMeanings() {
+  for (const auto& c : controlTable())
+    if (c.ref.kind == ControlRef::Text)
+      static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
 }
 
 }  // namespace kalvo

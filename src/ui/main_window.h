@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
   // ---- the race as a class watches it (race_view.cpp) ----
   void setUpRaceView();
   bool pausesAtArrival() const;
+  // Every body taking part has arrived and the run is to pause for it.
+  bool arrivalPauseDue() const;
   void afterOperation(int button);
   void pauseAtArrival();
   void showBodies();
@@ -98,6 +100,7 @@ class MainWindow : public QMainWindow {
   void orderTabsByReading();
   void setUpLanguageChoice();
   void retranslate();
+  void showFieldMeanings();
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   Model m_model;

@@ -15,6 +15,7 @@
 
 #include "core/fault.h"
 #include "core/integration/picture_notes.h"
+#include "core/integration/race_end.h"
 #include "core/integration/plots.h"
 #include "core/setup/window_load.h"
 #include "core/taking_part.h"
@@ -190,6 +191,8 @@ void MainWindow::setUpRaceView() {
 }
 
 bool MainWindow::pausesAtArrival() const { return m_ui->pauseAtArrival->isChecked() && !m_arrivalPaused; }
+
+bool MainWindow::arrivalPauseDue() const { return pausesAtArrival() && EveryRacerArrived(m_model, *m_panel); }
 
 QString MainWindow::arrivalNote() const { return m_arrivalNote; }
 

@@ -185,8 +185,16 @@ void radialForm(Model& m, int i, Real p) {
 
 }  // namespace
 
+namespace {
+
+GuideConstants guideConstants(const Model& m, bool rotatedParabola) {
+  return {rotatedParabola, sin(m.fi1), cos(m.fi1), tan(m.fi1)};
+}
+
+}  // namespace
+
 GuideConstants ReadGuideConstants(const Model& m, const Panel& p) {
-  return {p.checked(kRotatedParabola), sin(m.fi1), cos(m.fi1), tan(m.fi1)};
+  return guideConstants(m, p.checked(kRotatedParabola));
 }
 
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
@@ -207,7 +215,7 @@ void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y, Cy
 }
 
 void GuideReaction(Model& m, int i) {
-  GuideReaction(m, GuideConstants{false, sin(m.fi1), cos(m.fi1), tan(m.fi1)}, i);
+  GuideReaction(m, guideConstants(m, false), i);  // the reaction does not look at the variant
 }
 
 void GuideReaction(Model& m, const GuideConstants& g, int i) {

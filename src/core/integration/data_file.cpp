@@ -27,19 +27,6 @@ bool writeOnce(int fd, std::string_view bytes) {
   }
 }
 
-// A pipe or a terminal (kalvo-batch's output) returns a short count only when a
-// signal interrupted the write after part of it went through; the rest follows,
-// so the reader never sees half a line.
-bool writeRest(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // The end of the last CR LF in the first size bytes, 0 when there is none;
 // -1 when the file cannot be read. Read backwards in pieces: the torn part is at
 // most one line group.
@@ -67,10 +54,23 @@ void cutBack(int fd, off_t size) {
 
 }  // namespace
 
+// A pipe or a terminal (kalvo-batch's output) returns a short count only when a
+// signal interrupted the write after part of it went through; the rest follows,
+// so the reader never sees half a line.
+bool WriteRest(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 bool WriteWhole(int fd, std::string_view bytes) {
   if (bytes.empty()) return true;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return writeRest(fd, bytes);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return WriteRest(fd, bytes);
   int flags = ::fcntl(fd, F_GETFL);
   off_t before = flags >= 0 && (flags & O_APPEND) ? st.st_size : ::lseek(fd, 0, SEEK_CUR);
   if (writeOnce(fd, bytes)) return true;

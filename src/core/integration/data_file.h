@@ -18,6 +18,10 @@ namespace kalvo {
 // interrupted, so a reader gets whole lines. False on any failure.
 bool WriteWhole(int fd, std::string_view bytes);
 
+// Writes every byte, again after a write that a signal cut short, until one
+// fails (errno set, or 0 for a write that took nothing). False then.
+bool WriteRest(int fd, std::string_view bytes);
+
 // Opens the data file for appending, creating it when missing. A symbolic link is
 // not followed: in a shared folder another user could otherwise plant kalvo.dat
 // as a link to any file of the writer's. -1 with errno when it cannot.
