@@ -29,7 +29,7 @@ namespace {
 // isatty says yes for every standard stream, a file or a pipe too; node knows.
 bool stderrIsTerminal() {
 #if defined(__EMSCRIPTEN__)
-  return MAIN_THREAD_EM_ASM_INT({ return require('tty').isatty(2) ? 1 : 0; }) == 1;
+  return EM_ASM_INT({ return require('tty').isatty(2) ? 1 : 0; }) == 1;
 #else
   return ::isatty(2) == 1;
 #endif
