@@ -2,7 +2,7 @@
 """The set-ups and command lines on which the native kalvo-batch and the wasm one
 must agree byte for byte: every example with "." and with the decimal comma,
 random geometries with random switches, the cycloid, the light runs, bad inputs,
-operations in the middle of a run and small studies.
+long number texts, operations in the middle of a run and small studies.
 
 A case is (name, kind, arguments). A "run" is started with --model, a data folder,
 a trace and a saved set-up, so that every output of a run is compared; a "study"
@@ -170,6 +170,24 @@ def bad_input_cases(here):
         yield name, "run", actions
 
 
+def long_number(rnd, comma):
+    """A number text with up to seventeen digits and any exponent, subnormals and
+    overflows among them: read by the C++ library's (or musl's) conversion, written
+    back in fifteen digits into kalvo.dat and whole into the JSON."""
+    digits = "".join(rnd.choice("0123456789") for _ in range(rnd.randint(1, 17)))
+    exponent = rnd.randint(-12, 12) if rnd.random() < 0.7 else rnd.randint(-330, 310)
+    text = f"{rnd.choice(['', '-'])}{digits[0]}.{digits[1:] or '0'}E{exponent}"
+    return text.replace(".", ",") if comma else text
+
+
+def number_text_cases(rnd):
+    for k in range(16):
+        comma = k % 2 == 1
+        fields = [f"Text{n}={long_number(rnd, comma)}" for n in (1, 2, 7, 8, 16, 17)]
+        yield (f"number-texts-{k:02d}{'-comma' if comma else ''}", "run",
+               (["--decimal-comma"] if comma else []) + fields + ["Check6=1", "Command1", "ticks=3"])
+
+
 def study_cases():
     yield "study-end-points", "study", ["--sweep", "Text19=3:12:3", "--sweep", "Text20=-6:0:2", "--columns",
                                         "Text61,Text62,Text63,Text64,Tk[2]", "Check6=1", "Command1", "ticks=2000"]
@@ -192,6 +210,7 @@ def all_cases(examples, seed=DEFAULT_SEED):
     cases += cycloid_cases(rnd)
     cases += light_cases(rnd)
     cases += bad_input_cases(here)
+    cases += number_text_cases(rnd)
     cases += study_cases()
     names = [c[0] for c in cases]
     assert len(names) == len(set(names)), "two cases of one name"
