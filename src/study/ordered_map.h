@@ -65,7 +65,8 @@ inline int64_t chunkSize(std::chrono::nanoseconds perItem, size_t bytesPerItem, 
 }  // namespace ordered_map_detail
 
 // The map on the calling thread alone, item after item: for a program without
-// threads (wasm in node, whose C++ exceptions do not work across its threads).
+// threads (wasm in node: emscripten's C++ exceptions do not work in a build
+// with threads).
 // The consumer sees what the parallel map gives it, in the same order.
 template <class T>
 OrderedMapEnd orderedSerialMap(int64_t count, const OrderedMapWork<T>& work) {
