@@ -29,10 +29,6 @@ else
   echo "glibc's own sin, cos, tan and atan change with $no_fma on this CPU; the model's must not"
 fi
 
-status=0
-python3 "$root/tests/numbers/compare.py" --examples "$root/examples" --out "$out" --jobs "$jobs" \
-  "native=$build/kalvo-batch" "wasm=node $wasm/kalvo-batch.js" || status=1
 python3 "$root/tests/numbers/compare.py" --examples "$root/examples" --out "$out" --jobs "$jobs" \
   --env "native-without-fma=GLIBC_TUNABLES=$no_fma" \
-  "native=$build/kalvo-batch" "native-without-fma=$build/kalvo-batch" || status=1
-exit $status
+  "native=$build/kalvo-batch" "wasm=node $wasm/kalvo-batch.js" "native-without-fma=$build/kalvo-batch"

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Runs every case of cases.py with two kalvo-batch programs and compares all
-they give, byte for byte: stdout, stderr, exit status and every file the run
+"""Runs every case of cases.py with several kalvo-batch programs and compares all
+they give with what the first gives, byte for byte: stdout, stderr, exit status and every file the run
 leaves in its folder (kalvo.dat, the trace, the saved set-up; the --model JSON is
 stdout). Each program runs each case in a folder of its own, at most --jobs at
 once. A difference names the case, the file and the first line that differs.
 
-    compare.py --examples DIR --out DIR --jobs N  NAME=COMMAND  NAME=COMMAND
+    compare.py --examples DIR --out DIR --jobs N  NAME=COMMAND  NAME=COMMAND...
         [--env NAME=VAR=VALUE]...
 
 COMMAND is split on blanks ("node build-wasm/kalvo-batch.js"); --env sets a
@@ -80,7 +80,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--env", action="append", default=[], help="NAME=VAR=VALUE")
-    parser.add_argument("programs", nargs=2, help="NAME=COMMAND")
+    parser.add_argument("programs", nargs="+", help="NAME=COMMAND, the first the reference")
     o = parser.parse_args()
     cases = all_cases(Path(o.examples).resolve())
     out = Path(o.out).resolve()
@@ -95,17 +95,22 @@ def main():
         # Each case runs in its own folder: the program's files by their whole paths.
         words = [str(Path(w).resolve()) if Path(w).is_file() else w for w in command.split()]
         roots.append(run_all(name, words, env, out, cases, o.jobs))
-    found = []
-    for case, _, _ in cases:
-        found += differences(case, roots[0] / case, roots[1] / case)
-    names = " and ".join(p.split("=", 1)[0] for p in o.programs)
-    if found:
-        print(f"{names} differ in {len(found)} outputs:")
-        print("\n".join(found))
-        return 1
-    print(f"{names}: {len(cases)} cases, every output the same")
-    return 0
-
+    if len(roots) < 2:
+        parser.error("two programs at least")
+    status = 0
+    reference = o.programs[0].split("=", 1)[0]
+    for program, root in zip(o.programs[1:], roots[1:]):
+        name = program.split("=", 1)[0]
+        found = []
+        for case, _, _ in cases:
+            found += differences(case, roots[0] / case, root / case)
+        if found:
+            print(f"{reference} and {name} differ in {len(found)} outputs:")
+            print("\n".join(found))
+            status = 1
+        else:
+            print(f"{reference} and {name}: {len(cases)} cases, every output the same")
+    return status
 
 if __name__ == "__main__":
     sys.exit(main())
