@@ -3,7 +3,8 @@
 that each gives with what the first gives, byte for byte: stdout, stderr, exit
 status and every file the run leaves in its folder (kalvo.dat, the trace, the
 saved set-up; the --model JSON is stdout). Each program runs each case in a
-folder of its own, at most --jobs at once. A difference names the case, the file and the first line that differs.
+folder of its own, at most --jobs at once. A difference names the case, the file
+and the first line that differs.
 
     compare.py --examples DIR --out DIR --jobs N  NAME=COMMAND  NAME=COMMAND...
         [--env NAME=VAR=VALUE]...
