@@ -15,6 +15,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.
 packages+=(python3-pandas bash-completion)
+# The model's sin, cos, tan, atan, pow and hypot are musl's, compiled from the
+# sources emscripten ships (every build needs them); emscripten with node and
+# acorn for its optimiser builds kalvo-batch as wasm (scripts/build-wasm-batch.sh).
+packages+=(emscripten nodejs node-acorn)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
@@ -19,6 +22,20 @@
 #include "study/window_study.h"
 
 namespace kalvo {
+
+namespace {
+
+// Whether the progress line has a terminal to go to. In node, emscripten's
+// isatty says yes for every standard stream, a file or a pipe too; node knows.
+bool stderrIsTerminal() {
+#if defined(__EMSCRIPTEN__)
+  return EM_ASM_INT({ return require('tty').isatty(2) ? 1 : 0; }) == 1;
+#else
+  return ::isatty(2) == 1;
+#endif
+}
+
+}  // namespace
 
 BatchRun::BatchRun(const BatchOptions& o)
     : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
@@ -203,7 +220,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
     plan.shard = parseShard(*options.shard, why);
     if (!plan.shard) return refuse(why);
   }
-  if (!options.plotFile) return runSweep(options, plan, out, err, ::isatty(2) == 1);
+  if (!options.plotFile) return runSweep(options, plan, out, err, stderrIsTerminal());
 
   // --plot: the chart of the first measured column's quantity, from every
   // combination that finished.
@@ -216,7 +233,7 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   if (!plot) return refuse("--plot needs the program kalvo-plot beside kalvo-batch");
   StudyResults results(plotted->layout);
   plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
-  int status = runSweep(options, plan, out, err, ::isatty(2) == 1);
+  int status = runSweep(options, plan, out, err, stderrIsTerminal());
   if (status == 1 || results.records().empty()) return status;
   if (auto why = plot(results.chart(plotted->layout.columns.front().quantity), file)) {
     err << "kalvo-batch: --plot " << oneLine(*why) << "\n";

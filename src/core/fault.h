@@ -9,6 +9,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/portable_math.h"
+
 namespace kalvo {
 
 enum class FaultKind { Conversion, DivisionByZero, Overflow, InvalidOperation, OutOfRange, Drawing, File };
@@ -69,14 +71,14 @@ inline Real sqrt(Real x) {
   if (x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
   return Real(std::sqrt(x.v));
 }
-inline Real sin(Real x) { return Real(finite(std::sin(x.v))); }
-inline Real cos(Real x) { return Real(finite(std::cos(x.v))); }
-inline Real tan(Real x) { return Real(finite(std::tan(x.v))); }
-inline Real atan(Real x) { return Real(finite(std::atan(x.v))); }
+inline Real sin(Real x) { return Real(finite(pmath::sin(x.v))); }
+inline Real cos(Real x) { return Real(finite(pmath::cos(x.v))); }
+inline Real tan(Real x) { return Real(finite(pmath::tan(x.v))); }
+inline Real atan(Real x) { return Real(finite(pmath::atan(x.v))); }
 inline Real abs(Real x) { return Real(std::fabs(x.v)); }
 // -1, 0 or +1.
 inline Real sgn(Real x) { return Real(x.v > 0 ? 1.0 : (x.v < 0 ? -1.0 : 0.0)); }
 // 10^e computed in double precision from a 16-bit exponent; overflow is a fault.
-inline Real pow10(int e) { return Real(finite(std::pow(10.0, e))); }
+inline Real pow10(int e) { return Real(finite(pmath::pow(10.0, e))); }
 
 }  // namespace kalvo

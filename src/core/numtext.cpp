@@ -1,7 +1,9 @@
 #include "core/numtext.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
@@ -21,6 +23,41 @@ std::string_view trimBlanks(std::string_view s) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The conversions between doubles and decimal text, correctly rounded both ways:
+// the C++ library's from_chars and to_chars. The wasm build's C++ library
+// (emscripten's libc++) has neither for doubles; its C library, musl, converts
+// as exactly (strtod and printf's %e round correctly, half to even, always with
+// "."), so it gives the same bits and the same digits there.
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result doubleFromChars(const char* first, const char* last, double& v) {
+  return std::from_chars(first, last, v);
+}
+std::to_chars_result scientificChars(char* first, char* last, double v, int decimals) {
+  return std::to_chars(first, last, v, std::chars_format::scientific, decimals);
+}
+#elif defined(__EMSCRIPTEN__)
+// As from_chars: out of range when the result overflows or underflows to 0
+// (a subnormal result is a value), and then v is left as it was.
+std::from_chars_result doubleFromChars(const char* first, const char* last, double& v) {
+  const std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const double read = std::strtod(text.c_str(), &end);
+  const auto used = end - text.c_str();
+  if (used == 0) return {first, std::errc::invalid_argument};
+  if (errno == ERANGE && (read == 0 || std::isinf(read))) return {first + used, std::errc::result_out_of_range};
+  v = read;
+  return {first + used, std::errc()};
+}
+std::to_chars_result scientificChars(char* first, char* last, double v, int decimals) {
+  const int n = std::snprintf(first, static_cast<size_t>(last - first), "%.*e", decimals, v);
+  if (n < 0 || n >= last - first) return {last, std::errc::value_too_large};
+  return {first + n, std::errc()};
+}
+#else
+#error "no correctly rounded conversion of doubles to text and back"
+#endif
 
 // Checks the shape [sign] digits [sep digits] [(E|e) [sign] digits], with at least
 // one digit in the mantissa, and rewrites it with "." for the C++ parser.
@@ -89,7 +126,7 @@ std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
   const char* first = norm->data();
   if (*first == '+') ++first;
   double v = 0;
-  auto [ptr, ec] = std::from_chars(first, norm->data() + norm->size(), v);
+  auto [ptr, ec] = doubleFromChars(first, norm->data() + norm->size(), v);
   if (ec == std::errc::result_out_of_range) {
     // A magnitude beyond the doubles does not convert; an underflow reads as 0.
     if (!belowOne(*norm)) return std::nullopt;
@@ -121,7 +158,7 @@ std::string formatNumber(double v, NumberFormat fmt, int significant) {
   if (v == 0) return "0";
   // `significant` digits: d.ddd…e±x
   char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+  auto res = scientificChars(buf, buf + sizeof buf, v, significant - 1);
   std::string_view s(buf, res.ptr - buf);
   bool negative = s.front() == '-';
   if (negative) s.remove_prefix(1);

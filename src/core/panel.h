@@ -13,7 +13,7 @@
 namespace kalvo {
 
 // The highest text field number: panels keep their fields in arrays by number.
-inline constexpr int kLastTextField = std::ranges::max(kTextFields);
+inline constexpr int kLastTextField = *std::max_element(kTextFields.begin(), kTextFields.end());
 // The cycloid's end angle fiK2, also the read-out "Y".
 inline constexpr TextField kEndAngleField{41};
 

@@ -64,10 +64,35 @@ inline int64_t chunkSize(std::chrono::nanoseconds perItem, size_t bytesPerItem, 
 
 }  // namespace ordered_map_detail
 
+// The map on the calling thread alone, item after item: for a program without
+// threads (wasm in node: emscripten's C++ exceptions do not work in a build
+// with threads).
+// The consumer sees what the parallel map gives it, in the same order.
+template <class T>
+OrderedMapEnd orderedSerialMap(int64_t count, const OrderedMapWork<T>& work) {
+  auto cancelled = [&] { return work.cancel && work.cancel(); };
+  OrderedMapEnd end;
+  for (int64_t k = 0; k < count; ++k) {
+    if (cancelled()) break;
+    T item = work.compute(k);
+    if (cancelled()) break;  // a result finished after a cancel may be cut short
+    ++end.delivered;
+    if (!work.consume(k, std::move(item))) {
+      end.refused = true;
+      break;
+    }
+  }
+  end.cancelled = end.delivered < count && !end.refused;
+  return end;
+}
+
 // An exception from compute or consume stops the map and is rethrown here after
 // the workers have ended.
 template <class T>
 OrderedMapEnd orderedParallelMap(int64_t count, const OrderedMapWork<T>& work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return orderedSerialMap(count, work);
+#endif
   const int jobs = static_cast<int>(std::clamp<int64_t>(work.jobs, 1, std::max<int64_t>(count, 1)));
   const size_t windowBytes = std::max<size_t>(work.windowBytes, 1);
   auto sizeOf = [&](const T& item) { return sizeof(std::optional<T>) + (work.bytes ? work.bytes(item) : 0); };

@@ -51,9 +51,12 @@ std::string columnValue(const Model& m, const MemoryPanel& p, const Column& c) {
 int usableCpuCount() {
   // The affinity mask, as taskset, cgroups' cpusets and batch schedulers set it:
   // more workers than the CPUs the process may run on would only take turns.
+  // (Linux's; node's wasm threads have none).
+#if defined(__linux__)
   cpu_set_t set;
   CPU_ZERO(&set);
   if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 

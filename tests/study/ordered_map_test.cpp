@@ -195,5 +195,49 @@ TEST(OrderedMap, MoveOnlyResultsAndNoItems) {
   EXPECT_EQ(sum, 99 * 100 / 2);
 }
 
+// The map of a program without threads: the same order and the same ends (a
+// refusing consumer, a cancel, a failing item) on the calling thread alone.
+TEST(OrderedSerialMap, DeliversInOrderAndEndsAsTheParallelMapDoes) {
+  struct Case {
+    const char* name;
+    int64_t count, refuseAt, cancelAfter, failAt;
+    int64_t delivered;
+    bool refused, cancelled, fails;
+  };
+  const Case cases[] = {
+      {"every item", 100, -1, -1, -1, 100, false, false, false},
+      {"no items", 0, -1, -1, -1, 0, false, false, false},
+      {"refused at 99", 10000, 99, -1, -1, 100, true, false, false},
+      {"cancelled after 50", 10000, -1, 50, -1, 51, false, true, false},
+      {"item 30 fails", 1000, -1, -1, 30, 30, false, false, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<int64_t> seen;
+    bool stop = false;
+    OrderedMapWork<int64_t> work;
+    work.compute = [&](int64_t k) {
+      if (k == c.failAt) throw std::runtime_error("item 30");
+      return k;
+    };
+    work.consume = [&](int64_t k, int64_t&& v) {
+      seen.push_back(v);
+      if (k == c.cancelAfter) stop = true;
+      return k != c.refuseAt;
+    };
+    work.cancel = [&] { return stop; };
+    OrderedMapEnd end;
+    if (c.fails) {
+      EXPECT_THROW(orderedSerialMap(c.count, work), std::runtime_error) << c.name;
+    } else {
+      end = orderedSerialMap(c.count, work);
+      EXPECT_EQ(end.delivered, c.delivered) << c.name;
+      EXPECT_EQ(end.refused, c.refused) << c.name;
+      EXPECT_EQ(end.cancelled, c.cancelled) << c.name;
+    }
+    ASSERT_EQ(static_cast<int64_t>(seen.size()), c.delivered) << c.name;
+    for (size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k], static_cast<int64_t>(k)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/fault.h"
+#include "core/portable_math.h"
 
 namespace kalvo {
 
@@ -40,7 +40,7 @@ constexpr double kArchPieces = 8;
 
 Real CycloidSearchStep(const Model& m) {
   Real Dfi = Real(2) / m.DfiDiv;
-  const double R2 = m.R2.v, L = std::hypot(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
+  const double R2 = m.R2.v, L = pmath::hypot(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
   const double scale = kArchPieces * L / (std::numbers::pi * R2);
   if (R2 > 0 && scale < 1 && scale > 0) Dfi = Dfi * scale;
   return Dfi;
@@ -204,8 +204,9 @@ class Lattice {
       st = -st;
     }
     if (!std::isnormal(x)) return 0;
-    // The binade [lo, 2·lo) of x and its spacing u, from the exponent bits.
-    const double lo = std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7ff0000000000000ULL);
+    // The binade [lo, 2·lo) of x and its spacing u, from the exponent bits (the
+    // compiler's bit_cast: the wasm build's C++ library has no std::bit_cast).
+    const double lo = __builtin_bit_cast(double, __builtin_bit_cast(uint64_t, x) & 0x7ff0000000000000ULL);
     const double hi = 2 * lo, u = lo * 0x1p-52;
     // A step from y is safe when its exact result stays inside the binade.
     auto safe = [&](double y) { return st > 0 ? y - st >= lo + u : y - st <= hi - 2 * u; };
@@ -284,7 +285,7 @@ double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std:
       at = *atGuess;  // the first iteration only
       atGuess.reset();
     } else {
-      at = {std::sin(x), std::cos(x)};
+      at = {pmath::sin(x), pmath::cos(x)};
     }
     const double sx = at.s, cx = at.c;
     const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
@@ -472,7 +473,7 @@ SinCos bandEdgeDirection(const CycloidSearchHint& h, double theta, double d) {
     const SinCos ray{std::fabs(h.DY) / h.LC, h.DX / h.LC};
     if (std::fabs(ray.s) <= 1 && std::fabs(ray.c) <= 1) return rotated(ray, d);
   }
-  return {std::sin(theta), std::cos(theta)};
+  return {pmath::sin(theta), pmath::cos(theta)};
 }
 
 // sin and cos of the guess from its curve point, X2f = X20 + (fi − sin fi)·R2 and
