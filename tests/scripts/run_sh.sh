@@ -4,6 +4,8 @@
 # the program quietly.
 #   run_sh.sh SOURCE_DIR
 set -uo pipefail
+# The probe builds in its own folder, whatever build folder the caller uses.
+unset KALVO_BUILD_DIR
 src=$1
 fail() { echo "FAIL: $*"; exit 1; }
 tmp=$(mktemp -d)
