@@ -72,6 +72,34 @@ TEST(ModelItems, VisitsEveryItemOnce) {
   EXPECT_EQ(alignedUp(end, alignof(Model)), sizeof(Model)) << "bytes not visited at the end";
 }
 
+// The runner lists the integrator's items among the model's, where they stood
+// when they were part of it: its vectors after Sv, Tst after T. Each of its
+// members once, and the model's items in their own order.
+TEST(ModelItems, TheRunnersListHasTheIntegratorsItemsInTheirPlace) {
+  Model m;
+  IntegratorState rk;
+  std::vector<std::string> model, run, integrator;
+  visitModelItems(m, [&](const char* name, const auto&) { model.push_back(name); });
+  const auto* base = reinterpret_cast<const char*>(&rk);
+  visitModelAndIntegratorItems(m, rk, [&](const char* name, const auto& item) {
+    run.push_back(name);
+    const auto* at = reinterpret_cast<const char*>(&item);
+    if (at >= base && at < base + sizeof rk) integrator.push_back(name);
+  });
+  EXPECT_EQ(integrator, (std::vector<std::string>{"DSv", "Sv0", "Rk1", "Rk2", "Rk3", "Rk4", "Tst"}));
+  EXPECT_EQ(memberCount<IntegratorState>(), integrator.size()) << "an item is missing from the list";
+
+  std::vector<std::string> expected = model;
+  auto after = [&](const char* item, std::vector<std::string> inserted) {
+    auto at = std::find(expected.begin(), expected.end(), item);
+    ASSERT_NE(at, expected.end()) << item;
+    expected.insert(at + 1, inserted.begin(), inserted.end());
+  };
+  after("Sv", {"DSv", "Sv0", "Rk1", "Rk2", "Rk3", "Rk4"});
+  after("T", {"Tst"});
+  EXPECT_EQ(run, expected);
+}
+
 TEST(ModelItems, AllZeroAtCreation) {
   Model m;
   visitModelItems(m, [&](const char* name, const auto& item) {

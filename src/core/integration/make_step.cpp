@@ -33,12 +33,13 @@ int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
 // stage state Sv0 + Rk/divisor, component by component. The state of a landed
 // trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
 // False when the evaluation failed (reported by Diffur1).
-bool stage(Model& m, Panel& p, const PhysicsConfig& c, StateVec& Rk, double divisor, CycloidSearchMethod search) {
-  if (!Diffur1(m, p, c, search)) return false;
+bool stage(Model& m, IntegratorState& rk, Panel& p, const PhysicsConfig& c, StateVec& Rk, double divisor,
+           CycloidSearchMethod search) {
+  if (!Diffur1(m, p, c, rk.DSv, search)) return false;
   for (int k = 1; k <= 20; ++k) {
-    Rk[k] = m.Dt * m.DSv[k];
+    Rk[k] = m.Dt * rk.DSv[k];
     if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
-    m.Sv[k] = m.Sv0[k] + Rk[k] / divisor;
+    m.Sv[k] = rk.Sv0[k] + Rk[k] / divisor;
   }
   return true;
 }
@@ -47,27 +48,28 @@ bool stage(Model& m, Panel& p, const PhysicsConfig& c, StateVec& Rk, double divi
 // rebuilt from Sv0, so only a landing survives inside the step. When an
 // evaluation fails the step has not happened: the state before it comes back,
 // and the time stays.
-bool rungeKutta(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
+bool rungeKutta(Model& m, IntegratorState& rk, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
   Real T = m.T, Dt = m.Dt;
   const PerTraj16 active = m.Active;
-  m.Tst = m.T;
-  m.Sv0 = m.Sv;
-  bool evaluated = stage(m, p, c, m.Rk1, 2, search);
-  m.Tst = T + Dt / 2;
-  evaluated = evaluated && stage(m, p, c, m.Rk2, 2, search) && stage(m, p, c, m.Rk3, 1, search);
-  m.Tst = T + Dt;
-  evaluated = evaluated && stage(m, p, c, m.Rk4, 0, search);
+  rk.Tst = m.T;
+  rk.Sv0 = m.Sv;
+  bool evaluated = stage(m, rk, p, c, rk.Rk1, 2, search);
+  rk.Tst = T + Dt / 2;
+  evaluated = evaluated && stage(m, rk, p, c, rk.Rk2, 2, search) && stage(m, rk, p, c, rk.Rk3, 1, search);
+  rk.Tst = T + Dt;
+  evaluated = evaluated && stage(m, rk, p, c, rk.Rk4, 0, search);
   if (!evaluated) {
-    m.Sv = m.Sv0;
+    m.Sv = rk.Sv0;
     m.Active = active;
-    m.Tst = m.T;
+    rk.Tst = m.T;
     return false;
   }
   for (int k = 1; k <= 20; ++k) {
     if (m.Active[trajectoryOf(k)] == 0) continue;
-    Real sum = m.Rk1[k] + 2 * m.Rk2[k] + 2 * m.Rk3[k] + m.Rk4[k];
-    m.Sv[k] = m.Sv0[k] + sum / 6;
+    Real sum = rk.Rk1[k] + 2 * rk.Rk2[k] + 2 * rk.Rk3[k] + rk.Rk4[k];
+    m.Sv[k] = rk.Sv0[k] + sum / 6;
   }
+  // The time of the last stage, formed the same way: T and Tst agree to the bit.
   m.T = T + Dt;
   return true;
 }
@@ -115,13 +117,13 @@ Int counted(Int n) {
 
 }  // namespace
 
-void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
+void MakeStep(Model& m, IntegratorState& rk, Panel& p, CycloidSearchMethod search) {
   try {
     readScales(m, p);
     // Switches only: reading them cannot fail, so the scales' faults come first as before.
     const bool display = m.StepsG >= m.NCg;
     const RunConfig c = ReadRunConfig(m, p, display);
-    if (!rungeKutta(m, p, c.physics, search)) return;
+    if (!rungeKutta(m, rk, p, c.physics, search)) return;
     unpackFinalState(m);
     for (int i = 1; i <= 5; ++i)
       if (c.physics.takesPart[i]) MeasureTrajectory(m, c, i);
@@ -133,6 +135,11 @@ void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);
   }
+}
+
+void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
+  IntegratorState rk;
+  MakeStep(m, rk, p, search);
 }
 
 }  // namespace kalvo
