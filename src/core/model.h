@@ -32,6 +32,13 @@ constexpr const Real& Y(const StateVec& s, int i) { return s[i + 5]; }
 constexpr const Real& VX(const StateVec& s, int i) { return s[i + 10]; }
 constexpr const Real& VY(const StateVec& s, int i) { return s[i + 15]; }
 
+// Sine, cosine and tangent of the line's inclination fi1, formed with it by the
+// start (those of the angle 0 before), so that the line's evaluations, four a
+// step, do not form them anew. Not an item of the model's list: fi1 is.
+struct LineTrigonometry {
+  Real sinFi1 = 0, cosFi1 = 1, tanFi1 = 0;
+};
+
 struct Model {
   // ---- constants ----
   Real Ggrav = 0;   // gravitational constant, N·m²/kg² (10^-12·66.7)
@@ -176,6 +183,8 @@ struct Model {
 
   // ---- light experiment ----
   LightState light;
+
+  LineTrigonometry fi1Trig;
 
   // ---- integers ----
   int32_t StepsF = 0;        // steps since the last data-file record (not reset by a start)

@@ -1,5 +1,6 @@
 #include "core/integration/make_step.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -26,7 +27,9 @@ void readScales(Model& m, const Panel& p) {
 }
 
 // The trajectory a component of Sv belongs to: X(i), Y(i), VX(i), VY(i) = k = i, i+5, i+10, i+15.
-int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
+// A table: the stages ask it 100 times a step.
+constexpr std::array<int, 21> kTrajectoryOf = {0, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+int trajectoryOf(int k) { return kTrajectoryOf[k]; }
 
 // One Runge–Kutta stage: evaluate at the state in Sv, keep the increment
 // Rk = Dt·DSv and, unless this is the last stage (divisor 0), set Sv to the next
