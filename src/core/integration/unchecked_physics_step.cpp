@@ -1,0 +1,83 @@
+// The physics of a step compiled a second time, without checks (see the
+// header). The sources are the program's own, included here inside a namespace
+// of their own, so that this compilation's Real, Model and functions are types
+// and functions of their own too and never meet the checked ones but as bytes.
+#include "core/integration/unchecked_physics_step.h"
+
+#if KALVO_CHECKS_ON_DEMAND
+
+// Every standard header the included sources use, outside the namespace.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#define KALVO_UNCHECKED_ARITHMETIC
+namespace kalvo_unchecked {
+// NOLINTBEGIN(bugprone-suspicious-include)
+#include "core/dynamics/cycloid_search.cpp"
+#include "core/dynamics/diffur.cpp"
+#include "core/dynamics/field.cpp"
+#include "core/dynamics/guide_reaction.cpp"
+#include "core/integration/measurements.cpp"
+#include "core/integration/physics_step.cpp"
+#include "core/run_config.cpp"
+// NOLINTEND(bugprone-suspicious-include)
+}  // namespace kalvo_unchecked
+#undef KALVO_UNCHECKED_ARITHMETIC
+
+namespace kalvo {
+
+namespace {
+
+namespace u = kalvo_unchecked::kalvo;
+
+static_assert(!u::kChecked);
+static_assert(std::is_trivially_copyable_v<u::Model> && std::is_trivially_copyable_v<u::IntegratorState> &&
+              std::is_trivially_copyable_v<u::RunConfig>);
+
+// The flags of the operations that the checks turn into faults.
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+}  // namespace
+
+bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config,
+                          size_t configSize, int search) {
+  if (modelSize != sizeof(u::Model) || rkSize != sizeof(u::IntegratorState) || configSize != sizeof(u::RunConfig))
+    return false;
+  u::Model m;
+  u::IntegratorState r;
+  u::RunConfig c;
+  std::memcpy(&m, model, modelSize);
+  std::memcpy(&r, rk, rkSize);
+  std::memcpy(&c, config, configSize);
+  std::feclearexcept(kFaultFlags);
+  try {
+    if (!u::StepPhysics(m, r, c, static_cast<u::CycloidSearchMethod>(search))) return false;
+  } catch (...) {
+    return false;  // a fault of the search or the like: the checked step finds it again
+  }
+  if (std::fetestexcept(kFaultFlags) != 0) return false;
+  std::memcpy(model, &m, modelSize);
+  std::memcpy(rk, &r, rkSize);
+  return true;
+}
+
+}  // namespace kalvo
+
+#endif
