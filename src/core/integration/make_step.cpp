@@ -1,9 +1,7 @@
 #include "core/integration/make_step.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
 
 #include "core/fault.h"
 #include "core/messages.h"
@@ -12,7 +10,6 @@
 #include "core/integration/unchecked_physics_step.h"
 #include "core/integration/plots.h"
 #include "core/integration/step_record.h"
-#include "core/model_items.h"
 #include "core/run_config.h"
 
 namespace kalvo {
@@ -53,28 +50,11 @@ bool displayStep(Model& m, Panel& p, const DisplayConfig& c) {
   return writeRecord(m, p, s);
 }
 
-// True when every number of the model is finite, as the unchecked step needs:
-// an operation on an infinity or a NaN given to it (a divisor doubled beyond
-// the doubles by "--") raises no flag. The sum of all is finite only then (or
-// it overflows, and the step is merely checked).
-bool allFinite(const Model& m) {
-  double sum = m.fi1Trig.sinFi1.v + m.fi1Trig.cosFi1.v + m.fi1Trig.tanFi1.v;
-  visitModelItems(m, [&](const char*, const auto& item) {
-    using Item = std::decay_t<decltype(item)>;
-    if constexpr (std::is_same_v<Item, double>) {
-      sum += item;
-    } else if constexpr (requires { requires std::is_same_v<typename Item::value_type, Real>; }) {
-      for (Real x : item) sum += x.v;
-    }
-  });
-  return std::isfinite(sum);
-}
-
 // The step's physics unchecked where the flags can tell a fault; true when it
 // went right and its results are in the model, false when nothing has changed
 // and the checked StepPhysics must run.
 bool stepPhysicsUncheckedFirst(Model& m, IntegratorState& rk, const RunConfig& c, CycloidSearchMethod search) {
-  if (!KALVO_CHECKS_ON_DEMAND || !allFinite(m)) return false;
+  if (!KALVO_CHECKS_ON_DEMAND) return false;
   return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(search));
 }
 

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@ namespace kalvo_unchecked {
 #include "core/dynamics/guide_reaction.cpp"
 #include "core/integration/measurements.cpp"
 #include "core/integration/physics_step.cpp"
+#include "core/model_items.h"
 #include "core/run_config.cpp"
 // NOLINTEND(bugprone-suspicious-include)
 }  // namespace kalvo_unchecked
@@ -54,6 +56,26 @@ static_assert(std::is_trivially_copyable_v<u::Model> && std::is_trivially_copyab
 // The flags of the operations that the checks turn into faults.
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// True when every number of the model is finite, as the unchecked step needs:
+// an operation on an infinity or a NaN it is given (a divisor doubled beyond
+// the doubles by "--", a NaN put in by hand) raises no flag. The sum of them all
+// is finite only then, or when it overflows (and the step is merely checked).
+// Four sums and every array spelt out: a few hundred additions, no loops.
+bool allFinite(const u::Model& m) {
+  std::array<double, 4> sums = {m.fi1Trig.sinFi1.v, m.fi1Trig.cosFi1.v, m.fi1Trig.tanFi1.v, 0};
+  u::visitModelItems(m, [&](const char*, const auto& item) {
+    using Item = std::decay_t<decltype(item)>;
+    if constexpr (std::is_same_v<Item, double>) {
+      sums[3] += item;
+    } else if constexpr (requires { requires std::is_same_v<typename Item::value_type, u::Real>; }) {
+      [&]<size_t... k>(std::index_sequence<k...>) {
+        ((sums[k % 4] += item[k].v), ...);
+      }(std::make_index_sequence<std::tuple_size_v<Item>>{});
+    }
+  });
+  return std::isfinite(sums[0] + sums[1] + sums[2] + sums[3]);
+}
+
 }  // namespace
 
 bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config,
@@ -66,6 +88,7 @@ bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize
   std::memcpy(&m, model, modelSize);
   std::memcpy(&r, rk, rkSize);
   std::memcpy(&c, config, configSize);
+  if (!allFinite(m)) return false;
   std::feclearexcept(kFaultFlags);
   try {
     if (!u::StepPhysics(m, r, c, static_cast<u::CycloidSearchMethod>(search))) return false;
