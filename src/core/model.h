@@ -181,9 +181,6 @@ struct Model {
   PerTraj IndmV{}, IndTmU{}, IndT{}, IndTpU{};  // shown indicator values
   PerTraj IndDiv{};                  // divisor of the averages: Tk or Lmax
 
-  // ---- light experiment ----
-  LightState light;
-
   LineTrigonometry fi1Trig;
 
   // ---- integers ----
@@ -198,6 +195,10 @@ struct Model {
   int16_t StepsG = 0;        // steps since the last display step
   int16_t StartMode = 0;     // 1 = real start, 0 = preview
   int16_t GraphsCleared = 0; // 1 for good after the first "Очистить графики"
+
+  // ---- light experiment ----
+  // Last: a mechanics step copies the model up to here (unchecked_physics_step.h).
+  LightState light;
 };
 
 }  // namespace kalvo

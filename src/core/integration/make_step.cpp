@@ -52,9 +52,8 @@ bool displayStep(Model& m, Panel& p, const DisplayConfig& c) {
 
 // The step's physics unchecked where the flags can tell a fault; true when it
 // went right and its results are in the model, false when nothing has changed
-// and the checked StepPhysics must run.
+// and the checked StepPhysics must run (always, without the flags).
 bool stepPhysicsUncheckedFirst(Model& m, IntegratorState& rk, const RunConfig& c, CycloidSearchMethod search) {
-  if (!KALVO_CHECKS_ON_DEMAND) return false;
   return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(search));
 }
 

@@ -12,8 +12,10 @@
 #include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -53,6 +55,11 @@ static_assert(!u::kChecked);
 static_assert(std::is_trivially_copyable_v<u::Model> && std::is_trivially_copyable_v<u::IntegratorState> &&
               std::is_trivially_copyable_v<u::RunConfig>);
 
+// The part of the model a mechanics step works on: all but the light
+// experiment's state, which comes last and is neither read nor written.
+constexpr size_t kMechanics = offsetof(u::Model, light);
+static_assert(kMechanics + sizeof(u::LightState) == sizeof(u::Model));
+
 // The flags of the operations that the checks turn into faults.
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
@@ -82,10 +89,13 @@ bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize
                           size_t configSize, int search) {
   if (modelSize != sizeof(u::Model) || rkSize != sizeof(u::IntegratorState) || configSize != sizeof(u::RunConfig))
     return false;
-  u::Model m;
+  // Bytes first: copying into them makes a Model there whose light part is
+  // never looked at, and no time goes into forming one.
+  alignas(u::Model) std::byte mechanics[sizeof(u::Model)];
+  std::memcpy(mechanics, model, kMechanics);
+  u::Model& m = *std::launder(reinterpret_cast<u::Model*>(mechanics));
   u::IntegratorState r;
   u::RunConfig c;
-  std::memcpy(&m, model, modelSize);
   std::memcpy(&r, rk, rkSize);
   std::memcpy(&c, config, configSize);
   if (!allFinite(m)) return false;
@@ -96,10 +106,18 @@ bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize
     return false;  // a fault of the search or the like: the checked step finds it again
   }
   if (std::fetestexcept(kFaultFlags) != 0) return false;
-  std::memcpy(model, &m, modelSize);
+  std::memcpy(model, &m, kMechanics);
   std::memcpy(rk, &r, rkSize);
   return true;
 }
+
+}  // namespace kalvo
+
+#else
+
+namespace kalvo {
+
+bool StepPhysicsUnchecked(void*, size_t, void*, size_t, const void*, size_t, int) { return false; }
 
 }  // namespace kalvo
 

@@ -15,11 +15,15 @@
 // own, of the same layout, and the two meet only as bytes.
 #include <cstddef>
 
-// WebAssembly has no floating-point exception flags: there every step is checked.
+// WebAssembly has no floating-point exception flags: there every step is
+// checked, with the same results. -DKALVO_CHECKS_ON_DEMAND=0 does the same
+// anywhere.
+#ifndef KALVO_CHECKS_ON_DEMAND
 #if defined(__EMSCRIPTEN__)
 #define KALVO_CHECKS_ON_DEMAND 0
 #else
 #define KALVO_CHECKS_ON_DEMAND 1
+#endif
 #endif
 
 namespace kalvo {
@@ -27,7 +31,8 @@ namespace kalvo {
 // StepPhysics (physics_step.h) unchecked on copies of the model, the integrator
 // and the configuration, given as their bytes: true, and the results copied
 // back, when no operation went wrong; false, with nothing changed, when the
-// step must be run again with the checks. search is a CycloidSearchMethod.
+// step must be run again with the checks (always without KALVO_CHECKS_ON_DEMAND).
+// search is a CycloidSearchMethod.
 bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config,
                           size_t configSize, int search);
 

@@ -72,6 +72,7 @@ class UncheckedRun : public ::testing::TestWithParam<RunCase> {};
 // checked step does, to the last bit; so the run the program makes is the
 // run the checked steps make.
 TEST_P(UncheckedRun, GivesTheCheckedStepToTheBit) {
+  if (!KALVO_CHECKS_ON_DEMAND) GTEST_SKIP() << "every step is checked in this build";
   Scenario s;
   GetParam().arrange(s);
   s.start();
@@ -87,7 +88,9 @@ TEST_P(UncheckedRun, GivesTheCheckedStepToTheBit) {
   }
   EXPECT_TRUE(s.messages().empty());
   for (int i = 1; i <= 4; ++i) {
-    if (s.p.checked(trajectoryOn(i))) EXPECT_GT(s.m.Tk[i], 0) << i << " arrived";
+    if (s.p.checked(trajectoryOn(i))) {
+      EXPECT_GT(s.m.Tk[i], 0) << i << " arrived";
+    }
   }
 }
 
