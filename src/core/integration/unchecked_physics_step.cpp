@@ -63,6 +63,11 @@ static_assert(kMechanics + sizeof(u::LightState) == sizeof(u::Model));
 // The flags of the operations that the checks turn into faults.
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// The compiler knows nothing of the flags: it might move an operation on the
+// step's numbers to before they were cleared or after they are read. It must
+// assume that this reads and writes all of them.
+void flagsFence(const void* numbers) { asm volatile("" : : "r"(numbers) : "memory"); }
+
 // True when every number of the model is finite, as the unchecked step needs:
 // an operation on an infinity or a NaN it is given (a divisor doubled beyond
 // the doubles by "--", a NaN put in by hand) raises no flag. The sum of them all
@@ -100,11 +105,16 @@ bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize
   std::memcpy(&c, config, configSize);
   if (!allFinite(m)) return false;
   std::feclearexcept(kFaultFlags);
+  flagsFence(&m);
+  flagsFence(&r);
+  flagsFence(&c);
   try {
     if (!u::StepPhysics(m, r, c, static_cast<u::CycloidSearchMethod>(search))) return false;
   } catch (...) {
     return false;  // a fault of the search or the like: the checked step finds it again
   }
+  flagsFence(&m);
+  flagsFence(&r);
   if (std::fetestexcept(kFaultFlags) != 0) return false;
   std::memcpy(model, &m, kMechanics);
   std::memcpy(rk, &r, rkSize);
