@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model_items.h"
+#include "core/item_bits.h"
 #include "core/numtext.h"
 #include "core/program.h"
 #include "core/scenario.h"
@@ -20,6 +19,7 @@
 namespace kalvo {
 namespace {
 
+using testing::itemBits;
 using testing::Scenario;
 
 const std::string kEquations = "Ошибка решения уравнений";
@@ -329,22 +329,6 @@ TEST(RunControl, ArrivalDoesNotEndTheRun) {
 }
 
 // ---- the integrator's own values ----
-
-// Every item of the model as its bits, under its name.
-std::vector<std::string> itemBits(const Model& m) {
-  std::vector<std::string> out;
-  visitModelItems(m, [&](const char* name, const auto& item) {
-    std::string bits = name;
-    auto add = [&](double v) { bits += " " + std::to_string(std::bit_cast<uint64_t>(v)); };
-    if constexpr (requires { item.size(); }) {
-      for (const auto& x : item) add(static_cast<double>(x));
-    } else {
-      add(static_cast<double>(item));
-    }
-    out.push_back(bits);
-  });
-  return out;
-}
 
 // The integrator's values are formed anew by every step: a run whose integrator
 // is thrown away after each step (as the window's ticks do) is the run that keeps

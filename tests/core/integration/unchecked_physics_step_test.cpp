@@ -6,42 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/integration/physics_step.h"
-#include "core/model_items.h"
+#include "core/item_bits.h"
 #include "core/run_config.h"
 #include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
+using testing::itemBits;
 using testing::Scenario;
 
 const std::string kEquations = "Ошибка решения уравнений";
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// Every item of the model and the integrator as its bits, under its name.
-std::vector<std::string> bits(const Model& m, const IntegratorState& rk) {
-  std::vector<std::string> out;
-  visitModelAndIntegratorItems(m, rk, [&](const char* name, const auto& item) {
-    std::string text = name;
-    auto add = [&](double v) { text += " " + std::to_string(std::bit_cast<uint64_t>(v)); };
-    if constexpr (requires { item.size(); }) {
-      for (const auto& x : item) add(static_cast<double>(x));
-    } else {
-      add(static_cast<double>(item));
-    }
-    out.push_back(text);
-  });
-  return out;
-}
 
 bool unchecked(Model& m, IntegratorState& rk, const RunConfig& c) {
   return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c,
@@ -83,7 +66,7 @@ TEST_P(UncheckedRun, GivesTheCheckedStepToTheBit) {
     IntegratorState ra = s.rk, rb = s.rk;
     ASSERT_EQ(checked(a, ra, c), Checked::Stepped) << n;
     ASSERT_TRUE(unchecked(b, rb, c)) << "declined at step " << n;
-    ASSERT_EQ(bits(a, ra), bits(b, rb)) << n;
+    ASSERT_EQ(itemBits(a, ra), itemBits(b, rb)) << n;
     s.tick();
   }
   EXPECT_TRUE(s.messages().empty());
@@ -139,7 +122,7 @@ TEST_P(UncheckedFault, DeclinesAndTheCheckedStepReportsIt) {
   IntegratorState ra = s.rk, rb = s.rk;
   EXPECT_EQ(checked(a, ra, c), f.expected);
   EXPECT_FALSE(unchecked(b, rb, c));
-  EXPECT_EQ(bits(b, rb), bits(s.m, s.rk)) << "nothing changed";
+  EXPECT_EQ(itemBits(b, rb), itemBits(s.m, s.rk)) << "nothing changed";
 
   const Model before = s.m;
   s.tick();
@@ -202,7 +185,7 @@ TEST(UncheckedStep, DeclinesANonFiniteNumberTheStepDoesNotUse) {
   reference.tick(30);
   EXPECT_TRUE(s.messages().empty());
   s.m.Fc4 = reference.m.Fc4;
-  EXPECT_EQ(bits(s.m, s.rk), bits(reference.m, reference.rk));
+  EXPECT_EQ(itemBits(s.m, s.rk), itemBits(reference.m, reference.rk));
 }
 
 }  // namespace
