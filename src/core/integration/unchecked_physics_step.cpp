@@ -6,7 +6,9 @@
 
 #if KALVO_CHECKS_ON_DEMAND
 
-// Every standard header the included sources use, outside the namespace.
+// Every standard header the included sources use, outside the namespace (a
+// header one of them comes to include belongs here too, or it would be read
+// inside the namespace).
 #include <algorithm>
 #include <array>
 #include <bit>
