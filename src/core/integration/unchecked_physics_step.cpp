@@ -17,10 +17,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <new>
 #include <numbers>
 #include <optional>
 #include <span>

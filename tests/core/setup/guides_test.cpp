@@ -183,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineSetUp, TheTrigonometryOfTheLineIsThatOfItsAngle) {
   auto bits = [](Real v) { return std::bit_cast<uint64_t>(v.v); };
   auto expectTrigonometryOfFi1 = [&](const Model& m, const char* when) {
-    EXPECT_EQ(bits(m.fi1Trig.sinFi1), bits(std::sin(m.fi1.v))) << when;
-    EXPECT_EQ(bits(m.fi1Trig.cosFi1), bits(std::cos(m.fi1.v))) << when;
-    EXPECT_EQ(bits(m.fi1Trig.tanFi1), bits(std::tan(m.fi1.v))) << when;
+    // The model's own sin, cos and tan, which the line's evaluations used to call.
+    EXPECT_EQ(bits(m.fi1Trig.sinFi1), bits(sin(m.fi1))) << when;
+    EXPECT_EQ(bits(m.fi1Trig.cosFi1), bits(cos(m.fi1))) << when;
+    EXPECT_EQ(bits(m.fi1Trig.tanFi1), bits(tan(m.fi1))) << when;
   };
   Scenario s;
   expectTrigonometryOfFi1(s.m, "before any start");
