@@ -58,7 +58,7 @@ void makeSteps(benchmark::State& state, StepCase c) {
       n = 0;
       state.ResumeTiming();
     }
-    kalvo::MakeStep(s.m, s.p, c.method);
+    kalvo::MakeStep(s.m, s.rk, s.p, c.method);
     ++n;
   }
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());

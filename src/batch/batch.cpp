@@ -45,7 +45,8 @@ BatchRun::BatchRun(const BatchOptions& o)
   if (!o.dataDirGiven) panel.dropDataUnlessLogged();
 }
 
-bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps, bool* startRefused) {
+bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
+                bool* startRefused) {
   for (const Action& a : actions) {
     if (interrupted()) return false;
     switch (a.kind) {
@@ -54,7 +55,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
       case Action::SelectOption: p.select(OptionButton{a.n}); break;
       case Action::Click:
         if (a.n == 10 && HasStarted(m)) ++steps;  // before a start one step runs nothing
-        ClickButton(m, p, Button{a.n});
+        ClickButton(m, rk, p, Button{a.n});
         // A start that goes ahead switches stepping on; a refused one leaves it off.
         if (a.n == 1 && startRefused) *startRefused = !p.timerOn();
         if (a.n == 4) return true;  // "Выход" ends the list
@@ -63,7 +64,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
         for (int t = 0; t < a.n; ++t) {
           if (interrupted()) return false;
           if (p.timerOn()) ++steps;
-          TimerTick(m, p);
+          TimerTick(m, rk, p);
         }
         break;
     }
@@ -72,7 +73,7 @@ bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, lo
 }
 
 void runActions(BatchRun& run, const std::vector<Action>& actions) {
-  run.interrupted = !runActions(run.model, run.panel, actions, run.steps, &run.startRefused);
+  run.interrupted = !runActions(run.model, run.integrator, run.panel, actions, run.steps, &run.startRefused);
 }
 
 namespace {
@@ -129,9 +130,9 @@ nlohmann::ordered_json picturesJson(const RecordingSurface::Counts& c) {
 
 }  // namespace
 
-nlohmann::ordered_json modelJson(const Model& m) {
+nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk) {
   nlohmann::ordered_json j;
-  visitModelItems(m, ItemToJson{j});
+  visitModelAndIntegratorItems(m, rk, ItemToJson{j});
   auto K = nlohmann::ordered_json::array();  // n = -10..11
   for (Real v : m.light.K) K.push_back(number(v.v));
   j["K"] = K;
@@ -168,7 +169,7 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   auto& panel = const_cast<MemoryPanel&>(run.panel);
   j["pictures"] = {{"Picture1", picturesJson(panel.picture1().counts())},
                    {"Picture2", picturesJson(panel.picture2().counts())}};
-  if (withModel) j["model"] = modelJson(run.model);
+  if (withModel) j["model"] = modelJson(run.model, run.integrator);
   if (run.interrupted) j["interrupted"] = true;
   return j;
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/integration/integrator_state.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
 #include "io/setup_file.h"
@@ -64,6 +65,7 @@ struct BatchOptions {
 // then the actions.
 struct BatchRun {
   Model model;
+  IntegratorState integrator;  // the last step's, listed with the model's items
   MemoryPanel panel;
   long steps = 0;  // MakeStep calls
   bool interrupted = false;  // stopped by SIGINT/SIGTERM before the actions' end
@@ -71,10 +73,11 @@ struct BatchRun {
   explicit BatchRun(const BatchOptions& o);
 };
 
-// Runs the actions on a model and panel, counting MakeStep calls into steps and,
-// when asked, noting whether the last start was refused. Between actions and
-// between ticks it checks interrupted(); false when it stopped early for that.
-bool runActions(Model& m, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
+// Runs the actions on a model, its integrator and a panel, counting MakeStep
+// calls into steps and, when asked, noting whether the last start was refused.
+// Between actions and between ticks it checks interrupted(); false when it
+// stopped early for that.
+bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
                 bool* startRefused = nullptr);
 
 // The exit status of a single run whose last start was refused (a message said why).
@@ -82,7 +85,7 @@ inline constexpr int kStartRefusedStatus = 3;
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
-nlohmann::ordered_json modelJson(const Model& m);
+nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk);
 
 // Draws a study's chart into a PNG or SVG file (by its suffix): nothing when it
 // drew, else the reason in one line. The runner knows no drawing: kalvo-batch

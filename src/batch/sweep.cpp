@@ -99,7 +99,8 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
     long steps = 0;
-    runActions(m, p, options.actions, steps);
+    IntegratorState rk;  // no column shows the integrator's values
+    runActions(m, rk, p, options.actions, steps);
   };
   std::string why;
   int64_t total = *combinationCount(plan.sweeps, why);

@@ -31,9 +31,19 @@ class Fault : public std::runtime_error {
   throw Fault(FaultKind::Overflow, "overflow");
 }
 
+// The physics of a step is compiled a second time with KALVO_UNCHECKED_ARITHMETIC
+// (integration/unchecked_physics_step.cpp): there nothing is checked, and the
+// floating-point exception flags tell afterwards whether anything would have
+// been a fault. Everywhere else every operation is checked.
+#ifdef KALVO_UNCHECKED_ARITHMETIC
+inline constexpr bool kChecked = false;
+#else
+inline constexpr bool kChecked = true;
+#endif
+
 // A finite double, or a Fault. |v| <= DBL_MAX is false for ±inf and for NaN.
 inline double finite(double v) {
-  if (!(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]] notFinite(v);
+  if (kChecked && !(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]] notFinite(v);
   return v;
 }
 
@@ -54,7 +64,7 @@ struct Real {
   friend Real operator-(Real a, Real b) { return Real(finite(a.v - b.v)); }
   friend Real operator*(Real a, Real b) { return Real(finite(a.v * b.v)); }
   friend Real operator/(Real a, Real b) {
-    if (b.v == 0) throw Fault(FaultKind::DivisionByZero, "division by zero");
+    if (kChecked && b.v == 0) throw Fault(FaultKind::DivisionByZero, "division by zero");
     return Real(finite(a.v / b.v));
   }
   friend Real operator-(Real a) { return Real(-a.v); }
@@ -68,7 +78,7 @@ struct Real {
 };
 
 inline Real sqrt(Real x) {
-  if (x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
+  if (kChecked && x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
   return Real(std::sqrt(x.v));
 }
 inline Real sin(Real x) { return Real(finite(pmath::sin(x.v))); }

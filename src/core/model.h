@@ -1,15 +1,16 @@
 #pragma once
 // The one model object: every parameter, constant, guide value, field constant,
-// the integrator's state and the per-trajectory measurements, as plain data under
+// the state being integrated and the per-trajectory measurements, as plain data under
 // the program's own physics names. All items are 0 at creation; the window's load
 // step sets the constants. Units are SI; angles in radians. Every real item is a
 // checked Real, so a formula on the model is checked in every operation.
 //
 // Per-trajectory arrays are indexed by the trajectory number i = 1..5
 // (1 line, 2 cycloid, 3 parabola, 4 arc, 5 free motion); element 0 is unused.
-// The state vector Sv and its companions are indexed 1..20:
+// The state vector Sv is indexed 1..20:
 // X(i) = Sv[i], Y(i) = Sv[i+5], VX(i) = Sv[i+10], VY(i) = Sv[i+15] (the accessors
-// below; DSv, Sv0 and Rk1..Rk4 are packed the same way).
+// below; the integrator's own vectors, integration/integrator_state.h, are packed
+// the same way).
 #include <array>
 #include <cstdint>
 
@@ -30,6 +31,13 @@ constexpr const Real& X(const StateVec& s, int i) { return s[i]; }
 constexpr const Real& Y(const StateVec& s, int i) { return s[i + 5]; }
 constexpr const Real& VX(const StateVec& s, int i) { return s[i + 10]; }
 constexpr const Real& VY(const StateVec& s, int i) { return s[i + 15]; }
+
+// Sine, cosine and tangent of the line's inclination fi1, formed with it by the
+// start (those of the angle 0 before), so that the line's evaluations, four a
+// step, do not form them anew. Not an item of the model's list: fi1 is.
+struct LineTrigonometry {
+  Real sinFi1 = 0, cosFi1 = 1, tanFi1 = 0;
+};
 
 struct Model {
   // ---- constants ----
@@ -142,17 +150,10 @@ struct Model {
   Real Dfi = 0;   // cycloid search step, rad
   Real fi4 = 0;   // polar angle of mass 1 about the arc centre, rad
 
-  // ---- integrator ----
-  StateVec Sv{};   // state vector
-  StateVec DSv{};  // its derivatives
-  StateVec Sv0{};  // state at the beginning of a step
-  StateVec Rk1{};  // Runge–Kutta increments, already times Dt
-  StateVec Rk2{};
-  StateVec Rk3{};
-  StateVec Rk4{};
-  Real T = 0;    // model time, s
-  Real Tst = 0;  // time of the state being evaluated, s
-  Real dL = 0;   // path increment of the trajectory being measured, m
+  // ---- state being integrated ----
+  StateVec Sv{};  // state vector
+  Real T = 0;     // model time, s
+  Real dL = 0;    // path increment of the trajectory being measured, m
 
   // ---- per trajectory ----
   PerTraj Xt{}, Yt{}, VXt{}, VYt{};  // position m, velocity m/s
@@ -180,8 +181,7 @@ struct Model {
   PerTraj IndmV{}, IndTmU{}, IndT{}, IndTpU{};  // shown indicator values
   PerTraj IndDiv{};                  // divisor of the averages: Tk or Lmax
 
-  // ---- light experiment ----
-  LightState light;
+  LineTrigonometry fi1Trig;
 
   // ---- integers ----
   int32_t StepsF = 0;        // steps since the last data-file record (not reset by a start)
@@ -195,6 +195,10 @@ struct Model {
   int16_t StepsG = 0;        // steps since the last display step
   int16_t StartMode = 0;     // 1 = real start, 0 = preview
   int16_t GraphsCleared = 0; // 1 for good after the first "Очистить графики"
+
+  // ---- light experiment ----
+  // Last: a mechanics step copies the model up to here (unchecked_physics_step.h).
+  LightState light;
 };
 
 }  // namespace kalvo

@@ -24,7 +24,7 @@ bool runToGoOn(const Model& m, Panel& p) {
 
 }  // namespace
 
-void ClickButton(Model& m, Panel& panel, Button b) {
+void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Button b) {
   OncePerOperation p(panel);
   switch (b.n) {
     case 1: StartExperiment(m, p); break;
@@ -48,7 +48,7 @@ void ClickButton(Model& m, Panel& panel, Button b) {
       ShowDfi(m, p);
       break;
     case 10:
-      if (runToGoOn(m, p)) MakeStep(m, p);
+      if (runToGoOn(m, p)) MakeStep(m, rk, p);
       break;
     case 11: LightRun(m, p); break;
     case 12: SplitStartSpeed(m, p); break;
@@ -56,9 +56,19 @@ void ClickButton(Model& m, Panel& panel, Button b) {
   }
 }
 
-void TimerTick(Model& m, Panel& panel) {
+void ClickButton(Model& m, Panel& p, Button b) {
+  IntegratorState rk;
+  ClickButton(m, rk, p, b);
+}
+
+void TimerTick(Model& m, IntegratorState& rk, Panel& panel) {
   OncePerOperation p(panel);
-  if (p.timerOn()) MakeStep(m, p);
+  if (p.timerOn()) MakeStep(m, rk, p);
+}
+
+void TimerTick(Model& m, Panel& p) {
+  IntegratorState rk;
+  TimerTick(m, rk, p);
 }
 
 }  // namespace kalvo

@@ -24,7 +24,7 @@ std::string TraceLayout::header(CsvFormat fmt) const {
 }
 
 void TraceLayout::appendValues(const Model& m, std::vector<double>& out) const {
-  out.push_back(m.Tst.v);
+  out.push_back(m.T.v);
   for (int i : m_trajectories) {
     out.push_back(m.Xt[i].v);
     out.push_back(m.Yt[i].v);

@@ -28,7 +28,7 @@ class TraceLayout {
   const std::vector<int>& trajectories() const { return m_trajectories; }
   size_t width() const { return 1 + 5 * m_trajectories.size(); }
   std::string header(CsvFormat fmt) const;
-  // Appends the width() values of the display step just shown: Tst, then X, Y,
+  // Appends the width() values of the display step just shown: T, then X, Y,
   // VX, VY, E of each trajectory.
   void appendValues(const Model& m, std::vector<double>& out) const;
   std::string row(const double* values, CsvFormat fmt) const;

@@ -43,25 +43,27 @@ struct Piece {
 };
 
 // Every item of the model is visited once, and nothing else is in it: the
-// visited items and the light state are all of its members, and laid out in
-// order with only the padding their alignment forces they fill the whole object.
+// visited items, the light state and the line's trigonometry are all of its
+// members, and laid out in order with only the padding their alignment forces
+// they fill the whole object.
 TEST(ModelItems, VisitsEveryItemOnce) {
   static_assert(std::is_aggregate_v<Model>);
   Model m;
   size_t bytes = 0;
   std::set<std::string> names;
   const auto* base = reinterpret_cast<const char*>(&m);
-  std::vector<Piece> pieces = {{"light", static_cast<size_t>(reinterpret_cast<const char*>(&m.light) - base),
-                                sizeof(LightState), alignof(LightState)}};
+  auto offset = [&](const auto& member) { return static_cast<size_t>(reinterpret_cast<const char*>(&member) - base); };
+  std::vector<Piece> pieces = {{"light", offset(m.light), sizeof(LightState), alignof(LightState)},
+                               {"fi1Trig", offset(m.fi1Trig), sizeof(LineTrigonometry), alignof(LineTrigonometry)}};
   visitModelItems(m, [&](const char* name, const auto& item) {
     bytes += sizeof(item);
     EXPECT_TRUE(names.insert(name).second) << name;
     pieces.push_back({name, static_cast<size_t>(reinterpret_cast<const char*>(&item) - base), sizeof(item),
                       alignof(std::decay_t<decltype(item)>)});
   });
-  size_t whole = sizeof(Model) - sizeof(LightState);
+  size_t whole = sizeof(Model) - sizeof(LightState) - sizeof(LineTrigonometry);
   EXPECT_LE(bytes, whole);
-  EXPECT_EQ(memberCount<Model>(), names.size() + 1) << "an item is missing from the list";
+  EXPECT_EQ(memberCount<Model>(), names.size() + 2) << "an item is missing from the list";
 
   std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.offset < b.offset; });
   size_t end = 0;
@@ -70,6 +72,34 @@ TEST(ModelItems, VisitsEveryItemOnce) {
     end = piece.offset + piece.size;
   }
   EXPECT_EQ(alignedUp(end, alignof(Model)), sizeof(Model)) << "bytes not visited at the end";
+}
+
+// The runner lists the integrator's items among the model's, where they stood
+// when they were part of it: its vectors after Sv, Tst after T. Each of its
+// members once, and the model's items in their own order.
+TEST(ModelItems, TheRunnersListHasTheIntegratorsItemsInTheirPlace) {
+  Model m;
+  IntegratorState rk;
+  std::vector<std::string> model, run, integrator;
+  visitModelItems(m, [&](const char* name, const auto&) { model.push_back(name); });
+  const auto* base = reinterpret_cast<const char*>(&rk);
+  visitModelAndIntegratorItems(m, rk, [&](const char* name, const auto& item) {
+    run.push_back(name);
+    const auto* at = reinterpret_cast<const char*>(&item);
+    if (at >= base && at < base + sizeof rk) integrator.push_back(name);
+  });
+  EXPECT_EQ(integrator, (std::vector<std::string>{"DSv", "Sv0", "Rk1", "Rk2", "Rk3", "Rk4", "Tst"}));
+  EXPECT_EQ(memberCount<IntegratorState>(), integrator.size()) << "an item is missing from the list";
+
+  std::vector<std::string> expected = model;
+  auto after = [&](const char* item, std::vector<std::string> inserted) {
+    auto at = std::find(expected.begin(), expected.end(), item);
+    ASSERT_NE(at, expected.end()) << item;
+    expected.insert(at + 1, inserted.begin(), inserted.end());
+  };
+  after("Sv", {"DSv", "Sv0", "Rk1", "Rk2", "Rk3", "Rk4"});
+  after("T", {"Tst"});
+  EXPECT_EQ(run, expected);
 }
 
 TEST(ModelItems, AllZeroAtCreation) {

@@ -42,6 +42,7 @@ inline std::string readFile(const std::filesystem::path& p) {
 
 struct Scenario {
   Model m;
+  IntegratorState rk;  // the last step's integrator values
   MemoryPanel p;
   std::filesystem::path dataDir;
 
@@ -82,7 +83,7 @@ struct Scenario {
     return *this;
   }
 
-  void click(int button) { ClickButton(m, p, Button{button}); }
+  void click(int button) { ClickButton(m, rk, p, Button{button}); }
   // "Начать    эксперимент".
   void start() { click(1); }
   // n presses of "Сделать 1 шаг решения".
@@ -91,7 +92,7 @@ struct Scenario {
   }
   // n ticks of Timer1 (each one a step while stepping is on).
   void tick(int n = 1) {
-    for (int k = 0; k < n; ++k) TimerTick(m, p);
+    for (int k = 0; k < n; ++k) TimerTick(m, rk, p);
   }
 
   std::string text(int field) const { return p.text(TextField{field}); }

@@ -17,7 +17,7 @@ TEST(TraceBuffer, KeepsTheFirstRowsOfTheRunAndCountsTheRest) {
   buffer.startRun(TraceLayout({2}));
   const size_t total = TraceBuffer::kMaxRows + 25;
   for (size_t k = 1; k <= total; ++k) {
-    m.Tst = 0.005 * k;
+    m.T = 0.005 * k;
     m.Xt[2] = static_cast<double>(k);
     buffer.record(m);
   }
@@ -37,7 +37,7 @@ TEST(TraceBuffer, KeepsTheFirstRowsOfTheRunAndCountsTheRest) {
 
 TEST(TraceLayout, DecimalCommaRowsUseSemicolons) {
   Model m;
-  m.Tst = 0.25;
+  m.T = 0.25;
   m.Xt[1] = -1.5;
   m.E[1] = 1e-21;
   TraceLayout layout({1});

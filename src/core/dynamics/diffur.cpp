@@ -81,21 +81,21 @@ void freeForce(Model& m, const PhysicsConfig& c) {
   addMass3(m, c, 5);
 }
 
-void derivatives(Model& m) {
+void derivatives(const Model& m, StateVec& DSv) {
   // From Sv after landing, so a landed trajectory has zero position derivatives.
   for (int i = 1; i <= 5; ++i) {
-    X(m.DSv, i) = VX(m.Sv, i);
-    Y(m.DSv, i) = VY(m.Sv, i);
+    X(DSv, i) = VX(m.Sv, i);
+    Y(DSv, i) = VY(m.Sv, i);
   }
   for (int i = 1; i <= 5; ++i) {
-    VX(m.DSv, i) = m.FX[i] / m.m1;
-    VY(m.DSv, i) = m.FY[i] / m.m1;
+    VX(DSv, i) = m.FX[i] / m.m1;
+    VY(DSv, i) = m.FY[i] / m.m1;
   }
 }
 
 }  // namespace
 
-void RightHandSide(Model& m, const PhysicsConfig& c, CycloidSearchMethod search) {
+void RightHandSide(Model& m, const PhysicsConfig& c, StateVec& DSv, CycloidSearchMethod search) {
   stopBeyondTheCusps(m, c);
   unpackAndLand(m, c.law.plane);
   for (int i = 1; i <= 5; ++i) {
@@ -103,16 +103,16 @@ void RightHandSide(Model& m, const PhysicsConfig& c, CycloidSearchMethod search)
     if (i <= 4) guidedForce(m, c, i, search);
     else freeForce(m, c);
   }
-  derivatives(m);
+  derivatives(m, DSv);
 }
 
-bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search) {
-  return Diffur1(m, p, ReadPhysicsConfig(m, p), search);
+bool Diffur1(Model& m, Panel& p, StateVec& DSv, CycloidSearchMethod search) {
+  return Diffur1(m, p, ReadPhysicsConfig(m, p), DSv, search);
 }
 
-bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
+bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, StateVec& DSv, CycloidSearchMethod search) {
   try {
-    RightHandSide(m, c, search);
+    RightHandSide(m, c, DSv, search);
     return true;
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);

@@ -10,17 +10,19 @@
 
 namespace kalvo {
 
-// Fills DSv(1..20) for the state in Sv and leaves, per evaluated trajectory, the
-// forces, field values and deformations. In the plane field a trajectory that
+// Fills the integrator's DSv(1..20) for the state in Sv and leaves, per
+// evaluated trajectory, the forces, field values and deformations. In the plane field a trajectory that
 // reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into Sv.
 // A fault ends the call: stepping off, "Ошибка решения уравнений", and false;
 // DSv is then incomplete and must not be used.
 // The switches are those of c, read once for the step; the first form reads them now.
-bool Diffur1(Model& m, Panel& p, CycloidSearchMethod search = CycloidSearchMethod::Fast);
-bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search = CycloidSearchMethod::Fast);
+bool Diffur1(Model& m, Panel& p, StateVec& DSv, CycloidSearchMethod search = CycloidSearchMethod::Fast);
+bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, StateVec& DSv,
+             CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 // The right-hand side itself, a function of the state and c alone: fills DSv as
 // above and throws the Fault that Diffur1 reports.
-void RightHandSide(Model& m, const PhysicsConfig& c, CycloidSearchMethod search = CycloidSearchMethod::Fast);
+void RightHandSide(Model& m, const PhysicsConfig& c, StateVec& DSv,
+                   CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 }  // namespace kalvo

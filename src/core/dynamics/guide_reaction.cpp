@@ -18,8 +18,8 @@ void lineDeviation(Model& m, const GuideConstants& g, Real X, Real Y) {
     return;
   }
   // The line through (Xk, Yk): Xg at the height of mass 1, Yg at its abscissa.
-  m.Xg = (Y - m.Yk) * g.cosFi1 / g.sinFi1 + m.Xk;
-  m.Yg = (X - m.Xg) * g.tanFi1 + Y;
+  m.Xg = (Y - m.Yk) * g.line.cosFi1 / g.line.sinFi1 + m.Xk;
+  m.Yg = (X - m.Xg) * g.line.tanFi1 + Y;
   m.DX = m.Xg - X;
   m.DY = m.Yg - Y;
   m.DXY = sqrt(m.DX * m.DX + m.DY * m.DY);
@@ -187,18 +187,19 @@ void radialForm(Model& m, int i, Real p) {
 
 namespace {
 
-GuideConstants guideConstants(const Model& m, bool rotatedParabola) {
-  return {rotatedParabola, sin(m.fi1), cos(m.fi1), tan(m.fi1)};
-}
+// The constants with the line's trigonometry formed from fi1 now.
+GuideConstants formedNow(const Model& m, bool rotatedParabola) { return {rotatedParabola, FormLineTrigonometry(m.fi1)}; }
 
 }  // namespace
 
+LineTrigonometry FormLineTrigonometry(Real fi1) { return {sin(fi1), cos(fi1), tan(fi1)}; }
+
 GuideConstants ReadGuideConstants(const Model& m, const Panel& p) {
-  return guideConstants(m, p.checked(kRotatedParabola));
+  return {p.checked(kRotatedParabola), m.fi1Trig};
 }
 
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
-  GuideDeviation(m, ReadGuideConstants(m, p), i, X, Y, search);
+  GuideDeviation(m, formedNow(m, p.checked(kRotatedParabola)), i, X, Y, search);
 }
 
 void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y, CycloidSearchMethod search) {
@@ -215,13 +216,13 @@ void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y, Cy
 }
 
 void GuideReaction(Model& m, int i) {
-  GuideReaction(m, guideConstants(m, false), i);  // the reaction does not look at the variant
+  GuideReaction(m, formedNow(m, false), i);  // the reaction does not look at the variant
 }
 
 void GuideReaction(Model& m, const GuideConstants& g, int i) {
   m.FC1 = m.C1 * m.Dev[i];
   switch (i) {
-    case 1: lineForm(m, i, g.sinFi1, g.cosFi1); break;
+    case 1: lineForm(m, i, g.line.sinFi1, g.line.cosFi1); break;
     case 2: normalForm(m, i, m.fiT2); break;
     case 3: lineForm(m, i, sin(m.fi3), cos(m.fi3)); break;
     case 4: radialForm(m, i, m.fi4); break;

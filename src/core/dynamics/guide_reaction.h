@@ -21,21 +21,24 @@ namespace kalvo {
 // Arithmetic faults are thrown (the right-hand side reports them).
 // What the guides take from outside the state, constant during a step (and the
 // line's angle during a run): the parabola's variant and the sine, cosine and
-// tangent of the line's angle fi1, taken once for the step's four evaluations.
+// tangent of the line's angle fi1, as the start formed them.
 struct GuideConstants {
   bool rotatedParabola = false;
-  Real sinFi1 = 0, cosFi1 = 1, tanFi1 = 0;
+  LineTrigonometry line;
 };
 GuideConstants ReadGuideConstants(const Model& m, const Panel& p);
+// sin, cos and tan of fi1, as the start keeps them in the model.
+LineTrigonometry FormLineTrigonometry(Real fi1);
 
-// The first form reads the constants now, the second takes the step's.
+// The first form reads the constants now, the line's trigonometry formed from
+// fi1 as it stands; the second takes the step's.
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y,
                     CycloidSearchMethod search = CycloidSearchMethod::Fast);
 void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y,
                     CycloidSearchMethod search = CycloidSearchMethod::Fast);
 
 // FC1 = C1·Dev(i) and the reaction RX(i), RY(i) from Dev(i), VR1(i) and the local
-// direction left by GuideDeviation (the line's from g, or from fi1 now).
+// direction left by GuideDeviation (the line's from g, or formed from fi1 now).
 void GuideReaction(Model& m, int i);
 void GuideReaction(Model& m, const GuideConstants& g, int i);
 

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/dynamics/diffur.h"
-#include "core/dynamics/field.h"
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/integration/data_file.h"
-#include "core/integration/measurements.h"
+#include "core/integration/physics_step.h"
+#include "core/integration/unchecked_physics_step.h"
 #include "core/integration/plots.h"
 #include "core/integration/step_record.h"
 #include "core/run_config.h"
@@ -23,62 +22,6 @@ void readScales(Model& m, const Panel& p) {
   m.MxInv = 1 / num(29);
   m.MInv = 1 / num(3);
   m.Mt = num(51);
-}
-
-// The trajectory a component of Sv belongs to: X(i), Y(i), VX(i), VY(i) = k = i, i+5, i+10, i+15.
-int trajectoryOf(int k) { return (k - 1) % 5 + 1; }
-
-// One Runge–Kutta stage: evaluate at the state in Sv, keep the increment
-// Rk = Dt·DSv and, unless this is the last stage (divisor 0), set Sv to the next
-// stage state Sv0 + Rk/divisor, component by component. The state of a landed
-// trajectory (Active = 0 after this evaluation) is left as the landing wrote it.
-// False when the evaluation failed (reported by Diffur1).
-bool stage(Model& m, Panel& p, const PhysicsConfig& c, StateVec& Rk, double divisor, CycloidSearchMethod search) {
-  if (!Diffur1(m, p, c, search)) return false;
-  for (int k = 1; k <= 20; ++k) {
-    Rk[k] = m.Dt * m.DSv[k];
-    if (divisor == 0 || m.Active[trajectoryOf(k)] == 0) continue;
-    m.Sv[k] = m.Sv0[k] + Rk[k] / divisor;
-  }
-  return true;
-}
-
-// Classical fourth-order Runge–Kutta over all 20 components; every stage is
-// rebuilt from Sv0, so only a landing survives inside the step. When an
-// evaluation fails the step has not happened: the state before it comes back,
-// and the time stays.
-bool rungeKutta(Model& m, Panel& p, const PhysicsConfig& c, CycloidSearchMethod search) {
-  Real T = m.T, Dt = m.Dt;
-  const PerTraj16 active = m.Active;
-  m.Tst = m.T;
-  m.Sv0 = m.Sv;
-  bool evaluated = stage(m, p, c, m.Rk1, 2, search);
-  m.Tst = T + Dt / 2;
-  evaluated = evaluated && stage(m, p, c, m.Rk2, 2, search) && stage(m, p, c, m.Rk3, 1, search);
-  m.Tst = T + Dt;
-  evaluated = evaluated && stage(m, p, c, m.Rk4, 0, search);
-  if (!evaluated) {
-    m.Sv = m.Sv0;
-    m.Active = active;
-    m.Tst = m.T;
-    return false;
-  }
-  for (int k = 1; k <= 20; ++k) {
-    if (m.Active[trajectoryOf(k)] == 0) continue;
-    Real sum = m.Rk1[k] + 2 * m.Rk2[k] + 2 * m.Rk3[k] + m.Rk4[k];
-    m.Sv[k] = m.Sv0[k] + sum / 6;
-  }
-  m.T = T + Dt;
-  return true;
-}
-
-void unpackFinalState(Model& m) {
-  for (int i = 1; i <= 5; ++i) {
-    m.Xt[i] = X(m.Sv, i);
-    m.Yt[i] = Y(m.Sv, i);
-    m.VXt[i] = VX(m.Sv, i);
-    m.VYt[i] = VY(m.Sv, i);
-  }
 }
 
 // The record of trajectory s; false when it could not be written (reported).
@@ -107,6 +50,13 @@ bool displayStep(Model& m, Panel& p, const DisplayConfig& c) {
   return writeRecord(m, p, s);
 }
 
+// The step's physics unchecked where the flags can tell a fault; true when it
+// went right and its results are in the model, false when nothing has changed
+// and the checked StepPhysics must run (always, without the flags).
+bool stepPhysicsUncheckedFirst(Model& m, IntegratorState& rk, const RunConfig& c, CycloidSearchMethod search) {
+  return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(search));
+}
+
 template <typename Int>
 Int counted(Int n) {
   if (n == std::numeric_limits<Int>::max()) throw Fault(FaultKind::Overflow, "step counter overflow");
@@ -115,24 +65,27 @@ Int counted(Int n) {
 
 }  // namespace
 
-void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
+void MakeStep(Model& m, IntegratorState& rk, Panel& p, CycloidSearchMethod search) {
   try {
     readScales(m, p);
     // Switches only: reading them cannot fail, so the scales' faults come first as before.
     const bool display = m.StepsG >= m.NCg;
     const RunConfig c = ReadRunConfig(m, p, display);
-    if (!rungeKutta(m, p, c.physics, search)) return;
-    unpackFinalState(m);
-    for (int i = 1; i <= 5; ++i)
-      if (c.physics.takesPart[i]) MeasureTrajectory(m, c, i);
-    for (int i = 1; i <= 5; ++i)
-      if (c.physics.takesPart[i]) IndicatorValues(m, c.measure, i);
+    if (!stepPhysicsUncheckedFirst(m, rk, c, search) && !StepPhysics(m, rk, c, search)) {
+      StopWithMessage(p, kSolveFailure);
+      return;
+    }
     if (display && !displayStep(m, p, c.display)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);
   }
+}
+
+void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
+  IntegratorState rk;
+  MakeStep(m, rk, p, search);
 }
 
 }  // namespace kalvo

@@ -55,7 +55,7 @@ void runningIntegrals(Model& m, int i) {
 void arrival(Model& m, EndCondition end, int i) {
   if (m.Tk[i] > 0) return;
   if (!EndConditionHolds(m, end, i)) return;
-  m.Tk[i] = m.Tst;
+  m.Tk[i] = m.T;
   m.Lmax[i] = m.Lt[i];
   m.Xka[i] = m.Xt[i];
   m.Yka[i] = m.Yt[i];

@@ -84,7 +84,7 @@ void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
 // A trajectory that arrived in this very step gets a vertical mark across the
 // whole oscillogram at its arrival time.
 void drawArrivalMark(const Model& m, Panel& p, int i, Rgb colour) {
-  if (m.Tk[i] != m.Tst) return;
+  if (m.Tk[i] != m.T) return;
   Real x = m.T / m.Mt;
   p.picture2().line(x, -12, x, 12, colour);
 }
@@ -153,7 +153,7 @@ void WriteReadouts(Model& m, Panel& p, int s) {
   show(48, m.E0[s]);
   show(39, m.Eq[s]);
   show(49, m.Ej1[s]);
-  show(60, m.Tst);
+  show(60, m.T);
 
   // The results table, column by column: travel times, then the four indicators.
   const std::array<const PerTraj*, 5> columns = {&m.Tk, &m.IndmV, &m.IndTmU, &m.IndT, &m.IndTpU};

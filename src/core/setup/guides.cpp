@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/dynamics/guide_reaction.h"
 #include "core/fault.h"
 
 namespace kalvo {
@@ -144,6 +145,7 @@ void SetUpLine(Model& m) {
   Real DX = m.Xk - m.Xn;
   Real DY = m.Yk - m.Yn;
   m.fi1 = atan(DY / DX);
+  m.fi1Trig = FormLineTrigonometry(m.fi1);
   m.fiV1 = m.fi1;
 }
 

@@ -35,14 +35,15 @@ class DiffurTest : public ::testing::Test {
     s.m.Sv[i + 15] = VY;
   }
   Scenario s;
+  StateVec DSv{};  // the integrator's derivatives, filled by Diffur1
 };
 
 TEST_F(DiffurTest, AllTrajectoriesOffCoastWithTheirVelocities) {
   s.only({});
   for (int i = 1; i <= 5; ++i) place(i, i, -i, 0.5 * i, -0.25 * i);
-  Diffur1(s.m, s.p);
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.m.DSv[k], s.m.Sv[k + 10]);
-  for (int k = 11; k <= 20; ++k) EXPECT_EQ(s.m.DSv[k], 0);
+  Diffur1(s.m, s.p, DSv);
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(DSv[k], s.m.Sv[k + 10]);
+  for (int k = 11; k <= 20; ++k) EXPECT_EQ(DSv[k], 0);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.FX[i], 0);
 }
 
@@ -52,10 +53,10 @@ TEST_F(DiffurTest, FreeMassFallsTowardsTheCentreOfMass2) {
   s.only({5});
   const double X = -9, Y = 9, Rz = s.m.Rz.v;
   place(5, X, Y);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   double r = std::hypot(X, Y + Rz), a = attraction(r) / s.m.m1.v;
-  EXPECT_NEAR(s.m.DSv[15].v, -a * X / r, 1e-12 * a);
-  EXPECT_NEAR(s.m.DSv[20].v, -a * (Y + Rz) / r, 1e-12 * a);
+  EXPECT_NEAR(DSv[15].v, -a * X / r, 1e-12 * a);
+  EXPECT_NEAR(DSv[20].v, -a * (Y + Rz) / r, 1e-12 * a);
   EXPECT_NEAR(s.m.LR[5].v, r, 1e-9);
 }
 
@@ -64,11 +65,11 @@ TEST_F(DiffurTest, FreeMassFallsTowardsTheCentreOfMass2) {
 TEST_F(DiffurTest, VerticalThroughTheCentreKeepsTheTenDigitPiQuirk) {
   s.only({5});
   place(5, 0, 9);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   double F = attraction(9 + s.m.Rz.v);
-  EXPECT_NEAR(s.m.DSv[15].v, -F * std::cos(kPi / 2) / s.m.m1.v, 1e-6 * 2.051e-10 * F);
-  EXPECT_GT(s.m.DSv[15], 0);
-  EXPECT_NEAR(s.m.DSv[20].v, -F / s.m.m1.v, 1e-12 * F);
+  EXPECT_NEAR(DSv[15].v, -F * std::cos(kPi / 2) / s.m.m1.v, 1e-6 * 2.051e-10 * F);
+  EXPECT_GT(DSv[15], 0);
+  EXPECT_NEAR(DSv[20].v, -F / s.m.m1.v, 1e-12 * F);
 }
 
 // Viscous friction −Kj·V and the constant force (Fx, Fy) act on every trajectory.
@@ -78,12 +79,12 @@ TEST_F(DiffurTest, FrictionAndExternalForceAddToTheField) {
   s.m.RX[5] = 1;
   s.m.RY[5] = 2;
   place(5, 0, 9, 3, -4);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   double F = attraction(9 + s.m.Rz.v);
   EXPECT_NEAR(s.m.FX[5].v, -F * std::cos(kPi / 2) - 0.5 * 3 + 1, 1e-12);
   EXPECT_NEAR(s.m.FY[5].v, -F + 0.5 * 4 + 2, 1e-12 * F);
-  EXPECT_EQ(s.m.DSv[5], 3);
-  EXPECT_EQ(s.m.DSv[10], -4);
+  EXPECT_EQ(DSv[5], 3);
+  EXPECT_EQ(DSv[10], -4);
 }
 
 // Mass 3 at (KRz3·Rz, 0) adds its own inverse-square pull, and the read-outs
@@ -93,7 +94,7 @@ TEST_F(DiffurTest, MassThreeAddsItsPullAndTakesOverTheFieldValues) {
   s.check(17, true);
   const double Rz = s.m.Rz.v, X3 = s.m.KRz3.v * Rz, X = 0.5 * X3, Y = 1000;
   place(5, X, Y);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   double r2 = std::hypot(X, Y + Rz), r3 = std::hypot(X - X3, Y);
   double a2 = attraction(r2), a3 = attraction(r3);
   double FX = -a2 * X / r2 - a3 * (X - X3) / r3;
@@ -124,7 +125,7 @@ TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
   double level = -0.99 * s.m.Rz.v, Y = level;
   for (int k = 0; k < c.aboveBy; ++k) Y = std::nextafter(Y, INFINITY);
   place(3, 4, Y, 1.5, -2.5);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   EXPECT_EQ(s.m.Active[3], c.lands ? 0 : 1);
   EXPECT_EQ(s.m.Yt[3], Y);  // the unpacked state stays as it was
   EXPECT_EQ(s.m.Sv[3], 4);  // X unchanged
@@ -132,12 +133,12 @@ TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
     EXPECT_EQ(s.m.Sv[8], -s.m.Rz);
     EXPECT_EQ(s.m.Sv[13], 0);
     EXPECT_EQ(s.m.Sv[18], 0);
-    EXPECT_EQ(s.m.DSv[3], 0);  // no position derivative from the rest state
-    EXPECT_EQ(s.m.DSv[8], 0);
-    EXPECT_EQ(s.m.DSv[13], 0);  // not evaluated: no force
+    EXPECT_EQ(DSv[3], 0);  // no position derivative from the rest state
+    EXPECT_EQ(DSv[8], 0);
+    EXPECT_EQ(DSv[13], 0);  // not evaluated: no force
   } else {
     EXPECT_EQ(s.m.Sv[8], Y);
-    EXPECT_EQ(s.m.DSv[3], 1.5);
+    EXPECT_EQ(DSv[3], 1.5);
   }
 }
 
@@ -152,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
   s.option(5);
   place(5, 1, -0.995 * s.m.Rz.v, 3, -7);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   ASSERT_EQ(s.m.Active[5], 0);
   s.option(6);  // back to the sphere: landing is final
   s.m.LR[5] = 42;
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   EXPECT_EQ(s.m.FX[5], 0);
   EXPECT_EQ(s.m.FY[5], 0);
   EXPECT_EQ(s.m.LR[5], 42);
-  EXPECT_EQ(s.m.DSv[15], 0);
+  EXPECT_EQ(DSv[15], 0);
 }
 
 // m1 = 0: the accelerations divide by zero. The call reports it, switches
@@ -169,13 +170,13 @@ TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
 TEST_F(DiffurTest, ZeroMassReportsAndKeepsWhatWasWritten) {
   s.p.setTimer(true);
   s.m.m1 = 0;
-  for (int k = 1; k <= 20; ++k) s.m.DSv[k] = 7;
+  for (int k = 1; k <= 20; ++k) DSv[k] = 7;
   for (int i = 1; i <= 5; ++i) place(i, -9, 9, 0.1 * i, 0.2 * i);
-  Diffur1(s.m, s.p);
+  Diffur1(s.m, s.p, DSv);
   EXPECT_FALSE(s.p.timerOn());
   ASSERT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.m.DSv[k], s.m.Sv[k + 10]);
-  for (int k = 11; k <= 20; ++k) EXPECT_EQ(s.m.DSv[k], 7);
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(DSv[k], s.m.Sv[k + 10]);
+  for (int k = 11; k <= 20; ++k) EXPECT_EQ(DSv[k], 7);
 }
 
 // A body carried over a cusp of its arch, up above the rolling line, has left the

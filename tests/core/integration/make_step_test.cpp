@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "core/item_bits.h"
 #include "core/numtext.h"
+#include "core/program.h"
 #include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
+using testing::itemBits;
 using testing::Scenario;
 
 const std::string kEquations = "Ошибка решения уравнений";
@@ -216,7 +219,7 @@ TEST(StepFailure, AFailedEvaluationEndsTheStepBeforeItsCombination) {
   EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
   EXPECT_FALSE(s.p.timerOn());
   EXPECT_EQ(s.m.T, before.T);
-  EXPECT_EQ(s.m.Tst, before.T);
+  EXPECT_EQ(s.rk.Tst, before.T);
   EXPECT_EQ(s.m.Sv, before.Sv);
   EXPECT_EQ(s.m.Lt, before.Lt);
   EXPECT_EQ(s.m.E, before.E);
@@ -323,6 +326,33 @@ TEST(RunControl, ArrivalDoesNotEndTheRun) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0.005) << i;
   EXPECT_TRUE(s.p.timerOn());
   EXPECT_NEAR(s.m.T.v, 0.015, 1e-15);
+}
+
+// ---- the integrator's own values ----
+
+// The integrator's values are formed anew by every step: a run whose integrator
+// is thrown away after each step (as the window's ticks do) is the run that keeps
+// one, to the bit, in both fields, with the cycloid and a record at every
+// display step. The time of the last stage is the model time, bit for
+// bit, which the read-out "T, с", the arrival times and the trace show.
+TEST(IntegratorState, NothingOfItCarriesOverFromOneStepToTheNext) {
+  for (bool plane : {false, true}) {
+    Scenario kept, fresh;
+    for (Scenario* s : {&kept, &fresh}) {
+      s->option(plane ? 5 : 6).check(6, true).set(55, 7);
+      s->start();
+    }
+    for (int n = 1; n <= 700; ++n) {
+      kept.tick();
+      TimerTick(fresh.m, fresh.p);
+      ASSERT_EQ(kept.rk.Tst, kept.m.T) << n;
+    }
+    EXPECT_TRUE(kept.messages().empty());
+    EXPECT_GT(kept.m.Tk[2], 0) << "the cycloid's body arrived";
+    EXPECT_EQ(itemBits(kept.m), itemBits(fresh.m)) << plane;
+    EXPECT_EQ(kept.text(60), fresh.text(60));
+    EXPECT_EQ(kept.dataFileText(), fresh.dataFileText());
+  }
 }
 
 // ---- measurements ----

@@ -246,7 +246,6 @@ TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
   // The forms not plotted: m1·V over time, the others over path.
   m.ImVt[s] = 99; m.ITmUl[s] = 99; m.ITl[s] = 99; m.ITpUl[s] = 99;
   m.T = 2;  // s; with Mt = 0.4 s/cm, 5 cm along the time axis
-  m.Tst = 2;
 
   PlotChannels(m, p);
 
@@ -275,7 +274,7 @@ TEST_F(PlotsTest, OnlyTheSelectedTrajectoryIsPlottedAndOnlyWhileSwitchedOn) {
 TEST_F(PlotsTest, ArrivalInThisStepIsMarkedByAVerticalLine) {
   p.select(OptionButton{4});
   p.setChecked(CheckBox{18}, false);  // the mark does not depend on the channels
-  m.T = m.Tst = m.Tk[4] = 0.8;        // arrived in this very step
+  m.T = m.Tk[4] = 0.8;                // arrived in this very step
   PlotChannels(m, p);
   auto lines = callsOf(p.picture2(), Kind::Line);
   ASSERT_EQ(lines.size(), 1u);
@@ -287,14 +286,14 @@ TEST_F(PlotsTest, ArrivalInThisStepIsMarkedByAVerticalLine) {
 
   // One step later the arrival time stays but the mark is not repeated.
   p.picture2().forgetCalls();
-  m.T = m.Tst = 0.805;
+  m.T = 0.805;
   PlotChannels(m, p);
   EXPECT_TRUE(callsOf(p.picture2(), Kind::Line).empty());
 }
 
 TEST_F(PlotsTest, ArrivalMarkOfFreeMotionIsOlive) {
   p.select(OptionButton{7});
-  m.T = m.Tst = m.Tk[5] = 1.2;
+  m.T = m.Tk[5] = 1.2;
   PlotChannels(m, p);
   auto lines = callsOf(p.picture2(), Kind::Line);
   ASSERT_EQ(lines.size(), 1u);
@@ -334,7 +333,7 @@ class ReadoutsTest : public ::testing::Test {
     fill(m.Lmax, 11.5); fill(m.EC1, 12.5); fill(m.Ev, 13.5); fill(m.E, 14.5);
     fill(m.Em, 15.5); fill(m.E0, 16.5); fill(m.Eq, 17.5); fill(m.Ej1, 18.5);
     m.Kj1 = 10;
-    m.Tst = 3.25;
+    m.T = 3.25;
     for (int i = 1; i <= 5; ++i) {
       m.Tk[i] = 100 + i;
       m.IndmV[i] = 200 + i;

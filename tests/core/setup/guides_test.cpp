@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <algorithm>
 #include <functional>
 #include <numbers>
@@ -173,6 +175,31 @@ INSTANTIATE_TEST_SUITE_P(
         // The default drop and span, where the correction holds: its published angle.
         ArchCase{"Defaults", -9, 9, 9, -2.455, 3.142005, 1e-6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The line's evaluations take sin, cos and tan of fi1 from the model, where the
+// start forms them with fi1: they are those of fi1 to the bit after every start,
+// also one that leaves the line out and so keeps its angle, and those of the
+// angle 0 before any, for a line switched on during a run.
+TEST(LineSetUp, TheTrigonometryOfTheLineIsThatOfItsAngle) {
+  auto bits = [](Real v) { return std::bit_cast<uint64_t>(v.v); };
+  auto expectTrigonometryOfFi1 = [&](const Model& m, const char* when) {
+    // The model's own sin, cos and tan, which the line's evaluations used to call.
+    EXPECT_EQ(bits(m.fi1Trig.sinFi1), bits(sin(m.fi1))) << when;
+    EXPECT_EQ(bits(m.fi1Trig.cosFi1), bits(cos(m.fi1))) << when;
+    EXPECT_EQ(bits(m.fi1Trig.tanFi1), bits(tan(m.fi1))) << when;
+  };
+  Scenario s;
+  expectTrigonometryOfFi1(s.m, "before any start");
+  s.start();
+  expectTrigonometryOfFi1(s.m, "default start");
+  s.set(20, "-3").start();
+  ASSERT_NE(s.m.fi1, -0.566747);
+  expectTrigonometryOfFi1(s.m, "steeper line");
+  const Real fi1 = s.m.fi1;
+  s.set(20, "-1").check(1, false).start();
+  EXPECT_EQ(s.m.fi1, fi1) << "no line in this run: its angle stays";
+  expectTrigonometryOfFi1(s.m, "line left out");
+}
 
 // After W2 the cycloid's values belong to no cycloid through these points:
 // trajectory 2 sits the run out, as if its box were off, the others run.

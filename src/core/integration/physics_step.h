@@ -1,0 +1,17 @@
+#pragma once
+// The physics of one step: the Runge–Kutta step of the five trajectories, the
+// final state unpacked into Xt..VYt and the measurements, a function of the
+// model and the step's configuration alone (no panel).
+#include "core/dynamics/cycloid_search.h"
+#include "core/integration/integrator_state.h"
+#include "core/model.h"
+#include "core/run_config.h"
+
+namespace kalvo {
+
+// False when an evaluation of the right-hand side failed: the step has not
+// happened (Sv, Active and the time as before it) and the caller reports it.
+// Any other fault is thrown where it occurs, leaving what was stored before it.
+bool StepPhysics(Model& m, IntegratorState& rk, const RunConfig& c, CycloidSearchMethod search);
+
+}  // namespace kalvo
