@@ -15,6 +15,13 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.
 packages+=(python3-pandas bash-completion)
+# The page (scripts/setup.sh --web, as build-web.sh and test-web.sh call it):
+# emscripten with the node modules of its optimiser, and chromium to drive the
+# page in; npm for the tests' driver, unless node brings its own.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten node-acorn binaryen chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
