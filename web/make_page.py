@@ -59,7 +59,7 @@ class Form:
             style = ""
             low, high = size_prop(w, "minimumSize"), size_prop(w, "maximumSize")
             if low and low[0]:
-                style += f"--w:{low[0] + 6}px;"
+                style += f"--w:{low[0] + 4}px;"
             if high and high[0] < 10000:
                 style += f"max-width:{high[0]}px;"
             return (f'<input type="text" class="field" {attrs} autocomplete="off" spellcheck="false"'
@@ -137,6 +137,17 @@ def manual(text):
             for m in re.finditer(r'QT_TRANSLATE_NOOP\("Manual",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', text)]
 
 
+def light_labels(text):
+    """The read-out labels of the light run: field, label, meaning."""
+    noop = r'(?:QT_TRANSLATE_NOOP\("kalvo",\s*("(?:[^"\\]|\\.)*")\)|("(?:[^"\\]|\\.)*"))'
+    rows = []
+    for m in re.finditer(r'\{(\d+),\s*' + noop + r',\s*' + noop + r'\}', text):
+        label = c_strings(m.group(2) or m.group(3))
+        meaning = c_strings(m.group(4) or m.group(5))
+        rows.append([int(m.group(1)), label, meaning])
+    return rows
+
+
 def examples(folder):
     return [{"file": p.name, "text": p.read_text(encoding="utf-8")} for p in sorted(folder.glob("*.kalvo"))]
 
@@ -159,6 +170,7 @@ def main():
     form = Form(tips).layout(central.find("layout"))
     texts = {"manual": manual((ui / "manual_text.cpp").read_text(encoding="utf-8")),
              "examples": examples(a.source / "examples"),
+             "lightLabels": light_labels((ui / "race_view.cpp").read_text(encoding="utf-8")),
              "title": prop(root.find("widget"), "windowTitle")}
     page = (a.web / "page.html").read_text(encoding="utf-8")
     parts = {

@@ -228,6 +228,7 @@ void Page::afterOperation(int button) {
     default:
       break;
   }
+  if (button == 1 || button == 7 || button == kLightButton) m_lightLabels = button == kLightButton;
   if (m_panel.timerOn() || button == 1 || button == 5) m_arrivalNote = false;
 }
 
@@ -324,6 +325,7 @@ std::string Page::notes() const {
   j["osc"] = osc;
   j["bodies"] = bodies;
   j["light"] = m_lightShown;
+  j["lightLabels"] = m_lightLabels;
   return j.dump();
 }
 

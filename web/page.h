@@ -91,6 +91,7 @@ class Page {
   bool m_arrivalPaused = false;  // paused once this run: "Продолжить" goes on
   bool m_arrivalNote = false;
   bool m_viewDrawn = false, m_lightShown = false, m_raceShown = false;
+  bool m_lightLabels = false;  // the read-outs' labels say what the rays wrote
   bool m_busy = false;
   int m_badField = 0;
   std::string m_request;

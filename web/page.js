@@ -380,6 +380,21 @@ function showTitle() {
   document.title = TEXTS.title + (name ? ` — ${name}` : "");
 }
 
+// After "Свет" the read-out labels say what the rays wrote; a start or a
+// preview puts the window's own labels back.
+let lightLabelsShown = false;
+function showLightLabels(light) {
+  if (light === lightLabelsShown) return;
+  lightLabelsShown = light;
+  for (const [field, label, meaning] of TEXTS.lightLabels) {
+    const l = $(`LabelText${field}`);
+    if (!l) continue;
+    if (l.dataset.mechanics === undefined) l.dataset.mechanics = l.textContent;
+    l.textContent = light ? label : l.dataset.mechanics;
+    l.title = light ? `Свет: ${meaning}` : "";
+  }
+}
+
 // After every operation: what it wrote, said and asked.
 function afterOperation() {
   showFields(true);
@@ -504,11 +519,14 @@ function saveSetup() {
   showTitle();
 }
 
+let reading = 0;  // set-up files being read
 function openSetupFile(file) {
+  reading++;
   file.arrayBuffer().then((buffer) => {
+    reading--;
     K.openSetup(file.name, new Uint8Array(buffer));
     afterOperation();
-  });
+  }, () => { reading--; });
 }
 
 function saveData() {
@@ -726,9 +744,22 @@ function loop(now) {
     takeDrawing();
   }
   notes = JSON.parse(K.notes());
+  showLightLabels(notes.lightLabels);
   for (const p of pictures) p.showOverlay();
   requestAnimationFrame(loop);
 }
+
+// For those who drive the page (its tests): what the program holds now.
+window.kalvo = {
+  fields: () => {
+    const out = {};
+    K.fieldTexts().split("\x1e").forEach((pair, k) => { out[FIELD_ORDER[k]] = pair.split("\x1f")[0]; });
+    return out;
+  },
+  notes: () => K.notes(),
+  stepping: () => K.stepping(),
+  idle: () => reading === 0,
+};
 
 createKalvo().then((program) => {
   K = program;
