@@ -409,12 +409,14 @@ function afterOperation() {
 function showMessages() {
   const said = K.takeMessages();
   const queue = said ? said.split("\x1e") : [];
+  let shown = false;
   const next = () => {
     if (queue.length > 0) {
+      shown = true;
       openDialog(queue.shift().replace(/\r\n/g, "\n"), [["OK", next]]);
       return;
     }
-    closeDialog();
+    if (shown) closeDialog();
     if (K.asking()) {
       openDialog(K.question().replace(/\r\n/g, "\n"), [["Да", () => answer(true)], ["Нет", () => answer(false)]]);
       return;

@@ -176,6 +176,18 @@ test("the data as CSV and the pictures as PNG", async () => {
   await p.close();
 });
 
+test("About shows the manual in the page; a tap on a touch screen starts the race", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800, hasTouch: true, isMobile: true });
+  await p.page.tap("#Command6");
+  const manual = await p.dialogText();
+  assert.ok(manual.startsWith("Программа Kalvo моделирует движение одного тела"));
+  await p.page.tap("#dialogButtons button");
+  assert.equal(await p.dialogText(), null);
+  await p.page.tap("#Command1");
+  assert.ok(await p.stepping());
+  await p.close();
+});
+
 test("the page fits 1024×768 and a 1280×800 tablet held either way", async () => {
   for (const [width, height] of [[1024, 768], [1280, 800], [800, 1280]]) {
     const p = await page.open(browser, { width, height });
