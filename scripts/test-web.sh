@@ -11,5 +11,5 @@ if [ ! -x "$build/kalvo-batch" ]; then
 fi
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
-KALVO_BATCH=$build/kalvo-batch KALVO_PAGE=${KALVO_WEB_BUILD_DIR:-$root/build-web}/kalvo.html \
+KALVO_BATCH=${KALVO_BATCH:-$build/kalvo-batch} KALVO_PAGE=${KALVO_WEB_BUILD_DIR:-$root/build-web}/kalvo.html \
   node --test --test-concurrency=1 page_test.js

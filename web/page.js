@@ -474,8 +474,11 @@ function showManual() {
   openDialog(paragraphs, [["Закрыть", closeDialog]]);
 }
 
+// A browser lets a page close only a window a script opened; any other stays,
+// and says how to leave it.
 function closePage() {
-  window.close();  // allowed only for a window a script opened; otherwise the page stays
+  window.close();
+  setTimeout(() => { if (!window.closed && !dialogOpen) openDialog("Закройте вкладку браузера, чтобы выйти из Kalvo.", [["OK", closeDialog]]); }, 100);
 }
 
 function chooseExample() {
@@ -522,9 +525,12 @@ function saveSetup() {
 }
 
 let reading = 0;  // set-up files being read
+const SETUP_READ_BYTES = (1 << 20) + 1;
 function openSetupFile(file) {
   reading++;
-  file.arrayBuffer().then((buffer) => {
+  // A set-up is a few kilobytes: of a larger file only enough is read for the
+  // program to refuse it as too large.
+  file.slice(0, SETUP_READ_BYTES).arrayBuffer().then((buffer) => {
     reading--;
     K.openSetup(file.name, new Uint8Array(buffer));
     afterOperation();
@@ -695,6 +701,14 @@ function wire() {
   });
   $("saveSetupButton").addEventListener("click", saveSetup);
   $("examplesButton").addEventListener("click", () => { if (!dialogOpen) chooseExample(); });
+  // kalvo.dat lives in the page's memory: a button beside "File" downloads it.
+  const dat = document.createElement("button");
+  dat.type = "button";
+  dat.id = "dataFileButton";
+  dat.textContent = "kalvo.dat…";
+  dat.title = "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
+  dat.addEventListener("click", () => { if (!dialogOpen) saveDataFile(); });
+  $("Check6").parentElement.after(dat);
   const study = $("studyButton");
   study.disabled = true;
   study.title = "Исследования идут в программе Kalvo для компьютера и в kalvo-batch --sweep";

@@ -63,7 +63,7 @@ test("the fields, read-outs and kalvo.dat are those kalvo-batch gives for the sa
                            "Text29=3", "Command7"]);
   const fields = await p.allWhole();
   for (const [name, text] of Object.entries(native.json.fields)) assert.equal(fields[name], text, name);
-  const dat = await p.download(() => p.menu("Picture1", "Скачать kalvo.dat"), "kalvo.dat");
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
   assert.ok(native.dat.length > 10000);
   assert.ok(dat.equals(native.dat), "kalvo.dat differs from kalvo-batch's");
   await p.close();
@@ -91,6 +91,8 @@ test("a set-up that cannot be used is refused whole, with its message", async ()
       message: "Файл «новый.kalvo» записан более новой версией Kalvo (версия формата 9); эта программа открывает опыты версии 2." },
     { name: "текст.kalvo", text: "не JSON",
       message: "Файл «текст.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
+    { name: "большой.kalvo", text: " ".repeat(3 << 20),
+      message: "Файл «большой.kalvo» слишком велик для файла опыта (больше 1 МБ)." },
   ];
   const p = await page.open(browser);
   const before = await p.allWhole();
