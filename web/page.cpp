@@ -76,7 +76,7 @@ Page::Page()
                  m_trace.startRun(TraceLayout::fromPanel(m_panel));
                  m_panel.runDrawing1().beginRun();
                  m_panel.runDrawing2().beginRun();
-                 m_raceShown = true;
+                 m_shown.race = true;
                  m_arrivalPaused = false;
                },
                [this] { m_trace.record(m_model); }, [this] { m_request = "about"; },
@@ -207,27 +207,9 @@ void Page::answer(bool yes) {
   afterOperation(kLightButton);
 }
 
-// What a click changes in the pictures: a start brings the new bodies, a
-// clearing, a preview or the light run takes them away.
+// What a click changes over the pictures, as in the window.
 void Page::afterOperation(int button) {
-  switch (button) {
-    case 1:
-      m_viewDrawn = true;
-      m_lightShown = false;
-      break;
-    case 5:
-    case 7:
-      m_viewDrawn = true;
-      m_lightShown = false;
-      m_raceShown = false;
-      break;
-    case kLightButton:
-      m_lightShown = true;
-      m_raceShown = false;
-      break;
-    default:
-      break;
-  }
+  m_shown.afterClick(button);
   if (button == 1 || button == 7 || button == kLightButton) m_lightLabels = button == kLightButton;
   if (m_panel.timerOn() || button == 1 || button == 5) m_arrivalNote = false;
 }
@@ -284,11 +266,11 @@ std::string Page::notes() const {
   nlohmann::json j;
   nlohmann::json view = {{"numbers", nlohmann::json::array()}, {"legend", nlohmann::json::array()},
                          {"unitX", ""}, {"unitY", ""}, {"note", ""}, {"keepFree", nlohmann::json::array()}};
-  if (m_lightShown) {
+  if (m_shown.light) {
     view["numbers"] = axisJson(LightAxisNumbers(kRussian));
     view["unitX"] = "X, м";
     view["unitY"] = "Y, м";
-  } else if (m_viewDrawn) {
+  } else if (m_shown.view) {
     const double toCm = m_model.MxInv.v;
     view["keepFree"] = {{m_model.Xn.v * toCm, m_model.Yn.v * toCm}, {m_model.Xk.v * toCm, m_model.Yk.v * toCm}};
     view["numbers"] = axisJson(ViewAxisNumbers(m_model, kRussian));
@@ -299,16 +281,16 @@ std::string Page::notes() const {
   }
   nlohmann::json osc = {{"time", nlohmann::json::array()}, {"value", nlohmann::json::array()},
                         {"unitT", ""}, {"unitV", ""}, {"legend", nlohmann::json::array()}};
-  if (m_viewDrawn || m_lightShown) {
+  if (m_shown.view || m_shown.light) {
     osc["time"] = axisJson(OscTimeNumbers(m_model, kRussian));
     osc["value"] = axisJson(OscValueNumbers(m_model, kRussian));
     osc["unitT"] = "T, с";
     osc["unitV"] = OscValueUnit(m_panel);
-    if (m_raceShown) osc["legend"] = legendJson(OscLegend(m_model, m_panel));
+    if (m_shown.race) osc["legend"] = legendJson(OscLegend(m_model, m_panel));
   }
   // Each body taking part, a dot in its trajectory's colour, in centimetres.
   auto bodies = nlohmann::json::array();
-  if (m_raceShown) {
+  if (m_shown.race) {
     const double toCm = m_model.MxInv.v;
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m_model, m_panel, i)) continue;
@@ -324,7 +306,7 @@ std::string Page::notes() const {
   j["view"] = view;
   j["osc"] = osc;
   j["bodies"] = bodies;
-  j["light"] = m_lightShown;
+  j["light"] = m_shown.light;
   j["lightLabels"] = m_lightLabels;
   return j.dump();
 }

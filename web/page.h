@@ -8,6 +8,7 @@
 
 #include "core/model.h"
 #include "io/trace.h"
+#include "ui/pictures_shown.h"
 #include "ui/tempo.h"
 #include "web_panel.h"
 
@@ -90,7 +91,7 @@ class Page {
   bool m_pauseAtArrival = true;
   bool m_arrivalPaused = false;  // paused once this run: "Продолжить" goes on
   bool m_arrivalNote = false;
-  bool m_viewDrawn = false, m_lightShown = false, m_raceShown = false;
+  PicturesShown m_shown;
   bool m_lightLabels = false;  // the read-outs' labels say what the rays wrote
   bool m_busy = false;
   int m_badField = 0;

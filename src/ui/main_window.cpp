@@ -96,7 +96,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
                                m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
                                m_panel->runDrawing1().beginRun();
                                m_panel->runDrawing2().beginRun();
-                               m_raceShown = true;
+                               m_shown.race = true;
                                m_arrivalPaused = false;
                              },
                              [this] { m_files->trace().record(m_model); }});
@@ -517,7 +517,7 @@ void MainWindow::retranslate() {
   setWindowTitle(title);
   setUpControlTips();
   showFieldMeanings();
-  showLightLabels(m_lightShown);
+  showLightLabels(m_shown.light);
   if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
   picture1().update();
   picture2().update();
