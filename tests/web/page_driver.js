@@ -28,6 +28,7 @@ class PageDriver {
     this.downloads = downloads;
     this.cdp = cdp;
     this.errors = [];
+    this.requests = [];  // whatever the page asked the network for
     page.on("pageerror", (e) => this.errors.push(e.message));
   }
 
@@ -197,11 +198,15 @@ async function open(browser, viewport = { width: 1024, height: 768 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-page-"));
+  const requests = [];
+  page.on("request", (r) => { if (!/^(file|data|blob):/.test(r.url())) requests.push(r.url()); });
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await page.goto(`file://${pageFile}`);
   await page.waitForSelector('body[data-ready="1"]', { timeout: 15000 });
-  return new PageDriver(page, downloads, cdp);
+  const driver = new PageDriver(page, downloads, cdp);
+  driver.requests = requests;
+  return driver;
 }
 
 module.exports = { launch, open, pageFile };

@@ -39,6 +39,8 @@ test("the default race: the travel times of the spec, the pause at the arrival, 
                    ["1 прямая", "2 циклоида", "3 парабола", "4 дуга", "5 свободное движение"]);
   // The picture got the drawing: far more than the white of an empty view.
   assert.ok(await p.inkPixels("Picture1") > 2000);
+  // Everything came with the file: nothing was asked of the network.
+  assert.deepEqual(p.requests, []);
   // "Продолжить" goes on after the pause.
   const T = (await p.whole([60]))[0];
   await p.click("Command3");
