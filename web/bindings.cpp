@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include "page.h"
+#include "study_point.h"
 
 namespace kalvo {
 
@@ -83,6 +84,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("dataFile", +[] { return bytes(page().dataFile()); });
   function("traceCsv", +[] { return bytes(page().traceCsv()); });
   function("controls", &Page::controls);
+  function("studyPoint", &RunStudyPoint);
+  function("studyFields", &StudyFields);
 }
 
 }  // namespace kalvo

@@ -584,6 +584,156 @@ function pictureMenu(p) {
     p.element.addEventListener(end, () => clearTimeout(press));
 }
 
+// ---- studies: one experiment per value of a field, in Web Workers ----
+
+// Each worker runs its own copy of the program (the same script as the page's).
+function studyWorker() {
+  const code = `${$("program").textContent}
+const ready = createKalvo();
+onmessage = (e) => {
+  ready.then((K) => {
+    const d = e.data;
+    postMessage({ k: d.k, result: JSON.parse(K.studyPoint(d.setup, d.field, d.value, d.limit, d.until)) });
+  });
+};`;
+  return new Worker(URL.createObjectURL(new Blob([code], { type: "text/javascript" })));
+}
+
+function element(tag, props = {}, children = []) {
+  const e = Object.assign(document.createElement(tag), props);
+  e.append(...children);
+  return e;
+}
+
+// A value as the field would hold it: at most 12 digits, the decimal comma.
+function fieldText(v) { return String(Number(v.toPrecision(12))).replace(".", ","); }
+
+function drawStudyChart(canvas, label, points) {
+  const ctx = canvas.getContext("2d");
+  const w = canvas.width, h = canvas.height, left = 56, right = 175, top = 12, bottom = 36;
+  ctx.fillStyle = "#fff";
+  ctx.fillRect(0, 0, w, h);
+  const done = points.filter((p) => p.result);
+  const xs = points.map((p) => p.x);
+  const ts = done.flatMap((p) => p.result.trajectories.map((t) => t.T)).filter((t) => t !== null);
+  if (xs.length === 0) return;
+  const x0 = Math.min(...xs), x1 = Math.max(...xs);
+  const t0 = ts.length ? Math.min(...ts) : 0, t1 = ts.length ? Math.max(...ts) : 1;
+  const padT = (t1 - t0) * 0.08 || 0.5;
+  const X = (x) => left + (x1 === x0 ? 0.5 : (x - x0) / (x1 - x0)) * (w - left - right);
+  const Y = (t) => h - bottom - (t - (t0 - padT)) / (t1 - t0 + 2 * padT) * (h - top - bottom);
+  ctx.strokeStyle = "#ccc";
+  ctx.fillStyle = NOTE_INK;
+  ctx.font = '11px "DejaVu Sans", Verdana, sans-serif';
+  ctx.lineWidth = 1;
+  for (let k = 0; k <= 5; k++) {
+    const x = x0 + (x1 - x0) * k / 5, t = t0 - padT + (t1 - t0 + 2 * padT) * k / 5;
+    ctx.beginPath(); ctx.moveTo(X(x), top); ctx.lineTo(X(x), h - bottom); ctx.stroke();
+    ctx.beginPath(); ctx.moveTo(left, Y(t)); ctx.lineTo(w - right, Y(t)); ctx.stroke();
+    ctx.textAlign = "center"; ctx.textBaseline = "top"; ctx.fillText(fieldText(x), X(x), h - bottom + 4);
+    ctx.textAlign = "right"; ctx.textBaseline = "middle"; ctx.fillText(fieldText(t), left - 4, Y(t));
+  }
+  ctx.textAlign = "center"; ctx.textBaseline = "bottom"; ctx.fillText(label, (left + w - right) / 2, h - 2);
+  ctx.save(); ctx.translate(12, (top + h - bottom) / 2); ctx.rotate(-Math.PI / 2);
+  ctx.textBaseline = "middle"; ctx.fillText("T, с", 0, 0); ctx.restore();
+  // A line per trajectory in its colour; a point without a time is a gap.
+  const legend = done.length ? done[0].result.legend : [];
+  // The legend lists only the curves that have values.
+  let shown = 0;
+  done[0]?.result.trajectories.forEach((traj, k) => {
+    if (!done.some((p) => p.result.trajectories[k]?.T !== null)) return;
+    const [name, colour] = legend[k] || [`${traj.i}`, 0];
+    ctx.strokeStyle = css(colour);
+    ctx.fillStyle = css(colour);
+    ctx.lineWidth = 2;
+    ctx.beginPath();
+    let open = false;
+    for (const p of points) {
+      const t = p.result?.trajectories[k]?.T;
+      if (t === null || t === undefined) { open = false; continue; }
+      if (open) ctx.lineTo(X(p.x), Y(t)); else ctx.moveTo(X(p.x), Y(t));
+      open = true;
+      ctx.fillRect(X(p.x) - 2, Y(t) - 2, 4, 4);
+    }
+    ctx.stroke();
+    const ly = top + 8 + shown++ * 16;
+    ctx.fillRect(w - right + 10, ly - 1, 16, 3);
+    ctx.fillStyle = NOTE_INK;
+    ctx.textAlign = "left"; ctx.textBaseline = "middle";
+    ctx.fillText(name, w - right + 30, ly);
+  });
+}
+
+function openStudy() {
+  const fieldList = JSON.parse(K.studyFields());
+  const choice = element("select", { id: "studyField" },
+    fieldList.map(([n, label, meaning]) => element("option", { value: n, textContent: label, title: meaning })));
+  choice.value = "19";
+  const number = (id, value) => element("input", { id, className: "field", value, style: "width:70px" });
+  const from = number("studyFrom", "6"), to = number("studyTo", "9"), count = number("studyPoints", "7");
+  const limit = number("studyLimit", "2000");
+  const until = element("input", { type: "checkbox", id: "studyUntil", checked: true });
+  const progress = element("span", { id: "studyProgress" });
+  const canvas = element("canvas", { id: "studyChart", width: 640, height: 300 });
+  canvas.style.cssText = "width:640px;max-width:100%;border:1px solid #bbb;background:#fff";
+  const table = element("div", { id: "studyTable", style: "max-height:22vh;overflow:auto;font-size:11px" });
+  const row = (...cells) => element("div", { className: "hbox", style: "align-items:center;gap:6px;margin:3px 0" }, cells);
+  const form = element("div", {}, [
+    row(element("span", { textContent: "Поле" }), choice, element("span", { textContent: "от" }), from,
+        element("span", { textContent: "до" }), to, element("span", { textContent: "точек" }), count),
+    row(element("span", { textContent: "шагов не больше" }), limit,
+        element("label", { className: "check" }, [until, element("span", { textContent: "до прихода всех тел" })]), progress),
+    canvas, table]);
+  let workers = [], points = [];
+  const stop = () => { for (const w of workers) w.terminate(); workers = []; };
+  const show = () => {
+    const label = choice.selectedOptions[0].textContent;
+    drawStudyChart(canvas, label, points);
+    table.textContent = "";
+    for (const p of points.filter((q) => q.result)) {
+      const times = p.result.trajectories.map((t) => `T${t.i} = ${t.text}`).join("   ");
+      const said = p.result.messages.length ? `   (${p.result.messages.join("; ")})` : "";
+      table.append(element("div", { textContent: `${label} = ${p.text}:   ${times}${said}` }));
+    }
+  };
+  const start = () => {
+    stop();
+    const a = Number(from.value.replace(",", ".")), b = Number(to.value.replace(",", "."));
+    const n = Math.max(1, Math.min(1000, Math.round(Number(count.value))));
+    if (!Number.isFinite(a) || !Number.isFinite(b) || !Number.isFinite(n)) { progress.textContent = "Введите правильно данные"; return; }
+    const setup = K.saveSetup();
+    points = Array.from({ length: n }, (_, k) => {
+      const x = n === 1 ? a : a + (b - a) * k / (n - 1);
+      return { x, text: fieldText(x), result: null };
+    });
+    let next = 0, finished = 0;
+    const begin = performance.now();
+    const give = (w) => {
+      if (next >= points.length) return;
+      const k = next++;
+      w.postMessage({ k, setup, field: Number(choice.value), value: points[k].text,
+                      limit: Number(limit.value) || 2000, until: until.checked });
+    };
+    const size = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, n));
+    for (let k = 0; k < size; k++) {
+      const w = studyWorker();
+      w.onmessage = (e) => {
+        points[e.data.k].result = e.data.result;
+        finished++;
+        const left = (performance.now() - begin) / finished * (points.length - finished) / 1000;
+        progress.textContent = finished === points.length ? `готово: ${finished}` : `${finished} из ${points.length}, осталось около ${Math.ceil(left)} с`;
+        show();
+        if (finished === points.length) stop(); else give(w);
+      };
+      workers.push(w);
+      give(w);
+    }
+    progress.textContent = `0 из ${points.length}`;
+  };
+  openDialog([form], [["Начать", start], ["Отмена", () => { stop(); progress.textContent += " — отменено"; }],
+                      ["Закрыть", () => { stop(); closeDialog(); }]]);
+}
+
 // ---- placing what the form does not lay out ----
 
 // The oscillogram fills its box but for a margin holding its centimetre labels.
@@ -709,9 +859,7 @@ function wire() {
   dat.title = "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
   dat.addEventListener("click", () => { if (!dialogOpen) saveDataFile(); });
   $("Check6").parentElement.after(dat);
-  const study = $("studyButton");
-  study.disabled = true;
-  study.title = "Исследования идут в программе Kalvo для компьютера и в kalvo-batch --sweep";
+  $("studyButton").addEventListener("click", () => { if (!dialogOpen) openStudy(); });
   // A set-up file dropped on the page opens.
   addEventListener("dragover", (e) => e.preventDefault());
   addEventListener("drop", (e) => {

@@ -192,6 +192,21 @@ test("About shows the manual in the page; a tap on a touch screen starts the rac
   await p.close();
 });
 
+test("a study runs in Web Workers the experiments the page itself runs, with the same times", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("Command1");
+  await p.untilPaused();
+  const times = await p.shown([61, 62, 63, 64]);
+  await p.click("studyButton");
+  await p.page.click("#dialogButtons button");  // "Начать": Xк from 6 to 9 in 7 points
+  await p.page.waitForFunction(() => document.getElementById("studyProgress").textContent.startsWith("готово"),
+                               { timeout: 30000, polling: 100 });
+  const rows = await p.page.$$eval("#studyTable div", (ds) => ds.map((d) => d.textContent));
+  assert.equal(rows.length, 7);
+  assert.equal(rows[6], `Xк = 9:   T1 = ${times[0]}   T2 = ${times[1]}   T3 = ${times[2]}   T4 = ${times[3]}   T5 = не дошла`);
+  await p.close();
+});
+
 test("the page fits 1024×768 and a 1280×800 tablet held either way", async () => {
   for (const [width, height] of [[1024, 768], [1280, 800], [800, 1280]]) {
     const p = await page.open(browser, { width, height });
