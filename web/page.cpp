@@ -12,7 +12,6 @@
 
 #include "core/control_names.h"
 #include "core/fault.h"
-#include "core/integration/grids.h"
 #include "core/integration/picture_notes.h"
 #include "core/integration/plots.h"
 #include "core/integration/race_end.h"
@@ -24,6 +23,7 @@
 #include "io/csv.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "ui/scale_redraw.h"
 
 namespace kalvo {
 
@@ -49,8 +49,8 @@ Shown shownAs(int n) {
 }
 
 // The scales and "Цвет5", which a run reads at every step.
-constexpr int kViewScale = 29, kValueScale = 3, kTimeScale = 51, kColourField = 50;
-bool isLiveField(int n) { return n == kViewScale || n == kValueScale || n == kTimeScale || n == kColourField; }
+constexpr int kColourField = 50;
+bool isLiveField(int n) { return n == 29 || n == 3 || n == 51 || n == kColourField; }
 
 double nowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -144,29 +144,9 @@ void Page::editField(int n, const std::string& text) {
     }
     const auto before = parseNumber(m_panel.text(TextField{n}), kRussian);
     m_panel.setText(TextField{n}, text);
-    if (before && *before != *after) redrawForNewScale(n, *before, *after);
+    if (before && *before != *after)
+      RedrawForNewScale(m_model, m_panel, m_panel.runDrawing1(), m_panel.runDrawing2(), n, *before, *after);
   });
-}
-
-// The model draws x·MxInv on the view, T/Mt and v·MInv on the oscillogram, so
-// a kept coordinate times the ratio of the new factor to the old is the new one.
-void Page::redrawForNewScale(int field, double before, double after) {
-  const double inverseRatio = (1 / after) / (1 / before);
-  RunDrawing& view = m_panel.runDrawing1();
-  RunDrawing& osc = m_panel.runDrawing2();
-  auto viewStart = [&] {
-    DrawViewGrid(m_panel);
-    try {
-      Model at = m_model;
-      at.MxInv = Real(1) / Real(after);
-      DrawBodies(at, m_panel);
-    } catch (const Fault&) {
-      // Bodies the new scale cannot map are left out; the next step says so.
-    }
-  };
-  if (field == kViewScale && view.keepsRun()) view.rescale(inverseRatio, inverseRatio, viewStart);
-  if (field == kValueScale && osc.keepsRun()) osc.rescale(1, inverseRatio, [&] { DrawOscGrid(m_panel); });
-  if (field == kTimeScale && osc.keepsRun()) osc.rescale(inverseRatio, 1, [&] { DrawOscGrid(m_panel); });
 }
 
 // A click may start, stop or restart stepping or reset T: the pace times anew.

@@ -82,7 +82,6 @@ class Page {
   void afterOperation(int button);
   void lightRun();
   bool arrivalPauseDue() const;
-  void redrawForNewScale(int field, double before, double after);
 
   Model m_model;
   WebPanel m_panel;

@@ -208,7 +208,8 @@ void MainWindow::setUpFieldRules() {
   new EndAngleHint(*m_panel);
   new LiveFields(
       *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
-      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, field, before, after); });
+      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, m_panel->runDrawing1(), m_panel->runDrawing2(), field, before, after);
+      });
 }
 
 void MainWindow::openAbout() {
