@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the page and drives it in Debian's headless chromium (puppeteer-core
 # from npm, pinned by tests/web/package-lock.json), beside a native kalvo-batch
-# for the same actions (built into build/, or $KALVO_BUILD_DIR, when missing).
+# for the same actions (built into build/, or $KALVO_BUILD_DIR, when missing;
+# $KALVO_BATCH names another). The fields and kalvo.dat are compared byte for
+# byte: they agree when the native build computes sin, cos, tan, atan, pow and
+# hypot by the same implementation as the WebAssembly one (musl's).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALVO_BUILD_DIR:-$root/build}

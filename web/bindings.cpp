@@ -71,6 +71,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("setPace", +[](int index) { page().setPace(index); });
   function("pace", +[] { return page().pace(); });
   function("setPauseAtArrival", +[](bool on) { page().setPauseAtArrival(on); });
+  function("pauseAtArrival", +[] { return page().pauseAtArrival(); });
   function("takeMessages", &takeMessages);
   function("badField", +[] { return page().badField(); });
   function("takeRequest", +[] { return page().takeRequest(); });

@@ -399,6 +399,7 @@ function showLightLabels(light) {
 function afterOperation() {
   showFields(true);
   showSwitches();
+  $("Tempo").selectedIndex = K.pace();  // a set-up may bring its own
   showTitle();
   const request = K.takeRequest();
   if (request === "about") showManual();
@@ -794,6 +795,22 @@ function placePictures() {
 
 // ---- wiring ----
 
+const STORAGE_KEY = "kalvo.choices";
+function remembered() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(STORAGE_KEY) || "{}");
+    return {
+      tempo: Number.isInteger(kept.tempo) && kept.tempo >= 0 && kept.tempo <= 3 ? kept.tempo : undefined,
+      pause: typeof kept.pause === "boolean" ? kept.pause : undefined,
+    };
+  } catch (e) {
+    return {};
+  }
+}
+function remember(choices) {
+  try { localStorage.setItem(STORAGE_KEY, JSON.stringify(choices)); } catch (e) { /* a page without storage forgets */ }
+}
+
 const KEYS = { F5: 1, F6: 2, F7: 3, F8: 10, F9: 7 };
 
 function wire() {
@@ -836,12 +853,17 @@ function wire() {
     const b = $(`Command${n}`);
     if (b) b.addEventListener("click", () => click(n));
   }
-  const tempo = $("Tempo");
+  // The pace and the pause at the arrival are remembered from one use to the
+  // next, as the window remembers them (where the browser keeps a page's storage).
+  const tempo = $("Tempo"), pause = $("pauseAtArrival");
+  const kept = remembered();
+  if (kept.tempo !== undefined) K.setPace(kept.tempo);
+  if (kept.pause !== undefined) K.setPauseAtArrival(kept.pause);
   tempo.selectedIndex = K.pace();
-  tempo.addEventListener("change", () => K.setPace(tempo.selectedIndex));
-  const pause = $("pauseAtArrival");
-  pause.checked = true;
-  pause.addEventListener("change", () => K.setPauseAtArrival(pause.checked));
+  pause.checked = K.pauseAtArrival();
+  const keep = () => remember({ tempo: tempo.selectedIndex, pause: pause.checked });
+  tempo.addEventListener("change", () => { K.setPace(tempo.selectedIndex); keep(); });
+  pause.addEventListener("change", () => { K.setPauseAtArrival(pause.checked); keep(); });
   $("newSetupButton").addEventListener("click", () => { if (!dialogOpen) { K.newSetup(); afterOperation(); } });
   $("openSetupButton").addEventListener("click", () => { if (!dialogOpen) $("setupInput").click(); });
   $("setupInput").addEventListener("change", (e) => {

@@ -52,17 +52,24 @@ test("the default race: the travel times of the spec, the pause at the arrival, 
 
 test("the fields, read-outs and kalvo.dat are those kalvo-batch gives for the same actions", async () => {
   const p = await page.open(browser);
+  const steps = async () => Math.round(Number((await p.whole([60]))[0].replace(",", ".")) / 0.005);
   await p.check("Check6", true);        // "File": the run's records into kalvo.dat
   await p.type(57, "3");               // "NC файла"
   await p.click("Command1");
+  await p.sleep(800);
+  await p.click("Command2");           // stopped during the race …
+  const first = await steps();
+  await p.type(51, "0,5");             // … a new Mt …
+  await p.click("Command3");           // … and on to the pause at the arrival
   await p.untilPaused();
+  const second = (await steps()) - first;
   await p.click("Command10");          // one step past the arrival, twice
   await p.click("Command10");
   await p.type(29, "3");               // a new Mx after the run
   await p.click("Command7");           // preview
-  const steps = Math.round(Number((await p.whole([60]))[0].replace(",", ".")) / 0.005) - 2;
-  const native = runBatch(["Check6=1", "Text57=3", "Command1", `ticks=${steps}`, "Command10", "Command10",
-                           "Text29=3", "Command7"]);
+  assert.ok(first > 0 && second > 0);
+  const native = runBatch(["Check6=1", "Text57=3", "Command1", `ticks=${first}`, "Command2", "Text51=0,5", "Command3",
+                           `ticks=${second}`, "Command10", "Command10", "Text29=3", "Command7"]);
   const fields = await p.allWhole();
   for (const [name, text] of Object.entries(native.json.fields)) assert.equal(fields[name], text, name);
   const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
@@ -214,4 +221,23 @@ test("the page fits 1024×768 and a 1280×800 tablet held either way", async () 
     assert.deepEqual(overflow, [], `${width}×${height}`);
     await p.close();
   }
+});
+
+test("the pace and the pause at the arrival are remembered for the next opening", async () => {
+  const p = await page.open(browser);
+  assert.equal(await p.page.$eval("#Tempo", (e) => e.value), "реальное время");
+  await p.page.select("#Tempo", "максимум");
+  await p.check("pauseAtArrival", false);
+  await p.close();
+  const q = await page.open(browser);
+  assert.equal(await q.page.$eval("#Tempo", (e) => e.value), "максимум");
+  assert.equal(await q.page.$eval("#pauseAtArrival", (e) => e.checked), false);
+  // The next start runs at that pace and goes on past the arrival.
+  await q.click("Command1");
+  await q.sleep(1500);
+  assert.ok(await q.stepping());
+  assert.ok(Number((await q.whole([60]))[0].replace(",", ".")) > 10);
+  await q.page.select("#Tempo", "реальное время");
+  await q.check("pauseAtArrival", true);
+  await q.close();
 });
