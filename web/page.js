@@ -772,7 +772,7 @@ function placePictures() {
   const portrait = matchMedia("(orientation: portrait) and (max-width: 900px)").matches;
   if (portrait) {
     right.style.width = "";
-    const side = Math.min(420, Math.floor(form.clientWidth * 0.5));
+    const side = Math.min(440, Math.floor(form.clientWidth * 0.52));
     form.style.setProperty("--side", `${side}px`);
   } else {
     const fixed = $("readoutBlock").offsetHeight + $("Frame2").offsetHeight + $("bottomRow").offsetHeight + 3 * 6 + 8;
@@ -873,14 +873,14 @@ function wire() {
   });
   $("saveSetupButton").addEventListener("click", saveSetup);
   $("examplesButton").addEventListener("click", () => { if (!dialogOpen) chooseExample(); });
-  // kalvo.dat lives in the page's memory: a button beside "File" downloads it.
+  // kalvo.dat lives in the page's memory: a button under "File" downloads it.
   const dat = document.createElement("button");
   dat.type = "button";
   dat.id = "dataFileButton";
   dat.textContent = "kalvo.dat…";
   dat.title = "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
   dat.addEventListener("click", () => { if (!dialogOpen) saveDataFile(); });
-  $("Check6").parentElement.after(dat);
+  $("languageChoice").after(dat);  // where the window lets one choose its language: the page speaks Russian
   $("studyButton").addEventListener("click", () => { if (!dialogOpen) openStudy(); });
   // A set-up file dropped on the page opens.
   addEventListener("dragover", (e) => e.preventDefault());
