@@ -23,6 +23,7 @@
 #include "io/csv.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "ui/readable_fields.h"
 #include "ui/scale_redraw.h"
 
 namespace kalvo {
@@ -35,18 +36,6 @@ const std::filesystem::path kSetupPath = "/tmp/opened.kalvo";
 constexpr int kLightButton = 11;
 constexpr std::string_view kArrivalNote = "Все тела пришли";
 constexpr std::string_view kUnexpected = "Непредвиденная ошибка программы: ";
-
-// The fields that show their numbers rounded for reading, as in the window:
-// the guide values R2, K3, R4, "T, с", the read-outs (but X40, an input) and the
-// indicators; the travel times show "—" until measured.
-enum class Shown { Whole, Rounded, TravelTime };
-Shown shownAs(int n) {
-  if (n == 14 || n == 26 || n == 15 || n == 60) return Shown::Rounded;
-  if (n >= 31 && n <= 49 && n != 40) return Shown::Rounded;
-  if (n >= 61 && n <= 65) return Shown::TravelTime;
-  if (n >= 66 && n <= 85) return Shown::Rounded;
-  return Shown::Whole;
-}
 
 // The scales and "Цвет5", which a run reads at every step.
 constexpr int kColourField = 50;
@@ -110,10 +99,10 @@ std::vector<Page::FieldText> Page::fieldTexts() const {
   for (int n : kTextFields) {
     std::string whole = m_panel.text(TextField{n});
     std::string shown;
-    switch (shownAs(n)) {
-      case Shown::Whole: shown = whole; break;
-      case Shown::Rounded: shown = shownNumber(whole, kRussian); break;
-      case Shown::TravelTime: shown = shownTravelTime(whole, kRussian); break;
+    switch (fieldShown(n)) {
+      case FieldShown::AsWritten: shown = whole; break;
+      case FieldShown::Rounded: shown = shownNumber(whole, kRussian); break;
+      case FieldShown::TravelTime: shown = shownTravelTime(whole, kRussian); break;
     }
     out.push_back({std::move(whole), std::move(shown)});
   }
