@@ -85,6 +85,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("dataFile", +[] { return bytes(page().dataFile()); });
   function("traceCsv", +[] { return bytes(page().traceCsv()); });
   function("controls", &Page::controls);
+  function("setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
 }

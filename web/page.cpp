@@ -214,6 +214,19 @@ void Page::frame() {
   if (m_tempo.pace() == Tempo::Pace::StepPerTick)
     ticks = std::clamp(static_cast<int>(std::ceil(since * 1000 / Tempo::kMaxCatchUp)), 1, 25);
   for (int k = 0; k < ticks && m_panel.timerOn(); ++k) onTick();
+  keepDataFileBounded();
+}
+
+// On a disk kalvo.dat may grow for hours; in the page's memory a long run at
+// "максимум" with "File" on would fill it until the browser closes the page,
+// and the data with it. The run stops instead, with the file whole.
+void Page::keepDataFileBounded() {
+  if (!m_panel.timerOn() || !m_panel.checked(kDataFile)) return;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
+  if (error || size <= m_dataLimit) return;
+  StopWithMessage(m_panel, "Файл kalvo.dat в памяти страницы достиг " + std::to_string(m_dataLimit >> 20) +
+                               " МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.");
 }
 
 void Page::setPace(int index) {

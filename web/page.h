@@ -43,6 +43,10 @@ class Page {
   std::string question() const { return m_panel.question(); }
   void answer(bool yes);
 
+  // kalvo.dat lives in the page's memory: beyond this size a logged run stops.
+  static constexpr std::uintmax_t kDataFileLimit = 256u << 20;
+  void setDataFileLimit(std::uintmax_t bytes) { m_dataLimit = bytes; }
+
   void setPace(int index);
   int pace() const { return static_cast<int>(m_tempo.pace()); }
   void setPauseAtArrival(bool on) { m_pauseAtArrival = on; }
@@ -96,6 +100,8 @@ class Page {
   int m_badField = 0;
   std::string m_request;
   double m_lastFrame = -1;  // seconds
+  std::uintmax_t m_dataLimit = kDataFileLimit;
+  void keepDataFileBounded();
   // The light run waiting at its question: the state it began in.
   bool m_asking = false;
   Model m_askModel;

@@ -886,8 +886,10 @@ function wire() {
   addEventListener("dragover", (e) => e.preventDefault());
   addEventListener("drop", (e) => {
     e.preventDefault();
-    const file = e.dataTransfer.files[0];
-    if (file && !dialogOpen) openSetupFile(file);
+    if (dialogOpen) return;
+    const files = e.dataTransfer.files;
+    if (files.length === 1 && /\.kalvo$/i.test(files[0].name)) openSetupFile(files[0]);
+    else openDialog("Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.", [["OK", closeDialog]]);
   });
   addEventListener("keydown", (e) => {
     if (dialogOpen) {
@@ -945,6 +947,7 @@ window.kalvo = {
   notes: () => K.notes(),
   stepping: () => K.stepping(),
   idle: () => reading === 0,
+  setDataFileLimit: (bytes) => K.setDataFileLimit(bytes),
 };
 
 createKalvo().then((program) => {

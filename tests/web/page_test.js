@@ -78,6 +78,21 @@ test("the fields, read-outs and kalvo.dat are those kalvo-batch gives for the sa
   await p.close();
 });
 
+test("a logged run stops with a message when kalvo.dat would outgrow the page's memory", async () => {
+  const p = await page.open(browser);
+  await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  await p.click("Command1");
+  await p.page.waitForFunction(() => !document.getElementById("dialog").hidden, { timeout: 10000 });
+  assert.equal(await p.stepping(), false);
+  const [said] = await p.messages();
+  assert.ok(said.startsWith("Файл kalvo.dat в памяти страницы достиг"));
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+  assert.ok(dat.length > 20000 && dat.toString("latin1").endsWith("\r\n"));
+  await p.close();
+});
+
 test("an example opens by upload, with its fields in the page's decimal comma", async () => {
   const p = await page.open(browser);
   await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
