@@ -99,6 +99,18 @@ test("an example opens by upload, with its fields in the page's decimal comma", 
   assert.equal(await p.title(), "Kalvo1 — 03-soft-guide");
   assert.deepEqual(await p.whole([4, 54]), ["20", "0,005"]);
   assert.deepEqual(await p.messages(), []);
+  // A file dropped on the page: a set-up opens, anything else is answered.
+  const drop = (name, text) => p.page.evaluate((n, t) => {
+    const data = new DataTransfer();
+    data.items.add(new File([t], n));
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: data, cancelable: true }));
+  }, name, text);
+  await drop("заметки.txt", "{}");
+  assert.deepEqual(await p.messages(), ["Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."]);
+  await drop("04-friction.kalvo", fs.readFileSync(path.join(root, "examples/04-friction.kalvo"), "utf8"));
+  await p.page.waitForFunction(() => window.kalvo.idle());
+  assert.equal(await p.title(), "Kalvo1 — 04-friction");
+  await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
   // The bundled list opens the same file.
   const q = await page.open(browser);
   await q.example("Мягкая направляющая");
