@@ -64,7 +64,11 @@ function nativeSecondsPerStep(steps) {
   const loads = [];
   for (let k = 0; k < 5; k++) loads.push(await loadToFirstStart(browser));
   loads.sort((a, b) => a - b);
-  const { perSecond, perStep } = await pageStepsPerSecond(browser);
+  // The best of three runs, on either side: a shared machine only ever slows them.
+  const runs = [];
+  for (let k = 0; k < 3; k++) runs.push(await pageStepsPerSecond(browser));
+  const perSecond = Math.max(...runs.map((r) => r.perSecond));
+  const perStep = Math.min(...runs.map((r) => r.perStep));
   await browser.close();
   const steps = Math.round(perSecond * seconds);
   const native = Math.min(...[0, 1, 2].map(() => nativeSecondsPerStep(steps)));
