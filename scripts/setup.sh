@@ -19,6 +19,13 @@ packages+=(python3-pandas bash-completion)
 # sources emscripten ships (every build needs them); emscripten with node and
 # acorn for its optimiser builds kalvo-batch as wasm (scripts/build-wasm-batch.sh).
 packages+=(emscripten nodejs node-acorn)
+# The page (scripts/setup.sh --web, as build-web.sh and test-web.sh call it):
+# binaryen for emscripten's optimiser, chromium to drive the page in, and npm
+# for the tests' driver unless node brings its own.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(binaryen chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

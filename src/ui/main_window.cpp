@@ -96,7 +96,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
                                m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
                                m_panel->runDrawing1().beginRun();
                                m_panel->runDrawing2().beginRun();
-                               m_raceShown = true;
+                               m_shown.race = true;
                                m_arrivalPaused = false;
                              },
                              [this] { m_files->trace().record(m_model); }});
@@ -208,7 +208,8 @@ void MainWindow::setUpFieldRules() {
   new EndAngleHint(*m_panel);
   new LiveFields(
       *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
-      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, field, before, after); });
+      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, m_panel->runDrawing1(), m_panel->runDrawing2(), field, before, after);
+      });
 }
 
 void MainWindow::openAbout() {
@@ -517,7 +518,7 @@ void MainWindow::retranslate() {
   setWindowTitle(title);
   setUpControlTips();
   showFieldMeanings();
-  showLightLabels(m_lightShown);
+  showLightLabels(m_shown.light);
   if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
   picture1().update();
   picture2().update();

@@ -16,6 +16,7 @@ class QScrollArea;
 #include "ui/about_window.h"
 #include "ui/qt_panel.h"
 #include "ui/study_window.h"
+#include "ui/pictures_shown.h"
 #include "ui/tempo.h"
 
 namespace Ui {
@@ -114,9 +115,7 @@ class MainWindow : public QMainWindow {
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_busy = false;
   bool m_closePending = false;
-  bool m_raceShown = false;      // the bodies of the last start stand in the view
-  bool m_lightShown = false;     // the view shows the light experiment
-  bool m_viewDrawn = false;      // the grids are drawn: the numbers and legends belong
+  PicturesShown m_shown;
   bool m_arrivalPaused = false;  // this run has paused at the arrival once
   bool m_tabsOrdered = false;
   QAction* m_saveDataAction = nullptr;

@@ -166,11 +166,11 @@ void MainWindow::setUpRaceView() {
 
   const NumberFormat fmt = m_panel->numberFormat();
   picture1().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
-    if (m_lightShown) {
+    if (m_shown.light) {
       drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt), QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"));
       return;
     }
-    if (!m_viewDrawn) return;
+    if (!m_shown.view) return;
     if (!m_arrivalNote.isEmpty())
       drawArrivalNote(painter, map, QCoreApplication::translate("kalvo", m_arrivalNote.toUtf8().constData()));
     const double toCm = m_model.MxInv.v;
@@ -183,10 +183,10 @@ void MainWindow::setUpRaceView() {
   // On the screen the fixed labels around the oscillogram give its
   // centimetres; the numbers in seconds and units stand inside.
   picture2().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
-    if (!m_viewDrawn && !m_lightShown) return;
+    if (!m_shown.view && !m_shown.light) return;
     drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt), QCoreApplication::translate("kalvo", "T, с"),
                     translatedCoreText(QString::fromStdString(OscValueUnit(*m_panel))));
-    if (m_raceShown) drawLegend(painter, map, OscLegend(m_model, *m_panel), {});
+    if (m_shown.race) drawLegend(painter, map, OscLegend(m_model, *m_panel), {});
   });
 }
 
@@ -209,24 +209,7 @@ void MainWindow::pauseAtArrival() {
 // panel's notice has marked them), a clearing, a preview or the light run
 // takes them away.
 void MainWindow::afterOperation(int button) {
-  switch (button) {
-    case 1:
-      m_viewDrawn = true;
-      m_lightShown = false;
-      break;
-    case 5:
-    case 7:
-      m_viewDrawn = true;
-      m_lightShown = false;
-      m_raceShown = false;
-      break;
-    case 11:
-      m_lightShown = true;
-      m_raceShown = false;
-      break;
-    default:
-      break;
-  }
+  m_shown.afterClick(button);
   if (button == 1 || button == 7 || button == 11) showLightLabels(button == 11);
   if (m_panel->timerOn() || button == 1 || button == 5) m_arrivalNote.clear();
   showBodies();
@@ -248,7 +231,7 @@ void MainWindow::showLightLabels(bool light) {
 
 void MainWindow::showBodies() {
   std::vector<PictureWidget::Marker> dots;
-  if (m_raceShown) {
+  if (m_shown.race) {
     const double toCm = m_model.MxInv.v;
     for (int i = 1; i <= 5; ++i) {
       if (!TakesPart(m_model, *m_panel, i)) continue;

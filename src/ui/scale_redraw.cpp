@@ -1,7 +1,6 @@
 #include "ui/scale_redraw.h"
 
 #include "core/integration/grids.h"
-#include "ui/qt_panel.h"
 
 namespace kalvo {
 
@@ -11,7 +10,7 @@ constexpr int kViewScale = 29, kValueScale = 3, kTimeScale = 51;  // Mx, M, Mt
 
 // The trajectory view's start drawing: the grid, and the bodies at the new
 // scale 1/Mx (the rest of the model as it is).
-void drawViewStart(const Model& m, QtPanel& p, double Mx) {
+void drawViewStart(const Model& m, Panel& p, double Mx) {
   DrawViewGrid(p);
   try {
     Model at = m;
@@ -26,18 +25,19 @@ void drawViewStart(const Model& m, QtPanel& p, double Mx) {
 
 // The model draws x·MxInv on the view, T/Mt and v·MInv on the oscillogram, so a
 // kept coordinate times the ratio of the new factor to the old is the new one.
-void RedrawForNewScale(const Model& m, QtPanel& p, int field, double before, double after) {
+void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, int field,
+                       double before, double after) {
   const double inverseRatio = (1 / after) / (1 / before);
   switch (field) {
     case kViewScale:
-      if (p.runDrawing1().keepsRun())
-        p.runDrawing1().rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
+      if (view.keepsRun())
+        view.rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
       break;
     case kValueScale:
-      if (p.runDrawing2().keepsRun()) p.runDrawing2().rescale(1, inverseRatio, [&] { DrawOscGrid(p); });
+      if (oscillogram.keepsRun()) oscillogram.rescale(1, inverseRatio, [&] { DrawOscGrid(p); });
       break;
     case kTimeScale:
-      if (p.runDrawing2().keepsRun()) p.runDrawing2().rescale(inverseRatio, 1, [&] { DrawOscGrid(p); });
+      if (oscillogram.keepsRun()) oscillogram.rescale(inverseRatio, 1, [&] { DrawOscGrid(p); });
       break;
     default:
       break;

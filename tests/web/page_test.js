@@ -1,0 +1,270 @@
+// The page as a user meets it, in headless chromium: opened from a file://
+// path, clicked, typed into, files uploaded and downloaded. Where the desktop's
+// numbers are known, the page must show them; where kalvo-batch can do the same
+// actions, the page must write the same bytes.
+//
+//   node --test tests/web/page_test.js   (KALVO_PAGE, KALVO_BATCH, KALVO_CHROMIUM)
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const page = require("./page_driver");
+
+const root = path.resolve(__dirname, "../..");
+const batch = process.env.KALVO_BATCH || path.join(root, "build/kalvo-batch");
+let browser;
+
+before(async () => { browser = await page.launch(); });
+after(async () => { await browser.close(); });
+
+function runBatch(args) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-batch-"));
+  const out = execFileSync(batch, ["--decimal-comma", "--data-dir", dir, ...args], { encoding: "utf8" });
+  const dat = path.join(dir, "kalvo.dat");
+  return { json: JSON.parse(out), dat: fs.existsSync(dat) ? fs.readFileSync(dat) : Buffer.alloc(0) };
+}
+
+test("the default race: the travel times of the spec, the pause at the arrival, the bodies as dots", async () => {
+  const p = await page.open(browser);
+  await p.click("Command1");
+  await p.untilPaused();
+  assert.deepEqual(await p.shown([61, 62, 63, 64, 65]), ["2,85", "2,405", "2,43", "2,47", "—"]);
+  const notes = await p.notes();
+  assert.equal(notes.view.note, "Все тела пришли");
+  assert.equal(notes.bodies.length, 5);
+  assert.deepEqual(notes.view.legend.map((e) => e[0]),
+                   ["1 прямая", "2 циклоида", "3 парабола", "4 дуга", "5 свободное движение"]);
+  // The picture got the drawing: far more than the white of an empty view.
+  assert.ok(await p.inkPixels("Picture1") > 2000);
+  // Everything came with the file: nothing was asked of the network.
+  assert.deepEqual(p.requests, []);
+  // "Продолжить" goes on after the pause.
+  const T = (await p.whole([60]))[0];
+  await p.click("Command3");
+  await p.sleep(300);
+  await p.click("Command2");
+  assert.notEqual((await p.whole([60]))[0], T);
+  await p.close();
+});
+
+test("the fields, read-outs and kalvo.dat are those kalvo-batch gives for the same actions", async () => {
+  const p = await page.open(browser);
+  const steps = async () => Math.round(Number((await p.whole([60]))[0].replace(",", ".")) / 0.005);
+  await p.check("Check6", true);        // "File": the run's records into kalvo.dat
+  await p.type(57, "3");               // "NC файла"
+  await p.click("Command1");
+  await p.sleep(800);
+  await p.click("Command2");           // stopped during the race …
+  const first = await steps();
+  await p.type(51, "0,5");             // … a new Mt …
+  await p.click("Command3");           // … and on to the pause at the arrival
+  await p.untilPaused();
+  const second = (await steps()) - first;
+  await p.click("Command10");          // one step past the arrival, twice
+  await p.click("Command10");
+  await p.type(29, "3");               // a new Mx after the run
+  await p.click("Command7");           // preview
+  assert.ok(first > 0 && second > 0);
+  const native = runBatch(["Check6=1", "Text57=3", "Command1", `ticks=${first}`, "Command2", "Text51=0,5", "Command3",
+                           `ticks=${second}`, "Command10", "Command10", "Text29=3", "Command7"]);
+  const fields = await p.allWhole();
+  for (const [name, text] of Object.entries(native.json.fields)) assert.equal(fields[name], text, name);
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+  assert.ok(native.dat.length > 10000);
+  assert.ok(dat.equals(native.dat), "kalvo.dat differs from kalvo-batch's");
+  await p.close();
+});
+
+test("a logged run stops with a message when kalvo.dat would outgrow the page's memory", async () => {
+  const p = await page.open(browser);
+  await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  await p.click("Command1");
+  await p.page.waitForFunction(() => !document.getElementById("dialog").hidden, { timeout: 10000 });
+  assert.equal(await p.stepping(), false);
+  const [said] = await p.messages();
+  assert.ok(said.startsWith("Файл kalvo.dat в памяти страницы достиг"));
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+  assert.ok(dat.length > 20000 && dat.toString("latin1").endsWith("\r\n"));
+  await p.close();
+});
+
+test("an example opens by upload, with its fields in the page's decimal comma", async () => {
+  const p = await page.open(browser);
+  await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
+  assert.equal(await p.title(), "Kalvo1 — 03-soft-guide");
+  assert.deepEqual(await p.whole([4, 54]), ["20", "0,005"]);
+  assert.deepEqual(await p.messages(), []);
+  // A file dropped on the page: a set-up opens, anything else is answered.
+  const drop = (name, text) => p.page.evaluate((n, t) => {
+    const data = new DataTransfer();
+    data.items.add(new File([t], n));
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: data, cancelable: true }));
+  }, name, text);
+  await drop("заметки.txt", "{}");
+  assert.deepEqual(await p.messages(), ["Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."]);
+  await drop("04-friction.kalvo", fs.readFileSync(path.join(root, "examples/04-friction.kalvo"), "utf8"));
+  await p.page.waitForFunction(() => window.kalvo.idle());
+  assert.equal(await p.title(), "Kalvo1 — 04-friction");
+  await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
+  // The bundled list opens the same file.
+  const q = await page.open(browser);
+  await q.example("Мягкая направляющая");
+  assert.deepEqual(await q.allWhole(), await p.allWhole());
+  await q.close();
+  await p.close();
+});
+
+test("a set-up that cannot be used is refused whole, with its message", async () => {
+  const cases = [
+    { name: "чужой.kalvo", text: '{"format": "kalvo-setup", "version": 2, "texts": {"Text1": "7", "Text99": "1"}}',
+      message: "Файл «чужой.kalvo»: в окне нет поля или переключателя «Text99»." },
+    { name: "новый.kalvo", text: '{"format": "kalvo-setup", "version": 9}',
+      message: "Файл «новый.kalvo» записан более новой версией Kalvo (версия формата 9); эта программа открывает опыты версии 2." },
+    { name: "текст.kalvo", text: "не JSON",
+      message: "Файл «текст.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
+    { name: "большой.kalvo", text: " ".repeat(3 << 20),
+      message: "Файл «большой.kalvo» слишком велик для файла опыта (больше 1 МБ)." },
+  ];
+  const p = await page.open(browser);
+  const before = await p.allWhole();
+  for (const c of cases) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-setup-")), c.name);
+    fs.writeFileSync(file, c.text);
+    await p.upload(file);
+    assert.deepEqual(await p.messages(), [c.message], c.name);
+    assert.deepEqual(await p.allWhole(), before, c.name);
+    assert.equal(await p.title(), "Kalvo1");
+  }
+  await p.close();
+});
+
+test("a set-up saved in the page opens again to the same fields and switches", async () => {
+  const p = await page.open(browser);
+  await p.type(19, "6,5");
+  await p.check("Check3", false);
+  await p.select("Option5");
+  const saved = await p.download(() => p.click("saveSetupButton"), "опыт.kalvo");
+  const setup = JSON.parse(saved.toString("utf8"));
+  assert.equal(setup.texts.Text19, "6.5");
+  assert.equal(setup.switches.Tempo, "реальное время");
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-saved-")), "опыт.kalvo");
+  fs.writeFileSync(file, saved);
+  const q = await page.open(browser);
+  await q.upload(file);
+  assert.deepEqual(await q.allWhole(), await p.allWhole());
+  assert.equal(await q.switches(), await p.switches());
+  await q.close();
+  await p.close();
+});
+
+test("the light run asks after every layer in the page; the answers are those of kalvo-batch", async () => {
+  for (const answers of [[], ["yes", "yes", "no"]]) {
+    const p = await page.open(browser);
+    await p.click("Command11");
+    let asked = 0;
+    for (;;) {
+      const q = await p.question();
+      if (!q) break;
+      assert.equal(q, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+      const a = answers[asked] || "yes";
+      asked++;
+      await p.answer(a === "yes");
+    }
+    const native = runBatch(answers.length ? ["--answers", answers.join(","), "Command11"] : ["Command11"]);
+    assert.equal(asked, native.json.messages.length);
+    const fields = await p.allWhole();
+    for (const n of [34, 35, 36, 37, 38, 39, 44, 45, 46, 47, 48, 49])
+      assert.equal(fields[`Text${n}`], native.json.fields[`Text${n}`], `Text${n} after ${answers}`);
+    assert.equal(await p.labelText(34), "гр.1");
+    await p.close();
+  }
+});
+
+test("a scale typed during a run is taken when it is a number, refused when it is 0", async () => {
+  const p = await page.open(browser);
+  await p.click("Command1");
+  await p.type(29, "0");
+  assert.deepEqual(await p.messages(), ["Введите правильно данные"]);
+  assert.deepEqual(await p.whole([29]), ["2"]);
+  await p.type(29, "3");
+  assert.deepEqual(await p.messages(), []);
+  assert.ok(await p.stepping());
+  await p.close();
+});
+
+test("the data as CSV and the pictures as PNG", async () => {
+  const p = await page.open(browser);
+  await p.click("Picture2", "right");
+  await p.menuItem("Сохранить данные…");
+  assert.deepEqual(await p.messages(), ["Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."]);
+  await p.click("Command1");
+  await p.untilPaused();
+  const csv = (await p.download(() => p.menu("Picture2", "Сохранить данные…"), "данные.csv")).toString("utf8");
+  const lines = csv.split("\r\n");
+  assert.ok(lines[0].startsWith("\ufeffT, с [T];X1, м [X1];"));
+  assert.ok(lines.length > 500);
+  const png = await p.download(() => p.menu("Picture1", "Сохранить рисунок…"), "picture1.png");
+  assert.equal(png.subarray(1, 4).toString(), "PNG");
+  assert.ok(png.readUInt32BE(16) >= 1600);
+  await p.close();
+});
+
+test("About shows the manual in the page; a tap on a touch screen starts the race", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800, hasTouch: true, isMobile: true });
+  await p.page.tap("#Command6");
+  const manual = await p.dialogText();
+  assert.ok(manual.startsWith("Программа Kalvo моделирует движение одного тела"));
+  await p.page.tap("#dialogButtons button");
+  assert.equal(await p.dialogText(), null);
+  await p.page.tap("#Command1");
+  assert.ok(await p.stepping());
+  await p.close();
+});
+
+test("a study runs in Web Workers the experiments the page itself runs, with the same times", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("Command1");
+  await p.untilPaused();
+  const times = await p.shown([61, 62, 63, 64]);
+  await p.click("studyButton");
+  await p.page.click("#dialogButtons button");  // "Начать": Xк from 6 to 9 in 7 points
+  await p.page.waitForFunction(() => document.getElementById("studyProgress").textContent.startsWith("готово"),
+                               { timeout: 30000, polling: 100 });
+  const rows = await p.page.$$eval("#studyTable div", (ds) => ds.map((d) => d.textContent));
+  assert.equal(rows.length, 7);
+  assert.equal(rows[6], `Xк = 9:   T1 = ${times[0]}   T2 = ${times[1]}   T3 = ${times[2]}   T4 = ${times[3]}   T5 = не дошла`);
+  await p.close();
+});
+
+test("the page fits 1024×768 and a 1280×800 tablet held either way", async () => {
+  for (const [width, height] of [[1024, 768], [1280, 800], [800, 1280]]) {
+    const p = await page.open(browser, { width, height });
+    const overflow = await p.overflow();
+    assert.deepEqual(overflow, [], `${width}×${height}`);
+    await p.close();
+  }
+});
+
+test("the pace and the pause at the arrival are remembered for the next opening", async () => {
+  const p = await page.open(browser);
+  assert.equal(await p.page.$eval("#Tempo", (e) => e.value), "реальное время");
+  await p.page.select("#Tempo", "максимум");
+  await p.check("pauseAtArrival", false);
+  await p.close();
+  const q = await page.open(browser);
+  assert.equal(await q.page.$eval("#Tempo", (e) => e.value), "максимум");
+  assert.equal(await q.page.$eval("#pauseAtArrival", (e) => e.checked), false);
+  // The next start runs at that pace and goes on past the arrival.
+  await q.click("Command1");
+  await q.sleep(1500);
+  assert.ok(await q.stepping());
+  assert.ok(Number((await q.whole([60]))[0].replace(",", ".")) > 10);
+  await q.page.select("#Tempo", "реальное время");
+  await q.check("pauseAtArrival", true);
+  await q.close();
+});

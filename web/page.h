@@ -1,0 +1,113 @@
+#pragma once
+// The page's program: the main window's operations over one Model, with the
+// window's own rules for what it shows (the pause at the arrival, the bodies,
+// the numbers and legends of the pictures, the set-up files, the run's data).
+// The page's script only draws what this says and passes on the user's input.
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "io/trace.h"
+#include "ui/pictures_shown.h"
+#include "ui/tempo.h"
+#include "web_panel.h"
+
+namespace kalvo {
+
+class Page {
+ public:
+  Page();
+
+  // ---- controls ----
+  // Every field's whole text and the text shown, in the order of kTextFields.
+  struct FieldText {
+    std::string whole, shown;
+  };
+  std::vector<FieldText> fieldTexts() const;
+  // A field's edit is finished (Enter, Tab, leaving it). A scale or "Цвет5"
+  // that a running experiment reads is taken only when it is a usable number.
+  void editField(int n, const std::string& text);
+  void setChecked(int n, bool on) { m_panel.setChecked(CheckBox{n}, on); }
+  void select(int n) { m_panel.select(OptionButton{n}); }
+  // '0'/'1' for Check1…, then for Option1….
+  std::string switches() const;
+
+  // ---- operations ----
+  void click(int n);
+  void newSetup();
+  // The timer ticks of one animation frame.
+  void frame();
+  bool stepping() const { return m_panel.timerOn(); }
+  // The light run waits at a question; the answer runs it on.
+  bool asking() const { return m_asking; }
+  std::string question() const { return m_panel.question(); }
+  void answer(bool yes);
+
+  // kalvo.dat lives in the page's memory: beyond this size a logged run stops.
+  static constexpr std::uintmax_t kDataFileLimit = 256u << 20;
+  void setDataFileLimit(std::uintmax_t bytes) { m_dataLimit = bytes; }
+
+  void setPace(int index);
+  int pace() const { return static_cast<int>(m_tempo.pace()); }
+  void setPauseAtArrival(bool on) { m_pauseAtArrival = on; }
+  bool pauseAtArrival() const { return m_pauseAtArrival; }
+
+  // ---- what the page shows beside the fields ----
+  std::vector<std::string> takeMessages() { return m_panel.takeMessages(); }
+  // The field whose text the last operation could not convert (0: none).
+  int badField() const { return m_badField; }
+  // "about" or "close" when the last operation asked for them, once.
+  std::string takeRequest() { return std::exchange(m_request, {}); }
+  // The pictures' numbers, legends, bodies and notes (JSON).
+  std::string notes() const;
+  WebSurface& canvas(int picture) { return picture == 1 ? m_panel.canvas1() : m_panel.canvas2(); }
+
+  // ---- files ----
+  // A set-up file's bytes under its name; false when refused (with a message).
+  bool openSetup(const std::string& name, const std::string& bytes);
+  std::string saveSetup();
+  // The name of the set-up opened or saved last ("" for none).
+  const std::string& setupName() const { return m_setupName; }
+  void setupSaved(const std::string& name) { m_setupName = name; }
+  // kalvo.dat as the runs wrote it; empty, with a message, when there is none.
+  std::string dataFile();
+  // The current run as CSV; empty, with a message, before any run.
+  std::string traceCsv();
+  // Every control: numbered name, readable name, label, meaning (JSON).
+  static std::string controls();
+
+  Model& model() { return m_model; }
+  WebPanel& panel() { return m_panel; }
+
+ private:
+  template <class Operation>
+  void runOperation(Operation&& op);
+  void onTick();
+  void afterOperation(int button);
+  void lightRun();
+  bool arrivalPauseDue() const;
+
+  Model m_model;
+  WebPanel m_panel;
+  Tempo m_tempo;
+  TraceBuffer m_trace;
+  bool m_pauseAtArrival = true;
+  bool m_arrivalPaused = false;  // paused once this run: "Продолжить" goes on
+  bool m_arrivalNote = false;
+  PicturesShown m_shown;
+  bool m_lightLabels = false;  // the read-outs' labels say what the rays wrote
+  bool m_busy = false;
+  int m_badField = 0;
+  std::string m_request;
+  double m_lastFrame = -1;  // seconds
+  std::uintmax_t m_dataLimit = kDataFileLimit;
+  void keepDataFileBounded();
+  // The light run waiting at its question: the state it began in.
+  bool m_asking = false;
+  Model m_askModel;
+  MemoryPanel m_askState;
+  std::string m_setupName;
+  std::optional<std::string> m_title, m_description;
+};
+
+}  // namespace kalvo

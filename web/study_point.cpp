@@ -1,0 +1,66 @@
+#include "study_point.h"
+
+#include <cmath>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "core/control_names.h"
+#include "core/integration/picture_notes.h"
+#include "core/memory_panel.h"
+#include "core/model.h"
+#include "core/number_display.h"
+#include "core/numtext.h"
+#include "core/setup/window_load.h"
+#include "core/taking_part.h"
+#include "io/setup_file.h"
+#include "io/setup_panel.h"
+#include "study/window_study.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr NumberFormat kRussian{','};
+
+nlohmann::json measured(double v) { return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(); }
+
+}  // namespace
+
+std::string RunStudyPoint(const std::string& setup, int field, const std::string& value, double limit,
+                          bool untilArrived) {
+  Model m;
+  MemoryPanel p(kRussian, "/tmp");
+  p.keepDataInMemory();
+  LoadWindow(m, p);
+  nlohmann::json out;
+  const auto parsed = parseSetup(setup);
+  if (const auto* s = std::get_if<SetupFile>(&parsed)) applySetup(*s, p);
+  p.setText(TextField{field}, value);
+  runStudyExperiment(m, p, StudySteps{untilArrived, static_cast<int64_t>(limit)}, {});
+  auto trajectories = nlohmann::json::array();
+  for (int i = 1; i <= 5; ++i) {
+    if (!TakesPart(m, p, i)) continue;
+    // A trajectory that has not arrived keeps the travel time 0: a gap.
+    const double T = m.Tk[i].v;
+    trajectories.push_back({{"i", i}, {"T", T > 0 ? measured(T) : nlohmann::json()},
+                            {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : "не дошла"}});
+  }
+  auto legend = nlohmann::json::array();
+  for (const auto& e : ViewLegend(p)) legend.push_back({e.name, e.colour});
+  auto messages = nlohmann::json::array();
+  for (const auto& msg : p.messages()) messages.push_back(msg.text);
+  out["trajectories"] = trajectories;
+  out["legend"] = legend;
+  out["messages"] = messages;
+  return out.dump();
+}
+
+std::string StudyFields() {
+  auto j = nlohmann::json::array();
+  for (const auto& c : controlTable())
+    if (c.ref.kind == ControlRef::Text && isSetupField(c.ref.n)) j.push_back({c.ref.n, c.label, c.meaning});
+  return j.dump();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,37 @@
+#include "web_panel.h"
+
+#include <utility>
+
+namespace kalvo {
+
+WebPanel::WebPanel(NumberFormat fmt, std::filesystem::path dataDir, Hooks hooks)
+    : m_state(fmt, std::move(dataDir)), m_hooks(std::move(hooks)) {}
+
+// A message said by an earlier run of the same operation is not said again.
+void WebPanel::message(std::string_view text) {
+  if (m_said++ < m_saidBefore) return;
+  m_messages.emplace_back(text);
+}
+
+bool WebPanel::ask(std::string_view text) {
+  if (m_asked < m_answers.size()) return m_answers[m_asked++];
+  m_question.assign(text);
+  m_saidBefore = m_said;
+  m_drawn1 = m_canvas1.callsMade();
+  m_drawn2 = m_canvas2.callsMade();
+  throw Unanswered{};
+}
+
+void WebPanel::beginAsking() { askAgain({}); }
+
+void WebPanel::askAgain(std::vector<bool> answers) {
+  if (answers.empty()) m_saidBefore = m_drawn1 = m_drawn2 = 0;
+  m_answers = std::move(answers);
+  m_asked = 0;
+  m_said = 0;
+  m_question.clear();
+  m_canvas1.skipCalls(m_drawn1);
+  m_canvas2.skipCalls(m_drawn2);
+}
+
+}  // namespace kalvo
