@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# clang-format --dry-run -Werror on the C++ files changed since BASE (default
-# main): a file that differs from .clang-format fails the check. Not yet called
-# by CI: the whole tree is formatted once first, then CI runs this.
+# clang-format --dry-run -Werror: a C++ file that differs from .clang-format
+# fails the check. Without an argument every C++ file of the repository (the
+# tree is formatted throughout); with BASE, the files changed since BASE.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-base=${1:-main}
 cd "$root"
 command -v clang-format >/dev/null || { echo "clang-format is not installed (Debian package clang-format)" >&2; exit 2; }
-mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$(git merge-base "$base" HEAD)" -- \
-  '*.cpp' '*.h' '*.cc' '*.hpp')
-[ ${#files[@]} -eq 0 ] && { echo "no C++ file changed since $base"; exit 0; }
+patterns=('*.cpp' '*.h' '*.cc' '*.hpp')
+if [ $# -gt 0 ]; then
+  mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$(git merge-base "$1" HEAD)" -- "${patterns[@]}")
+else
+  mapfile -t files < <(git ls-files -- "${patterns[@]}")
+fi
+[ ${#files[@]} -eq 0 ] && { echo "no C++ file to check"; exit 0; }
 clang-format --dry-run -Werror "${files[@]}"
-echo "${#files[@]} changed files follow .clang-format"
+echo "${#files[@]} C++ files follow .clang-format"

@@ -15,6 +15,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.
 packages+=(python3-pandas bash-completion)
+# The layout check of the C++ files (scripts/check-format.sh).
+packages+=(clang-format)
 # The model's sin, cos, tan, atan, pow and hypot are musl's, compiled from the
 # sources emscripten ships (every build needs them); emscripten with node and
 # acorn for its optimiser builds kalvo-batch as wasm (scripts/build-wasm-batch.sh).
