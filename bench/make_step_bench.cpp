@@ -88,8 +88,7 @@ BENCHMARK_CAPTURE(makeSteps, physics, kPhysics)->Apply(noPresses);
 BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1, CycloidSearchMethod::Fast}))->Apply(noPresses);
 BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, (StepCase{true, 1, CycloidSearchMethod::Literal}))
     ->Apply(noPresses);
-BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk,
-                  (StepCase{true, 10000, CycloidSearchMethod::Literal}))
+BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk, (StepCase{true, 10000, CycloidSearchMethod::Literal}))
     ->Apply(noPresses);
 
 // The search alone, for one evaluation of the cycloid, as the accuracy is refined

@@ -131,11 +131,20 @@ void allCores(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK_CAPTURE(studyBench, Points100000Ticks10, &kTicks10)
-    ->Apply(jobsUpToAllCores)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    ->Apply(jobsUpToAllCores)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(studyBench, Points2000Ticks2000Records, &kRecords)
-    ->Apply(jobsUpToAllCores)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    ->Apply(jobsUpToAllCores)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(studyBench, Points1000000Ticks10, &kMillion)
-    ->Apply(allCores)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    ->Apply(allCores)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

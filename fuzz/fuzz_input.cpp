@@ -48,15 +48,38 @@ std::string fieldText(Reader& r) {
 // Field texts of any bytes: Cyrillic, invalid UTF-8, control characters, up to a
 // few hundred bytes, with runs of digits among them.
 std::string wideText(Reader& r) {
-  static const char* const pieces[] = {"0", "1", "9", ".", ",", "-", "E", "е", "Е", "\xd0", "\xff\xfe", "\x80",
-                                       " ", "\t", "\r\n", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
-                                       "1E308", "€", "٣", "ё", "\0", "00000000000000000000"};
+  static const char* const pieces[] = {"0",
+                                       "1",
+                                       "9",
+                                       ".",
+                                       ",",
+                                       "-",
+                                       "E",
+                                       "е",
+                                       "Е",
+                                       "\xd0",
+                                       "\xff\xfe",
+                                       "\x80",
+                                       " ",
+                                       "\t",
+                                       "\r\n",
+                                       "\xc0\xaf",
+                                       "\xed\xa0\x80",
+                                       "\xf4\x90\x80\x80",
+                                       "1E308",
+                                       "€",
+                                       "٣",
+                                       "ё",
+                                       "\0",
+                                       "00000000000000000000"};
   size_t len = r.byte() % 4 == 0 ? r.byte() * 2 : r.byte() % 16;
   std::string s;
   for (size_t k = 0; k < len && r.more(); ++k) {
     uint8_t b = r.byte();
-    if (b < 0x80) s += pieces[b % (sizeof pieces / sizeof *pieces)];
-    else s += static_cast<char>(b);
+    if (b < 0x80)
+      s += pieces[b % (sizeof pieces / sizeof *pieces)];
+    else
+      s += static_cast<char>(b);
   }
   return s;
 }
@@ -110,8 +133,12 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
         p.setText(TextField{field}, text(r));
         break;
       }
-      case 1: p.setChecked(CheckBox{1 + r.byte() % kCheckBoxCount}, r.byte() % 2); break;
-      case 2: p.select(OptionButton{1 + r.byte() % kOptionButtonCount}); break;
+      case 1:
+        p.setChecked(CheckBox{1 + r.byte() % kCheckBoxCount}, r.byte() % 2);
+        break;
+      case 2:
+        p.select(OptionButton{1 + r.byte() % kOptionButtonCount});
+        break;
       case 3:
       case 4: {
         int button = 1 + r.byte() % kButtonCount;
@@ -127,7 +154,9 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
         }
         break;
       }
-      case 6: p.queueAnswers({bool(r.byte() % 2)}); break;
+      case 6:
+        p.queueAnswers({bool(r.byte() % 2)});
+        break;
     }
     if (checkFile) {
       std::string now = readAll(p.dataFilePath());
@@ -161,8 +190,10 @@ Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
   std::vector<std::string> args(1);
   while (r.more()) {
     char c = static_cast<char>(r.byte());
-    if (c == '\0') args.emplace_back();
-    else args.back() += c;
+    if (c == '\0')
+      args.emplace_back();
+    else
+      args.back() += c;
   }
   std::ostringstream out, err;
   BatchOptions options;
@@ -196,9 +227,7 @@ Outcome runBatchArgs(Reader& r, const std::filesystem::path& dataDir) {
   return {};
 }
 
-void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+void writeBytes(const std::filesystem::path& p, std::string_view bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::string rest(Reader& r) {
   std::string s;
@@ -258,8 +287,10 @@ Outcome runMergeInputs(Reader& r, const std::filesystem::path& dataDir) {
   std::vector<std::string> pieces(1);
   while (r.more()) {
     char c = static_cast<char>(r.byte());
-    if (c == '\0') pieces.emplace_back();
-    else pieces.back() += c;
+    if (c == '\0')
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
   }
   std::vector<std::filesystem::path> parts;
   for (size_t k = 0; k < pieces.size() && k < 16; k += 2) {

@@ -47,8 +47,8 @@ void drawn(int picture) { page().canvas(picture).forgetCalls(); }
 // Bytes, not text: kalvo.dat and the CSV are handed over as they are.
 emscripten::val bytes(const std::string& s) {
   emscripten::val copy = emscripten::val::global("Uint8Array").new_(s.size());
-  copy.call<void>("set", emscripten::val(emscripten::typed_memory_view(s.size(),
-                                                                       reinterpret_cast<const uint8_t*>(s.data()))));
+  copy.call<void>("set",
+                  emscripten::val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const uint8_t*>(s.data()))));
   return copy;
 }
 
@@ -57,35 +57,60 @@ emscripten::val bytes(const std::string& s) {
 EMSCRIPTEN_BINDINGS(kalvo_page) {
   using namespace emscripten;
   function("fieldTexts", &fieldTexts);
-  function("editField", +[](int n, std::string text) { page().editField(n, text); });
-  function("setChecked", +[](int n, bool on) { page().setChecked(n, on); });
-  function("select", +[](int n) { page().select(n); });
-  function("switches", +[] { return page().switches(); });
-  function("click", +[](int n) { page().click(n); });
-  function("newSetup", +[] { page().newSetup(); });
-  function("frame", +[] { page().frame(); });
-  function("stepping", +[] { return page().stepping(); });
-  function("asking", +[] { return page().asking(); });
-  function("question", +[] { return page().question(); });
-  function("answer", +[](bool yes) { page().answer(yes); });
-  function("setPace", +[](int index) { page().setPace(index); });
-  function("pace", +[] { return page().pace(); });
-  function("setPauseAtArrival", +[](bool on) { page().setPauseAtArrival(on); });
-  function("pauseAtArrival", +[] { return page().pauseAtArrival(); });
+  function(
+      "editField", +[](int n, std::string text) { page().editField(n, text); });
+  function(
+      "setChecked", +[](int n, bool on) { page().setChecked(n, on); });
+  function(
+      "select", +[](int n) { page().select(n); });
+  function(
+      "switches", +[] { return page().switches(); });
+  function(
+      "click", +[](int n) { page().click(n); });
+  function(
+      "newSetup", +[] { page().newSetup(); });
+  function(
+      "frame", +[] { page().frame(); });
+  function(
+      "stepping", +[] { return page().stepping(); });
+  function(
+      "asking", +[] { return page().asking(); });
+  function(
+      "question", +[] { return page().question(); });
+  function(
+      "answer", +[](bool yes) { page().answer(yes); });
+  function(
+      "setPace", +[](int index) { page().setPace(index); });
+  function(
+      "pace", +[] { return page().pace(); });
+  function(
+      "setPauseAtArrival", +[](bool on) { page().setPauseAtArrival(on); });
+  function(
+      "pauseAtArrival", +[] { return page().pauseAtArrival(); });
   function("takeMessages", &takeMessages);
-  function("badField", +[] { return page().badField(); });
-  function("takeRequest", +[] { return page().takeRequest(); });
-  function("notes", +[] { return page().notes(); });
+  function(
+      "badField", +[] { return page().badField(); });
+  function(
+      "takeRequest", +[] { return page().takeRequest(); });
+  function(
+      "notes", +[] { return page().notes(); });
   function("drawing", &drawing);
   function("drawn", &drawn);
-  function("openSetup", +[](std::string name, std::string text) { return page().openSetup(name, text); });
-  function("saveSetup", +[] { return page().saveSetup(); });
-  function("setupName", +[] { return page().setupName(); });
-  function("setupSaved", +[](std::string name) { page().setupSaved(name); });
-  function("dataFile", +[] { return bytes(page().dataFile()); });
-  function("traceCsv", +[] { return bytes(page().traceCsv()); });
+  function(
+      "openSetup", +[](std::string name, std::string text) { return page().openSetup(name, text); });
+  function(
+      "saveSetup", +[] { return page().saveSetup(); });
+  function(
+      "setupName", +[] { return page().setupName(); });
+  function(
+      "setupSaved", +[](std::string name) { page().setupSaved(name); });
+  function(
+      "dataFile", +[] { return bytes(page().dataFile()); });
+  function(
+      "traceCsv", +[] { return bytes(page().traceCsv()); });
   function("controls", &Page::controls);
-  function("setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
+  function(
+      "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
 }

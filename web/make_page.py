@@ -126,26 +126,35 @@ def c_strings(source):
 
 def control_tips(text):
     tips = {}
-    for m in re.finditer(r'\{"(\w+)",\s*QT_TRANSLATE_NOOP\("kalvo",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)(?:,\s*"([^"]*)")?\}', text):
+    for m in re.finditer(r'\{"(\w+)",\s*QT_TRANSLATE_NOOP\(\s*"kalvo",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)'
+                         r'(?:,\s*"([^"]*)")?\}', text):
         name, tip, key = m.group(1), c_strings(m.group(2)), m.group(3)
         tips[name] = f"{tip} ({key})" if key else tip
-    return tips
+    return read_whole("control_tips.h", tips, len(re.findall(r'\{"\w+",', text)))
+
+
+def read_whole(source, found, entries):
+    """A table read in part would leave controls without their texts: stop."""
+    if len(found) != entries:
+        raise SystemExit(f"make_page.py: {source}: read {len(found)} of its {entries} entries")
+    return found
 
 
 def manual(text):
-    return [c_strings(m.group(1)).strip()
-            for m in re.finditer(r'QT_TRANSLATE_NOOP\("Manual",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', text)]
+    found = [c_strings(m.group(1)).strip()
+             for m in re.finditer(r'QT_TRANSLATE_NOOP\(\s*"Manual",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', text)]
+    return read_whole("manual_text.cpp", found, text.count('QT_TRANSLATE_NOOP("Manual"'))
 
 
 def light_labels(text):
     """The read-out labels of the light run: field, label, meaning."""
-    noop = r'(?:QT_TRANSLATE_NOOP\("kalvo",\s*("(?:[^"\\]|\\.)*")\)|("(?:[^"\\]|\\.)*"))'
+    noop = r'(?:QT_TRANSLATE_NOOP\(\s*"kalvo",\s*("(?:[^"\\]|\\.)*")\)|("(?:[^"\\]|\\.)*"))'
     rows = []
-    for m in re.finditer(r'\{(\d+),\s*' + noop + r',\s*' + noop + r'\}', text):
+    for m in re.finditer(r'\{(\d+),\s*' + noop + r',\s*' + noop + r'\s*\}', text):
         label = c_strings(m.group(2) or m.group(3))
         meaning = c_strings(m.group(4) or m.group(5))
         rows.append([int(m.group(1)), label, meaning])
-    return rows
+    return read_whole("race_view.cpp", rows, len(re.findall(r'^\s*\{\d+,', text, re.M)))
 
 
 def examples(folder):

@@ -68,8 +68,7 @@ Page::Page()
                  m_shown.race = true;
                  m_arrivalPaused = false;
                },
-               [this] { m_trace.record(m_model); }, [this] { m_request = "about"; },
-               [this] { m_request = "close"; }}),
+               [this] { m_trace.record(m_model); }, [this] { m_request = "about"; }, [this] { m_request = "close"; }}),
       m_askState(kRussian, kDataFolder) {
   std::filesystem::create_directories(kDataFolder);
   m_tempo.setPace(Tempo::Pace::RealTime);
@@ -100,9 +99,15 @@ std::vector<Page::FieldText> Page::fieldTexts() const {
     std::string whole = m_panel.text(TextField{n});
     std::string shown;
     switch (fieldShown(n)) {
-      case FieldShown::AsWritten: shown = whole; break;
-      case FieldShown::Rounded: shown = shownNumber(whole, kRussian); break;
-      case FieldShown::TravelTime: shown = shownTravelTime(whole, kRussian); break;
+      case FieldShown::AsWritten:
+        shown = whole;
+        break;
+      case FieldShown::Rounded:
+        shown = shownNumber(whole, kRussian);
+        break;
+      case FieldShown::TravelTime:
+        shown = shownTravelTime(whole, kRussian);
+        break;
     }
     out.push_back({std::move(whole), std::move(shown)});
   }
@@ -246,8 +251,12 @@ void Page::newSetup() {
 
 std::string Page::notes() const {
   nlohmann::json j;
-  nlohmann::json view = {{"numbers", nlohmann::json::array()}, {"legend", nlohmann::json::array()},
-                         {"unitX", ""}, {"unitY", ""}, {"note", ""}, {"keepFree", nlohmann::json::array()}};
+  nlohmann::json view = {{"numbers", nlohmann::json::array()},
+                         {"legend", nlohmann::json::array()},
+                         {"unitX", ""},
+                         {"unitY", ""},
+                         {"note", ""},
+                         {"keepFree", nlohmann::json::array()}};
   if (m_shown.light) {
     view["numbers"] = axisJson(LightAxisNumbers(kRussian));
     view["unitX"] = "X, м";
@@ -261,8 +270,11 @@ std::string Page::notes() const {
     view["legend"] = legendJson(ViewLegend(m_panel));
     if (m_arrivalNote) view["note"] = kArrivalNote;
   }
-  nlohmann::json osc = {{"time", nlohmann::json::array()}, {"value", nlohmann::json::array()},
-                        {"unitT", ""}, {"unitV", ""}, {"legend", nlohmann::json::array()}};
+  nlohmann::json osc = {{"time", nlohmann::json::array()},
+                        {"value", nlohmann::json::array()},
+                        {"unitT", ""},
+                        {"unitV", ""},
+                        {"legend", nlohmann::json::array()}};
   if (m_shown.view || m_shown.light) {
     osc["time"] = axisJson(OscTimeNumbers(m_model, kRussian));
     osc["value"] = axisJson(OscValueNumbers(m_model, kRussian));

@@ -43,7 +43,8 @@ std::string RunStudyPoint(const std::string& setup, int field, const std::string
     if (!TakesPart(m, p, i)) continue;
     // A trajectory that has not arrived keeps the travel time 0: a gap.
     const double T = m.Tk[i].v;
-    trajectories.push_back({{"i", i}, {"T", T > 0 ? measured(T) : nlohmann::json()},
+    trajectories.push_back({{"i", i},
+                            {"T", T > 0 ? measured(T) : nlohmann::json()},
                             {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : "не дошла"}});
   }
   auto legend = nlohmann::json::array();

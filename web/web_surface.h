@@ -37,8 +37,7 @@ class WebSurface : public Surface {
   void doTint(const Tint& t) override;
 
  private:
-  void put(Kind k, double a = 0, double b = 0, double c = 0, double d = 0, double e = 0, double f = 0,
-           Rgb colour = 0);
+  void put(Kind k, double a = 0, double b = 0, double c = 0, double d = 0, double e = 0, double f = 0, Rgb colour = 0);
   std::vector<double> m_calls;
   size_t m_skip = 0, m_made = 0;
 };

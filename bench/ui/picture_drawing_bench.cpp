@@ -35,7 +35,7 @@ BENCHMARK(BM_Point);
 void BM_Circle(benchmark::State& state) {
   auto& p = picture();
   const double r = static_cast<double>(state.range(0)) / 10;  // cm
-  for (auto _ : state) p.circle(0, -r, r, kalvo::kInk);  // through the centre of the view
+  for (auto _ : state) p.circle(0, -r, r, kalvo::kInk);       // through the centre of the view
 }
 // 0.2 cm (a body's mark), 5 cm, the Earth's zero level 3.189e6 cm, 1e7 cm (a million widths)
 BENCHMARK(BM_Circle)->Arg(2)->Arg(50)->Arg(31890000)->Arg(100000000);

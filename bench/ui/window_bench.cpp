@@ -63,7 +63,8 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   const long steps = std::lround((window.model().T.v - t0) / window.model().Dt.v);
   window.panel().setTimer(false);
   if (s.pace == 1)
-    std::printf("  |T - wall time| after %.1f s: %.4f s (%.3f %%)\n", elapsed, std::fabs(window.model().T.v - t0 - elapsed),
+    std::printf("  |T - wall time| after %.1f s: %.4f s (%.3f %%)\n", elapsed,
+                std::fabs(window.model().T.v - t0 - elapsed),
                 100 * std::fabs(window.model().T.v - t0 - elapsed) / elapsed);
   return steps / elapsed;
 }
@@ -82,10 +83,11 @@ int main(int argc, char* argv[]) {
       {"реальное время, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 1},
       {"максимум, NC графики = 100, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 3, "100"},
   };
-  std::printf("platform %s, screen %dx%d, %d s per scenario; goals: 1 шаг / мс >= 990 steps/s (timer limit 1000), "
-              "реальное время |T - wall| < 1 %%, максимум with NC графики = 100 >= 50000 steps/s\n",
-              QGuiApplication::platformName().toUtf8().constData(), QGuiApplication::primaryScreen()->size().width(),
-              QGuiApplication::primaryScreen()->size().height(), seconds);
+  std::printf(
+      "platform %s, screen %dx%d, %d s per scenario; goals: 1 шаг / мс >= 990 steps/s (timer limit 1000), "
+      "реальное время |T - wall| < 1 %%, максимум with NC графики = 100 >= 50000 steps/s\n",
+      QGuiApplication::platformName().toUtf8().constData(), QGuiApplication::primaryScreen()->size().width(),
+      QGuiApplication::primaryScreen()->size().height(), seconds);
   for (const auto& s : scenarios) std::printf("%s: %.0f steps/s\n", s.name, stepsPerSecond(s, seconds));
   return 0;
 }

@@ -59,7 +59,9 @@ double batchSeconds(int points, long& rows) {
 kalvo::StudyWindow* openStudy(kalvo::MainWindow& window, int points) {
   window.findChild<QPushButton*>(QStringLiteral("studyButton"))->click();
   kalvo::StudyWindow* study = window.studyWindow();
-  auto edit = [&](const char* name, const QString& text) { study->findChild<QLineEdit*>(QLatin1String(name))->setText(text); };
+  auto edit = [&](const char* name, const QString& text) {
+    study->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+  };
   auto* field = study->findChild<QComboBox*>(QStringLiteral("field1"));
   field->setCurrentIndex(field->findData(19));
   const QChar dot = QChar::fromLatin1(window.panel().numberFormat().decimal);
@@ -90,8 +92,9 @@ int main(int argc, char* argv[]) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
   const int points = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  std::printf("platform %s, %d points of %d steps each, %u cores\n", QGuiApplication::platformName().toUtf8().constData(),
-              points, kSteps, std::thread::hardware_concurrency());
+  std::printf("platform %s, %d points of %d steps each, %u cores\n",
+              QGuiApplication::platformName().toUtf8().constData(), points, kSteps,
+              std::thread::hardware_concurrency());
 
   kalvo::MainWindow window;
   window.show();

@@ -19,9 +19,12 @@ std::string roff(const std::string& utf8) {
   for (size_t i = 0; i < utf8.size();) {
     auto c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      if (c == '-') out += "\\-";
-      else if (c == '\\') out += "\\e";
-      else out += static_cast<char>(c);
+      if (c == '-')
+        out += "\\-";
+      else if (c == '\\')
+        out += "\\e";
+      else
+        out += static_cast<char>(c);
       ++i;
       continue;
     }

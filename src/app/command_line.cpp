@@ -13,12 +13,12 @@ namespace kalvo {
 
 namespace {
 
-constexpr const char* kDescription =
-    "Kalvo " KALVO_VERSION ": computational physics experiments with a Russian interface\n"
-    "(and an English one: --lang en).\n"
-    "A point mass runs in the field of a fixed body, freely and held on four guides\n"
-    "(which is the fastest? which path has the least action?), and two light rays\n"
-    "cross twenty layers.\n";
+constexpr const char* kDescription = "Kalvo " KALVO_VERSION
+                                     ": computational physics experiments with a Russian interface\n"
+                                     "(and an English one: --lang en).\n"
+                                     "A point mass runs in the field of a fixed body, freely and held on four guides\n"
+                                     "(which is the fastest? which path has the least action?), and two light rays\n"
+                                     "cross twenty layers.\n";
 
 constexpr const char* kFooter =
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as well; any other\n"
@@ -31,9 +31,10 @@ constexpr const char* kFooter =
 // two, and the program's scripted test runs; the first list takes a value, as
 // the next argument or after "=".
 constexpr std::string_view kWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session", "display", "geometry", "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine",
-    "test-run", "test-study", "screenshot", "lang"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger", "dialogs", "fontengine",
+    "test-run",    "test-study",         "screenshot",    "lang"};
 constexpr std::string_view kFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "test-exit"};
 
 // The first argument that looks like an option and is none of those above.
@@ -78,11 +79,11 @@ std::optional<int> answerInfoOptions(int argc, const char* const* argv, std::ost
   app.footer(kFooter);
   // Named here for the help only: the window opens the file itself.
   std::string setupFile;
-  app.add_option("FILE.kalvo", setupFile, "a set-up file to open, as \"Открыть опыт…\" does")
-      ->type_name("");
+  app.add_option("FILE.kalvo", setupFile, "a set-up file to open, as \"Открыть опыт…\" does")->type_name("");
   std::string language;
-  app.add_option("--lang", language, "the window's language, ru or en (by default the one chosen\n"
-                                     "in the window last time, else the desktop's)")
+  app.add_option("--lang", language,
+                 "the window's language, ru or en (by default the one chosen\n"
+                 "in the window last time, else the desktop's)")
       ->type_name("LANG");
   app.get_formatter()->column_width(16);
   // Everything else belongs to Qt or to the program.

@@ -37,8 +37,7 @@ bool stderrIsTerminal() {
 
 }  // namespace
 
-BatchRun::BatchRun(const BatchOptions& o)
-    : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
+BatchRun::BatchRun(const BatchOptions& o) : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
@@ -50,9 +49,15 @@ bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector
   for (const Action& a : actions) {
     if (interrupted()) return false;
     switch (a.kind) {
-      case Action::SetText: p.setText(TextField{a.n}, a.value); break;
-      case Action::SetCheck: p.setChecked(CheckBox{a.n}, a.value == "1"); break;
-      case Action::SelectOption: p.select(OptionButton{a.n}); break;
+      case Action::SetText:
+        p.setText(TextField{a.n}, a.value);
+        break;
+      case Action::SetCheck:
+        p.setChecked(CheckBox{a.n}, a.value == "1");
+        break;
+      case Action::SelectOption:
+        p.select(OptionButton{a.n});
+        break;
       case Action::Click:
         if (a.n == 10 && HasStarted(m)) ++steps;  // before a start one step runs nothing
         ClickButton(m, rk, p, Button{a.n});
@@ -96,7 +101,9 @@ struct ItemToJson {
   void operator()(const char* name, int16_t v) { j[name] = v; }
   void operator()(const char* name, int32_t v) { j[name] = v; }
   template <class T, size_t N>
-  void operator()(const char* name, const std::array<T, N>& a) { j[name] = array1(a); }
+  void operator()(const char* name, const std::array<T, N>& a) {
+    j[name] = array1(a);
+  }
 };
 
 nlohmann::ordered_json rayJson(const Ray& r) {
@@ -149,7 +156,8 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   j["fields"] = fields;
   nlohmann::ordered_json switches;
   for (int n = 1; n <= kCheckBoxCount; ++n) switches[controlName(CheckBox{n})] = run.panel.checked(CheckBox{n}) ? 1 : 0;
-  for (int n = 1; n <= kOptionButtonCount; ++n) switches[controlName(OptionButton{n})] = run.panel.selected(OptionButton{n});
+  for (int n = 1; n <= kOptionButtonCount; ++n)
+    switches[controlName(OptionButton{n})] = run.panel.selected(OptionButton{n});
   j["switches"] = switches;
   auto messages = nlohmann::ordered_json::array();
   for (const auto& msg : run.panel.messages()) {
@@ -208,7 +216,8 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
     auto sweep = parseSweep(arg, fmt, why);
     if (!sweep) return refuse(why);
     for (const auto& other : plan.sweeps)
-      if (other.field == sweep->field) return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
+      if (other.field == sweep->field)
+        return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
     plan.sweeps.push_back(*sweep);
   }
   if (plan.sweeps.empty()) return refuse("--columns, --shard and --plot need --sweep");

@@ -20,8 +20,8 @@ namespace kalvo {
 
 struct Action {
   enum Kind { SetText, SetCheck, SelectOption, Click, Ticks } kind;
-  int n = 0;            // control number, or the tick count
-  std::string value;    // text of SetText; "0"/"1" of SetCheck
+  int n = 0;          // control number, or the tick count
+  std::string value;  // text of SetText; "0"/"1" of SetCheck
 };
 
 // kalvo-batch merge OUT.csv PART.csv… : the parts of a sharded study joined.
@@ -39,7 +39,7 @@ struct DataCsvOptions {
 
 struct BatchOptions {
   bool model = false;
-  std::vector<bool> answers;       // Yes/No answers in order
+  std::vector<bool> answers;  // Yes/No answers in order
   std::filesystem::path dataDir = ".";
   // Without --data-dir, kalvo.dat (in the current folder) is written only while
   // "File" is on.
@@ -50,9 +50,9 @@ struct BatchOptions {
   std::vector<std::string> sweepArgs;
   std::optional<std::string> columns;
   int jobs = 0;
-  std::optional<std::string> shard;  // "K/N"
-  std::optional<std::string> plotFile;  // the sweep's chart, .png or .svg
-  std::optional<MergeOptions> merge;  // the merge command instead of a run
+  std::optional<std::string> shard;       // "K/N"
+  std::optional<std::string> plotFile;    // the sweep's chart, .png or .svg
+  std::optional<MergeOptions> merge;      // the merge command instead of a run
   std::optional<DataCsvOptions> dataCsv;  // the dat2csv command instead of a run
   // Set-up files and the trace.
   std::optional<std::string> setupFile;      // --setup: applied before the actions
@@ -67,8 +67,8 @@ struct BatchRun {
   Model model;
   IntegratorState integrator;  // the last step's, listed with the model's items
   MemoryPanel panel;
-  long steps = 0;  // MakeStep calls
-  bool interrupted = false;  // stopped by SIGINT/SIGTERM before the actions' end
+  long steps = 0;             // MakeStep calls
+  bool interrupted = false;   // stopped by SIGINT/SIGTERM before the actions' end
   bool startRefused = false;  // the last "Начать эксперимент" was refused
   explicit BatchRun(const BatchOptions& o);
 };

@@ -26,8 +26,10 @@ bool parseAnswers(std::string_view list, std::vector<bool>& answers, std::string
   std::string item;
   std::stringstream ss{std::string(list)};
   while (std::getline(ss, item, ',')) {
-    if (item == "yes") answers.push_back(true);
-    else if (item == "no") answers.push_back(false);
+    if (item == "yes")
+      answers.push_back(true);
+    else if (item == "no")
+      answers.push_back(false);
     else {
       why = "expected yes or no, got '" + item + "'";
       return false;
@@ -61,8 +63,8 @@ CLI::Validator wholeNumber(long from, long to) {
       [from, to](std::string& text) {
         long n = 0;
         if (parseCount(text, n) && n >= from && n <= to) return std::string();
-        return "expected a whole number from " + std::to_string(from) + " to " + std::to_string(to) + ", got '" +
-               text + "'";
+        return "expected a whole number from " + std::to_string(from) + " to " + std::to_string(to) + ", got '" + text +
+               "'";
       },
       "");
 }
@@ -76,10 +78,10 @@ class BatchHelpFormatter : public CLI::Formatter {
   }
 };
 
-constexpr const char* kDescription =
-    "kalvo-batch " KALVO_VERSION ": Kalvo's experiments without a window. The actions\n"
-    "run in order on the main window's state right after opening; the result is one\n"
-    "JSON object on stdout.\n";
+constexpr const char* kDescription = "kalvo-batch " KALVO_VERSION
+                                     ": Kalvo's experiments without a window. The actions\n"
+                                     "run in order on the main window's state right after opening; the result is one\n"
+                                     "JSON object on stdout.\n";
 
 constexpr const char* kFooter =
     "Actions (a control by its number, Text19=5, or by its readable name, Xk=5;\n"
@@ -265,10 +267,10 @@ struct Commands {
 };
 
 void addMergeCommand(CLI::App& app, Commands& c) {
-  c.merge = app.add_subcommand(
-      "merge", "join the CSV parts of a sharded sweep (any order,\n"
-               "each with its kalvo.dat beside it) into OUT.csv,\n"
-               "their data appended to kalvo.dat in --data-dir");
+  c.merge = app.add_subcommand("merge",
+                               "join the CSV parts of a sharded sweep (any order,\n"
+                               "each with its kalvo.dat beside it) into OUT.csv,\n"
+                               "their data appended to kalvo.dat in --data-dir");
   c.merge->allow_extras(false);
   // A command's help ends with its own notes, not the run's actions.
   c.merge->footer(
@@ -285,15 +287,17 @@ void addMergeCommand(CLI::App& app, Commands& c) {
   c.merge->add_option("OUT.csv PART.csv", c.mergeFiles, "the joined CSV, then every part")
       ->expected(0, 1000000)
       ->type_name("...");
-  c.merge->add_option("--data-dir", c.mergeOptions.dataDir, "folder of the joined kalvo.dat (default: the\ncurrent folder)")
+  c.merge
+      ->add_option("--data-dir", c.mergeOptions.dataDir,
+                   "folder of the joined kalvo.dat (default: the\ncurrent folder)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
 void addDataCsvCommand(CLI::App& app, Commands& c) {
-  c.dataCsv = app.add_subcommand(
-      "dat2csv", "turn a data file (kalvo.dat) into one CSV table:\n"
-                 "a row per record, its run and that run's header");
+  c.dataCsv = app.add_subcommand("dat2csv",
+                                 "turn a data file (kalvo.dat) into one CSV table:\n"
+                                 "a row per record, its run and that run's header");
   c.dataCsv->allow_extras(false);
   c.dataCsv->footer(
       "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
@@ -313,7 +317,7 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
 // The words after "--": a command's files, otherwise actions. Then the command
 // chosen, if any, into the options; the reason when its files do not fit.
 std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
-                                                BatchOptions& options) {
+                                               BatchOptions& options) {
   if (*c.merge || *c.dataCsv) {
     auto& files = *c.merge ? c.mergeFiles : c.dataCsvFiles;
     files.insert(files.end(), words.begin(), words.end());

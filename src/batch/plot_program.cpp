@@ -79,7 +79,8 @@ std::optional<std::filesystem::path> PlotProgramBeside() {
 std::optional<std::string> RunPlotProgram(const std::filesystem::path& program, const ChartData& chart,
                                           const std::string& file) {
   int input[2];
-  if (::pipe2(input, O_CLOEXEC) != 0) return "'" + file + "': cannot start " + program.string() + ": " + std::strerror(errno);
+  if (::pipe2(input, O_CLOEXEC) != 0)
+    return "'" + file + "': cannot start " + program.string() + ": " + std::strerror(errno);
   // What the program says goes to an unnamed scratch file, read once it has ended;
   // kalvo-batch's own standard output holds the study's CSV.
   File said(std::tmpfile());

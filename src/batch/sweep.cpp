@@ -154,8 +154,10 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
       dataBytes += static_cast<int64_t>(point.data.size());
       dataHash = fnv1a(point.data, dataHash);
     }
-    if (dataBatch.empty()) dataBatch = std::move(point.data);
-    else dataBatch += point.data;
+    if (dataBatch.empty())
+      dataBatch = std::move(point.data);
+    else
+      dataBatch += point.data;
     std::string row = csvRow(point, separator);
     if (sweep.shard) csvHash = fnv1a(row, csvHash);
     rowBatch += row;

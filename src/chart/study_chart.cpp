@@ -37,8 +37,10 @@ QPen curvePen(const ChartCurve& c) {
 std::vector<QList<QPointF>> runsOf(const ChartData& d, const ChartCurve& c) {
   std::vector<QList<QPointF>> runs(1);
   for (size_t i = 0; i < d.x.size(); ++i) {
-    if (c.y[i]) runs.back().append(QPointF(d.x[i], *c.y[i]));
-    else if (!runs.back().isEmpty()) runs.emplace_back();
+    if (c.y[i])
+      runs.back().append(QPointF(d.x[i], *c.y[i]));
+    else if (!runs.back().isEmpty())
+      runs.emplace_back();
   }
   if (runs.size() > 1 && runs.back().isEmpty()) runs.pop_back();
   return runs;
@@ -102,7 +104,7 @@ QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
   chart->setLocale(locale);
   chart->setLocalizeNumbers(true);
   chart->setBackgroundRoundness(0);
-  chart->legend()->setAlignment(Qt::AlignRight);  // a column of whole names, however many
+  chart->legend()->setAlignment(Qt::AlignRight);                    // a column of whole names, however many
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line, dashes and all
 
   Range xr, yr;
@@ -154,7 +156,8 @@ bool isChartFileName(const QString& file) {
 std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, QSize size, const QString& file,
                                  int minWidth) {
   const QString failed = QCoreApplication::translate("kalvo", "Не удалось сохранить рисунок в файл ") + file;
-  if (!isChartFileName(file)) return failed + QCoreApplication::translate("kalvo", ": нужно имя с окончанием .png или .svg");
+  if (!isChartFileName(file))
+    return failed + QCoreApplication::translate("kalvo", ": нужно имя с окончанием .png или .svg");
   QChartView view(makeStudyChart(data, locale));
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.setRenderHint(QPainter::Antialiasing);

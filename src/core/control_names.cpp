@@ -19,7 +19,10 @@ constexpr ControlInfo kControls[] = {
     {{ControlRef::Text, 10}, "Yn", "Yн", "Yн — ордината начальной точки, м"},
     {{ControlRef::Text, 11}, "m2", "m2", "m2 — масса тела 2 (неподвижного), кг, умножается на 10 в степени справа"},
     {{ControlRef::Text, 12}, "q2", "q2", "q2 — заряд тела 2, Кл, умножается на 10 в степени справа"},
-    {{ControlRef::Text, 13}, "Rz", "Rz", "Rz — радиус тела 2 (нулевой уровень поля), м, умножается на 10 в степени справа"},
+    {{ControlRef::Text, 13},
+     "Rz",
+     "Rz",
+     "Rz — радиус тела 2 (нулевой уровень поля), м, умножается на 10 в степени справа"},
     {{ControlRef::Text, 14}, "R2", "R2", "R2 — радиус катящегося круга циклоиды, м"},
     {{ControlRef::Text, 15}, "R4", "R4", "R4 — радиус дуги, м"},
     {{ControlRef::Text, 16}, "Fx", "Fx", "Fx — постоянная внешняя сила по оси X, Н"},
@@ -31,11 +34,17 @@ constexpr ControlInfo kControls[] = {
     {{ControlRef::Text, 22}, "ExpQ", "* 10 ^", "Показатель степени 10 для q2"},
     {{ControlRef::Text, 23}, "ExpRz", "* 10 ^", "Показатель степени 10 для Rz"},
     {{ControlRef::Text, 24}, "KRz3", "KRz3", "KRz3 — расстояние до тела 3 по оси X в долях Rz"},
-    {{ControlRef::Text, 25}, "Dn", "Dn", "Dn — полная начальная скорость для кнопки «V0», м/с; в опыте «Свет» — шаг закона показателя преломления"},
+    {{ControlRef::Text, 25},
+     "Dn",
+     "Dn",
+     "Dn — полная начальная скорость для кнопки «V0», м/с; в опыте «Свет» — шаг закона показателя преломления"},
     {{ControlRef::Text, 26}, "K3", "K3", "K3 — коэффициент параболы, 1/м"},
     {{ControlRef::Text, 29}, "Mx", "Mx", "Mx — масштаб правого рисунка, м/см"},
     {{ControlRef::Text, 30}, "X30", "X30", "X30 — абсцисса вершины параболы, м"},
-    {{ControlRef::Text, 31}, "outX", "X", "X — абсцисса тела 1, м (после «Показать траектории» — начальный угол циклоиды, рад)"},
+    {{ControlRef::Text, 31},
+     "outX",
+     "X",
+     "X — абсцисса тела 1, м (после «Показать траектории» — начальный угол циклоиды, рад)"},
     {{ControlRef::Text, 32}, "outVX", "VX", "VX — скорость тела 1 по оси X, м/с"},
     {{ControlRef::Text, 33}, "outFX", "FX", "FX — полная сила по оси X, Н"},
     {{ControlRef::Text, 34}, "outFm", "Fm", "Fm — гравитационное притяжение к телу 2, Н"},
@@ -49,7 +58,10 @@ constexpr ControlInfo kControls[] = {
     {{ControlRef::Text, 42}, "outVY", "VY", "VY — скорость тела 1 по оси Y, м/с"},
     {{ControlRef::Text, 43}, "outFY", "FY", "FY — полная сила по оси Y, Н"},
     {{ControlRef::Text, 44}, "outFq", "Fq", "Fq — электростатическое притяжение к телу 2, Н"},
-    {{ControlRef::Text, 45}, "Dfi", "Dfi", "Dfi — точность поиска угла на циклоиде, рад; при «X,Y» — ордината прибытия, м"},
+    {{ControlRef::Text, 45},
+     "Dfi",
+     "Dfi",
+     "Dfi — точность поиска угла на циклоиде, рад; при «X,Y» — ордината прибытия, м"},
     {{ControlRef::Text, 46}, "outEC1", "EC1", "EC1 — энергия деформации связи, Дж"},
     {{ControlRef::Text, 47}, "outE", "E", "E — энергетический баланс тела 1, Дж"},
     {{ControlRef::Text, 48}, "outE0", "E0", "E0 — полная энергия при пуске, Дж"},
@@ -57,7 +69,10 @@ constexpr ControlInfo kControls[] = {
     {{ControlRef::Text, 50}, "colour5", "Цвет5", "Цвет5 — номер цвета свободного движения, 1…5"},
     {{ControlRef::Text, 51}, "Mt", "Mt", "Mt — масштаб времени на осциллограмме, с/см"},
     {{ControlRef::Text, 54}, "Dt", "шаг", "Шаг интегрирования, с"},
-    {{ControlRef::Text, 55}, "NCg", "NC графики", "NC графики — через сколько шагов рисовать точки и обновлять отсчёты"},
+    {{ControlRef::Text, 55},
+     "NCg",
+     "NC графики",
+     "NC графики — через сколько шагов рисовать точки и обновлять отсчёты"},
     {{ControlRef::Text, 57}, "NCf", "NC файла", "NC файла — не чаще чем через сколько шагов писать в kalvo.dat"},
     {{ControlRef::Text, 60}, "T", "T", "T — модельное время от пуска, с"},
     {{ControlRef::Text, 61}, "T1", "T1", "T1 — время прохождения прямой, с"},
@@ -158,10 +173,14 @@ std::optional<ControlRef> findControl(std::string_view name) {
 
 std::string numberedName(ControlRef ref) {
   switch (ref.kind) {
-    case ControlRef::Text: return controlName(TextField{ref.n});
-    case ControlRef::Check: return controlName(CheckBox{ref.n});
-    case ControlRef::Option: return controlName(OptionButton{ref.n});
-    case ControlRef::Command: break;
+    case ControlRef::Text:
+      return controlName(TextField{ref.n});
+    case ControlRef::Check:
+      return controlName(CheckBox{ref.n});
+    case ControlRef::Option:
+      return controlName(OptionButton{ref.n});
+    case ControlRef::Command:
+      break;
   }
   return controlName(Button{ref.n});
 }

@@ -19,7 +19,10 @@ std::string controlName(OptionButton o) { return "Option" + std::to_string(o.n);
 std::string controlName(Button b) { return "Command" + std::to_string(b.n); }
 
 std::optional<ControlRef> parseControlName(std::string_view name) {
-  struct Prefix { std::string_view text; ControlRef::Kind kind; };
+  struct Prefix {
+    std::string_view text;
+    ControlRef::Kind kind;
+  };
   constexpr Prefix prefixes[] = {{"Text", ControlRef::Text},
                                  {"Check", ControlRef::Check},
                                  {"Option", ControlRef::Option},
@@ -33,10 +36,18 @@ std::optional<ControlRef> parseControlName(std::string_view name) {
     if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
     bool exists = false;
     switch (p.kind) {
-      case ControlRef::Text: exists = isTextField(n); break;
-      case ControlRef::Check: exists = n >= 1 && n <= kCheckBoxCount; break;
-      case ControlRef::Option: exists = n >= 1 && n <= kOptionButtonCount && n != 0; break;
-      case ControlRef::Command: exists = n >= 1 && n <= kButtonCount; break;
+      case ControlRef::Text:
+        exists = isTextField(n);
+        break;
+      case ControlRef::Check:
+        exists = n >= 1 && n <= kCheckBoxCount;
+        break;
+      case ControlRef::Option:
+        exists = n >= 1 && n <= kOptionButtonCount && n != 0;
+        break;
+      case ControlRef::Command:
+        exists = n >= 1 && n <= kButtonCount;
+        break;
     }
     if (!exists) return std::nullopt;
     return ControlRef{p.kind, n};

@@ -10,20 +10,27 @@
 namespace kalvo {
 
 // Text fields: TextField{29} is "Text29".
-struct TextField { int n; };
+struct TextField {
+  int n;
+};
 // Check boxes: CheckBox{17} is "Check17".
-struct CheckBox { int n; };
+struct CheckBox {
+  int n;
+};
 // Option buttons: OptionButton{5} is "Option5".
-struct OptionButton { int n; };
+struct OptionButton {
+  int n;
+};
 // Push buttons: Button{1} is "Command1".
-struct Button { int n; };
+struct Button {
+  int n;
+};
 
 inline constexpr std::array<int, 77> kTextFields = {
-    1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 51, 54, 55, 57, 60, 61, 62, 63, 64, 65, 66, 67, 68,
-    69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85};
-inline constexpr int kCheckBoxCount = 21;     // Check1..Check21
+    1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29,
+    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 54, 55, 57, 60,
+    61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85};
+inline constexpr int kCheckBoxCount = 21;      // Check1..Check21
 inline constexpr int kOptionButtonCount = 19;  // Option1..Option19
 inline constexpr int kButtonCount = 12;        // Command1..Command12
 
@@ -33,13 +40,13 @@ struct OptionFrame {
   std::array<int, 5> options;  // 0 = unused slot
 };
 inline constexpr std::array<OptionFrame, 7> kOptionFrames = {{
-    {"Frame2", {1, 2, 3, 4, 7}},    // selected trajectory
-    {"Frame3", {5, 6, 0, 0, 0}},    // plane / sphere
-    {"Frame4", {8, 9, 0, 0, 0}},    // integral by time / by path
-    {"Frame5", {10, 11, 0, 0, 0}},  // degree 1 / 2
+    {"Frame2", {1, 2, 3, 4, 7}},      // selected trajectory
+    {"Frame3", {5, 6, 0, 0, 0}},      // plane / sphere
+    {"Frame4", {8, 9, 0, 0, 0}},      // integral by time / by path
+    {"Frame5", {10, 11, 0, 0, 0}},    // degree 1 / 2
     {"Frame6", {12, 13, 14, 15, 0}},  // arrival condition
-    {"Frame7", {16, 17, 0, 0, 0}},  // const / var
-    {"Frame8", {18, 19, 0, 0, 0}},  // sign of the degree
+    {"Frame7", {16, 17, 0, 0, 0}},    // const / var
+    {"Frame8", {18, 19, 0, 0, 0}},    // sign of the degree
 }};
 
 // ---- the switches the model reads, by their captions ----
@@ -78,10 +85,10 @@ inline constexpr OptionButton kDegree2{11};     //                   "2"
 inline constexpr OptionButton kArrivalXAbove{12};  // "X>Xk"
 inline constexpr OptionButton kArrivalXBelow{13};  // "X<Xk"
 inline constexpr OptionButton kArrivalYAbove{14};  // "Y>Yk"
-inline constexpr OptionButton kConstLaw{16};    // Frame7 "Поле": "const"
-inline constexpr OptionButton kVarLaw{17};      //                "var"
-inline constexpr OptionButton kGrowing{18};     // Frame8: "+", the force grows with distance
-inline constexpr OptionButton kFalling{19};     //         "--", it falls
+inline constexpr OptionButton kConstLaw{16};       // Frame7 "Поле": "const"
+inline constexpr OptionButton kVarLaw{17};         //                "var"
+inline constexpr OptionButton kGrowing{18};        // Frame8: "+", the force grows with distance
+inline constexpr OptionButton kFalling{19};        //         "--", it falls
 
 bool isTextField(int n);
 const OptionFrame& frameOf(OptionButton o);

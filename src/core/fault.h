@@ -43,7 +43,8 @@ inline constexpr bool kChecked = true;
 
 // A finite double, or a Fault. |v| <= DBL_MAX is false for ±inf and for NaN.
 inline double finite(double v) {
-  if (kChecked && !(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]] notFinite(v);
+  if (kChecked && !(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]]
+    notFinite(v);
   return v;
 }
 

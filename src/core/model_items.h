@@ -11,6 +11,8 @@ namespace kalvo {
 
 // In the order kalvo-batch has always listed them: the state Sv, the
 // integrator's vectors, the time T and the integrator's Tst side by side.
+// (The lists are laid out by hand: the formatter does not settle on macros.)
+// clang-format off
 #define KALVO_MODEL_ITEMS_UP_TO_SV(X)                                                                 \
   X(Ggrav) X(Kcoul) X(Pi) X(DfiDiv) X(m1) X(q1) X(m2) X(q2) X(m3) X(q3) X(Rz) X(C1) X(Kj1) X(KRz3)   \
   X(VXn) X(VYn) X(Xn) X(Yn) X(Xk) X(Yk) X(X30) X(X40) X(fiK2) X(Kj) X(MxInv) X(MInv) X(Mt) X(Dt)     \
@@ -26,15 +28,18 @@ namespace kalvo {
   X(RX) X(RY) X(Dev) X(DevPrev) X(VR1) X(Ev) X(Em) X(Eq) X(EC1) X(Ej1) X(EKj) X(E) X(E0) X(Em0)      \
   X(Eq0) X(Tk) X(Lt) X(Lmax) X(Xka) X(Yka) X(ImVt) X(ITmUt) X(ITt) X(ITpUt) X(ImVl) X(ITmUl) X(ITl)  \
   X(ITpUl) X(ImVtk) X(ITmUtk) X(ITtk) X(ITpUtk) X(ImVlk) X(ITmUlk) X(ITlk) X(ITpUlk) X(IndmV)         \
-  X(IndTmU) X(IndT) X(IndTpU) X(IndDiv) X(StepsF) X(Active) X(Excluded) X(ExpM) X(ExpQ) X(ExpRz) X(NCg) X(NCf)    \
+  X(IndTmU) X(IndT) X(IndTpU) X(IndDiv) X(StepsF) X(Active) X(Excluded) X(ExpM) X(ExpQ) X(ExpRz) X(NCg) X(NCf) \
   X(StepsG) X(StartMode) X(GraphsCleared)
 #define KALVO_INTEGRATOR_VECTORS(X) X(DSv) X(Sv0) X(Rk1) X(Rk2) X(Rk3) X(Rk4)
+// clang-format on
 
 namespace detail {
 inline double& modelItem(Real& x) { return x.v; }
 inline const double& modelItem(const Real& x) { return x.v; }
 template <class T>
-T& modelItem(T& x) { return x; }
+T& modelItem(T& x) {
+  return x;
+}
 }  // namespace detail
 
 #define KALVO_VISIT_ITEM(name) f(#name, detail::modelItem(m.name));

@@ -66,11 +66,17 @@ std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
   size_t mantissaDigits = 0;
-  while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+  while (i < s.size() && isDigit(s[i])) {
+    out += s[i++];
+    ++mantissaDigits;
+  }
   if (i < s.size() && s[i] == decimal) {
     out += '.';
     ++i;
-    while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++mantissaDigits; }
+    while (i < s.size() && isDigit(s[i])) {
+      out += s[i++];
+      ++mantissaDigits;
+    }
   }
   if (mantissaDigits == 0) return std::nullopt;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
@@ -78,7 +84,10 @@ std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
     size_t expDigits = 0;
-    while (i < s.size() && isDigit(s[i])) { out += s[i++]; ++expDigits; }
+    while (i < s.size() && isDigit(s[i])) {
+      out += s[i++];
+      ++expDigits;
+    }
     if (expDigits == 0) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;

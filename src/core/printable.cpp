@@ -38,11 +38,16 @@ std::string printable(std::string_view text) {
     size_t n = utf8Length(text, i);
     // C1 controls (U+0080…U+009F) are terminal commands as much as ESC is.
     bool c1 = n == 2 && b == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
-    if (n == 1 && b >= 0x20 && b != 0x7f) out += text[i];
-    else if (b == '\n') out += "\\n";
-    else if (b == '\r') out += "\\r";
-    else if (b == '\t') out += "\\t";
-    else if (n > 1 && !c1) out.append(text.substr(i, n));
+    if (n == 1 && b >= 0x20 && b != 0x7f)
+      out += text[i];
+    else if (b == '\n')
+      out += "\\n";
+    else if (b == '\r')
+      out += "\\r";
+    else if (b == '\t')
+      out += "\\t";
+    else if (n > 1 && !c1)
+      out.append(text.substr(i, n));
     else {
       for (size_t k = 0; k < (n == 0 ? 1 : n); ++k) escapeByte(out, static_cast<unsigned char>(text[i + k]));
     }

@@ -27,15 +27,27 @@ bool runToGoOn(const Model& m, Panel& p) {
 void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Button b) {
   OncePerOperation p(panel);
   switch (b.n) {
-    case 1: StartExperiment(m, p); break;
-    case 2: p.setTimer(false); break;
+    case 1:
+      StartExperiment(m, p);
+      break;
+    case 2:
+      p.setTimer(false);
+      break;
     case 3:
       if (runToGoOn(m, p)) p.setTimer(true);
       break;
-    case 4: p.closeWindow(); break;
-    case 5: ClearGraphs(m, p); break;
-    case 6: p.openAbout(); break;
-    case 7: PreviewTrajectories(m, p); break;
+    case 4:
+      p.closeWindow();
+      break;
+    case 5:
+      ClearGraphs(m, p);
+      break;
+    case 6:
+      p.openAbout();
+      break;
+    case 7:
+      PreviewTrajectories(m, p);
+      break;
     // The divisor is halved or doubled unchecked, as no message belongs to these
     // buttons: after about a thousand presses it is infinite or 0, and the next
     // step reports the search that cannot work with that Dfi.
@@ -50,9 +62,14 @@ void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Button b) {
     case 10:
       if (runToGoOn(m, p)) MakeStep(m, rk, p);
       break;
-    case 11: LightRun(m, p); break;
-    case 12: SplitStartSpeed(m, p); break;
-    default: break;
+    case 11:
+      LightRun(m, p);
+      break;
+    case 12:
+      SplitStartSpeed(m, p);
+      break;
+    default:
+      break;
   }
 }
 

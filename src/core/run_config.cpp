@@ -19,10 +19,14 @@ MeasureConfig ReadMeasureConfig(const Panel& p) {
   MeasureConfig c;
   c.energyLaw = readEnergyLaw(p);
   // The first selected of the options wins, as the window has only one.
-  if (p.selected(kArrivalXAbove)) c.end = EndCondition::XAbove;
-  else if (p.selected(kArrivalXBelow)) c.end = EndCondition::XBelow;
-  else if (p.selected(kArrivalYAbove)) c.end = EndCondition::YAbove;
-  else c.end = EndCondition::YBelow;  // "Y<Yk", also when nothing is selected
+  if (p.selected(kArrivalXAbove))
+    c.end = EndCondition::XAbove;
+  else if (p.selected(kArrivalXBelow))
+    c.end = EndCondition::XBelow;
+  else if (p.selected(kArrivalYAbove))
+    c.end = EndCondition::YAbove;
+  else
+    c.end = EndCondition::YBelow;  // "Y<Yk", also when nothing is selected
   c.overPath = p.selected(kOverPath);
   c.averageMV = p.checked(kIndicatorMV);
   c.averageTmU = p.checked(kIndicatorTmU);

@@ -23,18 +23,18 @@ enum class EndCondition { XAbove, XBelow, YAbove, YBelow };
 
 // What the right-hand side of the equations of motion depends on besides the state.
 struct PhysicsConfig {
-  FieldLaw law{};                    // the attraction's reading of the field options
-  std::array<bool, 6> takesPart{};   // trajectory i = 1..5 takes part (TakesPart); [0] unused
-  bool mass3 = false;                // "m3, q3": mass 3 pulls too
-  GuideConstants guides{};           // the parabola's variant, the line's trigonometry
+  FieldLaw law{};                   // the attraction's reading of the field options
+  std::array<bool, 6> takesPart{};  // trajectory i = 1..5 takes part (TakesPart); [0] unused
+  bool mass3 = false;               // "m3, q3": mass 3 pulls too
+  GuideConstants guides{};          // the parabola's variant, the line's trigonometry
   ExternalForce external{};
 };
 
 // The measurements' settings after the step.
 struct MeasureConfig {
-  FieldLaw energyLaw{};              // the energies' reading (readEnergyLaw)
+  FieldLaw energyLaw{};  // the energies' reading (readEnergyLaw)
   EndCondition end = EndCondition::YBelow;
-  bool overPath = false;             // indicators over path ("путь") rather than time
+  bool overPath = false;  // indicators over path ("путь") rather than time
   bool averageMV = false, averageTmU = false, averageT = false, averageTpU = false;
 };
 

@@ -27,22 +27,30 @@ void Surface::setScale(double left, double top, double right, double bottom) {
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, Rgb colour) {
-  checkMappable(x1); checkMappable(y1); checkMappable(x2); checkMappable(y2);
+  checkMappable(x1);
+  checkMappable(y1);
+  checkMappable(x2);
+  checkMappable(y2);
   doLine(x1, y1, x2, y2, colour);
 }
 
 void Surface::point(double x, double y, Rgb colour) {
-  checkMappable(x); checkMappable(y);
+  checkMappable(x);
+  checkMappable(y);
   doPoint(x, y, colour);
 }
 
 void Surface::circle(double cx, double cy, double r, Rgb colour) {
-  checkMappable(cx); checkMappable(cy); checkMappable(r);
+  checkMappable(cx);
+  checkMappable(cy);
+  checkMappable(r);
   doArc(cx, cy, r, 0, 0, true, colour);
 }
 
 void Surface::arc(double cx, double cy, double r, double a1, double a2, Rgb colour) {
-  checkMappable(cx); checkMappable(cy); checkMappable(r);
+  checkMappable(cx);
+  checkMappable(cy);
+  checkMappable(r);
   if (!std::isfinite(a1) || !std::isfinite(a2)) throw Fault(FaultKind::Drawing, "arc angle");
   doArc(cx, cy, r, a1, a2, false, colour);
 }

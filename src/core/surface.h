@@ -90,7 +90,7 @@ class RecordingSurface : public Surface {
     Kind kind;
     double a = 0, b = 0, c = 0, d = 0;  // line: x1 y1 x2 y2; point: x y; circle: cx cy r; scale: l t r b
     double start = 0, end = 0;          // arc angles (circle only)
-    bool full = true;                    // circle without angles
+    bool full = true;                   // circle without angles
     Rgb colour = 0;
   };
   struct Counts {

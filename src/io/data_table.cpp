@@ -12,12 +12,18 @@ struct Item {
   const char* label;
   const char* unit;
 };
-constexpr std::array<Item, 9> kHeaderItems = {{{"m1", "кг"}, {"m2", "кг"}, {"q1", "кл"}, {"q2", "кл"},
-                                                {"Xn", "м"}, {"Yn", "м"}, {"VXn", "м/с"}, {"VYn", "м/с"},
-                                                {"Rz", "м"}}};
+constexpr std::array<Item, 9> kHeaderItems = {{{"m1", "кг"},
+                                               {"m2", "кг"},
+                                               {"q1", "кл"},
+                                               {"q2", "кл"},
+                                               {"Xn", "м"},
+                                               {"Yn", "м"},
+                                               {"VXn", "м/с"},
+                                               {"VYn", "м/с"},
+                                               {"Rz", "м"}}};
 constexpr std::array<Item, 2> kTimeItems = {{{"T", "с"}, {"i", ""}}};
-constexpr std::array<Item, 8> kStateItems = {{{"X", "м"}, {"Y", "м"}, {"VX", "м/с"}, {"VY", "м/с"},
-                                              {"FX", "н"}, {"FY", "н"}, {"E0", "дж"}, {"E", "дж"}}};
+constexpr std::array<Item, 8> kStateItems = {
+    {{"X", "м"}, {"Y", "м"}, {"VX", "м/с"}, {"VY", "м/с"}, {"FX", "н"}, {"FY", "н"}, {"E0", "дж"}, {"E", "дж"}}};
 
 // The values of a line "A= 1    B= 2" whose labels are exactly those given, the
 // decimal separator made the table's; nothing for another line.

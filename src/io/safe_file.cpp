@@ -85,7 +85,8 @@ bool SafeFile::open(const std::filesystem::path& target) {
   // newly created file would get.
   if (exists) {
     // Only root may give the file another owner; otherwise it stays the saver's.
-    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) { /* not a failure of the save */ }
+    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) { /* not a failure of the save */
+    }
     if (::fchmod(m_fd, st.st_mode & 07777) != 0) return fail(errno);
   } else if (::fchmod(m_fd, 0666 & ~currentUmask()) != 0) {
     return fail(errno);

@@ -51,7 +51,8 @@ std::optional<SetupError> parseStrict(std::string_view text, Json& j) {
     auto open = what.find('\'');
     auto close = what.rfind('\'');
     return SetupError{SetupError::NumberTooLarge,
-                      open < close ? what.substr(open + 1, std::min<size_t>(close - open - 1, 40)) : std::string(), {}};
+                      open < close ? what.substr(open + 1, std::min<size_t>(close - open - 1, 40)) : std::string(),
+                      {}};
   }
   if (duplicate) return SetupError{SetupError::DuplicateKey, *duplicate, {}};
   return std::nullopt;
@@ -221,19 +222,27 @@ std::string expectedRu(const std::string& expected) {
 std::string describeRu(const SetupError& e, const std::string& f) {
   const std::string file = "Файл «" + f + "»";
   switch (e.kind) {
-    case SetupError::CannotRead: return "Не удаётся прочитать файл «" + f + "».";
-    case SetupError::TooLarge: return file + " слишком велик для файла опыта (больше 1 МБ).";
-    case SetupError::NotJson: return file + " не является файлом опыта: это не текст JSON (ошибка у байта " + e.detail + ").";
+    case SetupError::CannotRead:
+      return "Не удаётся прочитать файл «" + f + "».";
+    case SetupError::TooLarge:
+      return file + " слишком велик для файла опыта (больше 1 МБ).";
+    case SetupError::NotJson:
+      return file + " не является файлом опыта: это не текст JSON (ошибка у байта " + e.detail + ").";
     case SetupError::NumberTooLarge:
       return file + " не является файлом опыта: число " + e.detail + " вне пределов, с которыми работает программа.";
-    case SetupError::DuplicateKey: return file + ": «" + e.detail + "» указан дважды.";
-    case SetupError::NotSetup: return file + " не является файлом опыта Kalvo.";
+    case SetupError::DuplicateKey:
+      return file + ": «" + e.detail + "» указан дважды.";
+    case SetupError::NotSetup:
+      return file + " не является файлом опыта Kalvo.";
     case SetupError::NewerVersion:
       return file + " записан более новой версией Kalvo (версия формата " + e.detail +
              "); эта программа открывает опыты версии " + std::to_string(kSetupVersion) + ".";
-    case SetupError::UnknownKey: return file + ": неизвестный раздел «" + e.detail + "».";
-    case SetupError::UnknownControl: return file + ": в окне нет поля или переключателя «" + e.detail + "».";
-    case SetupError::WrongType: return file + ": у «" + e.detail + "» должно быть " + expectedRu(e.expected) + ".";
+    case SetupError::UnknownKey:
+      return file + ": неизвестный раздел «" + e.detail + "».";
+    case SetupError::UnknownControl:
+      return file + ": в окне нет поля или переключателя «" + e.detail + "».";
+    case SetupError::WrongType:
+      return file + ": у «" + e.detail + "» должно быть " + expectedRu(e.expected) + ".";
     case SetupError::Contradiction:
       return file + ": в рамке " + e.detail + " должен быть выбран ровно один вариант.";
     case SetupError::CannotWrite:
@@ -246,17 +255,25 @@ std::string describeRu(const SetupError& e, const std::string& f) {
 std::string describeEn(const SetupError& e, const std::string& f) {
   const std::string file = "'" + f + "'";
   switch (e.kind) {
-    case SetupError::CannotRead: return file + ": cannot be read";
-    case SetupError::TooLarge: return file + ": too large for a set-up (over 1 MiB)";
-    case SetupError::NotJson: return file + ": not JSON (fault at byte " + e.detail + ")";
-    case SetupError::NumberTooLarge: return file + ": the number " + e.detail + " is beyond the range of doubles";
-    case SetupError::DuplicateKey: return file + ": '" + e.detail + "' is given twice";
-    case SetupError::NotSetup: return file + ": not a Kalvo set-up (no \"format\": \"kalvo-setup\")";
+    case SetupError::CannotRead:
+      return file + ": cannot be read";
+    case SetupError::TooLarge:
+      return file + ": too large for a set-up (over 1 MiB)";
+    case SetupError::NotJson:
+      return file + ": not JSON (fault at byte " + e.detail + ")";
+    case SetupError::NumberTooLarge:
+      return file + ": the number " + e.detail + " is beyond the range of doubles";
+    case SetupError::DuplicateKey:
+      return file + ": '" + e.detail + "' is given twice";
+    case SetupError::NotSetup:
+      return file + ": not a Kalvo set-up (no \"format\": \"kalvo-setup\")";
     case SetupError::NewerVersion:
       return file + ": written by a newer Kalvo (format version " + e.detail + ", this one reads " +
              std::to_string(kSetupVersion) + ")";
-    case SetupError::UnknownKey: return file + ": unknown key '" + e.detail + "'";
-    case SetupError::UnknownControl: return file + ": unknown control '" + e.detail + "'";
+    case SetupError::UnknownKey:
+      return file + ": unknown key '" + e.detail + "'";
+    case SetupError::UnknownControl:
+      return file + ": unknown control '" + e.detail + "'";
     case SetupError::WrongType: {
       std::string expected = e.expected;
       if (expected == "tempo") {
@@ -265,7 +282,8 @@ std::string describeEn(const SetupError& e, const std::string& f) {
       }
       return file + ": '" + e.detail + "' must be " + expected;
     }
-    case SetupError::Contradiction: return file + ": " + e.detail + " must have exactly one option selected";
+    case SetupError::Contradiction:
+      return file + ": " + e.detail + " must have exactly one option selected";
     case SetupError::CannotWrite:
       return e.detail.empty() ? file + ": cannot be written" : file + ": cannot be written (a text is not UTF-8)";
   }

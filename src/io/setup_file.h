@@ -32,8 +32,7 @@ inline constexpr int kSetupVersion = 2;
 inline constexpr std::uintmax_t kSetupMaxBytes = 1 << 20;
 
 // The positions of the "Темп" combo box, as its items read.
-inline constexpr std::string_view kTempoItems[] = {"1 шаг / мс", "реальное время", "в 10 раз медленнее",
-                                                   "максимум"};
+inline constexpr std::string_view kTempoItems[] = {"1 шаг / мс", "реальное время", "в 10 раз медленнее", "максимум"};
 
 struct SetupFile {
   std::optional<std::string> title;
@@ -48,15 +47,15 @@ struct SetupError {
   enum Kind {
     CannotRead,
     TooLarge,
-    NotJson,        // detail: byte offset of the fault
-    NumberTooLarge, // detail: the number as written
-    DuplicateKey,   // detail: the key
-    NotSetup,       // no "format": "kalvo-setup", or not a JSON object
-    NewerVersion,   // detail: the file's version
-    UnknownKey,     // detail: the key
-    UnknownControl, // detail: the control name
-    WrongType,      // detail: the key; expected: what it must hold
-    Contradiction,  // detail: the frame whose options do not leave one selected
+    NotJson,         // detail: byte offset of the fault
+    NumberTooLarge,  // detail: the number as written
+    DuplicateKey,    // detail: the key
+    NotSetup,        // no "format": "kalvo-setup", or not a JSON object
+    NewerVersion,    // detail: the file's version
+    UnknownKey,      // detail: the key
+    UnknownControl,  // detail: the control name
+    WrongType,       // detail: the key; expected: what it must hold
+    Contradiction,   // detail: the frame whose options do not leave one selected
     CannotWrite,
   } kind;
   std::string detail;

@@ -9,7 +9,8 @@ namespace kalvo {
 
 // Every parameter field's text and every switch as the panel holds them now,
 // the texts in the file's form (toFileText) and Text41 as the cycloid's end
-// angle, not the Y read-out it may show. Title, description and "Темп" are the caller's (the panel has no such controls).
+// angle, not the Y read-out it may show. Title, description and "Темп" are the caller's (the panel has no such
+// controls).
 SetupFile captureSetup(const Panel& p);
 
 // Applies the texts (in the panel's number form, fromFileText) and switches,

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   if (auto status = readArguments(argc, argv, files)) return *status;
   const std::string& out = files[1];
-  if (!endsWith(out, ".svg") && !endsWith(out, ".png")) return refuse("'" + out + "': the file name must end in .png or .svg");
+  if (!endsWith(out, ".svg") && !endsWith(out, ".png"))
+    return refuse("'" + out + "': the file name must end in .png or .svg");
   std::string text, why;
   if (!readAll(files[0], text)) return refuse("'" + files[0] + "': cannot be read");
   auto chart = kalvo::readChartJson(text, why);

@@ -38,12 +38,12 @@ struct OrderedMapEnd {
 
 template <class T>
 struct OrderedMapWork {
-  int jobs = 1;                // worker threads (the calling thread only consumes)
-  size_t windowBytes = 1;      // finished-but-waiting results, in bytes, before workers pause
-  std::function<T(int64_t)> compute;        // on the workers, concurrently for different k
+  int jobs = 1;                               // worker threads (the calling thread only consumes)
+  size_t windowBytes = 1;                     // finished-but-waiting results, in bytes, before workers pause
+  std::function<T(int64_t)> compute;          // on the workers, concurrently for different k
   std::function<bool(int64_t, T&&)> consume;  // on the calling thread, in order; false stops
-  std::function<bool()> cancel;             // any thread, any time; true stops
-  std::function<size_t(const T&)> bytes;    // a result's heap bytes; none: only its slot counts
+  std::function<bool()> cancel;               // any thread, any time; true stops
+  std::function<size_t(const T&)> bytes;      // a result's heap bytes; none: only its slot counts
 };
 
 namespace ordered_map_detail {
@@ -58,7 +58,8 @@ inline int64_t chunkSize(std::chrono::nanoseconds perItem, size_t bytesPerItem, 
   if (perItem.count() <= 0) return 1;  // the first item: its time is not known yet
   int64_t byTime = kChunkTime / perItem;
   int64_t byTail = left / (8 * static_cast<int64_t>(jobs));
-  int64_t byBytes = static_cast<int64_t>(windowBytes / (4 * static_cast<size_t>(jobs) * std::max<size_t>(bytesPerItem, 1)));
+  int64_t byBytes =
+      static_cast<int64_t>(windowBytes / (4 * static_cast<size_t>(jobs) * std::max<size_t>(bytesPerItem, 1)));
   return std::clamp<int64_t>(std::min({byTime, byTail, byBytes}), 1, kMaxChunk);
 }
 
@@ -118,8 +119,8 @@ OrderedMapEnd orderedParallelMap(int64_t count, const OrderedMapWork<T>& work) {
       workerWake.wait(lock, [&] { return stop || next >= count || waitingBytes < windowBytes; });
       if (stop || next >= count) return;
       const int64_t first = next;
-      const int64_t n = std::min(count - next, ordered_map_detail::chunkSize(perItem, bytesPerItem, count - next,
-                                                                             jobs, windowBytes));
+      const int64_t n =
+          std::min(count - next, ordered_map_detail::chunkSize(perItem, bytesPerItem, count - next, jobs, windowBytes));
       next += n;
       lock.unlock();
       std::exception_ptr error;

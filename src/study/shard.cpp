@@ -68,8 +68,7 @@ std::optional<uint64_t> hashRange(const std::filesystem::path& p, uint64_t from,
   return h;
 }
 
-bool copyRange(const std::filesystem::path& p, uint64_t from, uint64_t to, SafeFile& out,
-               const Cancelled& cancelled) {
+bool copyRange(const std::filesystem::path& p, uint64_t from, uint64_t to, SafeFile& out, const Cancelled& cancelled) {
   std::ifstream in(p, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(from));
   std::string buf(kChunk, '\0');
@@ -119,8 +118,8 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) 
   unsigned long long count = 0, first = 0, total = 0, plan = 0;
   long long k = 0, n = 0;
   int used = 0;
-  if (std::sscanf(start.c_str(), "#kalvo-batch shard %lld/%lld: %llu combinations from %llu of %llu, plan %16llx%n",
-                  &k, &n, &count, &first, &total, &plan, &used) != 6 ||
+  if (std::sscanf(start.c_str(), "#kalvo-batch shard %lld/%lld: %llu combinations from %llu of %llu, plan %16llx%n", &k,
+                  &n, &count, &first, &total, &plan, &used) != 6 ||
       used != static_cast<int>(start.size()) || !framed) {
     why = name + ": not a part of a sharded study (no shard line at its start)";
     return std::nullopt;
@@ -194,8 +193,8 @@ std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::string& 
     }
     auto [it, added] = byShard.emplace(p.shard.k, &p);
     if (!added) {
-      why = "shard " + std::to_string(p.shard.k) + "/" + std::to_string(p.shard.n) + " is given twice: " +
-            printable(it->second->path.string()) + " and " + printable(p.path.string());
+      why = "shard " + std::to_string(p.shard.k) + "/" + std::to_string(p.shard.n) +
+            " is given twice: " + printable(it->second->path.string()) + " and " + printable(p.path.string());
       return std::nullopt;
     }
   }
@@ -239,7 +238,8 @@ bool appendData(const std::vector<Part>& parts, const std::filesystem::path& dat
       }
     }
     // Best effort: a cut that fails too leaves the merge failed all the same.
-    if (!ok && size >= 0 && ::ftruncate(fd, size) != 0) { /* nothing more to do */ }
+    if (!ok && size >= 0 && ::ftruncate(fd, size) != 0) { /* nothing more to do */
+    }
     if (ok) before = size;
   }
   return ::close(fd) == 0 && ok;
@@ -252,7 +252,8 @@ void takeBackData(const std::filesystem::path& dataFile, off_t before) {
   if (fd < 0) return;
   {
     DataFileLock lock(fd);
-    if (::ftruncate(fd, before) != 0) { /* best effort, as above */ }
+    if (::ftruncate(fd, before) != 0) { /* best effort, as above */
+    }
   }
   ::close(fd);
 }

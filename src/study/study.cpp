@@ -29,19 +29,23 @@ bool unmeasured(const Model& m, const Column& c) {
 std::string columnValue(const Model& m, const MemoryPanel& p, const Column& c) {
   if (unmeasured(m, c)) return {};
   switch (c.kind) {
-    case Column::Field: return p.text(TextField{c.field});
+    case Column::Field:
+      return p.text(TextField{c.field});
     case Column::Messages: {
       std::string joined;
       for (const auto& msg : p.messages()) joined += (joined.empty() ? "" : " | ") + msg.text;
       return joined;
     }
-    case Column::Item: break;
+    case Column::Item:
+      break;
   }
   double v = 0;
   visitModelItems(m, [&](const char* itemName, const auto& item) {
     if (c.item != itemName) return;
-    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>) v = static_cast<double>(item);
-    else v = static_cast<double>(item[c.index]);
+    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>)
+      v = static_cast<double>(item);
+    else
+      v = static_cast<double>(item[c.index]);
   });
   return formatNumber(v, p.numberFormat());
 }
@@ -102,8 +106,7 @@ size_t studyPointBytes(const StudyPoint& point) {
   return bytes;
 }
 
-StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
-                  const std::function<bool(StudyPoint&&)>& sink) {
+StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control, const std::function<bool(StudyPoint&&)>& sink) {
   std::string why;
   StudyEnd end;
   end.total = studySize(plan, why).value_or(0);
@@ -128,7 +131,8 @@ StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
 std::string csvHeader(const StudyPlan& plan, const IndicatorBasis& basis) {
   std::vector<std::string> cells;
   for (const auto& s : plan.sweeps)
-    cells.push_back(csvHeading(fieldHeading(s.field, basis), s.name.empty() ? controlName(TextField{s.field}) : s.name));
+    cells.push_back(
+        csvHeading(fieldHeading(s.field, basis), s.name.empty() ? controlName(TextField{s.field}) : s.name));
   for (const auto& c : plan.columns) {
     std::string readable = c.name;
     if (c.kind == Column::Messages) readable = "сообщения";

@@ -58,11 +58,11 @@ struct StudyPlan {
 
 // The outcome of one combination.
 struct StudyPoint {
-  int64_t index = 0;                            // combination number in the whole sweep, from 0
-  std::vector<std::string> texts;               // the swept fields' texts, in sweep order
-  std::vector<std::string> cells;               // one per column, unquoted
-  std::vector<MemoryPanel::Message> messages;   // every message and question shown, in order
-  std::string data;                             // what the run appended to kalvo.dat, CR LF lines
+  int64_t index = 0;                           // combination number in the whole sweep, from 0
+  std::vector<std::string> texts;              // the swept fields' texts, in sweep order
+  std::vector<std::string> cells;              // one per column, unquoted
+  std::vector<MemoryPanel::Message> messages;  // every message and question shown, in order
+  std::string data;                            // what the run appended to kalvo.dat, CR LF lines
 };
 
 // The CPUs this process may run on (its affinity mask), at least 1.
@@ -74,9 +74,9 @@ int usableCpuCount();
 constexpr size_t kStudyWindowBytes = size_t{8} << 20;
 
 struct StudyControl {
-  int jobs = 0;                            // worker threads; 0: one per usable CPU
-  size_t windowBytes = kStudyWindowBytes;  // of the finished-but-waiting points
-  std::function<bool()> cancel;            // polled often; true stops the study
+  int jobs = 0;                                               // worker threads; 0: one per usable CPU
+  size_t windowBytes = kStudyWindowBytes;                     // of the finished-but-waiting points
+  std::function<bool()> cancel;                               // polled often; true stops the study
   std::function<void(int64_t done, int64_t total)> progress;  // after each delivered point
 };
 
@@ -94,8 +94,7 @@ std::optional<int64_t> studySize(const StudyPlan& plan, std::string& why);
 // Runs the plan's range and gives each point to sink in combination order. The
 // plan must be valid (studySize succeeds); an exception from sink ends the study
 // and is rethrown after the workers have stopped.
-StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control,
-                  const std::function<bool(StudyPoint&&)>& sink);
+StudyEnd runStudy(const StudyPlan& plan, const StudyControl& control, const std::function<bool(StudyPoint&&)>& sink);
 
 // Runs one combination exactly as runStudy does, on the calling thread.
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index);

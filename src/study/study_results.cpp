@@ -41,7 +41,8 @@ std::optional<double> StudyResults::value(int64_t k, size_t c) const {
 std::vector<Quantity> StudyResults::quantities() const {
   std::vector<Quantity> out;
   for (Quantity q : kQuantities)
-    if (std::any_of(m_layout.columns.begin(), m_layout.columns.end(), [&](const MeasuredColumn& c) { return c.quantity == q; }))
+    if (std::any_of(m_layout.columns.begin(), m_layout.columns.end(),
+                    [&](const MeasuredColumn& c) { return c.quantity == q; }))
       out.push_back(q);
   return out;
 }
@@ -65,8 +66,7 @@ ChartData StudyResults::chart(Quantity q) const {
       curve.family = f;
       curve.name = trajectoryName(curve.trajectory);
       if (family) {
-        curve.name += std::string(", ") + (familyField ? familyField->label : "") + " = " +
-                      family->text(f);
+        curve.name += std::string(", ") + (familyField ? familyField->label : "") + " = " + family->text(f);
       }
       curve.y.resize(d.x.size());
       for (int64_t i = 0; i < xAxis.count; ++i) {
@@ -100,8 +100,8 @@ std::string StudyResults::lines(char separator) const {
     head.push_back(csvHeading(fieldHeading(a.field, m_layout.basis), controlName(TextField{a.field})));
   for (size_t c = 0; c < m_layout.columns.size(); ++c) {
     const MeasuredColumn& col = m_layout.columns[c];
-    head.push_back(csvHeading(heading(c), std::string(quantityItem(col.quantity)) + "[" +
-                                              std::to_string(col.trajectory) + "]"));
+    head.push_back(
+        csvHeading(heading(c), std::string(quantityItem(col.quantity)) + "[" + std::to_string(col.trajectory) + "]"));
   }
   head.push_back(csvHeading("сообщение", "messages"));
   std::string text = csvLine(head, separator);

@@ -36,8 +36,8 @@ struct StudyRecord {
 // trajectory, and per value of the second field when there is one.
 struct ChartCurve {
   int trajectory = 1;
-  int family = 0;    // index of the second field's value, 0 without one
-  std::string name;  // "2-циклоида", "2-циклоида, Yк = -2"
+  int family = 0;                        // index of the second field's value, 0 without one
+  std::string name;                      // "2-циклоида", "2-циклоида, Yк = -2"
   std::vector<std::optional<double>> y;  // one per abscissa; nothing is a gap
 };
 struct ChartData {

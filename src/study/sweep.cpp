@@ -88,8 +88,10 @@ std::optional<std::vector<Column>> parseColumns(const std::string& list, std::st
       auto open = name.find('[');
       c.item = name.substr(0, open);
       if (open != std::string::npos) {
-        if (name.back() != ']' || open + 2 > name.size() - 1) c.index = -1;
-        else c.index = std::atoi(name.substr(open + 1, name.size() - open - 2).c_str());
+        if (name.back() != ']' || open + 2 > name.size() - 1)
+          c.index = -1;
+        else
+          c.index = std::atoi(name.substr(open + 1, name.size() - open - 2).c_str());
         if (c.index <= 0) c.index = -1;
       }
       bool found = false, valid = false;

@@ -36,8 +36,8 @@ StudyLayout windowStudyLayout(std::vector<Sweep> axes, const std::vector<Quantit
   layout.basis = indicatorBasis(p);
   layout.format = p.numberFormat();
   for (Quantity q : kQuantities) {
-    const bool wanted = q == Quantity::TravelTime ||
-                        std::find(quantities.begin(), quantities.end(), q) != quantities.end();
+    const bool wanted =
+        q == Quantity::TravelTime || std::find(quantities.begin(), quantities.end(), q) != quantities.end();
     if (!wanted) continue;
     for (int i = 1; i <= 5; ++i)
       if (p.checked(CheckBox{i})) layout.columns.push_back({q, i});
@@ -102,8 +102,9 @@ std::optional<PlottedStudy> plottedStudy(const std::vector<Sweep>& sweeps, const
     plotted.cellOf.push_back(k);
   }
   if (plotted.layout.columns.empty()) {
-    why = "--plot needs a travel time or an indicator among the columns (Text61..Text85, Tk[i], IndmV[i], "
-          "IndTmU[i], IndT[i], IndTpU[i])";
+    why =
+        "--plot needs a travel time or an indicator among the columns (Text61..Text85, Tk[i], IndmV[i], "
+        "IndTmU[i], IndT[i], IndTpU[i])";
     return std::nullopt;
   }
   return plotted;

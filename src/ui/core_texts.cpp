@@ -1,7 +1,7 @@
 // The texts the core and the study engine send to the window (messages,
-// legends, the fields' meanings, the study's fields, quantities and curves) stay Russian in the core and in kalvo-batch; this list only makes
-// them known to the catalogue, which translatedCoreText() looks them up in.
-// A message the model joins with CR LF stands here as the box shows it, with LF.
+// legends, the fields' meanings, the study's fields, quantities and curves) stay Russian in the core and in
+// kalvo-batch; this list only makes them known to the catalogue, which translatedCoreText() looks them up in. A message
+// the model joins with CR LF stands here as the box shows it, with LF.
 #include "ui/core_texts.h"
 
 #include <QtGlobal>
@@ -9,6 +9,8 @@
 namespace kalvo {
 
 const std::vector<const char*>& coreTexts() {
+  // The texts stand as the catalogue shows them, one to a line.
+  // clang-format off
   static const std::vector<const char*> texts = {
     QT_TRANSLATE_NOOP("CoreText", "Введите правильно данные"),
     QT_TRANSLATE_NOOP("CoreText", "Ошибка решения уравнений"),
@@ -214,6 +216,7 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "с/см"),
     QT_TRANSLATE_NOOP("CoreText", "шаг"),
   };
+  // clang-format on
   return texts;
 }
 

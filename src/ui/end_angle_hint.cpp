@@ -24,7 +24,8 @@ EndAngleHint::EndAngleHint(QtPanel& panel) : QObject(panel.checkBox(kEndAngleBox
 }
 
 QString EndAngleHint::line() const {
-  return QCoreApplication::translate("kalvo", "Конечный угол fiK2 для пуска: %1 рад").arg(QString::fromStdString(m_panel.endAngleText()));
+  return QCoreApplication::translate("kalvo", "Конечный угол fiK2 для пуска: %1 рад")
+      .arg(QString::fromStdString(m_panel.endAngleText()));
 }
 
 // The hint is formed when the tooltip is asked for, so it always names the angle
@@ -33,8 +34,10 @@ bool EndAngleHint::eventFilter(QObject* watched, QEvent* event) {
   // The window has put its texts anew in the new language (a parent hears of a
   // switch before its children): the box's and the field's own texts again.
   if (event->type() == QEvent::LanguageChange) {
-    if (watched == m_panel.checkBox(kEndAngleBox)) m_checkTip = m_panel.checkBox(kEndAngleBox)->toolTip();
-    else m_fieldMeaning = static_cast<NumberField*>(m_panel.field(kEndAngleField.n))->meaning();
+    if (watched == m_panel.checkBox(kEndAngleBox))
+      m_checkTip = m_panel.checkBox(kEndAngleBox)->toolTip();
+    else
+      m_fieldMeaning = static_cast<NumberField*>(m_panel.field(kEndAngleField.n))->meaning();
     return false;
   }
   if (event->type() != QEvent::ToolTip) return false;

@@ -9,6 +9,8 @@
 namespace kalvo {
 
 const std::vector<const char*>& exampleTexts() {
+  // The texts stand as the catalogue shows them, one to a line.
+  // clang-format off
   static const std::vector<const char*> texts = {
     QT_TRANSLATE_NOOP("Example", "Брахистохрона: гонка пяти тел"),
     QT_TRANSLATE_NOOP("Example", "Пять копий тела стартуют вместе из точки (−9; 9) к точке (9; −2,455) в поле Земли: по прямой, по циклоиде, по параболе, по дуге окружности и свободно. Нажмите «Начать эксперимент» и смотрите на таблицу T1…T5. Первой приходит циклоида (T2 ≈ 2,40 с = π·√(R2/g)), за ней парабола и дуга, прямая — последней (T1 ≈ 2,85 с = √(2L/(g·sin α))): кратчайший путь не самый быстрый."),
@@ -39,6 +41,7 @@ const std::vector<const char*>& exampleTexts() {
     QT_TRANSLATE_NOOP("Example", "Свет в квадратичном градиенте показателя"),
     QT_TRANSLATE_NOOP("Example", "Степень 2: K = 1 + Dn·(i − 1)², Dn = 0,004, от 1 внизу до 2,444 вверху; показатель убывает вниз всё медленнее. Для луча 1 K·sin φ = 2,444·sin 45° ≈ 1,728: слой 5 (K = 1,784) он ещё проходит, слой 4 (K = 1,676) — нет, и отражается на ординате 4 м, раньше, чем в линейном градиенте. Сравните траектории двух опытов."),
   };
+  // clang-format on
   return texts;
 }
 

@@ -71,7 +71,8 @@ QString ExamplesDialog::chosenPath() const {
 void ExamplesDialog::showDescription(int row) {
   if (row < 0 || row >= static_cast<int>(m_examples.size())) return;
   const auto& e = m_examples[row];
-  m_description->setHtml(QStringLiteral("<h3>%1</h3><p>%2</p>").arg(e.title.toHtmlEscaped(), e.description.toHtmlEscaped()));
+  m_description->setHtml(
+      QStringLiteral("<h3>%1</h3><p>%2</p>").arg(e.title.toHtmlEscaped(), e.description.toHtmlEscaped()));
 }
 
 }  // namespace kalvo

@@ -88,7 +88,8 @@ bool ExperimentFiles::saveSetup(const QString& path) {
 
 bool ExperimentFiles::saveData(const QString& path) {
   if (m_trace.empty()) {
-    message(QCoreApplication::translate("kalvo", "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
+    message(QCoreApplication::translate("kalvo",
+                                        "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."));
     return false;
   }
   {
@@ -102,22 +103,23 @@ bool ExperimentFiles::saveData(const QString& path) {
   }
   RememberDialogFolder(path);
   if (m_trace.dropped() > 0)
-    message(QCoreApplication::translate("kalvo", "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
+    message(QCoreApplication::translate(
+                "kalvo", "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.")
                 .arg(m_trace.rows())
                 .arg(QString::fromStdString(formatNumber(m_trace.lastTime(), m_panel.numberFormat()))));
   return true;
 }
 
 void ExperimentFiles::askAndOpen() {
-  const QString path =
-      QFileDialog::getOpenFileName(m_window, QCoreApplication::translate("kalvo", "Открыть опыт"), DialogFolder(), setupFilter());
+  const QString path = QFileDialog::getOpenFileName(m_window, QCoreApplication::translate("kalvo", "Открыть опыт"),
+                                                    DialogFolder(), setupFilter());
   if (!path.isEmpty()) openSetup(path);
 }
 
 void ExperimentFiles::askAndSave() {
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QCoreApplication::translate("kalvo", "Сохранить опыт"), QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "опыт.kalvo")),
-      setupFilter());
+      m_window, QCoreApplication::translate("kalvo", "Сохранить опыт"),
+      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "опыт.kalvo")), setupFilter());
   if (!path.isEmpty()) saveSetup(withSuffix(path, QStringLiteral(".kalvo")));
 }
 
@@ -127,15 +129,16 @@ void ExperimentFiles::askAndSaveData() {
     return;
   }
   const QString path = QFileDialog::getSaveFileName(
-      m_window, QCoreApplication::translate("kalvo", "Сохранить данные"), QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "данные.csv")),
-      dataFilter());
+      m_window, QCoreApplication::translate("kalvo", "Сохранить данные"),
+      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "данные.csv")), dataFilter());
   if (!path.isEmpty()) saveData(withSuffix(path, QStringLiteral(".csv")));
 }
 
 void ExperimentFiles::chooseExample() {
   auto examples = findExamples(m_exampleFolders);
   if (examples.empty()) {
-    message(QCoreApplication::translate("kalvo", "Примеры не найдены: их ищут в папках\n") + m_exampleFolders.join('\n'));
+    message(QCoreApplication::translate("kalvo", "Примеры не найдены: их ищут в папках\n") +
+            m_exampleFolders.join('\n'));
     return;
   }
   ExamplesDialog dialog(std::move(examples), m_window);

@@ -61,14 +61,14 @@ struct AxisLabel {
   const char* name;
   double value;
 };
-constexpr AxisLabel kOscYLabels[] = {{"OscUnitY", 4}, {"OscY3", 3},   {"OscY2", 2},   {"OscY1", 1}, {"OscY0", 0},
+constexpr AxisLabel kOscYLabels[] = {{"OscUnitY", 4}, {"OscY3", 3},   {"OscY2", 2},   {"OscY1", 1},  {"OscY0", 0},
                                      {"OscYm1", -1},  {"OscYm2", -2}, {"OscYm3", -3}, {"OscYm4", -4}};
 constexpr AxisLabel kOscXLabels[] = {{"OscX0", 0}, {"OscX2", 2},   {"OscX4", 4},  {"OscX6", 6},
                                      {"OscX8", 8}, {"OscX10", 10}, {"OscX12", 12}};
 
 constexpr int kTableRows = 5;
-constexpr int kTravelTimeField = 61;   // Text61..Text65
-constexpr int kIndicatorField = 66;    // Text66.. in four columns of five
+constexpr int kTravelTimeField = 61;  // Text61..Text65
+constexpr int kIndicatorField = 66;   // Text66.. in four columns of five
 constexpr const char* kTableHeads[] = {"HeadmV", "HeadTmU", "HeadT", "HeadTpU"};
 
 // Timer1 ticks every millisecond. Linux lets a sleeping thread wake up to 50 µs
@@ -89,17 +89,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_un
   m_timer1.setInterval(1);
   m_timer1.setTimerType(Qt::PreciseTimer);
   wakeOnTime();
-  m_panel = std::make_unique<QtPanel>(
-      this, &m_timer1,
-      QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
-                             [this] {
-                               m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
-                               m_panel->runDrawing1().beginRun();
-                               m_panel->runDrawing2().beginRun();
-                               m_shown.race = true;
-                               m_arrivalPaused = false;
-                             },
-                             [this] { m_files->trace().record(m_model); }});
+  m_panel =
+      std::make_unique<QtPanel>(this, &m_timer1,
+                                QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
+                                                       [this] {
+                                                         m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
+                                                         m_panel->runDrawing1().beginRun();
+                                                         m_panel->runDrawing2().beginRun();
+                                                         m_shown.race = true;
+                                                         m_arrivalPaused = false;
+                                                       },
+                                                       [this] { m_files->trace().record(m_model); }});
   setUpPictures();
 
   for (int n = 1; n <= kButtonCount; ++n)
@@ -161,9 +161,10 @@ void MainWindow::runOperation(Operation&& op) {
     // The operations handle their own faults; this only keeps the window alive
     // should one escape.
     m_timer1.stop();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"),
-                    QCoreApplication::translate("kalvo", "Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Kalvo"),
+        QCoreApplication::translate("kalvo", "Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
+        QMessageBox::Ok, this);
     box.exec();
   }
   m_busy = false;
@@ -192,8 +193,7 @@ void MainWindow::onButton(int n) {
 // Steps follow the pace until the pause at the arrival, once a run.
 void MainWindow::onTick() {
   runOperation([this] {
-    m_tempo.tick([this] { TimerTick(m_model, *m_panel); },
-                 [this] { return m_panel->timerOn() && !arrivalPauseDue(); },
+    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn() && !arrivalPauseDue(); },
                  [this] { return m_model.T.v; }, m_model.Dt.v);
   });
   if (m_panel->timerOn() && arrivalPauseDue()) pauseAtArrival();
@@ -208,7 +208,8 @@ void MainWindow::setUpFieldRules() {
   new EndAngleHint(*m_panel);
   new LiveFields(
       *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
-      [this](int field, double before, double after) { RedrawForNewScale(m_model, *m_panel, m_panel->runDrawing1(), m_panel->runDrawing2(), field, before, after);
+      [this](int field, double before, double after) {
+        RedrawForNewScale(m_model, *m_panel, m_panel->runDrawing1(), m_panel->runDrawing2(), field, before, after);
       });
 }
 
@@ -269,7 +270,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  m_timer1.stop();  // a closed window makes no more steps
+  m_timer1.stop();                // a closed window makes no more steps
   if (m_study) m_study->close();  // a study works on this window's set-up
   // The program ends with its main window: the manual goes with it.
   if (m_about) m_about->close();
@@ -413,7 +414,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-
 // The right column is as wide as the trajectory view is high: the height left
 // over by the read-outs, Frame2 and the rows under it, unless the left part would
 // then lose its room. Both are measured on the visible part of the scroll area.
@@ -427,7 +427,8 @@ void MainWindow::fitPictureColumn() {
   const int byWidth = central->width() - outer.left() - outer.right() - m_ui->mainLayout->spacing() -
                       m_ui->leftLayout->minimumSize().width();
   const int side = std::max(m_ui->rightPanel->minimumSizeHint().width(), std::min(byHeight, byWidth));
-  if (m_ui->rightPanel->width() != side || m_ui->rightPanel->minimumWidth() != side) m_ui->rightPanel->setFixedWidth(side);
+  if (m_ui->rightPanel->width() != side || m_ui->rightPanel->minimumWidth() != side)
+    m_ui->rightPanel->setFixedWidth(side);
   // Where even the least side does not fit, the form grows and scrolls.
   if (m_ui->picture1Box->minimumHeight() != side) m_ui->picture1Box->setMinimumHeight(side);
 }
@@ -466,7 +467,8 @@ void MainWindow::placeOscillogram() {
   for (const auto& l : kOscYLabels) {
     auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
     QSize hint = label->sizeHint();
-    label->setGeometry(area.left() - 5 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(), hint.height());
+    label->setGeometry(area.left() - 5 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(),
+                       hint.height());
   }
   for (const auto& l : kOscXLabels) {
     auto* label = box->findChild<QLabel*>(QLatin1String(l.name));

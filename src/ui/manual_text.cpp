@@ -8,6 +8,8 @@
 namespace kalvo {
 namespace {
 
+// The texts stand as the catalogue shows them, one to a line.
+// clang-format off
 const char* const kManual[] = {
     QT_TRANSLATE_NOOP("Manual",
         "     Программа Kalvo моделирует движение одного тела — массы 1 — в поле другого, "
@@ -272,6 +274,7 @@ const char* const kManual[] = {
         "природа выбирает самые экономные пути, и подскажет новые вопросы, на которые стоит "
         "поискать ответ."),
 };
+// clang-format on
 
 }  // namespace
 

@@ -97,8 +97,8 @@ bool clipSegment(double& ax, double& ay, double& bx, double& by, const Box& box)
 // arc is wholly inside or wholly outside, which its middle point tells. This keeps
 // the work proportional to the visible part, also for a circle a million picture
 // widths wide of which only a nearly straight piece crosses the picture.
-std::vector<std::pair<double, double>> visibleArcParts(double cx, double cy, double r, double start,
-                                                       double sweep, const Box& box) {
+std::vector<std::pair<double, double>> visibleArcParts(double cx, double cy, double r, double start, double sweep,
+                                                       const Box& box) {
   std::vector<double> cuts = {start, start + sweep};
   auto addCut = [&](double a) {
     double rel = std::fmod(a - start, kTwoPi);
@@ -477,8 +477,9 @@ void PictureWidget::askAndSave() {
   if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
   RememberDialogFolder(path);
   if (savePicture(shown, path)) return;
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), QCoreApplication::translate("kalvo", "Не удалось сохранить рисунок в файл ") + path,
-                  QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"),
+                  QCoreApplication::translate("kalvo", "Не удалось сохранить рисунок в файл ") + path, QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

@@ -108,7 +108,7 @@ class PictureWidget : public QWidget, public Surface {
   };
   struct Call {
     enum Kind : uint8_t { Scale, Line, Point, Arc } kind;
-    bool full;   // a circle without angles
+    bool full;  // a circle without angles
     Rgb colour;
     Tint tint;
     double v[5];  // scale: l t r b; line: x1 y1 x2 y2; point: x y; arc: cx cy r a1 a2

@@ -212,7 +212,6 @@ void QtPanel::setTimer(bool on) {
 Surface& QtPanel::picture1() { return *m_run1; }
 Surface& QtPanel::picture2() { return *m_run2; }
 
-
 std::filesystem::path QtPanel::dataFilePath() const {
   return std::filesystem::path(m_dataFolder.toStdString()) / "kalvo.dat";
 }

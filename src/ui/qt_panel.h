@@ -141,8 +141,8 @@ class QtPanel : public Panel {
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
   std::unique_ptr<RunDrawing> m_run1, m_run2;
-  NumberFormat m_numberFormat;  // the user's locale when the window opened
-  QString m_dataFolder;         // of kalvo.dat, chosen when the window opened
+  NumberFormat m_numberFormat;             // the user's locale when the window opened
+  QString m_dataFolder;                    // of kalvo.dat, chosen when the window opened
   mutable std::vector<Pending> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;

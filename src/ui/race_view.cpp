@@ -56,8 +56,10 @@ constexpr LightLabel kLightLabels[] = {
     {47, "sin2", QT_TRANSLATE_NOOP("kalvo", "синус угла луча 2")},
     {38, "V1", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 1, м/с")},
     {48, "V2", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 2, м/с")},
-    {39, QT_TRANSLATE_NOOP("kalvo", "t1, с"), QT_TRANSLATE_NOOP("kalvo", "время света по лучу 1 от начальной точки, с")},
-    {49, QT_TRANSLATE_NOOP("kalvo", "t2, с"), QT_TRANSLATE_NOOP("kalvo", "время света по лучу 2 от начальной точки, с")},
+    {39, QT_TRANSLATE_NOOP("kalvo", "t1, с"),
+     QT_TRANSLATE_NOOP("kalvo", "время света по лучу 1 от начальной точки, с")},
+    {49, QT_TRANSLATE_NOOP("kalvo", "t2, с"),
+     QT_TRANSLATE_NOOP("kalvo", "время света по лучу 2 от начальной точки, с")},
 };
 
 // A text on a pale ground, so that it reads over the curves; none where it
@@ -94,16 +96,19 @@ void drawAxisNumbers(QPainter& painter, const PictureMap& map, const std::vector
   }
   for (const AxisNumber& n : up) {
     const double y = map.toPixel(map.scale.left, n.at).y();
-    noteText(painter, QRectF(pad, y - line / 2, w / 3, line), QString::fromStdString(n.text), Qt::AlignLeft | Qt::AlignVCenter,
-             keepFree);
+    noteText(painter, QRectF(pad, y - line / 2, w / 3, line), QString::fromStdString(n.text),
+             Qt::AlignLeft | Qt::AlignVCenter, keepFree);
   }
-  noteText(painter, QRectF(0, h - 2 * line - pad, w - pad, line), unitAcross, Qt::AlignRight | Qt::AlignBottom, keepFree);
+  noteText(painter, QRectF(0, h - 2 * line - pad, w - pad, line), unitAcross, Qt::AlignRight | Qt::AlignBottom,
+           keepFree);
   noteText(painter, QRectF(pad, pad, w / 3, line), unitUp, Qt::AlignLeft | Qt::AlignTop, keepFree);
 }
 
 QSizeF legendSize(QPainter& painter, const std::vector<LegendEntry>& entries, double swatch) {
   double width = 0;
-  for (const auto& e : entries) width = std::max<double>(width, painter.fontMetrics().horizontalAdvance(translatedCoreText(QString::fromStdString(e.name))));
+  for (const auto& e : entries)
+    width = std::max<double>(
+        width, painter.fontMetrics().horizontalAdvance(translatedCoreText(QString::fromStdString(e.name))));
   return {width + swatch * 1.6 + 8, entries.size() * painter.fontMetrics().height() + 6.0};
 }
 
@@ -153,7 +158,8 @@ void drawArrivalNote(QPainter& painter, const PictureMap& map, const QString& no
   font.setBold(true);
   painter.setFont(font);
   const double line = painter.fontMetrics().height();
-  noteText(painter, QRectF(0, map.size.height() - 3 * line, map.size.width(), line), note, Qt::AlignHCenter | Qt::AlignVCenter);
+  noteText(painter, QRectF(0, map.size.height() - 3 * line, map.size.width(), line), note,
+           Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -167,7 +173,8 @@ void MainWindow::setUpRaceView() {
   const NumberFormat fmt = m_panel->numberFormat();
   picture1().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
     if (m_shown.light) {
-      drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt), QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"));
+      drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt),
+                      QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"));
       return;
     }
     if (!m_shown.view) return;
@@ -177,14 +184,16 @@ void MainWindow::setUpRaceView() {
     const std::vector<QPointF> ends = {map.toPixel(m_model.Xn.v * toCm, m_model.Yn.v * toCm),
                                        map.toPixel(m_model.Xk.v * toCm, m_model.Yk.v * toCm)};
     const auto numbers = ViewAxisNumbers(m_model, fmt);
-    drawAxisNumbers(painter, map, numbers, numbers, QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"), ends);
+    drawAxisNumbers(painter, map, numbers, numbers, QCoreApplication::translate("kalvo", "X, м"),
+                    QCoreApplication::translate("kalvo", "Y, м"), ends);
     drawLegend(painter, map, ViewLegend(*m_panel), ends);
   });
   // On the screen the fixed labels around the oscillogram give its
   // centimetres; the numbers in seconds and units stand inside.
   picture2().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
     if (!m_shown.view && !m_shown.light) return;
-    drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt), QCoreApplication::translate("kalvo", "T, с"),
+    drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt),
+                    QCoreApplication::translate("kalvo", "T, с"),
                     translatedCoreText(QString::fromStdString(OscValueUnit(*m_panel))));
     if (m_shown.race) drawLegend(painter, map, OscLegend(m_model, *m_panel), {});
   });
@@ -225,7 +234,9 @@ void MainWindow::showLightLabels(bool light) {
     if (!label) continue;
     if (!label->property("mechanicsText").isValid()) label->setProperty("mechanicsText", label->text());
     label->setText(light ? QCoreApplication::translate("kalvo", l.label) : label->property("mechanicsText").toString());
-    label->setToolTip(light ? QCoreApplication::translate("kalvo", "Свет: ") + QCoreApplication::translate("kalvo", l.meaning) : QString());
+    label->setToolTip(light ? QCoreApplication::translate("kalvo", "Свет: ") +
+                                  QCoreApplication::translate("kalvo", l.meaning)
+                            : QString());
   }
 }
 
@@ -272,7 +283,8 @@ void MainWindow::setUpControlTips() {
     auto* w = findChild<QWidget*>(QLatin1String(t.name));
     if (!w) throw MissingControls(std::string("Kalvo: the window lacks the control ") + t.name);
     w->setToolTip(tipWithKey(t));
-    if (auto* button = qobject_cast<QPushButton*>(w); button && *t.key) button->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
+    if (auto* button = qobject_cast<QPushButton*>(w); button && *t.key)
+      button->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
   }
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(true);
 }

@@ -25,13 +25,12 @@ void drawViewStart(const Model& m, Panel& p, double Mx) {
 
 // The model draws x·MxInv on the view, T/Mt and v·MInv on the oscillogram, so a
 // kept coordinate times the ratio of the new factor to the old is the new one.
-void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, int field,
-                       double before, double after) {
+void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, int field, double before,
+                       double after) {
   const double inverseRatio = (1 / after) / (1 / before);
   switch (field) {
     case kViewScale:
-      if (view.keepsRun())
-        view.rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
+      if (view.keepsRun()) view.rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
       break;
     case kValueScale:
       if (oscillogram.keepsRun()) oscillogram.rescale(1, inverseRatio, [&] { DrawOscGrid(p); });

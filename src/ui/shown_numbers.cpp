@@ -12,9 +12,14 @@ void showReadableNumbers(QtPanel& panel) {
   for (int n : kTextFields) {
     auto* field = static_cast<NumberField*>(panel.field(n));
     switch (fieldShown(n)) {
-      case FieldShown::Rounded: field->setShown(NumberField::Shown::Rounded, fmt); break;
-      case FieldShown::TravelTime: field->setShown(NumberField::Shown::TravelTime, fmt); break;
-      case FieldShown::AsWritten: break;
+      case FieldShown::Rounded:
+        field->setShown(NumberField::Shown::Rounded, fmt);
+        break;
+      case FieldShown::TravelTime:
+        field->setShown(NumberField::Shown::TravelTime, fmt);
+        break;
+      case FieldShown::AsWritten:
+        break;
     }
   }
 }

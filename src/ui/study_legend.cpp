@@ -34,7 +34,8 @@ StudyLegend::StudyLegend(QWidget* parent) : QListWidget(parent) {
 }
 
 void StudyLegend::setTexts() {
-  setToolTip(QCoreApplication::translate("kalvo", "Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
+  setToolTip(
+      QCoreApplication::translate("kalvo", "Кривые рисунка: цвет — траектория, штрихи — значение второго параметра"));
 }
 
 void StudyLegend::changeEvent(QEvent* event) {

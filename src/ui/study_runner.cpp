@@ -89,7 +89,8 @@ void StudyRunner::deliver(StudyRecord&& r) {
   m_pending.push_back(std::move(r));
   if (m_posted) return;
   m_posted = true;
-  QMetaObject::invokeMethod(this, [this] { emit recordsReady(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { emit recordsReady(); }, Qt::QueuedConnection);
 }
 
 std::vector<StudyRecord> StudyRunner::takeRecords() {

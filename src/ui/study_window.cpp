@@ -112,7 +112,8 @@ class StudyTableModel : public QAbstractTableModel {
     if (m_r.failed(k)) return QString();
     const MeasuredColumn& column = m_r.layout().columns[c];
     if (!m_r.arrived(k, column.trajectory))
-      return column.quantity == Quantity::TravelTime ? qs(std::string(kNotMeasured)) : QCoreApplication::translate("kalvo", "не дошла");
+      return column.quantity == Quantity::TravelTime ? qs(std::string(kNotMeasured))
+                                                     : QCoreApplication::translate("kalvo", "не дошла");
     return qs(shownNumber(rec.cells[c], m_r.layout().format));
   }
   // The records appended to the results since the last call become rows.
@@ -198,8 +199,10 @@ void StudyWindow::fillFieldChoices() {
   QComboBox* fields[] = {m_ui->field1, m_ui->field2};
   QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
   for (int n = 0; n < 2; ++n) {
-    for (const StudyField& f : studyFields()) fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
-    spacing[n]->addItems({QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
+    for (const StudyField& f : studyFields())
+      fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
+    spacing[n]->addItems(
+        {QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
   }
   m_ui->field1->setCurrentIndex(m_ui->field1->findData(kFirstField));
   m_ui->field2->setCurrentIndex(m_ui->field2->findData(kSecondField));
@@ -225,8 +228,9 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
     auto parsed = parseNumber(edits[k]->text().toStdString(), fmt);
     if (!parsed || !std::isfinite(*parsed)) {
       why = QCoreApplication::translate("kalvo", "«%1»: введите число в поле «%2».")
-                .arg(field->currentText(), k == 0 ? QCoreApplication::translate("kalvo", "от") : k == 1 ? QCoreApplication::translate("kalvo", "до")
-                                                                                   : (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentText());
+                .arg(field->currentText(), k == 0   ? QCoreApplication::translate("kalvo", "от")
+                                           : k == 1 ? QCoreApplication::translate("kalvo", "до")
+                                                    : (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentText());
       edits[k]->setFocus();
       return std::nullopt;
     }
@@ -238,7 +242,9 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   s.from = v[0];
   if (byCount) {
     if (v[2] < 1 || v[2] != std::floor(v[2]) || v[2] > kMaxPoints) {
-      why = QCoreApplication::translate("kalvo", "«%1»: число точек — целое от 1 до %2.").arg(field->currentText()).arg(kMaxPoints);
+      why = QCoreApplication::translate("kalvo", "«%1»: число точек — целое от 1 до %2.")
+                .arg(field->currentText())
+                .arg(kMaxPoints);
       return std::nullopt;
     }
     s.count = static_cast<int64_t>(v[2]);
@@ -247,7 +253,8 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   }
   const double count = v[2] == 0 ? -1 : std::floor((v[1] - v[0]) / v[2] + 1e-9) + 1;
   if (!(count >= 1)) {
-    why = QCoreApplication::translate("kalvo", "«%1»: шаг должен быть не нулём и вести от «от» к «до».").arg(field->currentText());
+    why = QCoreApplication::translate("kalvo", "«%1»: шаг должен быть не нулём и вести от «от» к «до».")
+              .arg(field->currentText());
     return std::nullopt;
   }
   if (count > kMaxPoints) {
@@ -271,7 +278,9 @@ void StudyWindow::start() {
   if (axes.size() == 2 && axes[0].field == axes[1].field)
     return showMessage(QCoreApplication::translate("kalvo", "Второй параметр должен быть другим полем, чем первый."));
   if (axes.size() == 2 && axes[0].count * axes[1].count > kMaxPoints)
-    return showMessage(QCoreApplication::translate("kalvo", "Больше %1 опытов: такое исследование проведите с kalvo-batch.").arg(kMaxPoints));
+    return showMessage(
+        QCoreApplication::translate("kalvo", "Больше %1 опытов: такое исследование проведите с kalvo-batch.")
+            .arg(kMaxPoints));
 
   std::vector<Quantity> quantities;
   const std::pair<QCheckBox*, Quantity> boxes[] = {
@@ -301,7 +310,8 @@ void StudyWindow::start() {
   m_table = std::make_unique<StudyTableModel>(*m_results);
   m_ui->resultsTable->setModel(m_table.get());
   for (size_t c = 0; c < study.layout.columns.size(); ++c) {
-    const bool shown = study.layout.columns[c].quantity != Quantity::TravelTime || m_ui->quantityTravelTime->isChecked();
+    const bool shown =
+        study.layout.columns[c].quantity != Quantity::TravelTime || m_ui->quantityTravelTime->isChecked();
     m_ui->resultsTable->setColumnHidden(int(study.layout.axes.size() + c), !shown);
   }
   m_ui->failuresList->clear();
@@ -321,8 +331,9 @@ void StudyWindow::fillShownQuantities() {
   m_ui->shownQuantity->clear();
   for (Quantity q : m_results->quantities()) {
     if (q == Quantity::TravelTime && !m_ui->quantityTravelTime->isChecked()) continue;
-    m_ui->shownQuantity->addItem(translatedCoreText(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis))),
-                                 static_cast<int>(q));
+    m_ui->shownQuantity->addItem(
+        translatedCoreText(qs(std::string(quantityName(q)) + ", " + quantityUnit(q, m_results->layout().basis))),
+        static_cast<int>(q));
   }
 }
 
@@ -344,7 +355,8 @@ void StudyWindow::takeRecords() {
     m_results->append(std::move(r));
     const int64_t k = int64_t(m_results->records().size()) - 1;
     if (m_results->failed(k))
-      m_ui->failuresList->addItem(valuesOf(*m_results, k) + QStringLiteral(": ") + joined(m_results->records()[k].messages));
+      m_ui->failuresList->addItem(valuesOf(*m_results, k) + QStringLiteral(": ") +
+                                  joined(m_results->records()[k].messages));
   }
   // The columns take the width of the first rows' texts; measuring all rows at
   // every new batch would cost the window's thread more the longer the study.
@@ -376,9 +388,13 @@ void StudyWindow::showProgress() {
   m_ui->progressBar->setMaximum(int(total));
   m_ui->progressBar->setValue(int(done));
   const double elapsed = m_clock.elapsed() / 1000.0;
-  QString line = QCoreApplication::translate("kalvo", "%1 из %2 опытов, прошло %3 с").arg(done).arg(total).arg(QLocale().toString(elapsed, 'f', 1));
+  QString line = QCoreApplication::translate("kalvo", "%1 из %2 опытов, прошло %3 с")
+                     .arg(done)
+                     .arg(total)
+                     .arg(QLocale().toString(elapsed, 'f', 1));
   if (done > 0 && done < total)
-    line += QCoreApplication::translate("kalvo", ", осталось около %1 с").arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
+    line += QCoreApplication::translate("kalvo", ", осталось около %1 с")
+                .arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
   m_ui->progressLabel->setText(line);
 }
 
@@ -445,19 +461,22 @@ std::optional<QString> StudyWindow::saveTableTo(const QString& file) const {
 
 void StudyWindow::saveChart() {
   QString filter;
-  QString file = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить рисунок"),
-                                              QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.png")),
-                                              QCoreApplication::translate("kalvo", "Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
+  QString file = QFileDialog::getSaveFileName(
+      this, QCoreApplication::translate("kalvo", "Сохранить рисунок"),
+      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.png")),
+      QCoreApplication::translate("kalvo", "Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &filter);
   if (file.isEmpty()) return;
-  if (!isChartFileName(file)) file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (!isChartFileName(file))
+    file += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
   RememberDialogFolder(file);
   if (auto why = saveChartTo(file)) showMessage(*why);
 }
 
 void StudyWindow::saveTable() {
-  QString file = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить таблицу"),
-                                              QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.csv")),
-                                              QCoreApplication::translate("kalvo", "Таблица CSV (*.csv)"));
+  QString file = QFileDialog::getSaveFileName(
+      this, QCoreApplication::translate("kalvo", "Сохранить таблицу"),
+      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "исследование.csv")),
+      QCoreApplication::translate("kalvo", "Таблица CSV (*.csv)"));
   if (file.isEmpty()) return;
   RememberDialogFolder(file);
   if (auto why = saveTableTo(file)) showMessage(*why);

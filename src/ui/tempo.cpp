@@ -6,9 +6,7 @@ namespace kalvo {
 
 Tempo::Tempo(Clock clock) : m_clock(std::move(clock)) {
   if (!m_clock)
-    m_clock = [] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    };
+    m_clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
 }
 
 void Tempo::setPace(Pace pace) {
@@ -53,8 +51,7 @@ long Tempo::tick(const std::function<void()>& step, const std::function<bool()>&
 
 // One step a tick, and the ticks the system delivered late or merged made up
 // for, a few at a time: a step for every millisecond since stepping began.
-long Tempo::stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping,
-                               double now) {
+long Tempo::stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping, double now) {
   long due = static_cast<long>((now - m_wall0) * 1000) - m_ticked;
   if (due > kMaxCatchUp * 10) {  // held up for long (a message, a busy window): no race
     m_wall0 = now - m_ticked / 1000.0;

@@ -56,7 +56,7 @@ class Tempo {
   Pace m_pace = Pace::StepPerTick;
   bool m_running = false;
   double m_wall0 = 0, m_model0 = 0;  // where timing began
-  long m_ticked = 0;                  // steps made at "1 шаг / мс" since then
+  long m_ticked = 0;                 // steps made at "1 шаг / мс" since then
 };
 
 }  // namespace kalvo

@@ -20,7 +20,8 @@ constexpr int kSettleMs = 500;  // time for the window to be mapped and laid out
 }
 
 std::unique_ptr<TestRun> TestRun::fromArguments(const QStringList& arguments) {
-  if (arguments.contains(QStringLiteral("--test-exit"))) return std::unique_ptr<TestRun>(new TestRun(kExitScript, QString()));
+  if (arguments.contains(QStringLiteral("--test-exit")))
+    return std::unique_ptr<TestRun>(new TestRun(kExitScript, QString()));
   if (const qsizetype at = arguments.indexOf(QStringLiteral("--test-study")); at >= 0 && at + 1 < arguments.size())
     return std::unique_ptr<TestRun>(new TestRun(kStudyScript, arguments.at(at + 1)));
   const qsizetype at = arguments.indexOf(QStringLiteral("--test-run"));
@@ -100,11 +101,11 @@ void TestRun::finish(MainWindow& window) {
   const Model& m = window.model();
   const long steps = m.Dt > 0 ? std::lround(m.T.v / m.Dt.v) : 0;
   window.panel().flushTexts();
-  std::printf("kalvo-test-run T=%.9g Text60=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
-              "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
-              m.T.v, window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
-              seconds > 0 ? steps / seconds : 0.0, window.panel().timerOn() ? 1 : 0, m_ink1,
-              window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
+  std::printf(
+      "kalvo-test-run T=%.9g Text60=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
+      "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
+      m.T.v, window.panel().field(60)->text().toUtf8().constData(), steps, seconds, seconds > 0 ? steps / seconds : 0.0,
+      window.panel().timerOn() ? 1 : 0, m_ink1, window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
   std::fflush(stdout);
   if (!m_screenshot.isEmpty() && !window.grab().save(m_screenshot, "PNG"))
     std::fprintf(stderr, "kalvo: cannot write %s\n", m_screenshot.toUtf8().constData());

@@ -20,9 +20,7 @@ using kalvo::batchtest::run;
 
 class BatchRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-batch-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-batch-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   nlohmann::json json(std::vector<std::string> args) {
     args.insert(args.begin(), {"--data-dir", dir.string()});
@@ -92,7 +90,9 @@ TEST_F(BatchRun, RefusalMessageAndAnswers) {
 // start): nothing runs, one message says what to do, and no data file appears.
 TEST_F(BatchRun, NothingRunsBeforeAStart) {
   for (auto actions : std::vector<std::vector<std::string>>{
-           {"Command3", "ticks=3"}, {"Command10"}, {"Command7", "Command3", "ticks=3"},
+           {"Command3", "ticks=3"},
+           {"Command10"},
+           {"Command7", "Command3", "ticks=3"},
            {"Check6=1", "Text19=-10", "Command1", "Text19=9", "Command10", "Command3", "ticks=3"}}) {
     auto j = json(actions);
     ASSERT_FALSE(j["messages"].empty()) << actions[0];
@@ -189,24 +189,21 @@ TEST_P(BatchBadArgument, ExitsWithStatusTwoAndOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchBadArgument,
-    ::testing::Values(BadArgs{"UnknownText", {"Text6=1"}}, BadArgs{"UnknownButton", {"Command13"}},
-                      BadArgs{"UnknownWord", {"Start"}}, BadArgs{"CheckTwo", {"Check1=2"}},
-                      BadArgs{"OptionZero", {"Option5=0"}}, BadArgs{"ButtonWithValue", {"Command1=1"}},
-                      BadArgs{"TextWithoutValue", {"Text9"}}, BadArgs{"TicksNotANumber", {"ticks=x"}},
-                      BadArgs{"NegativeTicks", {"ticks=-1"}}, BadArgs{"UnknownOption", {"--fast"}},
-                      BadArgs{"AnswersWord", {"--answers", "yes,maybe"}}, BadArgs{"MissingValue", {"--data-dir"}},
-                      BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
-                      BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
-                      BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}},
-                      BadArgs{"SingleDash", {"-x", "Command1"}}, BadArgs{"OptionAfterDoubleDash", {"--", "--model"}},
-                      BadArgs{"TextNotUtf8", {"Text1=\xff\xfe", "ticks=1"}},
-                      BadArgs{"TextCutUtf8", {"Text1=\xd0", "ticks=1"}},
-                      BadArgs{"TextOverlongUtf8", {"Text1=\xc0\xaf", "ticks=1"}},
-                      BadArgs{"TextSurrogateUtf8", {"Text1=\xed\xa0\x80", "ticks=1"}},
-                      BadArgs{"MergeOnePath", {"merge", "out.csv"}},
-                      BadArgs{"SweepWithALineEnd", {"--sweep", "Text9=1\n2:3:1", "--columns", "T"}},
-                      BadArgs{"UnknownControlWithALineEnd", {"Text\n9=1"}},
-                      BadArgs{"MergeUnknownOption", {"merge", "--fast", "out.csv", "part.csv"}}),
+    ::testing::Values(
+        BadArgs{"UnknownText", {"Text6=1"}}, BadArgs{"UnknownButton", {"Command13"}}, BadArgs{"UnknownWord", {"Start"}},
+        BadArgs{"CheckTwo", {"Check1=2"}}, BadArgs{"OptionZero", {"Option5=0"}},
+        BadArgs{"ButtonWithValue", {"Command1=1"}}, BadArgs{"TextWithoutValue", {"Text9"}},
+        BadArgs{"TicksNotANumber", {"ticks=x"}}, BadArgs{"NegativeTicks", {"ticks=-1"}},
+        BadArgs{"UnknownOption", {"--fast"}}, BadArgs{"AnswersWord", {"--answers", "yes,maybe"}},
+        BadArgs{"MissingValue", {"--data-dir"}}, BadArgs{"JobsZero", {"--jobs", "0", "Command1"}},
+        BadArgs{"JobsTooMany", {"--jobs", "1025", "Command1"}},
+        BadArgs{"JobsNotANumber", {"--jobs", "two", "Command1"}}, BadArgs{"SingleDash", {"-x", "Command1"}},
+        BadArgs{"OptionAfterDoubleDash", {"--", "--model"}}, BadArgs{"TextNotUtf8", {"Text1=\xff\xfe", "ticks=1"}},
+        BadArgs{"TextCutUtf8", {"Text1=\xd0", "ticks=1"}}, BadArgs{"TextOverlongUtf8", {"Text1=\xc0\xaf", "ticks=1"}},
+        BadArgs{"TextSurrogateUtf8", {"Text1=\xed\xa0\x80", "ticks=1"}}, BadArgs{"MergeOnePath", {"merge", "out.csv"}},
+        BadArgs{"SweepWithALineEnd", {"--sweep", "Text9=1\n2:3:1", "--columns", "T"}},
+        BadArgs{"UnknownControlWithALineEnd", {"Text\n9=1"}},
+        BadArgs{"MergeUnknownOption", {"merge", "--fast", "out.csv", "part.csv"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Reason {
@@ -236,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reason{"Ticks", {"ticks=-1"}, "malformed action 'ticks=-1': ticks=N needs a whole number N >= 0"},
         Reason{"Answers", {"--answers", "yes,maybe"}, "--answers: expected yes or no, got 'maybe'"},
         Reason{"SecondAnswersList", {"--answers", "no", "--answers", "ja"}, "--answers: expected yes or no, got 'ja'"},
-        Reason{"Jobs", {"--jobs", "0", "--sweep", "Text9=0:1:1", "--columns", "T"},
+        Reason{"Jobs",
+               {"--jobs", "0", "--sweep", "Text9=0:1:1", "--columns", "T"},
                "--jobs: expected a whole number from 1 to 1024, got '0'"},
         Reason{"MissingValue", {"Command1", "--columns"}, "--columns: 1 required NAME,... missing"}),
     [](const auto& info) { return std::string(info.param.name); });

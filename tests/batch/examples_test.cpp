@@ -23,15 +23,13 @@ using kalvo::batchtest::run;
 using Json = nlohmann::json;
 
 const std::filesystem::path kExamples = KALVO_EXAMPLES_DIR;
-constexpr double kG = 66.7e-12;  // the program's gravitational constant
+constexpr double kG = 66.7e-12;                                  // the program's gravitational constant
 constexpr double kEarthG = kG * 5.976e24 / (6.378e6 * 6.378e6);  // pull on 1 kg at the zero level, N
 constexpr double kPi = 3.14159265358979;
 
 class Example : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-examples-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-examples-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   // The example opened, then the actions; the whole result. Every example runs
@@ -64,8 +62,8 @@ double at(const Json& m, const char* item, int i) { return m[item][i - 1].get<do
 // Every file in examples/ has its claim tested here.
 TEST_F(Example, EveryExampleIsCompleteAndTested) {
   const std::set<std::string> tested = {
-      "01-brachistochrone", "02-cycloid-end-angle", "03-soft-guide", "04-friction",   "05-plane-field",
-      "06-field-degree",    "07-spring-field",      "08-charges",    "09-mass3",      "10-kepler",
+      "01-brachistochrone", "02-cycloid-end-angle", "03-soft-guide",   "04-friction",       "05-plane-field",
+      "06-field-degree",    "07-spring-field",      "08-charges",      "09-mass3",          "10-kepler",
       "11-action",          "12-light-layers",      "13-light-linear", "14-light-quadratic"};
   std::set<std::string> found;
   for (const auto& e : std::filesystem::directory_iterator(kExamples)) {

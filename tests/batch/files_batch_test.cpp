@@ -47,7 +47,8 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 Result runTimed(const std::vector<std::string>& args, const fs::path& dir) {
   std::string cmd = "timeout 20 " + batchtest::quoted(KALVO_BATCH_EXE);
   for (const auto& a : args) cmd += " " + batchtest::quoted(a);
-  cmd += " >" + batchtest::quoted((dir / "timed.out").string()) + " 2>" + batchtest::quoted((dir / "timed.err").string());
+  cmd +=
+      " >" + batchtest::quoted((dir / "timed.out").string()) + " 2>" + batchtest::quoted((dir / "timed.err").string());
   int status = std::system(("bash -c " + batchtest::quoted(cmd)).c_str());
   Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(dir / "timed.out"), fileText(dir / "timed.err")};
   fs::remove(dir / "timed.out");
@@ -102,8 +103,8 @@ TEST_F(BatchFiles, SavesGoThroughLinksAndKeepPermissions) {
 TEST_F(BatchFiles, SaveThatCannotBeFinishedKeepsTheOldFile) {
   fs::create_directories(dir / "out");
   writeAll(dir / "out" / "trace.csv", "old trace\n");
-  Result r = run({"--data-dir", dir.string(), "--trace", (dir / "out" / "trace.csv").string(), "Check13=1",
-                  "Command1", "ticks=3000"},
+  Result r = run({"--data-dir", dir.string(), "--trace", (dir / "out" / "trace.csv").string(), "Check13=1", "Command1",
+                  "ticks=3000"},
                  RunOptions{"ulimit -f 16;", {}});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "kalvo-batch: --trace '" + (dir / "out" / "trace.csv").string() + "': cannot be written\n");
@@ -153,20 +154,27 @@ TEST_P(MergeOut, IsCheckedBeforeAnythingIsWritten) {
   writeAll(dir / "merged" / "kalvo.dat", data);
   fs::path out = dir / "merged" / "out";
   switch (GetParam().kind) {
-    case 0: fs::create_directories(out); break;
-    case 1: out = parts[1]; break;
-    case 2: ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0); break;
+    case 0:
+      fs::create_directories(out);
+      break;
+    case 1:
+      out = parts[1];
+      break;
+    case 2:
+      ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+      break;
     case 3:
       if (::geteuid() != 0 || ::mknod(out.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "making a device node needs root";
       break;
-    case 4: fs::create_symlink(parts[0], out); break;
+    case 4:
+      fs::create_symlink(parts[0], out);
+      break;
   }
   const std::string before = fileText(parts[1]);
   const mode_t type = modeOf(out) & S_IFMT;
-  Result r = runTimed({"merge", "--data-dir", (dir / "merged").string(), out.string(), parts[0].string(),
-                       parts[1].string()},
-                      dir);
+  Result r = runTimed(
+      {"merge", "--data-dir", (dir / "merged").string(), out.string(), parts[0].string(), parts[1].string()}, dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lineCount(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find(out.string() + ": "), std::string::npos) << r.err;
@@ -187,9 +195,8 @@ TEST_F(BatchFiles, MergeRefusesPipesAndDevicesAsPartsUnopened) {
   auto parts = twoShards(dir);
   ASSERT_EQ(::mkfifo((dir / "fifo.csv").c_str(), 0600), 0);
   for (const fs::path& odd : {dir / "fifo.csv", fs::path("/dev/zero")}) {
-    Result r = runTimed({"merge", "--data-dir", dir.string(), (dir / "out.csv").string(), parts[0].string(),
-                         odd.string()},
-                        dir);
+    Result r = runTimed(
+        {"merge", "--data-dir", dir.string(), (dir / "out.csv").string(), parts[0].string(), odd.string()}, dir);
     EXPECT_EQ(r.status, 1) << odd << " (124: it hung)";
     EXPECT_EQ(r.err, "kalvo-batch: merge: " + odd.string() + ": cannot be read (not a file)\n");
     EXPECT_FALSE(fs::exists(dir / "out.csv"));
@@ -200,8 +207,8 @@ TEST_F(BatchFiles, MergeThroughALinkWritesTheLinkedFile) {
   auto parts = twoShards(dir);
   writeAll(dir / "old.csv", "old\n");
   fs::create_symlink("old.csv", dir / "out.csv");
-  Result r = run({"merge", "--data-dir", dir.string(), (dir / "out.csv").string(), parts[1].string(),
-                  parts[0].string()});
+  Result r =
+      run({"merge", "--data-dir", dir.string(), (dir / "out.csv").string(), parts[1].string(), parts[0].string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(S_ISLNK(modeOf(dir / "out.csv")));
   EXPECT_EQ(lineCount(fileText(dir / "old.csv")), 1u + 4) << "the heading and the four rows";
@@ -260,9 +267,9 @@ TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
     if (killed.ends_with("\r\n")) fs::resize_file(dir / "kalvo.dat", killed.size() - 7);
     killed = fileText(dir / "kalvo.dat");
     // The next writer is a single run or, every other round, a study.
-    Result next = round % 2 ? run({"--data-dir", dir.string(), "--sweep", "Text7=0:1:1", "--columns", "Text31",
-                                   "Command1"})
-                            : run({"--data-dir", dir.string(), "Command1"});
+    Result next = round % 2
+                      ? run({"--data-dir", dir.string(), "--sweep", "Text7=0:1:1", "--columns", "Text31", "Command1"})
+                      : run({"--data-dir", dir.string(), "Command1"});
     ASSERT_EQ(next.status, 0) << next.err;
     const std::string after = fileText(dir / "kalvo.dat");
     const size_t whole = killed.rfind("\r\n") + 2;
@@ -289,7 +296,7 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
   pid_t pid = ::fork();
   if (pid == 0) {
     if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
-    std::vector<std::string> args = {KALVO_BATCH_EXE, "merge", "--data-dir", (dir / "merged").string(),
+    std::vector<std::string> args = {KALVO_BATCH_EXE, "merge",           "--data-dir",     (dir / "merged").string(),
                                      out.string(),    parts[1].string(), parts[0].string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -321,8 +328,10 @@ TEST_F(BatchFiles, SigtermWhileTheCsvGoesToASlowPipeEndsInWholeRows) {
       "( " + batchtest::quoted(KALVO_BATCH_EXE) + " --data-dir " + batchtest::quoted(dir.string()) +
       " --sweep Text7=0:200000:1 --columns Text31 --jobs 2 2>" + batchtest::quoted((dir / "err").string()) +
       " & echo $! > " + batchtest::quoted(pid.string()) + "; wait $!; echo $? > " + batchtest::quoted(status.string()) +
-      " ) | ( sleep 1; cat > " + batchtest::quoted(rows.string()) + " ) & "
-      "sleep 0.5; kill -TERM $(cat " + batchtest::quoted(pid.string()) + "); wait";
+      " ) | ( sleep 1; cat > " + batchtest::quoted(rows.string()) +
+      " ) & "
+      "sleep 0.5; kill -TERM $(cat " +
+      batchtest::quoted(pid.string()) + "); wait";
   ASSERT_EQ(std::system(("bash -c " + batchtest::quoted(script)).c_str()), 0);
   EXPECT_EQ(fileText(status), "130\n") << fileText(dir / "err");
   const std::string text = fileText(rows);

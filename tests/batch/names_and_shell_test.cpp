@@ -75,10 +75,9 @@ TEST(ControlNames, EveryControlHasOneUnambiguousAsciiName) {
 }
 
 TEST_F(Shell, ReadableNamesActAsTheNumberedOnes) {
-  const std::vector<std::string> numbered = {"Text19=6", "Check5=0", "Option9=1", "Check6=1", "Command1", "ticks=40",
-                                             "Command2"};
-  const std::vector<std::string> readable = {"Xk=6", "free=0", "overPath=1", "dataFile=1", "start", "ticks=40",
-                                             "stop"};
+  const std::vector<std::string> numbered = {"Text19=6", "Check5=0", "Option9=1", "Check6=1",
+                                             "Command1", "ticks=40", "Command2"};
+  const std::vector<std::string> readable = {"Xk=6", "free=0", "overPath=1", "dataFile=1", "start", "ticks=40", "stop"};
   auto withDir = [&](const char* sub, std::vector<std::string> actions) {
     actions.insert(actions.begin(), {"--model", "--data-dir", (dir / sub).string()});
     std::filesystem::create_directories(dir / sub);
@@ -128,10 +127,10 @@ TEST_F(Shell, DoubleDashEndsTheOptionsAndDashJChoosesTheJobs) {
   EXPECT_EQ(b.status, 2);
   EXPECT_EQ(b.err, "kalvo-batch: unknown control '--model'\n") << "after -- no word is an option";
 
-  Result serial = run({"--data-dir", dir.string(), "-j", "1", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1",
-                       "ticks=500"});
-  Result parallel = run({"--data-dir", dir.string(), "-j4", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1",
-                         "ticks=500"});
+  Result serial =
+      run({"--data-dir", dir.string(), "-j", "1", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1", "ticks=500"});
+  Result parallel =
+      run({"--data-dir", dir.string(), "-j4", "--sweep", "Yn=1:9:2", "--columns", "T1", "Command1", "ticks=500"});
   EXPECT_EQ(serial.status, 0) << serial.err;
   EXPECT_EQ(serial.out, parallel.out);
   EXPECT_EQ(run({"-j", "0", "Command1"}).err, "kalvo-batch: --jobs: expected a whole number from 1 to 1024, got '0'\n");
@@ -188,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"dat2csv", "--help"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"dat2csv", "--help"}}) {
     Result r = run(args);
     EXPECT_EQ(r.status, 0);
     for (const auto& line : lines(r.out)) {

@@ -17,13 +17,11 @@ namespace {
 
 class Plot : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-plot-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-plot-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::vector<std::string> study(const std::string& plot) {
-    std::vector<std::string> args = {"--data-dir", dir.string(), "--sweep", "Text19=3:12:3", "--sweep", "Text20=-6:0:2",
-                                     "--columns", "Text61,Text62,R2,messages"};
+    std::vector<std::string> args = {"--data-dir", dir.string(),    "--sweep",   "Text19=3:12:3",
+                                     "--sweep",    "Text20=-6:0:2", "--columns", "Text61,Text62,R2,messages"};
     if (!plot.empty()) args.insert(args.end(), {"--plot", plot});
     args.insert(args.end(), {"Command1", "ticks=700"});
     return args;
@@ -98,8 +96,9 @@ TEST_F(Plot, WithoutKalvoPlotBesideItIsRefusedBeforeTheStudy) {
 // The stand-in kalvo-plot keeps its arguments and its input; the file name looks
 // like an option and holds a blank and a quote, which reach it unchanged.
 TEST_F(Plot, ChartGoesToKalvoPlotAsArgumentsAndInput) {
-  const std::string exe = lonelyBatch(dir / "bin", "for a in \"$@\"; do echo \"$a\"; done >\"$(dirname \"$0\")/args\"\n"
-                                                   "cat >\"$(dirname \"$0\")/chart.json\"\n");
+  const std::string exe = lonelyBatch(dir / "bin",
+                                      "for a in \"$@\"; do echo \"$a\"; done >\"$(dirname \"$0\")/args\"\n"
+                                      "cat >\"$(dirname \"$0\")/chart.json\"\n");
   const std::string file = "-o 'x'.svg";
   Result r = run({"--data-dir", dir.string(), "--sweep", "Text19=3:12:3", "--sweep", "Text20=-6:0:2", "--columns",
                   "Text61,Text62", "--plot", file, "Command1", "ticks=700"},
@@ -141,7 +140,8 @@ TEST_P(PlotFailure, IsStatusOneWithWhatWentWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     KalvoPlot, PlotFailure,
-    ::testing::Values(Failure{"ItsOwnWords", "cat >/dev/null; echo \"kalvo-plot: 't.svg': cannot be written\" >&2; exit 1\n",
+    ::testing::Values(Failure{"ItsOwnWords",
+                              "cat >/dev/null; echo \"kalvo-plot: 't.svg': cannot be written\" >&2; exit 1\n",
                               "cannot be written"},
                       Failure{"LoaderWords", "echo 'kalvo-plot: error while loading shared libraries' >&2; exit 127\n",
                               "error while loading shared libraries"},

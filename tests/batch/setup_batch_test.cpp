@@ -32,7 +32,7 @@ class BatchSetup : public ::testing::Test {
 
 // The actions a teacher would type: a soft guide, the plane field, the path
 // integrals, the data file on, mass 3 off and a start to the right.
-const std::vector<std::string> kTyped = {"Text4=200", "Text9=-7", "Text7=0,5", "Check17=0",
+const std::vector<std::string> kTyped = {"Text4=200", "Text9=-7",  "Text7=0,5", "Check17=0",
                                          "Option5=1", "Option9=1", "Check6=1",  "Option3=1"};
 
 TEST_F(BatchSetup, OpeningASavedSetupGivesTheSameRunAsTypingIt) {
@@ -41,8 +41,8 @@ TEST_F(BatchSetup, OpeningASavedSetupGivesTheSameRunAsTypingIt) {
   save.insert(save.end(), {"--save-setup", path("typed.kalvo")});
   ASSERT_EQ(run(save).status, 0);
 
-  Result opened = run({"--data-dir", path("b"), "--decimal-comma", "--model", "--setup", path("typed.kalvo"),
-                       "Command1", "ticks=400"});
+  Result opened = run(
+      {"--data-dir", path("b"), "--decimal-comma", "--model", "--setup", path("typed.kalvo"), "Command1", "ticks=400"});
   std::vector<std::string> typed = {"--data-dir", path("c"), "--decimal-comma", "--model"};
   typed.insert(typed.end(), kTyped.begin(), kTyped.end());
   typed.insert(typed.end(), {"Command1", "ticks=400"});
@@ -71,7 +71,8 @@ TEST_F(BatchSetup, SweepAppliesTheSetupBeforeEachCombination) {
   Result r = run({"--data-dir", path("a"), "--setup", path("soft.kalvo"), "--sweep", "Text9=-9:-8:1", "--columns",
                   "C1,Xn", "Command1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "\xEF\xBB\xBF\"Xн, м [Text9]\",C1,Xn\r\n-9,200,-9\r\n-8,200,-8\r\n") << "the swept field over the set-up's";
+  EXPECT_EQ(r.out, "\xEF\xBB\xBF\"Xн, м [Text9]\",C1,Xn\r\n-9,200,-9\r\n-8,200,-8\r\n")
+      << "the swept field over the set-up's";
 }
 
 struct BadFile {
@@ -97,16 +98,16 @@ TEST_P(BatchBadSetup, ExitsWithOneLineNamingTheFileAndRunsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BatchBadSetup,
-    ::testing::Values(
-        BadFile{"Missing", "", "cannot be read"}, BadFile{"NotJson", "m1=5\n", "not JSON"},
-        BadFile{"OtherFormat", R"({"format": "kalvo-plot", "version": 1})", "not a Kalvo set-up"},
-        BadFile{"Newer", R"({"format": "kalvo-setup", "version": 7})", "newer Kalvo (format version 7"},
-        BadFile{"UnknownControl", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text99": "1"}})",
-                "unknown control 'Text99'"},
-        BadFile{"WrongType", R"({"format": "kalvo-setup", "version": 1, "switches": {"Check6": "yes"}})",
-                "'Check6' must be true or false"},
-        BadFile{"Contradiction", R"({"format": "kalvo-setup", "version": 1, "switches": {"Option12": false}})",
-                "Frame6 must have exactly one option selected"}),
+    ::testing::Values(BadFile{"Missing", "", "cannot be read"}, BadFile{"NotJson", "m1=5\n", "not JSON"},
+                      BadFile{"OtherFormat", R"({"format": "kalvo-plot", "version": 1})", "not a Kalvo set-up"},
+                      BadFile{"Newer", R"({"format": "kalvo-setup", "version": 7})", "newer Kalvo (format version 7"},
+                      BadFile{"UnknownControl", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text99": "1"}})",
+                              "unknown control 'Text99'"},
+                      BadFile{"WrongType", R"({"format": "kalvo-setup", "version": 1, "switches": {"Check6": "yes"}})",
+                              "'Check6' must be true or false"},
+                      BadFile{"Contradiction",
+                              R"({"format": "kalvo-setup", "version": 1, "switches": {"Option12": false}})",
+                              "Frame6 must have exactly one option selected"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchSetup, UnwritableSaveAndTraceWithSweepAreUnusable) {

@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using kalvo::batchtest::fileText;
 using kalvo::batchtest::Result;
 using kalvo::batchtest::RunOptions;
-using kalvo::batchtest::fileText;
 
 // Runs kalvo-batch through bash with `prefix` (ulimit, trap) before it, stdout
 // into `out`.
@@ -73,7 +73,8 @@ TEST_P(StudyWriteFailure, StopsWithStatusOneLeavingWholeRowsAndGroups) {
 
   fs::create_directories(dir / "cut");
   args[1] = (dir / "cut").string();
-  Result r = batch(args, dir / "cut" / "out.csv", "trap '' XFSZ; ulimit -f " + std::to_string(GetParam().limitKb) + ";");
+  Result r =
+      batch(args, dir / "cut" / "out.csv", "trap '' XFSZ; ulimit -f " + std::to_string(GetParam().limitKb) + ";");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lineCount(r.err), 1u) << r.err;
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
@@ -186,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- shards ----
 
-const std::vector<std::string> kStudy = {"--sweep",   "Text9=-9:-6:1", "--sweep",  "Text7=0:0.25:0.05",
-                                         "--columns", "Text31,Sv[5],messages", "--answers", "no",
-                                         "Check6=1",  "Text57=7",      "Command1", "ticks=40"};
+const std::vector<std::string> kStudy = {
+    "--sweep", "Text9=-9:-6:1", "--sweep",  "Text7=0:0.25:0.05", "--columns", "Text31,Sv[5],messages", "--answers",
+    "no",      "Check6=1",      "Text57=7", "Command1",          "ticks=40"};
 
 class Shards : public StudyRun, public ::testing::WithParamInterface<int> {
  public:

@@ -39,9 +39,7 @@ std::vector<std::string> lines(const std::string& s) {
 
 class Sweeps : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-sweep-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-sweep-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string dataFile() {
     std::ifstream in(dir / "kalvo.dat", std::ios::binary);
@@ -53,8 +51,8 @@ class Sweeps : public ::testing::Test {
 };
 
 TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
-  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text19=4:8:4", "--sweep", "Text20=-3:-2:0.5",
-                  "--columns", "Text14,R4,Dev[1],messages", "Command1"});
+  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text19=4:8:4", "--sweep", "Text20=-3:-2:0.5", "--columns",
+                  "Text14,R4,Dev[1],messages", "Command1"});
   ASSERT_EQ(r.status, 0) << r.err;
   auto rows = lines(r.out);
   ASSERT_EQ(rows.size(), 1u + 2 * 3);
@@ -65,8 +63,8 @@ TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
   for (const char* x : xs)
     for (const char* y : ys) {
       std::ostringstream out, err;
-      ASSERT_EQ(RunBatch({"--data-dir", dir.string(), "--model", std::string("Text19=") + x,
-                          std::string("Text20=") + y, "Command1"},
+      ASSERT_EQ(RunBatch({"--data-dir", dir.string(), "--model", std::string("Text19=") + x, std::string("Text20=") + y,
+                          "Command1"},
                          out, err),
                 0);
       auto j = nlohmann::json::parse(out.str());
@@ -80,9 +78,9 @@ TEST_F(Sweeps, RowsEqualTheSingleRunsInOrderLastSweepFastest) {
 // Short logged runs, many of them: the workers take them in chunks and run far
 // ahead of the writer, and still every job count writes the serial bytes.
 TEST_F(Sweeps, EveryNumberOfJobsWritesTheSerialCsvAndDataFile) {
-  const std::vector<std::string> study = {"--data-dir", dir.string(), "--sweep", "Text7=0:0.5:0.001",
-                                          "--columns", "Text31,Text61,messages", "Check6=1", "Text57=1",
-                                          "Command1", "ticks=3"};
+  const std::vector<std::string> study = {
+      "--data-dir", dir.string(), "--sweep", "Text7=0:0.5:0.001", "--columns", "Text31,Text61,messages", "Check6=1",
+      "Text57=1",   "Command1",   "ticks=3"};
   auto run = [&](int jobs) {
     std::filesystem::remove(dir / "kalvo.dat");
     auto args = study;
@@ -98,9 +96,9 @@ TEST_F(Sweeps, EveryNumberOfJobsWritesTheSerialCsvAndDataFile) {
 }
 
 TEST_F(Sweeps, ParallelEqualsSerialAlsoInTheDataFile) {
-  std::vector<std::string> args = {"--data-dir", dir.string(), "--sweep", "Text9=-9:-6:1", "--sweep",
-                                   "Text7=0:0.3:0.1", "--columns", "Text31,Sv[5],Sv[15],messages", "Command1",
-                                   "Command10", "Command10"};
+  std::vector<std::string> args = {"--data-dir", dir.string(),      "--sweep",   "Text9=-9:-6:1",
+                                   "--sweep",    "Text7=0:0.3:0.1", "--columns", "Text31,Sv[5],Sv[15],messages",
+                                   "Command1",   "Command10",       "Command10"};
   auto serialArgs = args;
   serialArgs.insert(serialArgs.begin(), {"--jobs", "1"});
   auto serial = batch(serialArgs);
@@ -135,8 +133,8 @@ TEST_F(Sweeps, AStudyThatRecordsNothingLeavesNoDataFile) {
 }
 
 TEST_F(Sweeps, ToIncludedWithinRoundingAndCellsQuoted) {
-  auto r = batch({"--data-dir", dir.string(), "--sweep", "Text41=0.1:0.3:0.1", "--columns", "messages", "Check7=1",
-                  "Command1"});
+  auto r = batch(
+      {"--data-dir", dir.string(), "--sweep", "Text41=0.1:0.3:0.1", "--columns", "messages", "Check7=1", "Command1"});
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.starts_with("\xEF\xBB\xBF\"Y (конец циклоиды), рад [Text41]\",сообщения [messages]\r\n0.1,"));
   EXPECT_NE(r.out.find("\r\n0.2,"), std::string::npos);
@@ -200,11 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSweep{"ShardOutOfRange", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "2/2"}},
                       BadSweep{"ShardNotAFraction", {"--sweep", "Text9=0:1:1", "--columns", "T", "--shard", "1"}},
                       BadSweep{"PlotWithoutSweep", {"--plot", "t.svg", "Command1"}},
-                      BadSweep{"PlotOfNoKnownType", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--plot", "t.pdf"}},
-                      BadSweep{"PlotWithoutMeasuredColumn", {"--sweep", "Text9=0:1:1", "--columns", "R2,messages", "--plot", "t.svg"}},
-                      BadSweep{"PlotOfThreeSweeps", {"--sweep", "Text9=0:1:1", "--sweep", "Text10=0:1:1", "--sweep", "Text19=4:5:1",
-                                                     "--columns", "Tk[1]", "--plot", "t.svg"}},
-                      BadSweep{"PlotOfAShard", {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
+                      BadSweep{"PlotOfNoKnownType",
+                               {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--plot", "t.pdf"}},
+                      BadSweep{"PlotWithoutMeasuredColumn",
+                               {"--sweep", "Text9=0:1:1", "--columns", "R2,messages", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfThreeSweeps",
+                               {"--sweep", "Text9=0:1:1", "--sweep", "Text10=0:1:1", "--sweep", "Text19=4:5:1",
+                                "--columns", "Tk[1]", "--plot", "t.svg"}},
+                      BadSweep{"PlotOfAShard",
+                               {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

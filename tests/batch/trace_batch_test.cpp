@@ -22,9 +22,7 @@ using kalvo::testing::readCsv;
 
 class Trace : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-trace-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-trace-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   // Runs the actions with --trace; the read-outs after them and the trace's rows.
   std::pair<nlohmann::json, std::vector<std::vector<std::string>>> traced(std::vector<std::string> actions,
@@ -70,9 +68,8 @@ TEST_P(TraceRows, FirstAndLastRowsAreTheReadOutsOfTheirSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TraceRows,
-                         ::testing::Values(Selected{"Option1=1", 1}, Selected{"Option2=1", 2},
-                                           Selected{"Option3=1", 3}, Selected{"Option4=1", 4},
-                                           Selected{"Option7=1", 5}),
+                         ::testing::Values(Selected{"Option1=1", 1}, Selected{"Option2=1", 2}, Selected{"Option3=1", 3},
+                                           Selected{"Option4=1", 4}, Selected{"Option7=1", 5}),
                          [](const auto& info) { return "Trajectory" + std::to_string(info.param.trajectory); });
 
 TEST_F(Trace, OneRowPerDisplayStepWithTheTrajectoriesOnAtTheStart) {

@@ -34,10 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"Negative", "-6,70814363341045", ',', "-6,70814363341"},
                       ShownCase{"SmallExponent", "-1,23456789012345E-300", ',', "-1,23456789012E-300"},
                       ShownCase{"LargeIntegerNoMadeUpDigits", "123456789012345", '.', "1.23456789012E+14"},
-                      ShownCase{"SmallFixed", "0,00002", ',', "0,00002"},
-                      ShownCase{"Integer", "1000", ',', "1000"},
-                      ShownCase{"Zero", "0", ',', "0"},
-                      ShownCase{"NotANumber", "abc", ',', "abc"},
+                      ShownCase{"SmallFixed", "0,00002", ',', "0,00002"}, ShownCase{"Integer", "1000", ',', "1000"},
+                      ShownCase{"Zero", "0", ',', "0"}, ShownCase{"NotANumber", "abc", ',', "abc"},
                       ShownCase{"Empty", "", ',', ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -41,12 +41,10 @@ TEST_P(WrittenNumber, ReadsBackInThePanelsForm) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WrittenNumber,
     ::testing::Values(WrittenCase{"Zero", '.', 0.0, "0"}, WrittenCase{"NegativeZero", ',', -0.0, "0"},
-                      WrittenCase{"Integer", ',', 6378, "6378"},
-                      WrittenCase{"FractionPoint", '.', -2.455, "-2.455"},
+                      WrittenCase{"Integer", ',', 6378, "6378"}, WrittenCase{"FractionPoint", '.', -2.455, "-2.455"},
                       WrittenCase{"FractionComma", ',', -2.455, "-2,455"},
                       WrittenCase{"SmallestPlain", ',', 2e-5, "0,00002"},
-                      WrittenCase{"TinyMantissa", ',', -1.5e-6, "-1,5E-06"},
-                      WrittenCase{"Huge", '.', 1e15, "1E+15"},
+                      WrittenCase{"TinyMantissa", ',', -1.5e-6, "-1,5E-06"}, WrittenCase{"Huge", '.', 1e15, "1E+15"},
                       WrittenCase{"Earth", ',', 5.976e24, "5,976E+24"},
                       WrittenCase{"FifteenDigits", ',', 3.14159265358979323, "3,14159265358979"},
                       WrittenCase{"Third", '.', 1.0 / 3, "0.333333333333333"}),
@@ -198,8 +196,7 @@ TEST_P(LazyReadouts, EveryFieldReadsAsIfFormattedAtOnce) {
     for (int k = 0; k < c.steps; ++k) TimerTick(m, p);
     ClickButton(m, p, Button{8});  // "--" rewrites Dfi's read-out
   });
-  for (int n : kTextFields)
-    EXPECT_EQ(lazy.text(TextField{n}), eager.text(TextField{n})) << controlName(TextField{n});
+  for (int n : kTextFields) EXPECT_EQ(lazy.text(TextField{n}), eager.text(TextField{n})) << controlName(TextField{n});
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }

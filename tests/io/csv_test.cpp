@@ -26,13 +26,13 @@ TEST_P(CsvCells, QuotedWhereTheTextWouldBreakTheLine) {
   EXPECT_EQ(csvCell(GetParam().text, GetParam().separator), GetParam().cell);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CsvCells,
-    ::testing::Values(CellCase{"2.5", ',', "2.5"}, CellCase{"2,5", ',', "\"2,5\""}, CellCase{"2,5", ';', "2,5"},
-                      CellCase{"a;b", ';', "\"a;b\""}, CellCase{"a;b", ',', "a;b"},
-                      CellCase{"say \"x\"", ',', "\"say \"\"x\"\"\""}, CellCase{"two\nlines", ';', "\"two\nlines\""},
-                      CellCase{"cr\r", ',', "\"cr\r\""}, CellCase{"a\tb", '\t', "\"a\tb\""}, CellCase{"", ',', ""},
-                      CellCase{"Xк, м [Xk]", ',', "\"Xк, м [Xk]\""}));
+INSTANTIATE_TEST_SUITE_P(Table, CsvCells,
+                         ::testing::Values(CellCase{"2.5", ',', "2.5"}, CellCase{"2,5", ',', "\"2,5\""},
+                                           CellCase{"2,5", ';', "2,5"}, CellCase{"a;b", ';', "\"a;b\""},
+                                           CellCase{"a;b", ',', "a;b"}, CellCase{"say \"x\"", ',', "\"say \"\"x\"\"\""},
+                                           CellCase{"two\nlines", ';', "\"two\nlines\""},
+                                           CellCase{"cr\r", ',', "\"cr\r\""}, CellCase{"a\tb", '\t', "\"a\tb\""},
+                                           CellCase{"", ',', ""}, CellCase{"Xк, м [Xk]", ',', "\"Xк, м [Xk]\""}));
 
 TEST(CsvLines, CrLfAfterEveryLineAndHeadingsWithTheMachineName) {
   EXPECT_EQ(csvLine({"a", "", "b,c"}, ','), "a,,\"b,c\"\r\n");

@@ -59,17 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"VersionAsText", R"({"format": "kalvo-setup", "version": "1"})", SetupError::WrongType, "version"},
         BadCase{"VersionZero", R"({"format": "kalvo-setup", "version": 0})", SetupError::WrongType, "version"},
         BadCase{"UnknownKey", "{" + header() + R"(, "text": {}})", SetupError::UnknownKey, "text"},
-        BadCase{"UnknownField", "{" + header() + R"(, "texts": {"Text6": "1"}})", SetupError::UnknownControl,
-                "Text6"},
+        BadCase{"UnknownField", "{" + header() + R"(, "texts": {"Text6": "1"}})", SetupError::UnknownControl, "Text6"},
         BadCase{"ReadOutField", "{" + header() + R"(, "texts": {"Text31": "1"}})", SetupError::UnknownControl,
                 "Text31"},
-        BadCase{"ButtonAsSwitch", "{" + header() + R"(, "switches": {"Command1": true}})",
-                SetupError::UnknownControl, "Command1"},
+        BadCase{"ButtonAsSwitch", "{" + header() + R"(, "switches": {"Command1": true}})", SetupError::UnknownControl,
+                "Command1"},
         BadCase{"CheckAsText", "{" + header() + R"(, "switches": {"Check22": true}})", SetupError::UnknownControl,
                 "Check22"},
         BadCase{"NumberForText", "{" + header() + R"(, "texts": {"Text4": 1000}})", SetupError::WrongType, "Text4"},
-        BadCase{"NumberForCheck", "{" + header() + R"(, "switches": {"Check6": 1}})", SetupError::WrongType,
-                "Check6"},
+        BadCase{"NumberForCheck", "{" + header() + R"(, "switches": {"Check6": 1}})", SetupError::WrongType, "Check6"},
         BadCase{"TextsAsList", "{" + header() + R"(, "texts": ["1"]})", SetupError::WrongType, "texts"},
         BadCase{"TitleAsNumber", "{" + header() + R"(, "title": 5})", SetupError::WrongType, "title"},
         BadCase{"UnknownTempo", "{" + header() + R"(, "switches": {"Tempo": "быстро"}})", SetupError::WrongType,
@@ -79,13 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "1e309"},
         BadCase{"NegativeBeyondDoubles", "{" + header() + R"(, "texts": {"Text4": -1e400}})",
                 SetupError::NumberTooLarge, "-1e400"},
-        BadCase{"BeyondDoublesAsTitle", "{" + header() + R"(, "title": 1E+309})", SetupError::NumberTooLarge,
-                "1E+309"},
+        BadCase{"BeyondDoublesAsTitle", "{" + header() + R"(, "title": 1E+309})", SetupError::NumberTooLarge, "1E+309"},
         BadCase{"BeyondDoublesDeepInAList", "{" + header() + R"(, "extra": [[{"a": 2e308}]]})",
                 SetupError::NumberTooLarge, "2e308"},
         // Two equal keys: the reader would keep the last one silently.
-        BadCase{"TitleTwice", "{" + header() + R"(, "title": "a", "title": "b"})", SetupError::DuplicateKey,
-                "title"},
+        BadCase{"TitleTwice", "{" + header() + R"(, "title": "a", "title": "b"})", SetupError::DuplicateKey, "title"},
         BadCase{"FieldTwice", "{" + header() + R"(, "texts": {"Text4": "1", "Text5": "2", "Text4": "3"}})",
                 SetupError::DuplicateKey, "Text4"},
         BadCase{"SwitchTwice", "{" + header() + R"(, "switches": {"Check6": true, "Check6": false}})",
@@ -219,9 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ContradictingOptions,
 
 class SetUpFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = kalvo::testing::freshTestFolder("kalvo-setup-");
-  }
+  void SetUp() override { dir = kalvo::testing::freshTestFolder("kalvo-setup-"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
 };
@@ -293,17 +287,16 @@ TEST_P(FileText, NumbersGetThePointAndEverythingElseStaysAsTyped) {
   EXPECT_EQ(fromFileText(c.file, NumberFormat{c.decimal}), c.field) << "and back";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FileText,
-    ::testing::Values(TextCase{"RussianDecimal", ',', "-2,455", "-2.455"},
-                      TextCase{"RussianExponent", ',', "1,5E-21", "1.5E-21"},
-                      TextCase{"DigitsKeptAsTyped", ',', " 0,00500 ", " 0.00500 "},
-                      TextCase{"RussianInteger", ',', "1000", "1000"},
-                      TextCase{"PointLocale", '.', "0.005", "0.005"},
-                      TextCase{"NotANumberStays", ',', "abc,5", "abc,5"},
-                      TextCase{"EmptyStays", ',', "", ""},
-                      TextCase{"TwoCommasStay", ',', "1,2,3", "1,2,3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FileText,
+                         ::testing::Values(TextCase{"RussianDecimal", ',', "-2,455", "-2.455"},
+                                           TextCase{"RussianExponent", ',', "1,5E-21", "1.5E-21"},
+                                           TextCase{"DigitsKeptAsTyped", ',', " 0,00500 ", " 0.00500 "},
+                                           TextCase{"RussianInteger", ',', "1000", "1000"},
+                                           TextCase{"PointLocale", '.', "0.005", "0.005"},
+                                           TextCase{"NotANumberStays", ',', "abc,5", "abc,5"},
+                                           TextCase{"EmptyStays", ',', "", ""},
+                                           TextCase{"TwoCommasStay", ',', "1,2,3", "1,2,3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetUpPanel, RussianWindowSavesPointsAndOpensCommas) {
   Model m;

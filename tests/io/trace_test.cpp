@@ -27,7 +27,9 @@ TEST(TraceBuffer, KeepsTheFirstRowsOfTheRunAndCountsTheRest) {
   std::ostringstream out;
   buffer.write(out, csvFormatFor({'.'}));
   const std::string text = out.str();
-  EXPECT_TRUE(text.starts_with("\"T, с [T]\",\"X2, м [X2]\",\"Y2, м [Y2]\",\"VX2, м/с [VX2]\",\"VY2, м/с [VY2]\",\"E2, дж [E2]\"\r\n0.005,1,0,0,0,0\r\n"));
+  EXPECT_TRUE(
+      text.starts_with("\"T, с [T]\",\"X2, м [X2]\",\"Y2, м [Y2]\",\"VX2, м/с [VX2]\",\"VY2, м/с [VY2]\",\"E2, дж "
+                       "[E2]\"\r\n0.005,1,0,0,0,0\r\n"));
   EXPECT_TRUE(text.ends_with("\r\n500,100000,0,0,0,0\r\n"));
 
   buffer.startRun(TraceLayout({1, 5}));

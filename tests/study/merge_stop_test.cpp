@@ -22,7 +22,8 @@ fs::path writePart(const fs::path& dir, int k) {
   fs::path folder = dir / ("part" + std::to_string(k));
   fs::create_directories(folder);
   std::string data;
-  for (int line = 0; data.size() < 2500000; ++line) data += "T= " + std::to_string(k) + "." + std::to_string(line) + "\r\n";
+  for (int line = 0; data.size() < 2500000; ++line)
+    data += "T= " + std::to_string(k) + "." + std::to_string(line) + "\r\n";
   const std::string rows = std::to_string(k) + ",0.5\n";
   std::ofstream(folder / "kalvo.dat", std::ios::binary) << data;
   std::ofstream(folder / "rows.csv", std::ios::binary)
@@ -52,7 +53,8 @@ TEST(MergeStopped, AtAnyPointWritesNothingOrEverything) {
     ASSERT_LT(stopAfter, 1000);
   }
   EXPECT_GT(stoppedAt, 10) << "the merge asks between pieces all along";
-  EXPECT_EQ(readAll(out), std::string(kUtf8Bom) + "Text7,Tk[1]\r\n0,0.5\n1,0.5\n") << "the mark and the heading, then the rows as the parts hold them";
+  EXPECT_EQ(readAll(out), std::string(kUtf8Bom) + "Text7,Tk[1]\r\n0,0.5\n1,0.5\n")
+      << "the mark and the heading, then the rows as the parts hold them";
   EXPECT_EQ(readAll(data), earlier + readAll(dir / "part0" / "kalvo.dat") + readAll(dir / "part1" / "kalvo.dat"));
   fs::remove_all(dir);
 }

@@ -15,9 +15,7 @@ namespace kalvo {
 namespace {
 
 // Items that take uneven times, so that later ones often finish first.
-void unevenWork(int64_t k) {
-  std::this_thread::sleep_for(std::chrono::microseconds((k * 7919) % 13 * 100));
-}
+void unevenWork(int64_t k) { std::this_thread::sleep_for(std::chrono::microseconds((k * 7919) % 13 * 100)); }
 
 template <class T>
 OrderedMapEnd runMap(int64_t count, int jobs, size_t windowBytes, std::function<T(int64_t)> compute,
@@ -40,7 +38,9 @@ struct Window {
   size_t itemBytes;
 };
 // gtest prints the case by this, in test listings and failures.
-void PrintTo(const Window& c, std::ostream* os) { *os << "jobs " << c.jobs << ", window " << c.windowBytes << " bytes, item " << c.itemBytes << " bytes"; }
+void PrintTo(const Window& c, std::ostream* os) {
+  *os << "jobs " << c.jobs << ", window " << c.windowBytes << " bytes, item " << c.itemBytes << " bytes";
+}
 
 class OrderedMapWindows : public ::testing::TestWithParam<Window> {};
 
@@ -57,7 +57,8 @@ TEST_P(OrderedMapWindows, EveryItemOnceInOrderAndNeverMuchMoreThanTheWindowWaiti
         std::string result(w.itemBytes, static_cast<char>('a' + k % 26));
         // Finished and not yet consumed: waiting, or about to be handed over.
         int64_t now = ++waiting;
-        for (int64_t m = maxWaiting.load(); now > m && !maxWaiting.compare_exchange_weak(m, now);) {}
+        for (int64_t m = maxWaiting.load(); now > m && !maxWaiting.compare_exchange_weak(m, now);) {
+        }
         return result;
       },
       [&](int64_t k, std::string&& v) {
@@ -82,8 +83,7 @@ TEST_P(OrderedMapWindows, EveryItemOnceInOrderAndNeverMuchMoreThanTheWindowWaiti
 
 INSTANTIATE_TEST_SUITE_P(Table, OrderedMapWindows,
                          ::testing::Values(Window{1, 1, 1000}, Window{4, 4000, 1000}, Window{4, 64000, 1000},
-                                           Window{8, 3000, 1000}, Window{16, 1 << 20, 4000},
-                                           Window{16, 20000, 100000}),
+                                           Window{8, 3000, 1000}, Window{16, 1 << 20, 4000}, Window{16, 20000, 100000}),
                          [](const auto& info) {
                            return "jobs" + std::to_string(info.param.jobs) + "window" +
                                   std::to_string(info.param.windowBytes) + "item" +
@@ -128,7 +128,8 @@ TEST(OrderedMap, CancelKeepsADeliveredPrefixAndStartsNothingFar) {
   auto end = runMap<int64_t>(
       1000000, 4, 8 * sizeof(std::optional<int64_t>),
       [&](int64_t k) {
-        for (int64_t h = highest.load(); k > h && !highest.compare_exchange_weak(h, k);) {}
+        for (int64_t h = highest.load(); k > h && !highest.compare_exchange_weak(h, k);) {
+        }
         unevenWork(k);
         return k;
       },
@@ -180,12 +181,13 @@ TEST(OrderedMap, AFailingItemIsRethrownAfterTheWorkersEnd) {
 
 TEST(OrderedMap, MoveOnlyResultsAndNoItems) {
   auto none = runMap<std::unique_ptr<int>>(
-      0, 4, 4, [](int64_t) { return std::make_unique<int>(0); },
-      [](int64_t, std::unique_ptr<int>&&) { return true; }, nullptr);
+      0, 4, 4, [](int64_t) { return std::make_unique<int>(0); }, [](int64_t, std::unique_ptr<int>&&) { return true; },
+      nullptr);
   EXPECT_EQ(none.delivered, 0);
   int64_t sum = 0;
   auto some = runMap<std::unique_ptr<int>>(
-      100, 3, 5 * sizeof(std::optional<std::unique_ptr<int>>), [](int64_t k) { return std::make_unique<int>(static_cast<int>(k)); },
+      100, 3, 5 * sizeof(std::optional<std::unique_ptr<int>>),
+      [](int64_t k) { return std::make_unique<int>(static_cast<int>(k)); },
       [&](int64_t, std::unique_ptr<int>&& p) {
         sum += *p;
         return true;

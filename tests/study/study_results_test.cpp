@@ -29,7 +29,8 @@ Sweep sweep(int field, double from, double step, int64_t count, NumberFormat fmt
 StudyLayout gridLayout(NumberFormat fmt = {}) {
   StudyLayout l;
   l.axes = {sweep(19, 3, 1, 3, fmt), sweep(20, -6, 2, 2, fmt)};
-  l.columns = {{Quantity::TravelTime, 1}, {Quantity::TravelTime, 2}, {Quantity::MomentumV, 1}, {Quantity::MomentumV, 2}};
+  l.columns = {
+      {Quantity::TravelTime, 1}, {Quantity::TravelTime, 2}, {Quantity::MomentumV, 1}, {Quantity::MomentumV, 2}};
   l.format = fmt;
   return l;
 }
@@ -97,7 +98,8 @@ TEST(StudyResults, CsvQuotesCellsThatHoldTheSeparator) {
   l.columns = {{Quantity::TravelTime, 1}};
   StudyResults r(l);
   r.append(StudyRecord{{"3"}, {"2.5"}, {"a, \"b\""}});
-  EXPECT_EQ(r.csvText(), "\xEF\xBB\xBF\"Xк, м [Text19]\",\"T1, с [Tk[1]]\",сообщение [messages]\r\n3,,\"a, \"\"b\"\"\"\r\n");
+  EXPECT_EQ(r.csvText(),
+            "\xEF\xBB\xBF\"Xк, м [Text19]\",\"T1, с [Tk[1]]\",сообщение [messages]\r\n3,,\"a, \"\"b\"\"\"\r\n");
 }
 
 struct UnitCase {

@@ -204,14 +204,13 @@ TEST_P(StudySizes, ProductWithoutOverflow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudySizes,
-    ::testing::Values(Size{"None", {}, 1}, Size{"One", {"Text9=1:5:1"}, 5},
-                      Size{"ExactlyABillion", {"Text9=1:1000:1", "Text7=1:1000:1", "Text8=1:1000:1"}, 1000000000},
-                      Size{"OneMore", {"Text9=1:1000:1", "Text7=1:1000:1", "Text8=1:1001:1"}, -1},
-                      // 65536^4 = 2^64 wraps to 0 in 64 bits.
-                      Size{"WrapsToZero",
-                           {"Text9=1:65536:1", "Text7=1:65536:1", "Text8=1:65536:1", "Text10=1:65536:1"},
-                           -1},
-                      Size{"MillionByMillion", {"Text9=1:1000000:1", "Text7=1:1000000:1"}, -1}),
+    ::testing::Values(
+        Size{"None", {}, 1}, Size{"One", {"Text9=1:5:1"}, 5},
+        Size{"ExactlyABillion", {"Text9=1:1000:1", "Text7=1:1000:1", "Text8=1:1000:1"}, 1000000000},
+        Size{"OneMore", {"Text9=1:1000:1", "Text7=1:1000:1", "Text8=1:1001:1"}, -1},
+        // 65536^4 = 2^64 wraps to 0 in 64 bits.
+        Size{"WrapsToZero", {"Text9=1:65536:1", "Text7=1:65536:1", "Text8=1:65536:1", "Text10=1:65536:1"}, -1},
+        Size{"MillionByMillion", {"Text9=1:1000000:1", "Text7=1:1000000:1"}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Study, CombinationsLastSweepFastestWithTextsMadeOnDemand) {
@@ -260,7 +259,8 @@ TEST(Shard, ParsedAsKOfNFromZero) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->k, 3);
   EXPECT_EQ(s->n, 10);
-  for (const char* bad : {"10/10", "-1/4", "1/0", "1", "a/b", "1/2/3", "0/1000001", "1/ 2"}) EXPECT_FALSE(parseShard(bad, why)) << bad;
+  for (const char* bad : {"10/10", "-1/4", "1/0", "1", "a/b", "1/2/3", "0/1000001", "1/ 2"})
+    EXPECT_FALSE(parseShard(bad, why)) << bad;
 }
 
 }  // namespace

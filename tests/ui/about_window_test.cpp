@@ -46,9 +46,8 @@ QStringList listedSymbols(const QString& paragraph) {
 TEST(Manual, ReadOutListsHaveOneLinePerSymbol) {
   const QStringList paragraphs = paragraphsOf(AboutWindow::manualText());
   ASSERT_EQ(paragraphs.size(), 19);
-  EXPECT_EQ(listedSymbols(paragraphs[10]),
-            QStringList({"X", "Y", "VX", "VY", "FX", "FY", "Fm", "Fq", "Fj1", "Dfi", "X,Y", "Lmax", "EC1", "Ev", "E",
-                         "Em", "Eq", "Ej1", "E0"}));
+  EXPECT_EQ(listedSymbols(paragraphs[10]), QStringList({"X", "Y", "VX", "VY", "FX", "FY", "Fm", "Fq", "Fj1", "Dfi",
+                                                        "X,Y", "Lmax", "EC1", "Ev", "E", "Em", "Eq", "Ej1", "E0"}));
   EXPECT_EQ(listedSymbols(paragraphs[15]),
             QStringList({"Fm", "Fq", "Fj1", "Dfi", "Lmax", "EC1", "Ev", "E", "Em", "E0", "Eq", "Ej1"}));
   int listed = 0;
@@ -62,14 +61,36 @@ struct Topic {
   const char* words;
 };
 constexpr Topic kTopics[] = {
-    {1, "Мопертюи"},         {1, "принцип Ферма"},   {2, "«* 10 ^»"},          {2, "элементарными частицами"},
-    {3, "(0, -Rz)"},         {3, "Земля"},           {3, "практически идеальными"}, {4, "жёсткий стержень"},
-    {4, "внутри её материала"}, {5, "X3=X30+K3*(Y30-Y3)^2"}, {5, "центром на высоте Yн"}, {6, "«Mx, м/см»"},
-    {7, "Y3=Y30+K3*(X30-X3)^2"}, {7, "«Цвет5»"},      {8, "«V0»"},              {9, "шестнадцать"},
-    {9, "нулевом уровне"},   {10, "Рунге–Кутты"},    {11, "Fq = -k*q1*q2/LR^2"}, {12, "Флажки без подписей перед строками"},
-    {13, "«m3, q3»"},        {14, "kalvo.dat"},      {14, "«NC графики»"},     {15, "K=1+Dn*(i-1)^2"},
-    {16, "«AutoPn»"},        {16, "1 м/с"},          {17, "брахистохрона"},    {18, "«Интеграл»"},
-    {18, "средним"},         {19, "Желаем"},
+    {1, "Мопертюи"},
+    {1, "принцип Ферма"},
+    {2, "«* 10 ^»"},
+    {2, "элементарными частицами"},
+    {3, "(0, -Rz)"},
+    {3, "Земля"},
+    {3, "практически идеальными"},
+    {4, "жёсткий стержень"},
+    {4, "внутри её материала"},
+    {5, "X3=X30+K3*(Y30-Y3)^2"},
+    {5, "центром на высоте Yн"},
+    {6, "«Mx, м/см»"},
+    {7, "Y3=Y30+K3*(X30-X3)^2"},
+    {7, "«Цвет5»"},
+    {8, "«V0»"},
+    {9, "шестнадцать"},
+    {9, "нулевом уровне"},
+    {10, "Рунге–Кутты"},
+    {11, "Fq = -k*q1*q2/LR^2"},
+    {12, "Флажки без подписей перед строками"},
+    {13, "«m3, q3»"},
+    {14, "kalvo.dat"},
+    {14, "«NC графики»"},
+    {15, "K=1+Dn*(i-1)^2"},
+    {16, "«AutoPn»"},
+    {16, "1 м/с"},
+    {17, "брахистохрона"},
+    {18, "«Интеграл»"},
+    {18, "средним"},
+    {19, "Желаем"},
 };
 
 TEST(Manual, CoversItsTopicsInOrder) {
@@ -85,9 +106,9 @@ TEST(Manual, CoversItsTopicsInOrder) {
     last = std::max(last, at);
   }
   // Every caption it names in quotes is one of the window's.
-  for (const char* caption : {"Начать    эксперимент", "Остановить", "Продолжить", "Сделать 1 шаг решения",
-                              "Очистить графики", "Показать  траектории", "Свет", "File", "About", "Выход",
-                              "NC файла", "Tmax ", "AutoDn", "5-нет"})
+  for (const char* caption :
+       {"Начать    эксперимент", "Остановить", "Продолжить", "Сделать 1 шаг решения", "Очистить графики",
+        "Показать  траектории", "Свет", "File", "About", "Выход", "NC файла", "Tmax ", "AutoDn", "5-нет"})
     EXPECT_TRUE(text.contains("«" + QString::fromUtf8(caption) + "»")) << caption;
   EXPECT_FALSE(text.contains("http")) << "no addresses";
   EXPECT_FALSE(text.contains("@"));

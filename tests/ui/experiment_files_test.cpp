@@ -106,24 +106,24 @@ TEST_P(BadFileInWindow, ShowsOneMessageNamingTheFileAndAppliesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadFileInWindow,
-    ::testing::Values(
-        BadWindowFile{"Unreadable", "", "Не удаётся прочитать"},
-        BadWindowFile{"NotJson", "{\"texts\": ", "не текст JSON"},
-        BadWindowFile{"Newer", R"({"format": "kalvo-setup", "version": 3, "texts": {"Text4": "5"}})",
-                      "более новой версией"},
-        BadWindowFile{"WrongType", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
+    ::testing::Values(BadWindowFile{"Unreadable", "", "Не удаётся прочитать"},
+                      BadWindowFile{"NotJson", "{\"texts\": ", "не текст JSON"},
+                      BadWindowFile{"Newer", R"({"format": "kalvo-setup", "version": 3, "texts": {"Text4": "5"}})",
+                                    "более новой версией"},
+                      BadWindowFile{"WrongType", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
                                       "switches": {"Check6": 1}})",
-                      "«Check6» должно быть true или false"},
-        BadWindowFile{"TwoOptions", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
+                                    "«Check6» должно быть true или false"},
+                      BadWindowFile{"TwoOptions", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
                                        "switches": {"Check6": true, "Option5": true, "Option6": true}})",
-                      "Frame3"},
-        // A number beyond the doubles ended the program (status 134).
-        BadWindowFile{"BeyondDoubles", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
+                                    "Frame3"},
+                      // A number beyond the doubles ended the program (status 134).
+                      BadWindowFile{"BeyondDoubles", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5"},
                                           "switches": {"Check6": true}, "title": -1e400})",
-                      "число -1e400 вне пределов"},
-        BadWindowFile{"KeyTwice", R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5", "Text4": "6"},
+                                    "число -1e400 вне пределов"},
+                      BadWindowFile{"KeyTwice",
+                                    R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5", "Text4": "6"},
                                      "switches": {"Check6": true}})",
-                      "«Text4» указан дважды"}),
+                                    "«Text4» указан дважды"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A set-up made by typing, saved, and opened in a fresh window: the same inputs

@@ -93,7 +93,8 @@ TEST_F(LanguageTest, EnglishWindowsHaveNoCyrillicAndRussianComesBackAsItWas) {
 
   ASSERT_TRUE(setLanguage(Language::English));
   const QStringList english = walk();
-  EXPECT_EQ(cyrillic(english), QStringList()) << "left Russian in English: " << cyrillic(english).join(" | ").toStdString();
+  EXPECT_EQ(cyrillic(english), QStringList())
+      << "left Russian in English: " << cyrillic(english).join(" | ").toStdString();
   EXPECT_EQ(english.size(), russian.size()) << "a text went missing in English";
   EXPECT_TRUE(english.contains(QStringLiteral("Command1.text=Start    experiment")));
   EXPECT_TRUE(english.contains(QStringLiteral("Text1.plainText=") + AboutWindow::manualText()));

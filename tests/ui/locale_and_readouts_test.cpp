@@ -51,8 +51,8 @@ class RussianWindow : public WindowTest {
   }
 };
 
-constexpr int kComparedFields[] = {14, 15, 26, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46,
-                                   47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 85};
+constexpr int kComparedFields[] = {14, 15, 26, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44,
+                                   45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 85};
 
 // Every example, opened from its file on a Russian desktop one after another,
 // runs to the last bit as kalvo-batch runs it with the decimal point.
@@ -62,7 +62,8 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
   Model refModel;
   MemoryPanel ref(NumberFormat{'.'}, dir);
   LoadWindow(refModel, ref);
-  auto examples = QDir(QStringLiteral(KALVO_EXAMPLES_DIR)).entryList({QStringLiteral("*.kalvo")}, QDir::Files, QDir::Name);
+  auto examples =
+      QDir(QStringLiteral(KALVO_EXAMPLES_DIR)).entryList({QStringLiteral("*.kalvo")}, QDir::Files, QDir::Name);
   ASSERT_EQ(examples.size(), 14);
   for (const QString& name : examples) {
     SCOPED_TRACE(name.toStdString());
@@ -132,7 +133,8 @@ TEST_F(RussianWindow, RestartReadsTheEndAngleAndShowsItBesideTheBox) {
   ClickButton(model(), panel(), Button{2});
   panel().flushTexts();
   EXPECT_NE(shown(41), "2,5") << "the field shows the Y read-out";
-  EXPECT_TRUE(tooltipOf(panel().checkBox(7)).endsWith("fiK2 для пуска: 2,5 рад")) << tooltipOf(panel().checkBox(7)).toStdString();
+  EXPECT_TRUE(tooltipOf(panel().checkBox(7)).endsWith("fiK2 для пуска: 2,5 рад"))
+      << tooltipOf(panel().checkBox(7)).toStdString();
   EXPECT_TRUE(tooltipOf(panel().field(41)).contains("fiK2 для пуска: 2,5 рад"));
   const double fiN2 = model().fiN2.v;
   ClickButton(model(), panel(), Button{1});
@@ -235,9 +237,13 @@ TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
   fresh.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
   // The same pictures' sizes: both windows laid out alike.
-  ASSERT_TRUE(waitFor([&] {
-    return fresh.picture1().size() == window->picture1().size() && fresh.picture2().size() == window->picture2().size();
-  }, 3000)) << "fresh picture2 " << fresh.picture2().width() << "x" << fresh.picture2().height();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return fresh.picture1().size() == window->picture1().size() &&
+               fresh.picture2().size() == window->picture2().size();
+      },
+      3000))
+      << "fresh picture2 " << fresh.picture2().width() << "x" << fresh.picture2().height();
   fresh.panel().field(c.field)->setText(QString::fromUtf8(c.typed));
   ClickButton(fresh.model(), fresh.panel(), Button{1});
   for (int k = 0; k < kBefore + kAfter; ++k) TimerTick(fresh.model(), fresh.panel());

@@ -35,11 +35,10 @@ struct DefaultText {
 };
 // The texts the window shows on opening, in the general number form.
 constexpr DefaultText kDefaults[] = {
-    {1, "1E-21"}, {11, "5976"}, {21, "21"},  {2, "-5"},     {12, "5"},  {22, "-4"},   {3, "2"},
-    {13, "6378"}, {23, "3"},    {4, "1000"}, {5, "10"},     {7, "0"},   {8, "0"},     {9, "-9"},
-    {10, "9"},    {19, "9"},    {20, "-2.455"}, {24, "2"},  {25, "0.05"}, {29, "2"},  {30, "7"},
-    {40, "10"},   {41, "3.1416"}, {50, "5"}, {51, "0.4"},   {54, "0.005"}, {55, "1"}, {57, "10"},
-    {16, "0"},    {17, "0"},    {18, "0"},
+    {1, "1E-21"},   {11, "5976"},  {21, "21"},   {2, "-5"},  {12, "5"}, {22, "-4"}, {3, "2"},       {13, "6378"},
+    {23, "3"},      {4, "1000"},   {5, "10"},    {7, "0"},   {8, "0"},  {9, "-9"},  {10, "9"},      {19, "9"},
+    {20, "-2.455"}, {24, "2"},     {25, "0.05"}, {29, "2"},  {30, "7"}, {40, "10"}, {41, "3.1416"}, {50, "5"},
+    {51, "0.4"},    {54, "0.005"}, {55, "1"},    {57, "10"}, {16, "0"}, {17, "0"},  {18, "0"},
 };
 
 TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
@@ -88,10 +87,18 @@ struct Caption {
   const char* text;
 };
 constexpr Caption kButtons[] = {
-    {"Command1", "Начать    эксперимент"}, {"Command2", "Остановить"}, {"Command3", "Продолжить"},
-    {"Command4", "Выход"}, {"Command5", "Очистить графики"}, {"Command6", "About"},
-    {"Command7", "Показать  траектории"}, {"Command8", "--"}, {"Command9", "+"},
-    {"Command10", "Сделать 1 шаг решения"}, {"Command11", "Свет"}, {"Command12", "V0"},
+    {"Command1", "Начать    эксперимент"},
+    {"Command2", "Остановить"},
+    {"Command3", "Продолжить"},
+    {"Command4", "Выход"},
+    {"Command5", "Очистить графики"},
+    {"Command6", "About"},
+    {"Command7", "Показать  траектории"},
+    {"Command8", "--"},
+    {"Command9", "+"},
+    {"Command10", "Сделать 1 шаг решения"},
+    {"Command11", "Свет"},
+    {"Command12", "V0"},
 };
 constexpr Caption kChecks[] = {
     {"Check1", "1-прямая"}, {"Check2", "2-циклоида"}, {"Check3", "3-парабола"}, {"Check4", "4-дуга"},
@@ -120,12 +127,15 @@ constexpr Caption kFrames[] = {{"Frame1", "траектория"}, {"Frame2", ""
                                {"Frame7", "Поле"},       {"Frame8", ""}};
 // Every label of the window, each as often as it appears.
 constexpr const char* kLabels[] = {
-    "m1", "m2", "* 10 ^", "кг", "q1", "q2", "* 10 ^", "к", "Rz", "* 10 ^", "м", "Dn", "C1", "н/м", "KRz3",
-    "Kj1", "Kj", "н*с/м", "VX", "VY", "м/с", "Xн", "Yн", "м", "Xк", "Yк", "м", "Fx", "Fy", "н", "X30", "X40",
-    "м", "M, ед/см", "Mx, м/см", "шаг, с", "Mt, с/см", "T, с", "R2", "K3", "R4", "Цвет5", "T1", "T2", "T3",
-    "T4", "T5", "m1 * V", "T -- U", "T", "T + U", "X", "Y", "VX", "VY", "FX", "FY", "Fm", "Fq", "Fj1", "Dfi",
-    "Lmax", "EC1", "Ev", "E", "Em", "E0", "Eq", "Ej1", "см", "3", "2", "1", "0", "-1", "-2", "-3", "-4", "0",
-    "2", "4", "6", "8", "10", "12", "T/Mt, см", "NC файла", "NC графики"};
+    "m1",    "m2",    "* 10 ^", "кг",       "q1",       "q2",       "* 10 ^",   "к",         "Rz",     "* 10 ^",
+    "м",     "Dn",    "C1",     "н/м",      "KRz3",     "Kj1",      "Kj",       "н*с/м",     "VX",     "VY",
+    "м/с",   "Xн",    "Yн",     "м",        "Xк",       "Yк",       "м",        "Fx",        "Fy",     "н",
+    "X30",   "X40",   "м",      "M, ед/см", "Mx, м/см", "шаг, с",   "Mt, с/см", "T, с",      "R2",     "K3",
+    "R4",    "Цвет5", "T1",     "T2",       "T3",       "T4",       "T5",       "m1 * V",    "T -- U", "T",
+    "T + U", "X",     "Y",      "VX",       "VY",       "FX",       "FY",       "Fm",        "Fq",     "Fj1",
+    "Dfi",   "Lmax",  "EC1",    "Ev",       "E",        "Em",       "E0",       "Eq",        "Ej1",    "см",
+    "3",     "2",     "1",      "0",        "-1",       "-2",       "-3",       "-4",        "0",      "2",
+    "4",     "6",     "8",      "10",       "12",       "T/Mt, см", "NC файла", "NC графики"};
 
 TEST_F(WindowTest, EveryControlExistsWithItsCaption) {
   for (const auto& c : kButtons) {
@@ -206,7 +216,8 @@ TEST_F(WindowTest, CaptionlessSwitchesStandWhereTheyBelong) {
   // The guide variants level with their guides' names, left of the frame.
   for (auto [variant, guide] : {std::pair{7, 2}, {13, 3}, {12, 4}}) {
     EXPECT_NEAR(centreY(panel().checkBox(variant)), centreY(panel().checkBox(guide)), 2) << variant;
-    EXPECT_LT(rightOf(panel().checkBox(variant)), window->findChild<QWidget*>("Frame1")->mapTo(window.get(), QPoint()).x());
+    EXPECT_LT(rightOf(panel().checkBox(variant)),
+              window->findChild<QWidget*>("Frame1")->mapTo(window.get(), QPoint()).x());
     EXPECT_NE(panel().checkBox(variant)->parentWidget()->objectName(), "Frame1");
   }
   // The average switches to the right of their headings.
@@ -240,7 +251,7 @@ struct LayoutCase {
   bool scrolls;
 };
 constexpr LayoutCase kLayoutCases[] = {
-    {"1024x768", {1024, 738}, false},  {"1366x768", {1366, 738}, false}, {"1280x800", {1280, 770}, false},
+    {"1024x768", {1024, 738}, false},   {"1366x768", {1366, 738}, false}, {"1280x800", {1280, 770}, false},
     {"1920x1080", {1920, 1050}, false}, {"800x600", {800, 570}, true},
 };
 }  // namespace
@@ -279,8 +290,8 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   QList<QWidget*> controls;
   for (auto* w : form->findChildren<QWidget*>()) {
     const QString name = w->objectName();
-    const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                         qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w);
+    const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<PictureWidget*>(w);
     if (control && !name.startsWith("qt_") && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget()))
       controls << w;
   }
@@ -289,7 +300,9 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(form, QPoint()), w->size()); };
   for (QWidget* w : controls) {
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(inside.contains(rectOf(w))) << w->objectName().toStdString() << " at " << rectOf(w).x() << "," << rectOf(w).y() << " " << rectOf(w).width() << "x" << rectOf(w).height() << " in " << inside.width() << "x" << inside.height();
+    EXPECT_TRUE(inside.contains(rectOf(w)))
+        << w->objectName().toStdString() << " at " << rectOf(w).x() << "," << rectOf(w).y() << " " << rectOf(w).width()
+        << "x" << rectOf(w).height() << " in " << inside.width() << "x" << inside.height();
     EXPECT_GE(w->width(), leastReadableWidth(w)) << w->objectName().toStdString();
     EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
   }
@@ -422,7 +435,7 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   boxes.whileOpen = [&](QMessageBox*) {
     atOpen = model().T.v;
     timerDuringBox = panel().timerOn();
-    QTest::qWait(40);            // ticks arrive meanwhile
+    QTest::qWait(40);             // ticks arrive meanwhile
     panel().button(10)->click();  // and a click on "one step"
     afterWait = model().T.v;
   };

@@ -207,8 +207,7 @@ void drawRun(Surface& s) {
   s.circle(0, -3, 0.2, kInk);
   s.arc(1, 1, 2.5, 0.3, -2.0, kRed);
   const Rgb colours[] = {rgb(0, 230, 230), rgb(0, 0, 255), rgb(0, 230, 0), kRed, rgb(130, 130, 100)};
-  for (int i = 0; i < 400; ++i)
-    s.point(-4.5 + i * 0.0225, 4 * std::sin(i * 0.02), colours[i % 5]);
+  for (int i = 0; i < 400; ++i) s.point(-4.5 + i * 0.0225, 4 * std::sin(i * 0.02), colours[i % 5]);
   s.setScale(0, 4, 14, -4);
   for (int i = 0; i < 300; ++i) s.point(i * 0.04, std::cos(i * 0.05) * 3, colours[i % 5]);
 }
@@ -222,7 +221,8 @@ TEST(PictureSizes, ShrinkGrowRoundTripShowsWhatAFreshDrawingShows) {
     w.setAttribute(Qt::WA_DontShowOnScreen);
     w.show();
     w.resize(size);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.image().size() == size; }, 1000)) << "the resize did not reach the picture";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.image().size() == size; }, 1000))
+        << "the resize did not reach the picture";
   };
   PictureWidget resized;
   resized.setBackground(Qt::white);

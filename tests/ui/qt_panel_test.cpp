@@ -153,13 +153,17 @@ TEST_P(DataFolderLayout, BesideTheProgramOnlyInAFolderOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, DataFolderLayout,
-    ::testing::Values(FolderCase{"BuildTree", {"build/CMakeCache.txt", "build/kalvo"}, "build", true},
-                      FolderCase{"BelowABuildTree", {"build/CMakeCache.txt"}, "build/tests/ui", true},
-                      FolderCase{"PortableFolder", {"kalvo-0.1/kalvo", "kalvo-0.1/examples/01-race.kalvo"}, "kalvo-0.1", true},
-                      FolderCase{"InstalledUnderAPrefix", {"usr/bin/kalvo", "usr/share/kalvo/examples/01-race.kalvo"}, "usr/bin", false},
-                      FolderCase{"UsersBinFolder", {"home/.local/bin/kalvo", "home/.local/share/kalvo/examples/01-race.kalvo"},
-                                 "home/.local/bin", false},
-                      FolderCase{"ExamplesFolderWithoutSetUps", {"opt/bin/examples/readme.txt"}, "opt/bin", false}),
+    ::testing::Values(
+        FolderCase{"BuildTree", {"build/CMakeCache.txt", "build/kalvo"}, "build", true},
+        FolderCase{"BelowABuildTree", {"build/CMakeCache.txt"}, "build/tests/ui", true},
+        FolderCase{"PortableFolder", {"kalvo-0.1/kalvo", "kalvo-0.1/examples/01-race.kalvo"}, "kalvo-0.1", true},
+        FolderCase{
+            "InstalledUnderAPrefix", {"usr/bin/kalvo", "usr/share/kalvo/examples/01-race.kalvo"}, "usr/bin", false},
+        FolderCase{"UsersBinFolder",
+                   {"home/.local/bin/kalvo", "home/.local/share/kalvo/examples/01-race.kalvo"},
+                   "home/.local/bin",
+                   false},
+        FolderCase{"ExamplesFolderWithoutSetUps", {"opt/bin/examples/readme.txt"}, "opt/bin", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder that is missing, a file, or a portable folder without write access.

@@ -34,7 +34,8 @@ int pixelsOf(const QImage& image, QPointF p, double radius, QRgb colour) {
   int n = 0;
   for (int y = int(p.y() - radius); y <= int(p.y() + radius); ++y)
     for (int x = int(p.x() - radius); x <= int(p.x() + radius); ++x)
-      if (image.valid(x, y) && std::hypot(x - p.x(), y - p.y()) <= radius && (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+      if (image.valid(x, y) && std::hypot(x - p.x(), y - p.y()) <= radius &&
+          (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
         ++n;
   return n;
 }
@@ -222,18 +223,21 @@ TEST_F(RaceViewTest, SavedPicturesAreWideWithBodiesNumbersAndLegend) {
 TEST_F(RaceViewTest, EveryControlSaysWhatItDoesAndShowsItsKey) {
   QWidget* form = window->findChild<QWidget*>("formScroll");
   for (QWidget* w : form->findChildren<QWidget*>()) {
-    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w);
+    const bool control =
+        qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w);
     if (!control || w->objectName().startsWith("qt_") || qobject_cast<QComboBox*>(w->parentWidget())) continue;
     // A control without a tip of its own has its frame's.
     // A field says what it holds when asked (core/control_names.h).
     auto* field = qobject_cast<NumberField*>(w);
     QString tip = field ? field->meaning() : QString();
     for (QWidget* up = w; up && up != form && tip.isEmpty(); up = up->parentWidget()) tip = up->toolTip();
-    EXPECT_TRUE(tip.contains(QRegularExpression("[а-яА-Я]"))) << w->metaObject()->className() << " " << w->objectName().toStdString();
+    EXPECT_TRUE(tip.contains(QRegularExpression("[а-яА-Я]")))
+        << w->metaObject()->className() << " " << w->objectName().toStdString();
   }
   for (auto [button, key] : {std::pair{1, "F5"}, {2, "F6"}, {3, "F7"}, {10, "F8"}, {7, "F9"}, {5, "Ctrl+L"}}) {
     EXPECT_EQ(panel().button(button)->shortcut(), QKeySequence(key)) << button;
-    EXPECT_TRUE(panel().button(button)->toolTip().contains(QKeySequence(key).toString(QKeySequence::NativeText))) << button;
+    EXPECT_TRUE(panel().button(button)->toolTip().contains(QKeySequence(key).toString(QKeySequence::NativeText)))
+        << button;
   }
   EXPECT_TRUE(panel().button(9)->toolTip().contains("циклоид"));
   EXPECT_TRUE(window->findChild<QWidget*>("Frame8")->toolTip().contains("не путать"));
@@ -264,9 +268,11 @@ TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
   Model fresh;
   MemoryPanel defaults(panel().numberFormat());
   LoadWindow(fresh, defaults);
-  for (const auto& d : kDefaultTexts) EXPECT_EQ(panel().text(TextField{d.field}), defaults.text(TextField{d.field})) << d.field;
+  for (const auto& d : kDefaultTexts)
+    EXPECT_EQ(panel().text(TextField{d.field}), defaults.text(TextField{d.field})) << d.field;
   for (int c = 1; c <= kCheckBoxCount; ++c) EXPECT_EQ(panel().checked(CheckBox{c}), defaults.checked(CheckBox{c})) << c;
-  for (int o = 1; o <= kOptionButtonCount; ++o) EXPECT_EQ(panel().selected(OptionButton{o}), defaults.selected(OptionButton{o})) << o;
+  for (int o = 1; o <= kOptionButtonCount; ++o)
+    EXPECT_EQ(panel().selected(OptionButton{o}), defaults.selected(OptionButton{o})) << o;
   EXPECT_EQ(window->windowTitle(), "Kalvo1");
 }
 

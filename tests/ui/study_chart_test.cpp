@@ -96,7 +96,8 @@ TEST(StudyChart, SavedAsPngOfTheSizeAsked) {
     for (int x = 0; x < image.width() && !blue; ++x) blue = image.pixelColor(x, y) == QColor(0, 0, 255);
   EXPECT_TRUE(blue);
   std::filesystem::remove(file);
-  auto refused = saveChart(gappy(), QLocale(QLocale::Russian), QSize(640, 400), QStringLiteral("/nonexistent/dir/c.png"));
+  auto refused =
+      saveChart(gappy(), QLocale(QLocale::Russian), QSize(640, 400), QStringLiteral("/nonexistent/dir/c.png"));
   ASSERT_TRUE(refused);
   EXPECT_TRUE(refused->startsWith(QStringLiteral("Не удалось сохранить рисунок в файл")));
 }

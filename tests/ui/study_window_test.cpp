@@ -130,9 +130,9 @@ TEST_F(StudyWindowTest, TwentyPointsGiveTheNumbersOfKalvoBatch) {
 
   // Stopping at the last arrival or 2000 steps later: the travel times and the
   // indicators are frozen at arrival, so both give the same numbers.
-  auto rows = batchRows({"--sweep", "Text19=3:12.5:0.5", "--columns",
-                         "Tk[1],Tk[2],Tk[3],Tk[4],IndmV[1],IndmV[2],IndmV[3],IndmV[4],messages", "Command1",
-                         "ticks=2000"});
+  auto rows =
+      batchRows({"--sweep", "Text19=3:12.5:0.5", "--columns",
+                 "Tk[1],Tk[2],Tk[3],Tk[4],IndmV[1],IndmV[2],IndmV[3],IndmV[4],messages", "Command1", "ticks=2000"});
   ASSERT_EQ(rows.size(), 21u);
   const auto& columns = r->layout().columns;
   ASSERT_EQ(columns.size(), 8u) << "T and m1 * V of the four trajectories on";
@@ -326,12 +326,13 @@ TEST_P(StudyRefused, WithAMessageAndNothingRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudyRefused,
-    ::testing::Values(BadInput{"NotANumber", "3", "x", "1", false, "«Xк»: введите число в поле «до»."},
-                      BadInput{"ZeroStep", "3", "12", "0", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
-                      BadInput{"WrongWay", "3", "12", "-1", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
-                      BadInput{"TooMany", "0", "1", "1e-6", false, "«Xк»: больше 100000 значений."},
-                      BadInput{"CountNotWhole", "3", "12", "2.5", true, "«Xк»: число точек — целое от 1 до 100000."},
-                      BadInput{"CountZero", "3", "12", "0", true, "«Xк»: число точек — целое от 1 до 100000."}),
+    ::testing::Values(
+        BadInput{"NotANumber", "3", "x", "1", false, "«Xк»: введите число в поле «до»."},
+        BadInput{"ZeroStep", "3", "12", "0", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
+        BadInput{"WrongWay", "3", "12", "-1", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
+        BadInput{"TooMany", "0", "1", "1e-6", false, "«Xк»: больше 100000 значений."},
+        BadInput{"CountNotWhole", "3", "12", "2.5", true, "«Xк»: число точек — целое от 1 до 100000."},
+        BadInput{"CountZero", "3", "12", "0", true, "«Xк»: число точек — целое от 1 до 100000."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyWindowTest, RefusedWithoutATrajectoryOrWithTheSameFieldTwice) {

@@ -20,7 +20,12 @@ struct PacedRun {
   void ticks(int n, double tickMs, double dt, double stepCost) {
     for (int i = 0; i < n; ++i) {
       clock += tickMs / 1000;
-      steps += tempo.tick([&] { T += dt; clock += stepCost; }, [] { return true; }, [&] { return T; }, dt);
+      steps += tempo.tick(
+          [&] {
+            T += dt;
+            clock += stepCost;
+          },
+          [] { return true; }, [&] { return T; }, dt);
     }
   }
 };
@@ -50,14 +55,14 @@ TEST_P(RealTimePace, ModelTimeFollowsWallTimeWithinOneStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paces, RealTimePace,
-    ::testing::Values(PaceCase{"RealTimeDefaultStep", Tempo::Pace::RealTime, 0.005, 1, 1},
-                      PaceCase{"RealTimeStepOfThreeTenthsMs", Tempo::Pace::RealTime, 0.0003, 1, 1},
-                      PaceCase{"RealTimeStepOf7Ms", Tempo::Pace::RealTime, 0.007, 1.3, 1},
-                      PaceCase{"TenTimesSlower", Tempo::Pace::TenTimesSlower, 0.005, 1, 0.1},
-                      PaceCase{"TenTimesSlowerLateTicks", Tempo::Pace::TenTimesSlower, 0.0013, 4, 0.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paces, RealTimePace,
+                         ::testing::Values(PaceCase{"RealTimeDefaultStep", Tempo::Pace::RealTime, 0.005, 1, 1},
+                                           PaceCase{"RealTimeStepOfThreeTenthsMs", Tempo::Pace::RealTime, 0.0003, 1, 1},
+                                           PaceCase{"RealTimeStepOf7Ms", Tempo::Pace::RealTime, 0.007, 1.3, 1},
+                                           PaceCase{"TenTimesSlower", Tempo::Pace::TenTimesSlower, 0.005, 1, 0.1},
+                                           PaceCase{"TenTimesSlowerLateTicks", Tempo::Pace::TenTimesSlower, 0.0013, 4,
+                                                    0.1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At least one step a tick; late ticks made up for, a few steps at a time, so
 // that a second has its thousand steps; a long hold-up is not raced after.

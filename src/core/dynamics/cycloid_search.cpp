@@ -102,9 +102,7 @@ int64_t walkFrom(Model& m, int64_t maxSteps) {
   }
 }
 
-[[noreturn]] void searchCannotEnd() {
-  throw Fault(FaultKind::InvalidOperation, "the cycloid search cannot end");
-}
+[[noreturn]] void searchCannotEnd() { throw Fault(FaultKind::InvalidOperation, "the cycloid search cannot end"); }
 
 // ---- exact positions of the walk ----
 //
@@ -117,9 +115,7 @@ int64_t walkFrom(Model& m, int64_t maxSteps) {
 // operations per binade crossed instead of one per step.
 class Lattice {
  public:
-  Lattice(double x0, double st) : m_st(st) {
-    m_runs.push_back(runFrom(0, x0));
-  }
+  Lattice(double x0, double st) : m_st(st) { m_runs.push_back(runFrom(0, x0)); }
 
   // Position after k steps; *stuck is set when a step no longer moves it, which
   // then holds for every later step too.
@@ -212,7 +208,7 @@ class Lattice {
     auto safe = [&](double y) { return st > 0 ? y - st >= lo + u : y - st <= hi - 2 * u; };
     double x2 = x1 - st;
     if (!(x1 >= lo && x1 < hi && x2 >= lo && x2 < hi) || !safe(x) || !safe(x1)) return 0;
-    double d = x - x1;  // exact: both in one binade
+    double d = x - x1;           // exact: both in one binade
     if (d != x1 - x2) return 0;  // first step after a tie on an odd multiple
     double room = st > 0 ? (x - st) - (lo + u) : (hi - 2 * u) - (x - st);
     double q = room / std::fabs(d);
@@ -231,8 +227,10 @@ class Lattice {
     const Run& operator[](size_t i) const { return i < kInline ? m_first[i] : m_more[i - kInline]; }
     const Run& back() const { return (*this)[m_count - 1]; }
     void push_back(const Run& r) {
-      if (m_count < kInline) m_first[m_count] = r;
-      else m_more.push_back(r);
+      if (m_count < kInline)
+        m_first[m_count] = r;
+      else
+        m_more.push_back(r);
       ++m_count;
     }
 
@@ -273,8 +271,7 @@ SinCos rotated(SinCos a, double d) {
 // is coarser: the caller tests the step indices around it exactly. Iterating
 // below F's rounding noise would only bisect down to `tol`. atGuess, when known,
 // is sin and cos of the guess.
-double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std::optional<SinCos> atGuess,
-                 double tol) {
+double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std::optional<SinCos> atGuess, double tol) {
   const double st = theta.s, ct = theta.c;
   const bool fromGuess = guess > a && guess < b;
   double x = fromGuess ? guess : (a + b) / 2;
@@ -293,7 +290,10 @@ double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std:
     const double noise = 8 * std::numeric_limits<double>::epsilon() *
                          (std::fabs(along) + std::fabs(across) + std::fabs(st) * (std::fabs(x) + Pi));
     if (std::fabs(f) <= noise) return x;
-    if (f > 0) a = x; else b = x;
+    if (f > 0)
+      a = x;
+    else
+      b = x;
     const double df = (cx - 1) * st - sx * ct;
     double next = df != 0 ? x - f / df : (a + b) / 2;
     // After a Newton step δ the error is about |F''|·δ²/(2|F'|), and |F''| =
@@ -349,8 +349,15 @@ class FastSearch {
     int64_t k = std::clamp<int64_t>(kEst, 1, kMaxIndex), step = 1;
     for (;;) {
       Probe p = probe(k);
-      if (!p.onArch) { off = k; break; }
-      if (passed(p)) { hi = k; *at = p; break; }
+      if (!p.onArch) {
+        off = k;
+        break;
+      }
+      if (passed(p)) {
+        hi = k;
+        *at = p;
+        break;
+      }
       if (p.stuck) searchCannotEnd();  // stuck short of the band for good
       lo = k;
       if (k >= kMaxIndex) searchCannotEnd();
@@ -362,7 +369,10 @@ class FastSearch {
       int64_t a = lo, b = off;
       while (b - a > 1) {
         int64_t mid = a + (b - a) / 2;
-        if (probe(mid).onArch) a = mid; else b = mid;
+        if (probe(mid).onArch)
+          a = mid;
+        else
+          b = mid;
       }
       Probe pa = probe(a);
       if (a == lo || !passed(pa)) {

@@ -100,8 +100,10 @@ void RightHandSide(Model& m, const PhysicsConfig& c, StateVec& DSv, CycloidSearc
   unpackAndLand(m, c.law.plane);
   for (int i = 1; i <= 5; ++i) {
     if (!c.takesPart[i] || m.Active[i] == 0) continue;
-    if (i <= 4) guidedForce(m, c, i, search);
-    else freeForce(m, c);
+    if (i <= 4)
+      guidedForce(m, c, i, search);
+    else
+      freeForce(m, c);
   }
   derivatives(m, DSv);
 }

@@ -143,8 +143,7 @@ Energies closedFormEnergy(const Model& m, const FieldLaw& law, Real LR) {
   Real Rz = m.Rz;
   if (law.constant) return {(LR - Rz) * m.FqZ, (LR - Rz) * m.FmZ};
   if (!law.degree2) return {(LR * LR - Rz * Rz) * m.KFq / 2, (LR * LR - Rz * Rz) * m.KFm / 2};
-  if (law.falling)
-    return {-m.Kcoul * m.q1 * m.q2 * (1 / Rz - 1 / LR), m.Ggrav * m.m1 * m.m2 * (1 / Rz - 1 / LR)};
+  if (law.falling) return {-m.Kcoul * m.q1 * m.q2 * (1 / Rz - 1 / LR), m.Ggrav * m.m1 * m.m2 * (1 / Rz - 1 / LR)};
   return {(LR * LR * LR - Rz * Rz * Rz) * m.KFq / 3, (LR * LR * LR - Rz * Rz * Rz) * m.KFm / 3};
 }
 

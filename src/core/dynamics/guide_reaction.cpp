@@ -188,15 +188,15 @@ void radialForm(Model& m, int i, Real p) {
 namespace {
 
 // The constants with the line's trigonometry formed from fi1 now.
-GuideConstants formedNow(const Model& m, bool rotatedParabola) { return {rotatedParabola, FormLineTrigonometry(m.fi1)}; }
+GuideConstants formedNow(const Model& m, bool rotatedParabola) {
+  return {rotatedParabola, FormLineTrigonometry(m.fi1)};
+}
 
 }  // namespace
 
 LineTrigonometry FormLineTrigonometry(Real fi1) { return {sin(fi1), cos(fi1), tan(fi1)}; }
 
-GuideConstants ReadGuideConstants(const Model& m, const Panel& p) {
-  return {p.checked(kRotatedParabola), m.fi1Trig};
-}
+GuideConstants ReadGuideConstants(const Model& m, const Panel& p) { return {p.checked(kRotatedParabola), m.fi1Trig}; }
 
 void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSearchMethod search) {
   GuideDeviation(m, formedNow(m, p.checked(kRotatedParabola)), i, X, Y, search);
@@ -204,14 +204,23 @@ void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y, CycloidSear
 
 void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y, CycloidSearchMethod search) {
   switch (i) {
-    case 1: lineDeviation(m, g, X, Y); break;
-    case 2: cycloidDeviation(m, X, Y, search); break;
-    case 3:
-      if (g.rotatedParabola) rotatedParabola(m, X, Y);
-      else standardParabola(m, X, Y);
+    case 1:
+      lineDeviation(m, g, X, Y);
       break;
-    case 4: arcDeviation(m, X, Y); break;
-    default: break;
+    case 2:
+      cycloidDeviation(m, X, Y, search);
+      break;
+    case 3:
+      if (g.rotatedParabola)
+        rotatedParabola(m, X, Y);
+      else
+        standardParabola(m, X, Y);
+      break;
+    case 4:
+      arcDeviation(m, X, Y);
+      break;
+    default:
+      break;
   }
 }
 
@@ -222,11 +231,20 @@ void GuideReaction(Model& m, int i) {
 void GuideReaction(Model& m, const GuideConstants& g, int i) {
   m.FC1 = m.C1 * m.Dev[i];
   switch (i) {
-    case 1: lineForm(m, i, g.line.sinFi1, g.line.cosFi1); break;
-    case 2: normalForm(m, i, m.fiT2); break;
-    case 3: lineForm(m, i, sin(m.fi3), cos(m.fi3)); break;
-    case 4: radialForm(m, i, m.fi4); break;
-    default: break;
+    case 1:
+      lineForm(m, i, g.line.sinFi1, g.line.cosFi1);
+      break;
+    case 2:
+      normalForm(m, i, m.fiT2);
+      break;
+    case 3:
+      lineForm(m, i, sin(m.fi3), cos(m.fi3));
+      break;
+    case 4:
+      radialForm(m, i, m.fi4);
+      break;
+    default:
+      break;
   }
 }
 

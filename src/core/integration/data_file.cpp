@@ -155,9 +155,12 @@ void AppendDataLine(const Panel& p, std::string_view lines) {
   const std::filesystem::path path = p.dataFilePath();
   errno = 0;
   switch (AppendWhole(path, text)) {
-    case DataAppend::Written: return;
-    case DataAppend::CannotOpen: throw DataFileFailure(path, errno, "data file cannot be opened");
-    case DataAppend::CannotWrite: throw DataFileFailure(path, errno, "data file cannot be written");
+    case DataAppend::Written:
+      return;
+    case DataAppend::CannotOpen:
+      throw DataFileFailure(path, errno, "data file cannot be opened");
+    case DataAppend::CannotWrite:
+      throw DataFileFailure(path, errno, "data file cannot be written");
   }
 }
 
@@ -166,25 +169,39 @@ std::string DataFileFailure::message() const {
   const char* reason = "ошибка записи";
   switch (m_error) {
     case EACCES:
-    case EPERM: reason = "нет доступа"; break;
-    case EROFS: reason = "диск только для чтения"; break;
+    case EPERM:
+      reason = "нет доступа";
+      break;
+    case EROFS:
+      reason = "диск только для чтения";
+      break;
     case ENOENT:
-    case ENOTDIR: reason = "нет такой папки"; break;
-    case EISDIR: reason = "на этом месте папка"; break;
+    case ENOTDIR:
+      reason = "нет такой папки";
+      break;
+    case EISDIR:
+      reason = "на этом месте папка";
+      break;
     case ENOSPC:
-    case EDQUOT: reason = "нет места на диске"; break;
-    case EFBIG: reason = "файл слишком велик"; break;
-    case ELOOP: reason = "это символическая ссылка"; break;
-    default: break;
+    case EDQUOT:
+      reason = "нет места на диске";
+      break;
+    case EFBIG:
+      reason = "файл слишком велик";
+      break;
+    case ELOOP:
+      reason = "это символическая ссылка";
+      break;
+    default:
+      break;
   }
   return "Не удаётся записать файл данных " + m_path.string() + ": " + reason;
 }
 
 std::string HeaderRecord(const Model& m, NumberFormat fmt) {
   auto n = [&](Real v) { return formatNumber(v.v, fmt); };
-  return "m1= " + n(m.m1) + "    m2= " + n(m.m2) + "    q1= " + n(m.q1) + "    q2= " + n(m.q2) +
-         "    Xn= " + n(m.Xn) + "    Yn= " + n(m.Yn) + "    VXn= " + n(m.VXn) + "    VYn= " + n(m.VYn) +
-         "    Rz= " + n(m.Rz);
+  return "m1= " + n(m.m1) + "    m2= " + n(m.m2) + "    q1= " + n(m.q1) + "    q2= " + n(m.q2) + "    Xn= " + n(m.Xn) +
+         "    Yn= " + n(m.Yn) + "    VXn= " + n(m.VXn) + "    VYn= " + n(m.VYn) + "    Rz= " + n(m.Rz);
 }
 
 }  // namespace kalvo

@@ -17,7 +17,7 @@ struct IntegratorState {
   StateVec Rk2{};
   StateVec Rk3{};
   StateVec Rk4{};
-  Real Tst = 0;    // time of the state being evaluated, s
+  Real Tst = 0;  // time of the state being evaluated, s
 };
 
 }  // namespace kalvo

@@ -77,10 +77,14 @@ bool EndConditionHolds(const Model& m, const Panel& p, int i) {
 
 bool EndConditionHolds(const Model& m, EndCondition end, int i) {
   switch (end) {
-    case EndCondition::XAbove: return m.Xt[i] > m.Xk;
-    case EndCondition::XBelow: return m.Xt[i] < m.Xk;
-    case EndCondition::YAbove: return m.Yt[i] > m.Yk;
-    case EndCondition::YBelow: break;
+    case EndCondition::XAbove:
+      return m.Xt[i] > m.Xk;
+    case EndCondition::XBelow:
+      return m.Xt[i] < m.Xk;
+    case EndCondition::YAbove:
+      return m.Yt[i] > m.Yk;
+    case EndCondition::YBelow:
+      break;
   }
   return m.Yt[i] < m.Yk;
 }

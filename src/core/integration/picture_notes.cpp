@@ -11,8 +11,8 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::array<const char*, 6> kTrajectoryNames = {"", "1 прямая", "2 циклоида", "3 парабола", "4 дуга",
-                                                         "5 свободное движение"};
+constexpr std::array<const char*, 6> kTrajectoryNames = {"",           "1 прямая", "2 циклоида",
+                                                         "3 парабола", "4 дуга",   "5 свободное движение"};
 
 // The oscillogram channels in the order PlotChannels draws them; a pair has a
 // second name, an indicator none.

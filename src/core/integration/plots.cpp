@@ -39,7 +39,6 @@ Rgb freeMotionColour(const Panel& p) {
   return kOlive;
 }
 
-
 void drawViewPoints(Model& m, Panel& p) {
   for (int i = 1; i <= 5; ++i) {
     m.Xs[i] = m.Xt[i] * m.MxInv;
@@ -61,7 +60,11 @@ void channelPoint(const Model& m, Panel& p, Real v, Rgb colour) {
 // time integrals, except m1·V, which shows its path integral: deliberate, they
 // do not follow "время"/"путь" and m1·V is not the odd one out by mistake.
 void drawChannels(const Model& m, Panel& p, int i, Rgb colour) {
-  struct Pair { CheckBox check; const PerTraj* a; const PerTraj* b; };
+  struct Pair {
+    CheckBox check;
+    const PerTraj* a;
+    const PerTraj* b;
+  };
   const std::array<Pair, 8> channels = {{
       {kChannelXY, &m.Xt, &m.Yt},
       {kChannelV, &m.VXt, &m.VYt},

@@ -82,9 +82,8 @@ bool allFinite(const u::Model& m) {
     if constexpr (std::is_same_v<Item, double>) {
       sums[3] += item;
     } else if constexpr (requires { requires std::is_same_v<typename Item::value_type, u::Real>; }) {
-      [&]<size_t... k>(std::index_sequence<k...>) {
-        ((sums[k % 4] += item[k].v), ...);
-      }(std::make_index_sequence<std::tuple_size_v<Item>>{});
+      [&]<size_t... k>(std::index_sequence<k...>) { ((sums[k % 4] += item[k].v), ...); }
+      (std::make_index_sequence<std::tuple_size_v<Item>>{});
     }
   });
   return std::isfinite(sums[0] + sums[1] + sums[2] + sums[3]);
@@ -92,8 +91,8 @@ bool allFinite(const u::Model& m) {
 
 }  // namespace
 
-bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config,
-                          size_t configSize, int search) {
+bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config, size_t configSize,
+                          int search) {
   if (modelSize != sizeof(u::Model) || rkSize != sizeof(u::IntegratorState) || configSize != sizeof(u::RunConfig))
     return false;
   // Bytes first: copying into them makes a Model there whose light part is

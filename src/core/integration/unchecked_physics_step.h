@@ -33,7 +33,7 @@ namespace kalvo {
 // back, when no operation went wrong; false, with nothing changed, when the
 // step must be run again with the checks (always without KALVO_CHECKS_ON_DEMAND).
 // search is a CycloidSearchMethod.
-bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config,
-                          size_t configSize, int search);
+bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config, size_t configSize,
+                          int search);
 
 }  // namespace kalvo

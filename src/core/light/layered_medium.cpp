@@ -30,8 +30,7 @@ Real lawIndex(int n, int degree, Real Dn) {
 
 void BuildLayerIndices(LayerIndices& K, bool autoDn, int degree, Real Dn) {
   LayerIndices built{};
-  for (int n = -9; n <= 10; ++n)
-    built[layerIndex(n)] = autoDn ? lawIndex(n, degree, Dn) : kBuiltIn[n + 9];
+  for (int n = -9; n <= 10; ++n) built[layerIndex(n)] = autoDn ? lawIndex(n, degree, Dn) : kBuiltIn[n + 9];
   built[layerIndex(-10)] = built[layerIndex(-9)];
   built[layerIndex(11)] = built[layerIndex(10)];
   K = built;

@@ -22,14 +22,14 @@ constexpr int boundaryIndex(int b) { return b + 11; }
 
 // One light ray.
 struct Ray {
-  int Layer = 0;  // ordinate of the boundary just reached; inside while -10..10
-  int Dir = 0;    // -1 downwards, +1 upwards
+  int Layer = 0;           // ordinate of the boundary just reached; inside while -10..10
+  int Dir = 0;             // -1 downwards, +1 upwards
   BoundaryValues Xc{};     // abscissa of the last crossing of ordinate b, m
   BoundaryValues SinFi{};  // sine of the angle of the segment starting at b
   BoundaryValues Fi{};     // that angle from the vertical, positive towards +x, rad
-  Real Len = 0;    // length of the segment traced last, m
-  Real Speed = 0;  // light speed in the layer crossed last, m/s
-  Real Time = 0;   // travel time from the start point, s
+  Real Len = 0;            // length of the segment traced last, m
+  Real Speed = 0;          // light speed in the layer crossed last, m/s
+  Real Time = 0;           // travel time from the start point, s
 };
 
 struct LightState {

@@ -10,8 +10,8 @@ namespace kalvo {
 
 namespace {
 
-constexpr double kFitGain = 0.001;  // correction gain g of both cycloid fits
-constexpr int kFitLimit = 20000;    // corrections before a fit gives up
+constexpr double kFitGain = 0.001;     // correction gain g of both cycloid fits
+constexpr int kFitLimit = 20000;       // corrections before a fit gives up
 constexpr int kBisectionLimit = 2000;  // halvings: far more than a double can take
 
 // One trial of a standard fit: the radius that gives the height difference at the
@@ -214,10 +214,14 @@ Real ArcPolarAngle(const Model& m, Real px, Real py) {
   if (m.Y40 > py) angle = Pi * 3 / 2;
   if (m.X40 != px) {
     Real a = atan(abs((m.Y40 - py) / (m.X40 - px)));
-    if (m.Y40 >= py && px > m.X40) angle = Pi * 2 - a;
-    else if (m.Y40 >= py) angle = Pi + a;
-    else if (px < m.X40) angle = Pi - a;
-    else angle = a;
+    if (m.Y40 >= py && px > m.X40)
+      angle = Pi * 2 - a;
+    else if (m.Y40 >= py)
+      angle = Pi + a;
+    else if (px < m.X40)
+      angle = Pi - a;
+    else
+      angle = a;
   }
   return angle;
 }

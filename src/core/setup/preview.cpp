@@ -22,9 +22,7 @@ constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr int kCurvePoints = 500;
 
 // A model point in metres, drawn in view centimetres.
-void viewPoint(const Model& m, Panel& p, Real x, Real y) {
-  p.picture1().point(x * m.MxInv, y * m.MxInv, kInk);
-}
+void viewPoint(const Model& m, Panel& p, Real x, Real y) { p.picture1().point(x * m.MxInv, y * m.MxInv, kInk); }
 
 // The guide i appears in its trajectory's colour in the window.
 Surface::Tint guideTint(int i) { return {Surface::Tint::Colour, OscillogramColour(i)}; }

@@ -52,8 +52,8 @@ void readParameters(Model& m, const Panel& p) {
   m.X30 = num(30);
   m.X40 = num(40);
   m.fiK2 = Real(readEndAngle(p));  // Text41 as last given, not its Y read-out
-  m.RX[5] = num(16);  // Fx
-  m.RY[5] = num(17);  // Fy
+  m.RX[5] = num(16);               // Fx
+  m.RY[5] = num(17);               // Fy
   m.Kj = num(18);
   m.MxInv = 1 / num(29);
   m.MInv = 1 / num(3);
@@ -135,11 +135,10 @@ void resetRun(Model& m) {
   for (int i = 1; i <= 5; ++i) {
     m.Active[i] = 1;
     m.LR[i] = m.Rz;
-    for (PerTraj* a : {&m.Tk, &m.EKj, &m.Ej1, &m.EC1, &m.Eq, &m.Em, &m.Lt, &m.Lmax, &m.IndDiv,
-                       &m.ImVt, &m.ImVl, &m.IndmV, &m.ImVtk, &m.ImVlk, &m.ITmUt, &m.ITmUl, &m.IndTmU,
-                       &m.ITmUtk, &m.ITmUlk, &m.ITpUt, &m.ITpUl, &m.IndTpU, &m.ITpUtk, &m.ITpUlk,
-                       &m.ITt, &m.ITl, &m.IndT, &m.ITtk, &m.ITlk, &m.Dev, &m.DevPrev, &m.VR1, &m.Xka,
-                       &m.Yka})
+    for (PerTraj* a : {&m.Tk,     &m.EKj,   &m.Ej1,   &m.EC1,     &m.Eq,     &m.Em,     &m.Lt,    &m.Lmax,   &m.IndDiv,
+                       &m.ImVt,   &m.ImVl,  &m.IndmV, &m.ImVtk,   &m.ImVlk,  &m.ITmUt,  &m.ITmUl, &m.IndTmU, &m.ITmUtk,
+                       &m.ITmUlk, &m.ITpUt, &m.ITpUl, &m.IndTpU,  &m.ITpUtk, &m.ITpUlk, &m.ITt,   &m.ITl,    &m.IndT,
+                       &m.ITtk,   &m.ITlk,  &m.Dev,   &m.DevPrev, &m.VR1,    &m.Xka,    &m.Yka})
       (*a)[i] = 0;
   }
 }
@@ -215,8 +214,7 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
   // "))var2-" is tested as none of "плоское", "const", "1", "+" selected, not
   // through the start's law: the two differ for a pair with neither option
   // selected, and each keeps its own test.
-  if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) ||
-      p.selected(kGrowing))
+  if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) || p.selected(kGrowing))
     throw Refusal{kMass3Field};
   Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn;
   m.Rz2 = sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2;
@@ -325,7 +323,6 @@ void showAgain(Panel& p, const ShownReadouts& r) {
       p.setText(f, r.text[k]);
   }
 }
-
 
 }  // namespace
 

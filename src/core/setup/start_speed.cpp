@@ -7,7 +7,6 @@ namespace kalvo {
 
 namespace {
 
-
 struct Split {
   Real V0, VXn, VYn, fiV;
 };

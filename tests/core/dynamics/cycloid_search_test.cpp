@@ -115,8 +115,7 @@ CycloidSearchHint misleadingHint(const Model& m, double guess, double X, double 
 
 // The hints a search is tried with: a bare guess, the program's hint and a
 // misleading one. None may change the result, only the speed.
-std::vector<std::pair<std::string, CycloidSearchHint>> hintsFor(const Model& m, double guess, double X,
-                                                                double Y) {
+std::vector<std::pair<std::string, CycloidSearchHint>> hintsFor(const Model& m, double guess, double X, double Y) {
   return {{"bare guess " + std::to_string(guess), CycloidSearchHint{guess}},
           {"program's hint, guess " + std::to_string(guess), programsHint(m, guess, X, Y)},
           {"misleading hint, guess " + std::to_string(guess), misleadingHint(m, guess, X, Y)}};
@@ -166,8 +165,8 @@ std::vector<Position> archPositions() {
     // Above the rolling line, where the ray direction is mirrored downwards.
     for (double x : {-1.0, 0.5, 3.0, 5.8, 7.0})
       for (double h : {0.1, 2.0})
-        out.push_back({std::string(a->name) + "_above_x" + tag(x) + "_h" + tag(h), a,
-                       a->X20 + a->R2 * x, a->Y20 + a->R2 * h});
+        out.push_back(
+            {std::string(a->name) + "_above_x" + tag(x) + "_h" + tag(h), a, a->X20 + a->R2 * x, a->Y20 + a->R2 * h});
   }
   return out;
 }
@@ -242,10 +241,10 @@ double divisorFor(double Dfi) {
 
 struct NearSpacing {
   const char* name;
-  double centre;      // a power of two the walk crosses, or a point it passes
-  double multiple;    // Dfi in spacings of the doubles just below the centre
-  int startOffset;    // start value in spacings from the centre (> 0 above)
-  int targetOffset;   // where the ray meets the arch, likewise
+  double centre;     // a power of two the walk crosses, or a point it passes
+  double multiple;   // Dfi in spacings of the doubles just below the centre
+  int startOffset;   // start value in spacings from the centre (> 0 above)
+  int targetOffset;  // where the ray meets the arch, likewise
 };
 
 // Walks here end within about 1.3 million steps or not at all.
@@ -275,27 +274,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rounding, NearSpacingTest,
     ::testing::Values(
         NearSpacing{"down_across_four_third", 4, 0.3, 600, -600},     // stuck above 4
-        NearSpacing{"up_across_four_third", 4, 0.3, -600, 600},      // stuck at 4
+        NearSpacing{"up_across_four_third", 4, 0.3, -600, 600},       // stuck at 4
         NearSpacing{"down_across_four_tie_half", 4, 0.5, 600, -600},  // half spacing: ties
-        NearSpacing{"up_to_four_tie_half", 4, 0.5, -600, -10},
-        NearSpacing{"down_across_four_0p6", 4, 0.6, 500, -500},
-        NearSpacing{"up_across_four_0p6", 4, 0.6, -500, 500},
-        NearSpacing{"down_across_four_0p75", 4, 0.75, 400, -700},
-        NearSpacing{"down_across_four_one", 4, 1.0, 800, -800},
-        NearSpacing{"up_across_four_one", 4, 1.0, -800, 800},
+        NearSpacing{"up_to_four_tie_half", 4, 0.5, -600, -10}, NearSpacing{"down_across_four_0p6", 4, 0.6, 500, -500},
+        NearSpacing{"up_across_four_0p6", 4, 0.6, -500, 500}, NearSpacing{"down_across_four_0p75", 4, 0.75, 400, -700},
+        NearSpacing{"down_across_four_one", 4, 1.0, 800, -800}, NearSpacing{"up_across_four_one", 4, 1.0, -800, 800},
         NearSpacing{"down_across_four_tie_1p5", 4, 1.5, 900, -900},
         NearSpacing{"up_across_four_tie_1p5", 4, 1.5, -900, 900},
         NearSpacing{"down_across_two_tie_2p5", 2, 2.5, 1000, -1000},
-        NearSpacing{"up_across_two_3p3", 2, 3.3, -1000, 1000},
-        NearSpacing{"down_within_two_7", 2, 7.0, -10, -3000},
+        NearSpacing{"up_across_two_3p3", 2, 3.3, -1000, 1000}, NearSpacing{"down_within_two_7", 2, 7.0, -10, -3000},
         NearSpacing{"up_within_four_7", 4, 7.0, 10, 3000},
         // Near the lowest point the ray angle turns as fast as the rolling angle:
         // a step of one spacing for a Dfi just above half a spacing may carry the
         // walk across the band of width 2·Dfi.
-        NearSpacing{"bottom_0p501", kPi, 0.501, -300, 0},
-        NearSpacing{"bottom_0p51", kPi, 0.51, -300, 0},
-        NearSpacing{"bottom_0p55", kPi, 0.55, 300, 0},
-        NearSpacing{"bottom_1p02", kPi, 1.02, 300, 0}),
+        NearSpacing{"bottom_0p501", kPi, 0.501, -300, 0}, NearSpacing{"bottom_0p51", kPi, 0.51, -300, 0},
+        NearSpacing{"bottom_0p55", kPi, 0.55, 300, 0}, NearSpacing{"bottom_1p02", kPi, 1.02, 300, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- many presses of "--" ----

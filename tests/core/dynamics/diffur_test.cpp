@@ -142,13 +142,12 @@ TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plane, LandingTest,
-    ::testing::Values(Landing{"exactly_at_the_level", true, true, 0, true},
-                      Landing{"one_spacing_above", true, true, 1, false},
-                      Landing{"switched_off_still_lands", true, false, 0, true},
-                      Landing{"sphere_never_lands", false, true, 0, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Plane, LandingTest,
+                         ::testing::Values(Landing{"exactly_at_the_level", true, true, 0, true},
+                                           Landing{"one_spacing_above", true, true, 1, false},
+                                           Landing{"switched_off_still_lands", true, false, 0, true},
+                                           Landing{"sphere_never_lands", false, true, 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
   s.option(5);

@@ -46,7 +46,11 @@ TEST_P(FieldVariant, GivesTheZeroLevelForceAndNoEnergyAtTheZeroLevel) {
   smallWorld(w);
   select(w, GetParam());
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 2; m.q1 = -1e-5; m.q2 = 1e-5; m.Rz = 1;
+  m.m1 = 1;
+  m.m2 = 2;
+  m.q1 = -1e-5;
+  m.q2 = 1e-5;
+  m.Rz = 1;
   FieldConstants(m, readStartLaw(w.p));
   EXPECT_DOUBLE_EQ(m.FmZ.v, 66.7e-12 * 2);
   EXPECT_DOUBLE_EQ(m.FqZ.v, 9e9 * 1e-10);
@@ -70,7 +74,11 @@ TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
   Scenario w;
   select(w, GetParam());
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.q1 = -2e-5; m.q2 = 1e-5; m.Rz = 1;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.q1 = -2e-5;
+  m.q2 = 1e-5;
+  m.Rz = 1;
   FieldConstants(m, readStartLaw(w.p));
   FieldLaw law = readFieldLaw(w.p);
   const double L = 3;
@@ -107,7 +115,9 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
   Scenario w;
   select(w, {false, false, false, true});
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.Rz = 2;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.Rz = 2;
   FieldConstants(m, readStartLaw(w.p));
   FieldLaw law = readFieldLaw(w.p);
   const int i = 5;
@@ -133,9 +143,14 @@ TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
   Scenario w;
   w.check(17, true);
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.m3 = 3e10; m.Rz = 1; m.KRz3 = 2;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.m3 = 3e10;
+  m.Rz = 1;
+  m.KRz3 = 2;
   m.Rz2 = m.Rz3 = std::sqrt(5.0) / 2;
-  m.Xt[1] = 0.5; m.Yt[1] = 0.25;
+  m.Xt[1] = 0.5;
+  m.Yt[1] = 0.25;
   FieldEnergyStep(m, readEnergyLaw(w.p), w.p.checked(kMass3), 1);
   double G = m.Ggrav.v, d2 = std::hypot(0.5, 1.25), d3 = std::hypot(0.5 - 2, 0.25);
   EXPECT_NEAR(m.Em[1].v, G * 3e10 * (1 / m.Rz2.v - 1 / d2) + G * 3e10 * (1 / m.Rz3.v - 1 / d3), 1e-15);
@@ -145,7 +160,11 @@ TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
 TEST(FieldForce, DirectionsAndSigns) {
   Scenario w;
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.q1 = 1e-5; m.q2 = 1e-5; m.Rz = 1;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.q1 = 1e-5;
+  m.q2 = 1e-5;
+  m.Rz = 1;
   FieldConstants(m, readStartLaw(w.p));
   FieldLaw sphere = readFieldLaw(w.p);
   // Like charges push: Fq < 0.
@@ -172,7 +191,10 @@ TEST(FieldForce, DirectionsAndSigns) {
 TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
   Scenario w;
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.Rz = 1;
+  m.KRz3 = 2;
   FieldConstants(m, readStartLaw(w.p));
   EXPECT_THROW(FieldForce(m, readFieldLaw(w.p), 0, -1), Fault);
   EXPECT_THROW(Mass3Force(m, 2, 0), Fault) << "mass 1 at the centre of mass 3";
@@ -184,7 +206,10 @@ TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
 TEST(Mass3Force, InverseSquarePullTowardsMassThree) {
   Scenario w;
   Model& m = w.m;
-  m.m1 = 1; m.m2 = 3e10; m.Rz = 1; m.KRz3 = 2;
+  m.m1 = 1;
+  m.m2 = 3e10;
+  m.Rz = 1;
+  m.KRz3 = 2;
   FieldAt f = Mass3Force(m, 2, 3);  // 3 m straight above mass 3
   EXPECT_DOUBLE_EQ(f.LR.v, 3);
   EXPECT_NEAR(f.Fm.v, m.Ggrav.v * 3e10 / 9, 1e-15);  // rounding

@@ -23,9 +23,9 @@ struct Case {
   int guide;
   std::function<void(Model&, MemoryPanel&)> setup;
   double X, Y;
-  double Dev;     // expected deformation, m
-  double RX, RY;  // expected reaction, N
-  double tol;     // on Dev, m; the reaction may differ by C1·tol
+  double Dev;               // expected deformation, m
+  double RX, RY;            // expected reaction, N
+  double tol;               // on Dev, m; the reaction may differ by C1·tol
   double angleTol = 1e-12;  // and by its size times this error of its direction, rad
 };
 
@@ -52,8 +52,15 @@ Case lineCase(std::string name, double fi1, double d) {
   // Pushed back towards the line, against its offset.
   double s = d > 0 ? -1 : 1;
   double F = pull(std::fabs(d));
-  return {name, 1, [fi1](Model& m, MemoryPanel&) { line(m, fi1); }, X, Y, std::fabs(d),
-          s * F * -std::sin(fi1), s * F * std::cos(fi1), 1e-9};
+  return {name,
+          1,
+          [fi1](Model& m, MemoryPanel&) { line(m, fi1); },
+          X,
+          Y,
+          std::fabs(d),
+          s * F * -std::sin(fi1),
+          s * F * std::cos(fi1),
+          1e-9};
 }
 
 // ---- cycloids ----
@@ -75,7 +82,7 @@ Case archCase(std::string name, double fi, double d) {
   double F = pull(d);
   // The guide point lies within Dfi = 2e-5 of the ray from C through mass 1, so
   // Dev is good to a few R2·Dfi.
-  return {name, 2, [](Model& m, MemoryPanel&) { defaultArch(m); }, X, Y, d, -F * std::sin(t), F * std::cos(t),
+  return {name,         2,   [](Model& m, MemoryPanel&) { defaultArch(m); }, X, Y, d, -F * std::sin(t), F * std::cos(t),
           5 * R * 2e-5, 1e-3};
 }
 
@@ -107,8 +114,7 @@ Case standardParabolaCase(std::string name, double y0, double d) {
   double X = x0 + d * nx, Y = y0 + d * ny;
   // Dev is a distance; the reaction pushes back towards the curve.
   double F = pull(std::fabs(d)) * (d > 0 ? 1 : -1);
-  return {name, 3, standardParabola, X, Y, std::fabs(d), -F * nx, -F * ny, 2 * d * d * K + 1e-9,
-          4 * std::fabs(d) * K};
+  return {name, 3, standardParabola, X, Y, std::fabs(d), -F * nx, -F * ny, 2 * d * d * K + 1e-9, 4 * std::fabs(d) * K};
 }
 
 Case rotatedParabolaCase(std::string name, double x0, double d) {
@@ -118,8 +124,7 @@ Case rotatedParabolaCase(std::string name, double x0, double d) {
   double nx = ty / n, ny = -tx / n;  // outward: below the curve
   double X = x0 + d * nx, Y = y0 + d * ny;
   double F = pull(std::fabs(d)) * (d > 0 ? 1 : -1);
-  return {name, 3, rotatedParabola, X, Y, std::fabs(d), -F * nx, -F * ny, 2 * d * d * K + 1e-9,
-          4 * std::fabs(d) * K};
+  return {name, 3, rotatedParabola, X, Y, std::fabs(d), -F * nx, -F * ny, 2 * d * d * K + 1e-9, 4 * std::fabs(d) * K};
 }
 
 // ---- arcs: centre (0, 0), radius 2 ----
@@ -160,30 +165,29 @@ TEST_P(GuideCaseTest, DeviationAndReaction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guides, GuideCaseTest,
-    ::testing::Values(
-        lineCase("line_below_rising", 0.5, -0.01), lineCase("line_above_rising", 0.5, 0.01),
-        lineCase("line_below_falling_default", -0.566747, -0.0082666),
-        lineCase("line_above_falling", -0.566747, 0.3),
-        // Horizontal line (Yk = Yn): the distance from the height Yn, a vertical reaction.
-        Case{"line_horizontal_below", 1, [](Model& m, MemoryPanel&) { line(m, 0); }, 5, 2.9, 0.1, 0, pull(0.1),
-             1e-12},
-        Case{"line_horizontal_above", 1, [](Model& m, MemoryPanel&) { line(m, 0); }, -5, 3.25, 0.25, 0,
-             -pull(0.25), 1e-12},
-        archCase("cycloid_outside_fi1", 1.0, 0.05), archCase("cycloid_inside_fi1", 1.0, -0.05),
-        archCase("cycloid_outside_fi2p5", 2.5, 0.02), archCase("cycloid_inside_fi4", 4.0, -0.03),
-        archCase("cycloid_outside_fi5p5", 5.5, 0.04),
-        // A hair right of the vertical through C, d below the lowest point:
-        // fiT2 ≈ 0, Dev ≈ d and the reaction straight up.
-        Case{"cycloid_below_lowest_point", 2, [](Model& m, MemoryPanel&) { defaultArch(m); },
-             -9 + kPi * 5.7275 + 1e-9, 9 - 2 * 5.7275 - 0.01, 0.01, 0, pull(0.01), 1e-6},
-        standardParabolaCase("parabola_outside_low", -2.0, 1e-3),
-        standardParabolaCase("parabola_inside_low", -2.0, -1e-3),
-        standardParabolaCase("parabola_outside_steep", -0.3, 1e-4),
-        rotatedParabolaCase("rotated_parabola_outside_left", 1.0, 1e-3),
-        rotatedParabolaCase("rotated_parabola_inside_right", 12.0, -1e-3),
-        arcCase("arc_outside_below", 3 * kPi / 2, 2.1), arcCase("arc_inside_below", 3 * kPi / 2, 1.9),
-        arcCase("arc_outside_upper_left", 2.2, 2.5), arcCase("arc_inside_right", 0.4, 1.5),
-        arcCase("arc_outside_straight_right", 0, 2.1)),
+    ::testing::Values(lineCase("line_below_rising", 0.5, -0.01), lineCase("line_above_rising", 0.5, 0.01),
+                      lineCase("line_below_falling_default", -0.566747, -0.0082666),
+                      lineCase("line_above_falling", -0.566747, 0.3),
+                      // Horizontal line (Yk = Yn): the distance from the height Yn, a vertical reaction.
+                      Case{"line_horizontal_below", 1, [](Model& m, MemoryPanel&) { line(m, 0); }, 5, 2.9, 0.1, 0,
+                           pull(0.1), 1e-12},
+                      Case{"line_horizontal_above", 1, [](Model& m, MemoryPanel&) { line(m, 0); }, -5, 3.25, 0.25, 0,
+                           -pull(0.25), 1e-12},
+                      archCase("cycloid_outside_fi1", 1.0, 0.05), archCase("cycloid_inside_fi1", 1.0, -0.05),
+                      archCase("cycloid_outside_fi2p5", 2.5, 0.02), archCase("cycloid_inside_fi4", 4.0, -0.03),
+                      archCase("cycloid_outside_fi5p5", 5.5, 0.04),
+                      // A hair right of the vertical through C, d below the lowest point:
+                      // fiT2 ≈ 0, Dev ≈ d and the reaction straight up.
+                      Case{"cycloid_below_lowest_point", 2, [](Model& m, MemoryPanel&) { defaultArch(m); },
+                           -9 + kPi * 5.7275 + 1e-9, 9 - 2 * 5.7275 - 0.01, 0.01, 0, pull(0.01), 1e-6},
+                      standardParabolaCase("parabola_outside_low", -2.0, 1e-3),
+                      standardParabolaCase("parabola_inside_low", -2.0, -1e-3),
+                      standardParabolaCase("parabola_outside_steep", -0.3, 1e-4),
+                      rotatedParabolaCase("rotated_parabola_outside_left", 1.0, 1e-3),
+                      rotatedParabolaCase("rotated_parabola_inside_right", 12.0, -1e-3),
+                      arcCase("arc_outside_below", 3 * kPi / 2, 2.1), arcCase("arc_inside_below", 3 * kPi / 2, 1.9),
+                      arcCase("arc_outside_upper_left", 2.2, 2.5), arcCase("arc_inside_right", 0.4, 1.5),
+                      arcCase("arc_outside_straight_right", 0, 2.1)),
     [](const auto& info) { return info.param.name; });
 
 // ---- the kept values and the quirks ----
@@ -306,33 +310,32 @@ TEST_P(GuideFaultTest, IsAFaultOfTheEvaluation) {
   EXPECT_THROW(GuideDeviation(m, p, 3, GetParam().X, GetParam().Y), Fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RotatedParabola, GuideFaultTest,
-    ::testing::Values(
-        // First entry into the vertex zone with a horizontal local line.
-        FaultCase{"first_entry_with_sin_fi3_zero",
-                  [](Model& m, MemoryPanel& p) {
-                    rotatedParabola(m, p);
-                    m.fi3 = 0;
-                  },
-                  6, -0.5},
-        // In the zone at the height of the circle's centre.
-        FaultCase{"at_the_height_of_the_circle_centre",
-                  [](Model& m, MemoryPanel& p) {
-                    rotatedParabola(m, p);
-                    m.Circ3 = 1;
-                    m.R3 = 3;
-                    m.YC3 = -0.5;
-                  },
-                  6, -0.5},
-        // Yk = Yn gives K3 = 0: outside the zone the root divides by it.
-        FaultCase{"flat_parabola_outside_the_zone",
-                  [](Model& m, MemoryPanel& p) {
-                    rotatedParabola(m, p);
-                    m.K3 = 0;
-                  },
-                  3, 2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RotatedParabola, GuideFaultTest,
+                         ::testing::Values(
+                             // First entry into the vertex zone with a horizontal local line.
+                             FaultCase{"first_entry_with_sin_fi3_zero",
+                                       [](Model& m, MemoryPanel& p) {
+                                         rotatedParabola(m, p);
+                                         m.fi3 = 0;
+                                       },
+                                       6, -0.5},
+                             // In the zone at the height of the circle's centre.
+                             FaultCase{"at_the_height_of_the_circle_centre",
+                                       [](Model& m, MemoryPanel& p) {
+                                         rotatedParabola(m, p);
+                                         m.Circ3 = 1;
+                                         m.R3 = 3;
+                                         m.YC3 = -0.5;
+                                       },
+                                       6, -0.5},
+                             // Yk = Yn gives K3 = 0: outside the zone the root divides by it.
+                             FaultCase{"flat_parabola_outside_the_zone",
+                                       [](Model& m, MemoryPanel& p) {
+                                         rotatedParabola(m, p);
+                                         m.K3 = 0;
+                                       },
+                                       3, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kalvo

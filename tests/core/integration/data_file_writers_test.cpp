@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TornCase{"TornPartLongerThanAPiece", "m1= 1\r\n" + std::string(10000, 'x'), "m1= 1\r\n"},
                       // The CR LF straddles two pieces of the backward reading.
                       TornCase{"CrLfAcrossPieces", "m1= 1\r\n" + std::string(4095, 'x'), "m1= 1\r\n"},
-                      TornCase{"CrLfAcrossPiecesWithCrBefore",
-                               std::string(9, 'p') + "\r\n" + std::string(4095, 'z'), std::string(9, 'p') + "\r\n"}),
+                      TornCase{"CrLfAcrossPiecesWithCrBefore", std::string(9, 'p') + "\r\n" + std::string(4095, 'z'),
+                               std::string(9, 'p') + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- two writers ----

@@ -65,14 +65,13 @@ TEST_P(RecordTimingTest, FirstRunWithFileOn) {
   EXPECT_TRUE(s.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, RecordTimingTest,
-    ::testing::Values(Timing{"defaults", 1, 10, 50, {11, 21, 31, 41}},
-                      Timing{"display_every_10_records_every_15", 10, 15, 79, {20, 40, 60}},
-                      Timing{"every_step_after_the_first", 1, 1, 6, {2, 3, 4, 5, 6}},
-                      Timing{"display_every_3_records_every_5", 3, 5, 29, {6, 12, 18, 24}},
-                      Timing{"zero_and_negative_count_as_one", 0, -7, 4, {2, 3, 4}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, RecordTimingTest,
+                         ::testing::Values(Timing{"defaults", 1, 10, 50, {11, 21, 31, 41}},
+                                           Timing{"display_every_10_records_every_15", 10, 15, 79, {20, 40, 60}},
+                                           Timing{"every_step_after_the_first", 1, 1, 6, {2, 3, 4, 5, 6}},
+                                           Timing{"display_every_3_records_every_5", 3, 5, 29, {6, 12, 18, 24}},
+                                           Timing{"zero_and_negative_count_as_one", 0, -7, 4, {2, 3, 4}}),
+                         [](const auto& info) { return info.param.name; });
 
 // StepsF is not reset by a start: the count of the previous run carries over.
 TEST(Records, StepCountCarriesAcrossRuns) {
@@ -171,17 +170,17 @@ TEST_P(StepFailureTest, ReportsAndStopsStepping) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, StepFailureTest,
-    ::testing::Values(
-        Failure{"view_scale_zero", [](Scenario& s) { s.set(29, "0"); }},
-        Failure{"view_scale_not_a_number", [](Scenario& s) { s.set(29, "два"); }},
-        Failure{"oscillogram_scale_zero", [](Scenario& s) { s.set(3, "0"); }},
-        Failure{"time_scale_not_a_number", [](Scenario& s) { s.set(51, ""); }},
-        // The 32-bit count of steps since the last record past its largest value
-        // (StepsG has been counted by then).
-        Failure{"step_count_overflow", [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, StepFailureTest,
+                         ::testing::Values(Failure{"view_scale_zero", [](Scenario& s) { s.set(29, "0"); }},
+                                           Failure{"view_scale_not_a_number", [](Scenario& s) { s.set(29, "два"); }},
+                                           Failure{"oscillogram_scale_zero", [](Scenario& s) { s.set(3, "0"); }},
+                                           Failure{"time_scale_not_a_number", [](Scenario& s) { s.set(51, ""); }},
+                                           // The 32-bit count of steps since the last record past its largest value
+                                           // (StepsG has been counted by then).
+                                           Failure{
+                                               "step_count_overflow",
+                                               [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
+                         [](const auto& info) { return info.param.name; });
 
 // Dt = 0: the deformation rate divides by it in the measurement pass of the
 // first step; model time has not moved.
@@ -251,23 +250,23 @@ const std::string kScale =
     "                Несовместимость параметров, что при\r\n"
     "заданных масштабах не позволяет вывести их на зкран";
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, OneMessagePerOperation,
-    ::testing::Values(
-        // Before any start there is no run to go on with.
-        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); }, "Сначала нажмите «Начать эксперимент»"},
-        // The guide reaction overflows for every guide and in every evaluation.
-        OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
-        OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},
-        // Scales that put every point beyond the drawing: both the view and the
-        // oscillogram fail in the same display step.
-        OnceCase{"ScalesBeyondTheDrawing",
-                 [](Scenario& s) {
-                   s.start();
-                   s.set(29, "1e-40").set(3, "1e-40");
-                 },
-                 kScale}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Operations, OneMessagePerOperation,
+                         ::testing::Values(
+                             // Before any start there is no run to go on with.
+                             OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); },
+                                      "Сначала нажмите «Начать эксперимент»"},
+                             // The guide reaction overflows for every guide and in every evaluation.
+                             OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
+                             OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},
+                             // Scales that put every point beyond the drawing: both the view and the
+                             // oscillogram fail in the same display step.
+                             OnceCase{"ScalesBeyondTheDrawing",
+                                      [](Scenario& s) {
+                                        s.start();
+                                        s.set(29, "1e-40").set(3, "1e-40");
+                                      },
+                                      kScale}),
+                         [](const auto& info) { return info.param.name; });
 
 // A scale fault comes first in the step: nothing of the state has moved.
 TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {
@@ -474,7 +473,7 @@ TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
   EXPECT_EQ(s.m.Sv[10], -Rz);
   EXPECT_EQ(s.m.Vt[5], 0);
   EXPECT_EQ(s.m.Lt[5], L);  // the path stops growing with the landing step
-  s.option(6);  // landing is final, also in the sphere field
+  s.option(6);              // landing is final, also in the sphere field
   s.tick(5);
   EXPECT_EQ(s.m.Sv[10], -Rz);
   EXPECT_TRUE(s.messages().empty());

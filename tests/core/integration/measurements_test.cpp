@@ -13,8 +13,8 @@ namespace {
 
 struct Condition {
   std::string name;
-  int option;          // in "Tmax "; 0: none selected
-  double X, Y;         // position of trajectory 2
+  int option;   // in "Tmax "; 0: none selected
+  double X, Y;  // position of trajectory 2
   bool holds;
 };
 std::ostream& operator<<(std::ostream& os, const Condition& c) { return os << c.name; }

@@ -69,17 +69,21 @@ double parabolaTime(double g) {
 double arcTime(double g) {
   double X40 = ((kXk * kXk - kXn * kXn) + (kYk - kYn) * (kYk - kYn)) / (2 * (kXk - kXn));
   double R = X40 - kXn, thetaK = std::atan2(kYn - kYk, X40 - kXk);
-  double I = simpson([](double u) { return u > 0 ? 2 * u / std::sqrt(std::sin(u * u)) : 2.0; }, 0,
-                     std::sqrt(thetaK), 20000);
+  double I =
+      simpson([](double u) { return u > 0 ? 2 * u / std::sqrt(std::sin(u * u)) : 2.0; }, 0, std::sqrt(thetaK), 20000);
   return std::sqrt(R / (2 * g)) * I;
 }
 
 double idealTime(int guide) {
   switch (guide) {
-    case 1: return lineTime(kg0);
-    case 2: return cycloidTime(kg0);
-    case 3: return parabolaTime(kg0);
-    default: return arcTime(kg0);
+    case 1:
+      return lineTime(kg0);
+    case 2:
+      return cycloidTime(kg0);
+    case 3:
+      return parabolaTime(kg0);
+    default:
+      return arcTime(kg0);
   }
 }
 
@@ -121,13 +125,12 @@ TEST_P(GuideMotionTest, TravelTimeAndArrivalSpeedAgainstIdealMotion) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guides, GuideMotionTest,
-    ::testing::Values(Constraint{"defaults", 1000, 10, 0.005, 2e-3, 3e-3},
-                      // 100 times stiffer (damping kept at 0.16 of critical) and a
-                      // step small enough for its 316 rad/s: deflections of 0.3 mm.
-                      Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Guides, GuideMotionTest,
+                         ::testing::Values(Constraint{"defaults", 1000, 10, 0.005, 2e-3, 3e-3},
+                                           // 100 times stiffer (damping kept at 0.16 of critical) and a
+                                           // step small enough for its 316 rad/s: deflections of 0.3 mm.
+                                           Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- the same guides under a constant external force (Fx, Fy) ----
 //
@@ -253,8 +256,7 @@ TEST_P(ExternalForceTest, RotatedParabolaAgainstTheIdealMotion) {
   const double Y30 = kYn - K3 * (kXn - X30) * (kXn - X30);
   const Curve rotated{[=](double u, double p[2], double d1[2], double d2[2]) {
     const double x = kXn + u;
-    p[0] = x, p[1] = Y30 + K3 * (x - X30) * (x - X30), d1[0] = 1, d1[1] = 2 * K3 * (x - X30), d2[0] = 0,
-    d2[1] = 2 * K3;
+    p[0] = x, p[1] = Y30 + K3 * (x - X30) * (x - X30), d1[0] = 1, d1[1] = 2 * K3 * (x - X30), d2[0] = 0, d2[1] = 2 * K3;
   }};
   Scenario s;
   s.only({3}).check(13, true).set(16, f.Fx).set(17, f.Fy);
@@ -347,9 +349,12 @@ TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
     const char* name;
     std::vector<int> options;
   };
-  const Law laws[] = {{"sphere, 1/r^2", {6, 17, 19, 11}}, {"sphere, 1/r", {6, 17, 19, 10}},
-                      {"sphere, r", {6, 17, 18, 10}},     {"sphere, r^2", {6, 17, 18, 11}},
-                      {"plane, 1/r^2", {5, 17, 19, 11}},  {"plane, r", {5, 17, 18, 10}},
+  const Law laws[] = {{"sphere, 1/r^2", {6, 17, 19, 11}},
+                      {"sphere, 1/r", {6, 17, 19, 10}},
+                      {"sphere, r", {6, 17, 18, 10}},
+                      {"sphere, r^2", {6, 17, 18, 11}},
+                      {"plane, 1/r^2", {5, 17, 19, 11}},
+                      {"plane, r", {5, 17, 18, 10}},
                       {"const", {6, 16}}};
   for (const Law& law : laws) {
     Scenario s;

@@ -156,14 +156,13 @@ TEST_P(FreeMotionColour, FollowsColour5InTheViewAndStaysOliveOnTheOscillogram) {
   EXPECT_TRUE(p.messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colour5, FreeMotionColour,
-    ::testing::Values(ColourCase{"Zero", "0", kCyan}, ColourCase{"One", "1", kCyan},
-                      ColourCase{"OneAndAHalf", "1.5", kBlue}, ColourCase{"Two", "2", kBlue},
-                      ColourCase{"TwoAndAHalf", "2.5", kGreen}, ColourCase{"Three", "3", kGreen},
-                      ColourCase{"Four", "4", kRed}, ColourCase{"JustAboveFour", "4.01", kOlive},
-                      ColourCase{"FiveDefault", "5", kOlive}, ColourCase{"Negative", "-7", kCyan}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colour5, FreeMotionColour,
+                         ::testing::Values(ColourCase{"Zero", "0", kCyan}, ColourCase{"One", "1", kCyan},
+                                           ColourCase{"OneAndAHalf", "1.5", kBlue}, ColourCase{"Two", "2", kBlue},
+                                           ColourCase{"TwoAndAHalf", "2.5", kGreen}, ColourCase{"Three", "3", kGreen},
+                                           ColourCase{"Four", "4", kRed}, ColourCase{"JustAboveFour", "4.01", kOlive},
+                                           ColourCase{"FiveDefault", "5", kOlive}, ColourCase{"Negative", "-7", kCyan}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // -------------------------------------------------- faults of both plots
 
@@ -190,25 +189,24 @@ TEST_P(PlotFault, StopsStepping_ShowsTheScaleMessage_ReturnsNormally) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, PlotFault,
-    ::testing::Values(
-        PlotFaultCase{"ColourNotANumber",
-                      [](Model&, MemoryPanel& p) { p.setText(TextField{50}, "синий"); }, true},
-        PlotFaultCase{"ColourEmpty", [](Model&, MemoryPanel& p) { p.setText(TextField{50}, ""); }, true},
-        PlotFaultCase{"ViewCoordinateTooLarge", [](Model& m, MemoryPanel&) { m.Xt[2] = 1e40; }, true},
-        PlotFaultCase{"ViewScalingOverflows",
-                      [](Model& m, MemoryPanel&) {
-                        m.MxInv = 10;
-                        m.Yt[4] = 1e308;
-                      },
-                      true},
-        PlotFaultCase{"OscillogramValueTooLarge", [](Model& m, MemoryPanel&) { m.Yt[1] = 1e40; }, false},
-        PlotFaultCase{"OscillogramScalingOverflows",
-                      [](Model& m, MemoryPanel&) {
-                        m.MInv = 1e10;
-                        m.Xt[1] = 1e300;
-                      },
-                      false},
-        PlotFaultCase{"TimeScaleZero", [](Model& m, MemoryPanel&) { m.Mt = 0; }, false}),
+    ::testing::Values(PlotFaultCase{"ColourNotANumber",
+                                    [](Model&, MemoryPanel& p) { p.setText(TextField{50}, "синий"); }, true},
+                      PlotFaultCase{"ColourEmpty", [](Model&, MemoryPanel& p) { p.setText(TextField{50}, ""); }, true},
+                      PlotFaultCase{"ViewCoordinateTooLarge", [](Model& m, MemoryPanel&) { m.Xt[2] = 1e40; }, true},
+                      PlotFaultCase{"ViewScalingOverflows",
+                                    [](Model& m, MemoryPanel&) {
+                                      m.MxInv = 10;
+                                      m.Yt[4] = 1e308;
+                                    },
+                                    true},
+                      PlotFaultCase{"OscillogramValueTooLarge", [](Model& m, MemoryPanel&) { m.Yt[1] = 1e40; }, false},
+                      PlotFaultCase{"OscillogramScalingOverflows",
+                                    [](Model& m, MemoryPanel&) {
+                                      m.MInv = 1e10;
+                                      m.Xt[1] = 1e300;
+                                    },
+                                    false},
+                      PlotFaultCase{"TimeScaleZero", [](Model& m, MemoryPanel&) { m.Mt = 0; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotsTest, PointsBeforeTheFaultStayAndColourIsReadOnlyForFreeMotion) {
@@ -240,11 +238,23 @@ TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
   for (int c : {18, 19, 20, 21, 8, 9, 10, 11}) p.setChecked(CheckBox{c}, true);
   p.select(OptionButton{3});
   const int s = 3;
-  m.Xt[s] = 1; m.Yt[s] = 2; m.VXt[s] = 3; m.VYt[s] = 4;
-  m.FX[s] = 5; m.FY[s] = 6; m.Fm[s] = 7; m.Fq[s] = -1;
-  m.ImVl[s] = -2; m.ITmUt[s] = -3; m.ITt[s] = -4; m.ITpUt[s] = -5;
+  m.Xt[s] = 1;
+  m.Yt[s] = 2;
+  m.VXt[s] = 3;
+  m.VYt[s] = 4;
+  m.FX[s] = 5;
+  m.FY[s] = 6;
+  m.Fm[s] = 7;
+  m.Fq[s] = -1;
+  m.ImVl[s] = -2;
+  m.ITmUt[s] = -3;
+  m.ITt[s] = -4;
+  m.ITpUt[s] = -5;
   // The forms not plotted: m1·V over time, the others over path.
-  m.ImVt[s] = 99; m.ITmUl[s] = 99; m.ITl[s] = 99; m.ITpUl[s] = 99;
+  m.ImVt[s] = 99;
+  m.ITmUl[s] = 99;
+  m.ITl[s] = 99;
+  m.ITpUl[s] = 99;
   m.T = 2;  // s; with Mt = 0.4 s/cm, 5 cm along the time axis
 
   PlotChannels(m, p);
@@ -253,7 +263,7 @@ TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
   const double values[] = {1, 2, 3, 4, 5, 6, 7, -1, -2, -3, -4, -5};
   ASSERT_EQ(pts.size(), std::size(values));
   for (size_t n = 0; n < pts.size(); ++n) {
-    EXPECT_DOUBLE_EQ(pts[n].a, 5.0);               // 2 / 0.4: one rounding
+    EXPECT_DOUBLE_EQ(pts[n].a, 5.0);            // 2 / 0.4: one rounding
     EXPECT_EQ(pts[n].b, values[n] * 0.5) << n;  // M = 2 units/cm
     EXPECT_EQ(pts[n].colour, kGreen);
   }
@@ -327,11 +337,25 @@ class ReadoutsTest : public ::testing::Test {
       a.fill(-1000);
       a[s] = v;
     };
-    fill(m.Xt, 1.5); fill(m.Yt, 2.5); fill(m.VXt, 3.5); fill(m.VYt, 4.5);
-    fill(m.FX, 5.5); fill(m.FY, 6.5); fill(m.Fm, 7.5); fill(m.Fq, 8.5);
-    fill(m.VR1, 0.25); fill(m.Xka, 9.5); fill(m.Yka, 10.5);
-    fill(m.Lmax, 11.5); fill(m.EC1, 12.5); fill(m.Ev, 13.5); fill(m.E, 14.5);
-    fill(m.Em, 15.5); fill(m.E0, 16.5); fill(m.Eq, 17.5); fill(m.Ej1, 18.5);
+    fill(m.Xt, 1.5);
+    fill(m.Yt, 2.5);
+    fill(m.VXt, 3.5);
+    fill(m.VYt, 4.5);
+    fill(m.FX, 5.5);
+    fill(m.FY, 6.5);
+    fill(m.Fm, 7.5);
+    fill(m.Fq, 8.5);
+    fill(m.VR1, 0.25);
+    fill(m.Xka, 9.5);
+    fill(m.Yka, 10.5);
+    fill(m.Lmax, 11.5);
+    fill(m.EC1, 12.5);
+    fill(m.Ev, 13.5);
+    fill(m.E, 14.5);
+    fill(m.Em, 15.5);
+    fill(m.E0, 16.5);
+    fill(m.Eq, 17.5);
+    fill(m.Ej1, 18.5);
     m.Kj1 = 10;
     m.T = 3.25;
     for (int i = 1; i <= 5; ++i) {
@@ -351,21 +375,23 @@ class ReadoutsTest : public ::testing::Test {
 
 TEST_F(ReadoutsTest, FieldsAreWrittenRowByRowThenTimeThenTableColumnByColumn) {
   WriteReadouts(m, p, s);
-  std::vector<int> expected = {31, 41, 32, 42, 33, 43, 34, 44, 35, 45,
-                               36, 46, 37, 47, 38, 48, 39, 49, 60};
+  std::vector<int> expected = {31, 41, 32, 42, 33, 43, 34, 44, 35, 45, 36, 46, 37, 47, 38, 48, 39, 49, 60};
   for (int n = 61; n <= 85; ++n) expected.push_back(n);
   EXPECT_EQ(p.written, expected);
 }
 
 TEST_F(ReadoutsTest, ValuesOfTheSelectedTrajectory) {
   WriteReadouts(m, p, s);
-  struct Row { int field; double value; };
+  struct Row {
+    int field;
+    double value;
+  };
   const Row rows[] = {
-      {31, 1.5}, {41, 2.5}, {32, 3.5}, {42, 4.5}, {33, 5.5}, {43, 6.5}, {34, 7.5}, {44, 8.5},
-      {35, 2.5},   // Fj1 = Kj1·VR1 = 10·0.25 N
-      {45, 2e-5},  // Dfi = 2/DfiDiv with DfiDiv = 100000
-      {36, 11.5}, {46, 12.5}, {37, 13.5}, {47, 14.5}, {38, 15.5}, {48, 16.5}, {39, 17.5},
-      {49, 18.5}, {60, 3.25},
+      {31, 1.5},  {41, 2.5},  {32, 3.5},  {42, 4.5},  {33, 5.5},
+      {43, 6.5},  {34, 7.5},  {44, 8.5},  {35, 2.5},  // Fj1 = Kj1·VR1 = 10·0.25 N
+      {45, 2e-5},                                     // Dfi = 2/DfiDiv with DfiDiv = 100000
+      {36, 11.5}, {46, 12.5}, {37, 13.5}, {47, 14.5}, {38, 15.5},
+      {48, 16.5}, {39, 17.5}, {49, 18.5}, {60, 3.25},
   };
   for (const Row& r : rows) EXPECT_EQ(field(r.field), r.value) << "Text" << r.field;
   for (int i = 1; i <= 5; ++i) {

@@ -86,8 +86,7 @@ TEST(PictureNotes, GridNumbersInMetresSecondsAndUnitsFromTheScalesOfTheStart) {
   EXPECT_EQ(texts(ViewAxisNumbers(s.m, fmt)), (std::vector<std::string>{"-1,2", "-0,6", "0", "0,6", "1,2"}));
   EXPECT_EQ(ViewAxisNumbers(s.m, fmt).front().at, -4);
   EXPECT_EQ(texts(OscTimeNumbers(s.m, fmt)), (std::vector<std::string>{"0", "0,8", "1,6", "2,4", "3,2", "4", "4,8"}));
-  EXPECT_EQ(texts(OscValueNumbers(s.m, fmt)),
-            (std::vector<std::string>{"-7,5", "-5", "-2,5", "0", "2,5", "5", "7,5"}));
+  EXPECT_EQ(texts(OscValueNumbers(s.m, fmt)), (std::vector<std::string>{"-7,5", "-5", "-2,5", "0", "2,5", "5", "7,5"}));
   EXPECT_EQ(texts(LightAxisNumbers(fmt)), (std::vector<std::string>{"-8", "-4", "0", "4", "8"}));
 }
 
@@ -108,8 +107,12 @@ TEST_P(OscUnit, IsThatOfTheCurvesShown) {
 }
 
 const UnitCase kUnitCases[] = {
-    {"Positions", {18}, "м"},   {"Speeds", {19}, "м/с"},      {"ForcesOfBothKinds", {20, 21}, "Н"},
-    {"Mixed", {18, 19}, "ед."}, {"ActionOverTime", {9, 10}, "Дж·с"}, {"None", {}, "ед."},
+    {"Positions", {18}, "м"},
+    {"Speeds", {19}, "м/с"},
+    {"ForcesOfBothKinds", {20, 21}, "Н"},
+    {"Mixed", {18, 19}, "ед."},
+    {"ActionOverTime", {9, 10}, "Дж·с"},
+    {"None", {}, "ед."},
 };
 INSTANTIATE_TEST_SUITE_P(Table, OscUnit, ::testing::ValuesIn(kUnitCases),
                          [](const auto& info) { return std::string(info.param.name); });

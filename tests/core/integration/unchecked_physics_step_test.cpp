@@ -27,8 +27,7 @@ const std::string kEquations = "Ошибка решения уравнений";
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 bool unchecked(Model& m, IntegratorState& rk, const RunConfig& c) {
-  return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c,
-                              static_cast<int>(CycloidSearchMethod::Fast));
+  return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(CycloidSearchMethod::Fast));
 }
 
 // What the checked step did: went through, failed in an evaluation, or threw.
@@ -79,22 +78,21 @@ TEST_P(UncheckedRun, GivesTheCheckedStepToTheBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     SetUps, UncheckedRun,
-    ::testing::Values(RunCase{"defaults", [](Scenario&) {}},
-                      RunCase{"plane_const", [](Scenario& s) { s.option(5).option(16); }},
-                      RunCase{"degree1_falling", [](Scenario& s) { s.option(10); }},
-                      RunCase{"degree1_growing", [](Scenario& s) { s.option(10).option(18); }},
-                      RunCase{"degree2_growing", [](Scenario& s) { s.option(18); }},
-                      RunCase{"mass3", [](Scenario& s) { s.check(17, true).set(24, "0.5"); }},
-                      RunCase{"rotated_parabola", [](Scenario& s) { s.check(13, true); }},
-                      RunCase{"arc_centre_given", [](Scenario& s) { s.check(12, true); }},
-                      RunCase{"external_force_and_friction",
-                              [](Scenario& s) { s.set(16, "0.3").set(17, "-0.2").set(18, "0.01"); }},
-                      RunCase{"finer_search",
-                              [](Scenario& s) {
-                                for (int k = 0; k < 20; ++k) s.click(8);
-                              }},
-                      RunCase{"averages_over_path",
-                              [](Scenario& s) { s.option(9).check(8, true).check(9, true).check(10, true).check(11, true); }}),
+    ::testing::Values(
+        RunCase{"defaults", [](Scenario&) {}}, RunCase{"plane_const", [](Scenario& s) { s.option(5).option(16); }},
+        RunCase{"degree1_falling", [](Scenario& s) { s.option(10); }},
+        RunCase{"degree1_growing", [](Scenario& s) { s.option(10).option(18); }},
+        RunCase{"degree2_growing", [](Scenario& s) { s.option(18); }},
+        RunCase{"mass3", [](Scenario& s) { s.check(17, true).set(24, "0.5"); }},
+        RunCase{"rotated_parabola", [](Scenario& s) { s.check(13, true); }},
+        RunCase{"arc_centre_given", [](Scenario& s) { s.check(12, true); }},
+        RunCase{"external_force_and_friction", [](Scenario& s) { s.set(16, "0.3").set(17, "-0.2").set(18, "0.01"); }},
+        RunCase{"finer_search",
+                [](Scenario& s) {
+                  for (int k = 0; k < 20; ++k) s.click(8);
+                }},
+        RunCase{"averages_over_path",
+                [](Scenario& s) { s.option(9).check(8, true).check(9, true).check(10, true).check(11, true); }}),
     [](const auto& info) { return info.param.name; });
 
 struct FaultCase {
@@ -156,14 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"zero_step", [](Scenario& s) { s.m.Dt = 0; }, Checked::Threw},
         // Numbers that are not finite already raise no flag when used: the
         // unchecked step declines them before it begins.
-        FaultCase{"friction_is_NaN",
-                  [](Scenario& s) { s.m.Kj = std::numeric_limits<double>::quiet_NaN(); },
+        FaultCase{"friction_is_NaN", [](Scenario& s) { s.m.Kj = std::numeric_limits<double>::quiet_NaN(); },
                   Checked::EvaluationFailed},
         FaultCase{"friction_is_infinite", [](Scenario& s) { s.m.Kj = kInf; }, Checked::EvaluationFailed},
         // A running sum that only ever adds to itself: without the check before
         // the step nothing would tell.
-        FaultCase{"friction_loss_is_NaN",
-                  [](Scenario& s) { s.m.Ej1[1] = std::numeric_limits<double>::quiet_NaN(); }, Checked::Threw},
+        FaultCase{"friction_loss_is_NaN", [](Scenario& s) { s.m.Ej1[1] = std::numeric_limits<double>::quiet_NaN(); },
+                  Checked::Threw},
         // "--" pressed until the divisor of the search's step is infinite: Dfi = 0.
         FaultCase{"search_step_zero", [](Scenario& s) { s.m.DfiDiv = kInf; }, Checked::EvaluationFailed}),
     [](const auto& info) { return info.param.name; });

@@ -14,8 +14,8 @@ double K(const LayerIndices& k, int n) { return k[layerIndex(n)].v; }
 
 // The built-in distribution as the program's table lists it, top layer first.
 const std::map<int, double> kTable = {
-    {10, 2.0}, {9, 2.0}, {8, 2.0}, {7, 2.0}, {6, 1.8}, {5, 1.6}, {4, 1.4}, {3, 1.2}, {2, 1.0}, {1, 1.2},
-    {0, 1.4}, {-1, 1.6}, {-2, 1.8}, {-3, 2.0}, {-4, 1.8}, {-5, 1.6}, {-6, 1.4}, {-7, 1.2}, {-8, 1.0}, {-9, 1.2},
+    {10, 2.0}, {9, 2.0},  {8, 2.0},  {7, 2.0},  {6, 1.8},  {5, 1.6},  {4, 1.4},  {3, 1.2},  {2, 1.0},  {1, 1.2},
+    {0, 1.4},  {-1, 1.6}, {-2, 1.8}, {-3, 2.0}, {-4, 1.8}, {-5, 1.6}, {-6, 1.4}, {-7, 1.2}, {-8, 1.0}, {-9, 1.2},
 };
 
 TEST(BuildLayerIndices, BuiltInTableWhateverDnAndDegree) {
@@ -82,21 +82,16 @@ TEST_P(IndexSpot, NamedValue) {
   EXPECT_NEAR(K(k, c.n), c.K, 1e-13);  // decimal Dn is not exact in binary
 }
 
-INSTANTIATE_TEST_SUITE_P(Spots, IndexSpot,
-                         ::testing::Values(SpotCase{"Degree1Bottom", 1, 0.05, -9, 1},
-                                           SpotCase{"Degree1Middle", 1, 0.05, 0, 1.45},
-                                           SpotCase{"Degree1Top", 1, 0.05, 10, 1.95},
-                                           SpotCase{"Degree1Above", 1, 0.05, 11, 1.95},
-                                           SpotCase{"Degree1Below", 1, 0.05, -10, 1},
-                                           SpotCase{"Degree2Bottom", 2, 0.05, -9, 1},
-                                           SpotCase{"Degree2Top", 2, 0.05, 10, 19.05},
-                                           SpotCase{"NegativeTop", 1, -0.05, 10, 1},
-                                           SpotCase{"NegativeBottom", 1, -0.05, -9, 1.95},
-                                           SpotCase{"NegativeBelow", 1, -0.05, -10, 1.95},
-                                           SpotCase{"NegativeDegree2Bottom", 2, -0.05, -9, 19.05},
-                                           SpotCase{"ZeroTop", 2, 0.0, 10, 1},
-                                           SpotCase{"ZeroBottom", 1, 0.0, -9, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Spots, IndexSpot,
+    ::testing::Values(SpotCase{"Degree1Bottom", 1, 0.05, -9, 1}, SpotCase{"Degree1Middle", 1, 0.05, 0, 1.45},
+                      SpotCase{"Degree1Top", 1, 0.05, 10, 1.95}, SpotCase{"Degree1Above", 1, 0.05, 11, 1.95},
+                      SpotCase{"Degree1Below", 1, 0.05, -10, 1}, SpotCase{"Degree2Bottom", 2, 0.05, -9, 1},
+                      SpotCase{"Degree2Top", 2, 0.05, 10, 19.05}, SpotCase{"NegativeTop", 1, -0.05, 10, 1},
+                      SpotCase{"NegativeBottom", 1, -0.05, -9, 1.95}, SpotCase{"NegativeBelow", 1, -0.05, -10, 1.95},
+                      SpotCase{"NegativeDegree2Bottom", 2, -0.05, -9, 19.05}, SpotCase{"ZeroTop", 2, 0.0, 10, 1},
+                      SpotCase{"ZeroBottom", 1, 0.0, -9, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildLayerIndices, IndexBeyondTheDoublesIsAFaultAndKeepsK) {
   for (auto [degree, Dn] : {std::pair{1, 1e308}, {2, 1e307}, {1, -1e308}, {2, -1e307}}) {

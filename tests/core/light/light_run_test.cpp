@@ -77,7 +77,7 @@ class LightRunTest : public ::testing::Test {
 
 struct StepCase {
   const char* name;
-  int step;       // the run is stopped by "No" at this step's prompt
+  int step;  // the run is stopped by "No" at this step's prompt
   int field;
   double expected;
   double tol;
@@ -109,38 +109,30 @@ const double kLen2 = std::sqrt(362.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, DefaultsStep,
-    ::testing::Values(
-        StepCase{"Ray1FirstBoundary", 1, 34, 9, 0},
-        StepCase{"Ray1FirstAbscissa", 1, 35, -9, 1e-12},  // recomputed from the angle
-        // 45° in degrees of the ten-digit pi, 44.9999999951: the tolerance
-        // separates it from 45.
-        StepCase{"Ray1FirstAngle", 1, 36, 45 * M_PI / kPi, 1e-11},
-        StepCase{"Ray1FirstSine", 1, 37, M_SQRT1_2, 1e-15},
-        StepCase{"Ray1FirstSpeed", 1, 38, 0.5, 0},
-        StepCase{"Ray1FirstTime", 1, 39, 2 * std::sqrt(2.0), 1e-14},
-        StepCase{"Ray2FirstBoundary", 1, 44, 9, 0},
-        StepCase{"Ray2FirstAbscissa", 1, 45, 9, 1e-12},
-        StepCase{"Ray2FirstSine", 1, 47, 19 / std::sqrt(362.0), 1e-15},
-        StepCase{"Ray1InLayer6", 5, 37, kC1 / 1.6, 1e-15},
-        StepCase{"Ray1ReflectedAt4", 6, 34, 4, 0},
-        StepCase{"Ray1ReflectionAbscissa", 6, 35, -6 + kTan6 + kTan5, 1e-12},
-        StepCase{"Ray1ReflectionKeepsSine", 6, 37, kC1 / 1.6, 1e-15},
-        StepCase{"Ray1SpeedBeforeReflection", 6, 38, 1 / 1.6, 1e-15},
-        StepCase{"Ray1BackUp", 7, 34, 5, 0},
-        StepCase{"Ray1Exit", 12, 34, 10, 0},
-        StepCase{"Ray1ExitAbscissa", 12, 35, 4.32, 0.005},  // stated to 2 decimals
-        StepCase{"Ray1ExitTime", 12, 39, 35.289, 0.0005},  // stated to 3 decimals
-        StepCase{"Ray2ReflectedAt6", 4, 44, 6, 0},
-        StepCase{"Ray2ReflectionAbscissa", 4, 45, 66, 1e-9},  // tan(arctan 19) in last digits
-        StepCase{"Ray2BackUp", 5, 44, 7, 0},
-        StepCase{"Ray2Exit", 8, 44, 10, 0},
-        StepCase{"Ray2ExitAbscissa", 8, 45, 142, 1e-9},
-        StepCase{"Ray2ExitTime", 8, 49, 16 * kLen2, 1e-9},  // 8 segments of √362 m at speed 1/2
-        StepCase{"Ray2LeftOnce", 9, 44, 11, 0},
-        StepCase{"Ray2LeftTwice", 10, 44, 12, 0},
-        StepCase{"Ray2HeldAt12", 12, 44, 12, 0},
-        StepCase{"Ray2SpeedKept", 12, 48, 0.5, 0},
-        StepCase{"Ray2TimeKept", 12, 49, 16 * kLen2, 1e-9}),
+    ::testing::Values(StepCase{"Ray1FirstBoundary", 1, 34, 9, 0},
+                      StepCase{"Ray1FirstAbscissa", 1, 35, -9, 1e-12},  // recomputed from the angle
+                      // 45° in degrees of the ten-digit pi, 44.9999999951: the tolerance
+                      // separates it from 45.
+                      StepCase{"Ray1FirstAngle", 1, 36, 45 * M_PI / kPi, 1e-11},
+                      StepCase{"Ray1FirstSine", 1, 37, M_SQRT1_2, 1e-15}, StepCase{"Ray1FirstSpeed", 1, 38, 0.5, 0},
+                      StepCase{"Ray1FirstTime", 1, 39, 2 * std::sqrt(2.0), 1e-14},
+                      StepCase{"Ray2FirstBoundary", 1, 44, 9, 0}, StepCase{"Ray2FirstAbscissa", 1, 45, 9, 1e-12},
+                      StepCase{"Ray2FirstSine", 1, 47, 19 / std::sqrt(362.0), 1e-15},
+                      StepCase{"Ray1InLayer6", 5, 37, kC1 / 1.6, 1e-15}, StepCase{"Ray1ReflectedAt4", 6, 34, 4, 0},
+                      StepCase{"Ray1ReflectionAbscissa", 6, 35, -6 + kTan6 + kTan5, 1e-12},
+                      StepCase{"Ray1ReflectionKeepsSine", 6, 37, kC1 / 1.6, 1e-15},
+                      StepCase{"Ray1SpeedBeforeReflection", 6, 38, 1 / 1.6, 1e-15}, StepCase{"Ray1BackUp", 7, 34, 5, 0},
+                      StepCase{"Ray1Exit", 12, 34, 10, 0},
+                      StepCase{"Ray1ExitAbscissa", 12, 35, 4.32, 0.005},  // stated to 2 decimals
+                      StepCase{"Ray1ExitTime", 12, 39, 35.289, 0.0005},   // stated to 3 decimals
+                      StepCase{"Ray2ReflectedAt6", 4, 44, 6, 0},
+                      StepCase{"Ray2ReflectionAbscissa", 4, 45, 66, 1e-9},  // tan(arctan 19) in last digits
+                      StepCase{"Ray2BackUp", 5, 44, 7, 0}, StepCase{"Ray2Exit", 8, 44, 10, 0},
+                      StepCase{"Ray2ExitAbscissa", 8, 45, 142, 1e-9},
+                      StepCase{"Ray2ExitTime", 8, 49, 16 * kLen2, 1e-9},  // 8 segments of √362 m at speed 1/2
+                      StepCase{"Ray2LeftOnce", 9, 44, 11, 0}, StepCase{"Ray2LeftTwice", 10, 44, 12, 0},
+                      StepCase{"Ray2HeldAt12", 12, 44, 12, 0}, StepCase{"Ray2SpeedKept", 12, 48, 0.5, 0},
+                      StepCase{"Ray2TimeKept", 12, 49, 16 * kLen2, 1e-9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LightRunTest, DefaultsRunTwelveStepsAndEnd) {
@@ -332,7 +324,7 @@ TEST_F(LightRunTest, RayAimedLeftOfTheAreaIsReflectedLikeItsMirrorImage) {
   EXPECT_TRUE(okMessages().empty());
   double lowest = 5;
   for (const Call& c : lines(kRay1Colour)) lowest = std::min(lowest, c.d);
-  EXPECT_EQ(lowest, 2.5);  // ordinate 5 m, where it turned back
+  EXPECT_EQ(lowest, 2.5);    // ordinate 5 m, where it turned back
   EXPECT_EQ(field(34), 10);  // both left through the top in the last step
   EXPECT_EQ(field(44), 10);
   EXPECT_NEAR(field(39), field(49), 1e-12 * field(49));
@@ -396,19 +388,18 @@ TEST_P(BadInput, RefusedBeforeAnythingIsDrawn) {
   EXPECT_TRUE(p.timerOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadInput,
-    ::testing::Values(BadInputCase{"XnNotANumber", 9, "abc", false, false},
-                      BadInputCase{"XkEmpty", 19, "", false, false},
-                      BadInputCase{"DnNotANumberThoughUnused", 25, "0,05", false, false},
-                      BadInputCase{"XnSquareBeyondDoubles", 9, "1e200", false, false},
-                      BadInputCase{"XkLiesFlat", 19, "1e9", false, false},  // sine rounds to 1
-                      BadInputCase{"Degree1IndexBeyondDoubles", 25, "1e308", true, true},
-                      BadInputCase{"Degree2IndexBeyondDoubles", 25, "1e307", true, false},
-                      BadInputCase{"NegativeDnIndexBeyondDoubles", 25, "-1e308", true, true},
-                      // K ≈ 2e301 is a double but no single-precision coordinate.
-                      BadInputCase{"ProfileBeyondThePicture", 25, "1e300", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
+                         ::testing::Values(BadInputCase{"XnNotANumber", 9, "abc", false, false},
+                                           BadInputCase{"XkEmpty", 19, "", false, false},
+                                           BadInputCase{"DnNotANumberThoughUnused", 25, "0,05", false, false},
+                                           BadInputCase{"XnSquareBeyondDoubles", 9, "1e200", false, false},
+                                           BadInputCase{"XkLiesFlat", 19, "1e9", false, false},  // sine rounds to 1
+                                           BadInputCase{"Degree1IndexBeyondDoubles", 25, "1e308", true, true},
+                                           BadInputCase{"Degree2IndexBeyondDoubles", 25, "1e307", true, false},
+                                           BadInputCase{"NegativeDnIndexBeyondDoubles", 25, "-1e308", true, true},
+                                           // K ≈ 2e301 is a double but no single-precision coordinate.
+                                           BadInputCase{"ProfileBeyondThePicture", 25, "1e300", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The light run never switches the mechanics timer, whatever its outcome, and
 // leaves the mechanics start and end abscissas alone.

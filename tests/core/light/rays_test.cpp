@@ -132,8 +132,8 @@ TEST(StartRays, FirstSegmentFromTheCorner) {
 
 TEST(StartRays, FlatOrOverflowingGeometryIsAFault) {
   LightState L;
-  EXPECT_THROW(StartRays(L, 1e9, 9), Fault);    // sine rounds to 1: no angle to the vertical
-  EXPECT_THROW(StartRays(L, -9, 1e200), Fault); // (X + 10)² beyond the doubles
+  EXPECT_THROW(StartRays(L, 1e9, 9), Fault);     // sine rounds to 1: no angle to the vertical
+  EXPECT_THROW(StartRays(L, -9, 1e200), Fault);  // (X + 10)² beyond the doubles
 }
 
 // Fermat: the traced path through fixed end points takes the least time among

@@ -103,38 +103,38 @@ const auto kDefaults = [](Scenario& s) { (void)s; };
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FailedStart,
-    ::testing::Values(
-        FailedStartCase{"EndBeforeStart", kDefaults, [](Scenario& s) { s.set(19, "-10"); },
-                        [](Scenario& s) { s.set(19, "9"); }, "Xn должно быть всегда меньше Xk"},
-        FailedStartCase{"StepDoesNotConvert", kDefaults, [](Scenario& s) { s.set(54, "x"); },
-                        [](Scenario& s) { s.set(54, "0.005"); }, "Введите правильно данные"},
-        // The refusal comes after the guides, the field and the start energies.
-        FailedStartCase{"Mass3WithTheWrongLaw", kDefaults, [](Scenario& s) { s.check(17, true).option(5); },
-                        switchesBack({17}), "При наличии m3 предусмотрен только вариант движения  в поле ))var2-"},
-        // W2 keeps the cycloid of the start before: a refusal after it keeps it too.
-        FailedStartCase{"AfterAnUnconvergedEndAngleFit",
-                        [](Scenario& s) {
-                          s.start();
-                          s.check(7, true).set(41, "5");
-                        },
-                        [](Scenario& s) { s.set(9, "20"); }, [](Scenario& s) { s.set(9, "-9"); },
-                        "Xn должно быть всегда меньше Xk"},
-        // The field "Y" shows the run's Y over the end angle 2.5 the start read: the
-        // refused start gives back both, the read-out and the angle behind it.
-        FailedStartCase{"EndAngleBehindTheYReadout", [](Scenario& s) { s.check(7, true).set(41, "2.5"); },
-                        [](Scenario& s) { s.set(19, "-10"); }, [](Scenario& s) { s.set(19, "9"); },
-                        "Xn должно быть всегда меньше Xk"},
-        // The header cannot be written while "File" is on: kalvo.dat is a folder.
-        FailedStartCase{"HeaderCannotBeWritten", kNothing,
-                        [](Scenario& s) {
-                          std::filesystem::rename(s.dataFile(), s.dataDir / "kept");
-                          std::filesystem::create_directory(s.dataFile());
-                        },
-                        [](Scenario& s) {
-                          std::filesystem::remove(s.dataFile());
-                          std::filesystem::rename(s.dataDir / "kept", s.dataFile());
-                        },
-                        ""}),
+    ::testing::Values(FailedStartCase{"EndBeforeStart", kDefaults, [](Scenario& s) { s.set(19, "-10"); },
+                                      [](Scenario& s) { s.set(19, "9"); }, "Xn должно быть всегда меньше Xk"},
+                      FailedStartCase{"StepDoesNotConvert", kDefaults, [](Scenario& s) { s.set(54, "x"); },
+                                      [](Scenario& s) { s.set(54, "0.005"); }, "Введите правильно данные"},
+                      // The refusal comes after the guides, the field and the start energies.
+                      FailedStartCase{"Mass3WithTheWrongLaw", kDefaults,
+                                      [](Scenario& s) { s.check(17, true).option(5); }, switchesBack({17}),
+                                      "При наличии m3 предусмотрен только вариант движения  в поле ))var2-"},
+                      // W2 keeps the cycloid of the start before: a refusal after it keeps it too.
+                      FailedStartCase{"AfterAnUnconvergedEndAngleFit",
+                                      [](Scenario& s) {
+                                        s.start();
+                                        s.check(7, true).set(41, "5");
+                                      },
+                                      [](Scenario& s) { s.set(9, "20"); }, [](Scenario& s) { s.set(9, "-9"); },
+                                      "Xn должно быть всегда меньше Xk"},
+                      // The field "Y" shows the run's Y over the end angle 2.5 the start read: the
+                      // refused start gives back both, the read-out and the angle behind it.
+                      FailedStartCase{"EndAngleBehindTheYReadout", [](Scenario& s) { s.check(7, true).set(41, "2.5"); },
+                                      [](Scenario& s) { s.set(19, "-10"); }, [](Scenario& s) { s.set(19, "9"); },
+                                      "Xn должно быть всегда меньше Xk"},
+                      // The header cannot be written while "File" is on: kalvo.dat is a folder.
+                      FailedStartCase{"HeaderCannotBeWritten", kNothing,
+                                      [](Scenario& s) {
+                                        std::filesystem::rename(s.dataFile(), s.dataDir / "kept");
+                                        std::filesystem::create_directory(s.dataFile());
+                                      },
+                                      [](Scenario& s) {
+                                        std::filesystem::remove(s.dataFile());
+                                        std::filesystem::rename(s.dataDir / "kept", s.dataFile());
+                                      },
+                                      ""}),
     [](const auto& info) { return info.param.name; });
 
 // "Продолжить" and "Сделать 1 шаг решения" with no start that succeeded since the
@@ -143,7 +143,11 @@ TEST(NoStartYet, NothingRunsAndOneMessageSaysWhatToDo) {
   const std::vector<std::pair<const char*, std::function<void(Scenario&)>>> before = {
       {"nothing", kNothing},
       {"a preview", [](Scenario& s) { s.click(7); }},
-      {"a refused start", [](Scenario& s) { s.set(19, "-10").start(); s.set(19, "9"); }},
+      {"a refused start",
+       [](Scenario& s) {
+         s.set(19, "-10").start();
+         s.set(19, "9");
+       }},
       {"a start whose header failed",
        [](Scenario& s) {
          std::filesystem::create_directory(s.dataFile());

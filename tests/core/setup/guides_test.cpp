@@ -49,8 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         GuideCase{"StandardCycloid",
                   [](Scenario&) {},
-                  {{&Model::fiK2, 3.142005}, {&Model::R2, 5.727500}, {&Model::fiT2, -1.567463},
-                   {&Model::fiN2, 0}, {&Model::X20, -9}, {&Model::Y20, 9}, {&Model::Xn2, -9}, {&Model::Yn2, 9}},
+                  {{&Model::fiK2, 3.142005},
+                   {&Model::R2, 5.727500},
+                   {&Model::fiT2, -1.567463},
+                   {&Model::fiN2, 0},
+                   {&Model::X20, -9},
+                   {&Model::Y20, 9},
+                   {&Model::Xn2, -9},
+                   {&Model::Yn2, 9}},
                   1e-6},
         GuideCase{"CycloidWithEndAngle",
                   [](Scenario& w) { w.check(7, true).set(41, "3.1416"); },
@@ -63,19 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
                   1e-6},
         GuideCase{"StandardArc",
                   [](Scenario&) {},
-                  {{&Model::X40, 3.644917}, {&Model::R4, 12.644917}, {&Model::fiN4, kPi}, {&Model::fiA4, kPi},
-                   {&Model::fiB4, 5.149691}, {&Model::fiV4, -kPi / 2}},
+                  {{&Model::X40, 3.644917},
+                   {&Model::R4, 12.644917},
+                   {&Model::fiN4, kPi},
+                   {&Model::fiA4, kPi},
+                   {&Model::fiB4, 5.149691},
+                   {&Model::fiV4, -kPi / 2}},
                   1e-6},
         GuideCase{"ArcWithCentreRight",
                   [](Scenario& w) { w.check(12, true); },
-                  {{&Model::Y40, 18.986162}, {&Model::R4, 21.464469}, {&Model::fiN4, 3.625500},
-                   {&Model::fiK4, 4.665783}, {&Model::fiA4, 3.625500}, {&Model::fiB4, 4.665783},
+                  {{&Model::Y40, 18.986162},
+                   {&Model::R4, 21.464469},
+                   {&Model::fiN4, 3.625500},
+                   {&Model::fiK4, 4.665783},
+                   {&Model::fiA4, 3.625500},
+                   {&Model::fiB4, 4.665783},
                    {&Model::fiV4, -1.086889}},
                   1e-6},
         GuideCase{"ArcWithCentreLeftExchangesAngles",
                   [](Scenario& w) { w.check(12, true).set(40, "-5"); },
-                  {{&Model::Y40, -4.584331}, {&Model::R4, 14.161005}, {&Model::fiN4, 1.857160},
-                   {&Model::fiK4, 0.150938}, {&Model::fiA4, 0.150938}, {&Model::fiB4, 1.857160}},
+                  {{&Model::Y40, -4.584331},
+                   {&Model::R4, 14.161005},
+                   {&Model::fiN4, 1.857160},
+                   {&Model::fiK4, 0.150938},
+                   {&Model::fiA4, 0.150938},
+                   {&Model::fiB4, 1.857160}},
                   1e-6},
         GuideCase{"ArcJustOffTheMiddle",
                   [](Scenario& w) { w.check(12, true).set(40, "0.0001"); },
@@ -126,7 +144,7 @@ TEST(GuideSetUp, SmallEndAbscissaUsesTheAbsoluteTolerance) {
 struct ArchCase {
   const char* name;
   double Xn, Yn, Xk, Yk;
-  double angle;      // the end rolling angle, where known from elsewhere
+  double angle;  // the end rolling angle, where known from elsewhere
   double angleTol;
 };
 // gtest prints the case by this, in test listings and failures.
@@ -158,23 +176,22 @@ TEST_P(StandardCycloidFit, ReachesTheEndPointWithinTheChordTolerance) {
   EXPECT_EQ(w.text(41), formatNumber(m.fiK2.v, {}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, StandardCycloidFit,
-    ::testing::Values(
-        // Refused by the correction alone after 20 000 steps; the arch exists, its
-        // rolling angle about 2.99 rad.
-        ArchCase{"SmallChordAcrossTheOrigin", -0.5, 0.4, 0.5, -0.3, 2.99, 0.005},
-        // The relative tolerance of the correction let the first trial pass, 8 m
-        // beyond the end of a 10 m chord.
-        ArchCase{"ShortChordFarFromTheOrigin", 99990, 9, 100000, -2.455, 0, 0},
-        ArchCase{"ShortChordFarLeft", -100000, 9, -99990, -2.455, 0, 0},
-        // Span 36 times the drop: the arch ends close to its second cusp.
-        ArchCase{"WideShallowArch", -9, 0.5, 9, 0, 0, 0},
-        // Span a thousandth of the drop: the arch ends just after its cusp.
-        ArchCase{"SteepDrop", -9, 9, -8.99, -2.455, 0, 0},
-        // The default drop and span, where the correction holds: its published angle.
-        ArchCase{"Defaults", -9, 9, 9, -2.455, 3.142005, 1e-6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, StandardCycloidFit,
+                         ::testing::Values(
+                             // Refused by the correction alone after 20 000 steps; the arch exists, its
+                             // rolling angle about 2.99 rad.
+                             ArchCase{"SmallChordAcrossTheOrigin", -0.5, 0.4, 0.5, -0.3, 2.99, 0.005},
+                             // The relative tolerance of the correction let the first trial pass, 8 m
+                             // beyond the end of a 10 m chord.
+                             ArchCase{"ShortChordFarFromTheOrigin", 99990, 9, 100000, -2.455, 0, 0},
+                             ArchCase{"ShortChordFarLeft", -100000, 9, -99990, -2.455, 0, 0},
+                             // Span 36 times the drop: the arch ends close to its second cusp.
+                             ArchCase{"WideShallowArch", -9, 0.5, 9, 0, 0, 0},
+                             // Span a thousandth of the drop: the arch ends just after its cusp.
+                             ArchCase{"SteepDrop", -9, 9, -8.99, -2.455, 0, 0},
+                             // The default drop and span, where the correction holds: its published angle.
+                             ArchCase{"Defaults", -9, 9, 9, -2.455, 3.142005, 1e-6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The line's evaluations take sin, cos and tan of fi1 from the model, where the
 // start forms them with fi1: they are those of fi1 to the bit after every start,
@@ -256,20 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"CycloidEndAboveStart", [](Scenario& w) { w.set(20, "10"); }, std::string(kCycloidRefusal)},
         RefusalCase{"CycloidLevelEnds", [](Scenario& w) { w.set(20, "9"); }, std::string(kCycloidRefusal)},
-        RefusalCase{"ParabolaEndAboveStart",
-                    [](Scenario& w) { w.check(2, false).set(20, "10"); },
+        RefusalCase{"ParabolaEndAboveStart", [](Scenario& w) { w.check(2, false).set(20, "10"); },
                     std::string(kParabolaBelow)},
-        RefusalCase{"RotatedParabolaVertexLeftOfMiddle",
-                    [](Scenario& w) { w.check(13, true).set(30, "0"); },
+        RefusalCase{"RotatedParabolaVertexLeftOfMiddle", [](Scenario& w) { w.check(13, true).set(30, "0"); },
                     std::string(kParabolaVertex)},
-        RefusalCase{"ArcLevelEnds",
-                    [](Scenario& w) { w.check(2, false).check(3, false).check(12, true).set(20, "9"); },
+        RefusalCase{"ArcLevelEnds", [](Scenario& w) { w.check(2, false).check(3, false).check(12, true).set(20, "9"); },
                     std::string(kArcLevel)},
-        RefusalCase{"ArcCentreAtTheMiddle",
-                    [](Scenario& w) { w.check(12, true).set(40, "0.00009"); },
+        RefusalCase{"ArcCentreAtTheMiddle", [](Scenario& w) { w.check(12, true).set(40, "0.00009"); },
                     std::string(kArcMiddle)},
-        RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault",
-                    [](Scenario& w) { w.check(2, false).set(20, "9"); },
+        RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault", [](Scenario& w) { w.check(2, false).set(20, "9"); },
                     "Введите правильно данные"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -88,13 +88,20 @@ TEST_F(PreviewTest, DrawsEndPointsLineAndGuideCurvesOfTheDefaults) {
   ASSERT_GE(circles.size(), 3u);
   const Call& cn = circles[circles.size() - 3];
   const Call& ck = circles[circles.size() - 2];
-  EXPECT_EQ(cn.a, -4.5); EXPECT_EQ(cn.b, 4.5); EXPECT_EQ(cn.c, 0.2); EXPECT_EQ(cn.colour, kInk);
-  EXPECT_EQ(ck.a, 4.5); EXPECT_DOUBLE_EQ(ck.b, -1.2275); EXPECT_EQ(ck.c, 0.2);
+  EXPECT_EQ(cn.a, -4.5);
+  EXPECT_EQ(cn.b, 4.5);
+  EXPECT_EQ(cn.c, 0.2);
+  EXPECT_EQ(cn.colour, kInk);
+  EXPECT_EQ(ck.a, 4.5);
+  EXPECT_DOUBLE_EQ(ck.b, -1.2275);
+  EXPECT_EQ(ck.c, 0.2);
 
   auto lines = callsOf(p.picture1(), Kind::Line);
   ASSERT_FALSE(lines.empty());
   const Call& line = lines.back();  // after the grids of the start
-  EXPECT_EQ(line.a, -4.5); EXPECT_EQ(line.b, 4.5); EXPECT_EQ(line.c, 4.5);
+  EXPECT_EQ(line.a, -4.5);
+  EXPECT_EQ(line.b, 4.5);
+  EXPECT_EQ(line.c, 4.5);
   EXPECT_DOUBLE_EQ(line.d, -1.2275);
   EXPECT_EQ(line.colour, kInk);
 
@@ -220,8 +227,8 @@ TEST_F(PreviewTest, ConstFieldHasRatioOneEverywhere) {
 // centre (0, -1), on the line through it at cos a = 11/√221.
 struct SmallBodyCase {
   const char* name;
-  int degreeOption;  // 10 "1" or 11 "2"
-  int signOption;    // 18 "+" or 19 "--"
+  int degreeOption;         // 10 "1" or 11 "2"
+  int signOption;           // 18 "+" or 19 "--"
   double (*law)(double r);  // ratio of the force at r to the force at Rz = 1 m
 };
 std::ostream& operator<<(std::ostream& os, const SmallBodyCase& c) { return os << c.name; }
@@ -255,16 +262,15 @@ TEST_P(SmallBodyField, RatiosFollowTheLawAndThoseAboveTenAreLeftOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Laws, SmallBodyField,
-    ::testing::Values(
-        // (Rz/r)²: about 0.0045 at the corner, 1 at the zero level, all drawn.
-        SmallBodyCase{"Degree2Falling", 11, 19, [](double r) { return 1 / (r * r); }},
-        // r/Rz: about 14.87 at the corner; the points above 10 are not drawn.
-        SmallBodyCase{"Degree1Growing", 10, 18, [](double r) { return r; }},
-        SmallBodyCase{"Degree1Falling", 10, 19, [](double r) { return 1 / r; }},
-        SmallBodyCase{"Degree2Growing", 11, 18, [](double r) { return r * r; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Laws, SmallBodyField,
+                         ::testing::Values(
+                             // (Rz/r)²: about 0.0045 at the corner, 1 at the zero level, all drawn.
+                             SmallBodyCase{"Degree2Falling", 11, 19, [](double r) { return 1 / (r * r); }},
+                             // r/Rz: about 14.87 at the corner; the points above 10 are not drawn.
+                             SmallBodyCase{"Degree1Growing", 10, 18, [](double r) { return r; }},
+                             SmallBodyCase{"Degree1Falling", 10, 19, [](double r) { return 1 / r; }},
+                             SmallBodyCase{"Degree2Growing", 11, 18, [](double r) { return r * r; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, SmallBodyCornerRatiosAsPublished) {
   set(13, "1");

@@ -14,15 +14,18 @@ namespace {
 using testing::Scenario;
 
 const std::set<std::string>& startMessages() {
-  static const std::set<std::string> messages = {
-      "Введите правильно данные",
-      "В плоском поле Yn должно быть выше -Rz",
-      "Xn должно быть всегда меньше Xk",
-      "Вариант плоского поля при Yn <= -Rz не возможен",
-      "При наличии m3 предусмотрен только вариант движения  в поле ))var2-",
-      std::string(kCycloidRefusal), std::string(kCycloidW1), std::string(kCycloidW2),
-      std::string(kParabolaBelow), std::string(kParabolaVertex), std::string(kArcLevel),
-      std::string(kArcMiddle)};
+  static const std::set<std::string> messages = {"Введите правильно данные",
+                                                 "В плоском поле Yn должно быть выше -Rz",
+                                                 "Xn должно быть всегда меньше Xk",
+                                                 "Вариант плоского поля при Yn <= -Rz не возможен",
+                                                 "При наличии m3 предусмотрен только вариант движения  в поле ))var2-",
+                                                 std::string(kCycloidRefusal),
+                                                 std::string(kCycloidW1),
+                                                 std::string(kCycloidW2),
+                                                 std::string(kParabolaBelow),
+                                                 std::string(kParabolaVertex),
+                                                 std::string(kArcLevel),
+                                                 std::string(kArcMiddle)};
   return messages;
 }
 
@@ -33,21 +36,28 @@ std::string randomText(std::mt19937& rng) {
   std::uniform_real_distribution<double> unit(-1, 1);
   std::uniform_int_distribution<int> exponent(-320, 320);
   switch (kind(rng)) {
-    case 0: return "";
-    case 1: return "  " + std::to_string(std::uniform_int_distribution<int>(-40000, 40000)(rng)) + " ";
-    case 2: return std::to_string(unit(rng) * 20);
-    case 3: return std::to_string(unit(rng)) + "E" + std::to_string(exponent(rng));
-    case 4: return "0";
+    case 0:
+      return "";
+    case 1:
+      return "  " + std::to_string(std::uniform_int_distribution<int>(-40000, 40000)(rng)) + " ";
+    case 2:
+      return std::to_string(unit(rng) * 20);
+    case 3:
+      return std::to_string(unit(rng)) + "E" + std::to_string(exponent(rng));
+    case 4:
+      return "0";
     case 5: {
       static const char* words[] = {"abc", "1,5", "--3", "1e", "+", ".", "1.2.3", "∞", "NaN", "0x10", "1 2"};
       return words[std::uniform_int_distribution<int>(0, 10)(rng)];
     }
-    case 6: return std::to_string(std::uniform_int_distribution<int>(-3, 3)(rng));
-    default: return std::to_string(unit(rng) * 10);
+    case 6:
+      return std::to_string(std::uniform_int_distribution<int>(-3, 3)(rng));
+    default:
+      return std::to_string(unit(rng) * 10);
   }
 }
 
-constexpr int kStartFields[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18,
+constexpr int kStartFields[] = {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 16, 17, 18,
                                 19, 20, 21, 22, 23, 24, 29, 30, 40, 41, 51, 54, 55, 57};
 
 class RandomInput : public ::testing::TestWithParam<unsigned> {};
@@ -63,8 +73,7 @@ TEST_P(RandomInput, EndsInSuccessOrAKnownMessage) {
     bool wild = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
     for (int f : kStartFields)
       if (wild || std::uniform_int_distribution<int>(0, 5)(rng) == 0) win.set(f, randomText(rng));
-    for (int c : {1, 2, 3, 4, 5, 7, 12, 13, 17})
-      win.check(c, std::uniform_int_distribution<int>(0, 1)(rng));
+    for (int c : {1, 2, 3, 4, 5, 7, 12, 13, 17}) win.check(c, std::uniform_int_distribution<int>(0, 1)(rng));
     for (int o : {5, 6, 16, 17, 10, 11, 18, 19})
       if (std::uniform_int_distribution<int>(0, 3)(rng) == 0) win.option(o);
     win.p.clearMessages();

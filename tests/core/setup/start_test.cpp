@@ -47,37 +47,37 @@ TEST_P(DefaultStart, Value) {
 // published digit of each value.
 INSTANTIATE_TEST_SUITE_P(
     Table, DefaultStart,
-    ::testing::Values(
-        ValueCase{"m1", [](const Model& m) { return m.m1.v; }, 1, 1e-15},
-        ValueCase{"m2", [](const Model& m) { return m.m2.v; }, 5.976e24, 1e10},
-        ValueCase{"q1", [](const Model& m) { return m.q1.v; }, -5e-4, 1e-18},
-        ValueCase{"q2", [](const Model& m) { return m.q2.v; }, 5e-4, 1e-18},
-        ValueCase{"Rz", [](const Model& m) { return m.Rz.v; }, 6.378e6, 1e-8},
-        ValueCase{"FmZ", [](const Model& m) { return m.FmZ.v; }, 9.79868, 5e-6},
-        ValueCase{"FqZ", [](const Model& m) { return m.FqZ.v; }, 5.5311e-11, 5e-16},
-        ValueCase{"LRn", [](const Model& m) { return m.LRn.v; }, 6.378009e6, 0.5},
-        ValueCase{"Fmn", [](const Model& m) { return m.Fmn.v; }, 9.79865, 5e-6},
-        ValueCase{"FXf", [](const Model& m) { return m.FXf.v; }, 1.3827e-5, 5e-10},
-        ValueCase{"FYf", [](const Model& m) { return m.FYf.v; }, -9.79865, 5e-6},
-        ValueCase{"Dev1", [](const Model& m) { return m.Dev[1].v; }, -0.0082666, 5e-8},
-        ValueCase{"X1", [](const Model& m) { return m.Sv[1].v; }, -9.0044383, 5e-8},
-        ValueCase{"Y1", [](const Model& m) { return m.Sv[6].v; }, 8.9930258, 5e-8},
-        ValueCase{"EC1_1", [](const Model& m) { return m.EC1[1].v; }, 0.034169, 5e-7},
-        ValueCase{"DevPrev1IsItsMagnitude", [](const Model& m) { return m.DevPrev[1].v; }, 0.0082666, 5e-8},
-        ValueCase{"Em0_5", [](const Model& m) { return m.Em0[5].v; }, 88.188, 5e-4},
-        // Independent: the work of the inverse-square attraction over 9 m above the zero level.
-        ValueCase{"Em0_5_Work", [](const Model& m) { return m.Em0[5].v; },
-                  66.7e-12 * 5.976e24 * (1 / 6.378e6 - 1 / std::hypot(9.0, 6.378e6 + 9)), 1e-6},
-        ValueCase{"E0_5", [](const Model& m) { return m.E0[5].v - m.Em0[5].v - m.Eq0[5].v; }, 0, 1e-12},
-        ValueCase{"FreeX", [](const Model& m) { return m.Sv[5].v; }, -9, 0},
-        ValueCase{"FreeY", [](const Model& m) { return m.Sv[10].v; }, 9, 0},
-        ValueCase{"FreeDev", [](const Model& m) { return m.Dev[5].v; }, 0, 0},
-        ValueCase{"Time", [](const Model& m) { return m.T.v; }, 0, 0},
-        ValueCase{"StepsG", [](const Model& m) { return m.StepsG; }, 1, 0},
-        ValueCase{"Active", [](const Model& m) { return m.Active[1] + m.Active[5]; }, 2, 0},
-        ValueCase{"Rz2", [](const Model& m) { return m.Rz2.v; }, 6.378e6, 1e-8},
-        ValueCase{"MxInv", [](const Model& m) { return m.MxInv.v; }, 0.5, 0},
-        ValueCase{"Dt", [](const Model& m) { return m.Dt.v; }, 0.005, 0}),
+    ::testing::Values(ValueCase{"m1", [](const Model& m) { return m.m1.v; }, 1, 1e-15},
+                      ValueCase{"m2", [](const Model& m) { return m.m2.v; }, 5.976e24, 1e10},
+                      ValueCase{"q1", [](const Model& m) { return m.q1.v; }, -5e-4, 1e-18},
+                      ValueCase{"q2", [](const Model& m) { return m.q2.v; }, 5e-4, 1e-18},
+                      ValueCase{"Rz", [](const Model& m) { return m.Rz.v; }, 6.378e6, 1e-8},
+                      ValueCase{"FmZ", [](const Model& m) { return m.FmZ.v; }, 9.79868, 5e-6},
+                      ValueCase{"FqZ", [](const Model& m) { return m.FqZ.v; }, 5.5311e-11, 5e-16},
+                      ValueCase{"LRn", [](const Model& m) { return m.LRn.v; }, 6.378009e6, 0.5},
+                      ValueCase{"Fmn", [](const Model& m) { return m.Fmn.v; }, 9.79865, 5e-6},
+                      ValueCase{"FXf", [](const Model& m) { return m.FXf.v; }, 1.3827e-5, 5e-10},
+                      ValueCase{"FYf", [](const Model& m) { return m.FYf.v; }, -9.79865, 5e-6},
+                      ValueCase{"Dev1", [](const Model& m) { return m.Dev[1].v; }, -0.0082666, 5e-8},
+                      ValueCase{"X1", [](const Model& m) { return m.Sv[1].v; }, -9.0044383, 5e-8},
+                      ValueCase{"Y1", [](const Model& m) { return m.Sv[6].v; }, 8.9930258, 5e-8},
+                      ValueCase{"EC1_1", [](const Model& m) { return m.EC1[1].v; }, 0.034169, 5e-7},
+                      ValueCase{"DevPrev1IsItsMagnitude", [](const Model& m) { return m.DevPrev[1].v; }, 0.0082666,
+                                5e-8},
+                      ValueCase{"Em0_5", [](const Model& m) { return m.Em0[5].v; }, 88.188, 5e-4},
+                      // Independent: the work of the inverse-square attraction over 9 m above the zero level.
+                      ValueCase{"Em0_5_Work", [](const Model& m) { return m.Em0[5].v; },
+                                66.7e-12 * 5.976e24 * (1 / 6.378e6 - 1 / std::hypot(9.0, 6.378e6 + 9)), 1e-6},
+                      ValueCase{"E0_5", [](const Model& m) { return m.E0[5].v - m.Em0[5].v - m.Eq0[5].v; }, 0, 1e-12},
+                      ValueCase{"FreeX", [](const Model& m) { return m.Sv[5].v; }, -9, 0},
+                      ValueCase{"FreeY", [](const Model& m) { return m.Sv[10].v; }, 9, 0},
+                      ValueCase{"FreeDev", [](const Model& m) { return m.Dev[5].v; }, 0, 0},
+                      ValueCase{"Time", [](const Model& m) { return m.T.v; }, 0, 0},
+                      ValueCase{"StepsG", [](const Model& m) { return m.StepsG; }, 1, 0},
+                      ValueCase{"Active", [](const Model& m) { return m.Active[1] + m.Active[5]; }, 2, 0},
+                      ValueCase{"Rz2", [](const Model& m) { return m.Rz2.v; }, 6.378e6, 1e-8},
+                      ValueCase{"MxInv", [](const Model& m) { return m.MxInv.v; }, 0.5, 0},
+                      ValueCase{"Dt", [](const Model& m) { return m.Dt.v; }, 0.005, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
@@ -93,8 +93,12 @@ TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
   w.set(7, "1").set(8, "-0.5").start();  // with a start speed, so the arc's centripetal term counts
   const Model& m = w.m;
   double V0 = std::hypot(1.0, -0.5);
-  struct Normal { double phi, x0, y0; int i; };
-  for (const Normal& g : {Normal{m.fi1.v, m.Xn.v, m.Yn.v, 1}, Normal{m.fiT2.v, m.Xn2.v, m.Yn2.v, 2}, Normal{m.fi3.v, m.Xn.v, m.Yn.v, 3}}) {
+  struct Normal {
+    double phi, x0, y0;
+    int i;
+  };
+  for (const Normal& g : {Normal{m.fi1.v, m.Xn.v, m.Yn.v, 1}, Normal{m.fiT2.v, m.Xn2.v, m.Yn2.v, 2},
+                          Normal{m.fi3.v, m.Xn.v, m.Yn.v, 3}}) {
     // Elastic force C1·Dev along the normal balances the normal part of the applied force.
     double normalForce = std::cos(g.phi) * (m.FYf.v + 0) - std::sin(g.phi) * (m.FXf.v + 0);
     EXPECT_NEAR(m.C1.v * m.Dev[g.i].v, normalForce, 1e-12) << g.i;
@@ -205,17 +209,15 @@ TEST_P(StartStop, ShowsItsMessageAndStartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, StartStop,
-    ::testing::Values(
-        StopCase{"PlaneFieldStartBelowThePlane",
-                 [](Scenario& w) { w.option(5).set(10, "-6378000"); },
-                 "В плоском поле Yn должно быть выше -Rz", false},
-        StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(9, "9"); }, "Xn должно быть всегда меньше Xk", false},
-        StopCase{"ConstFieldAtTheCentre",
-                 [](Scenario& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
-                 "Вариант плоского поля при Yn <= -Rz не возможен", true},
-        StopCase{"MassThreeOutsideItsField",
-                 [](Scenario& w) { w.check(17, true).option(5); },
-                 "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
+    ::testing::Values(StopCase{"PlaneFieldStartBelowThePlane", [](Scenario& w) { w.option(5).set(10, "-6378000"); },
+                               "В плоском поле Yn должно быть выше -Rz", false},
+                      StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(9, "9"); },
+                               "Xn должно быть всегда меньше Xk", false},
+                      StopCase{"ConstFieldAtTheCentre",
+                               [](Scenario& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
+                               "Вариант плоского поля при Yn <= -Rz не возможен", true},
+                      StopCase{"MassThreeOutsideItsField", [](Scenario& w) { w.check(17, true).option(5); },
+                               "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,8 +296,9 @@ TEST(HeaderRecord, ExactBytesAppendedPerRealStart) {
       "6378000\r\n";
   EXPECT_EQ(w.dataFileText(), header) << "written whether or not File is on";
   w.set(7, "0.25").start();
-  EXPECT_EQ(w.dataFileText(), header + "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
-                                   "VXn= 0.25    VYn= 0    Rz= 6378000\r\n");
+  EXPECT_EQ(w.dataFileText(), header +
+                                  "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
+                                  "VXn= 0.25    VYn= 0    Rz= 6378000\r\n");
 }
 
 TEST(HeaderRecord, UsesTheDecimalComma) {
@@ -352,28 +355,27 @@ TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, UnwritableDataFile,
     ::testing::Combine(
-        ::testing::Values(
-            Unwritable{"MissingFolder",
-                       [](const std::filesystem::path& base) { return std::optional(base / "missing" / "folder"); },
-                       "нет такой папки"},
-            Unwritable{"DataFileIsAFolder",
-                       [](const std::filesystem::path& base) {
-                         std::filesystem::create_directories(base / "kalvo.dat");
-                         return std::optional(base);
-                       },
-                       "на этом месте папка"},
-            Unwritable{"ReadOnlyFolder",
-                       [](const std::filesystem::path& base) -> std::optional<std::filesystem::path> {
-                         std::filesystem::permissions(base, std::filesystem::perms::owner_read |
-                                                                std::filesystem::perms::owner_exec);
-                         if (::access(base.c_str(), W_OK) == 0) return std::nullopt;
-                         return base;
-                       },
-                       "нет доступа"}),
+        ::testing::Values(Unwritable{"MissingFolder",
+                                     [](const std::filesystem::path& base) {
+                                       return std::optional(base / "missing" / "folder");
+                                     },
+                                     "нет такой папки"},
+                          Unwritable{"DataFileIsAFolder",
+                                     [](const std::filesystem::path& base) {
+                                       std::filesystem::create_directories(base / "kalvo.dat");
+                                       return std::optional(base);
+                                     },
+                                     "на этом месте папка"},
+                          Unwritable{"ReadOnlyFolder",
+                                     [](const std::filesystem::path& base) -> std::optional<std::filesystem::path> {
+                                       std::filesystem::permissions(base, std::filesystem::perms::owner_read |
+                                                                              std::filesystem::perms::owner_exec);
+                                       if (::access(base.c_str(), W_OK) == 0) return std::nullopt;
+                                       return base;
+                                     },
+                                     "нет доступа"}),
         ::testing::Bool()),
-    [](const auto& info) {
-      return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_FileOn" : "_FileOff");
-    });
+    [](const auto& info) { return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_FileOn" : "_FileOff"); });
 
 }  // namespace
 }  // namespace kalvo

@@ -12,11 +12,10 @@ using testing::Scenario;
 
 TEST(WindowLoad, DefaultTexts) {
   const std::map<int, std::string> expected = {
-      {1, "1E-21"}, {11, "5976"}, {21, "21"}, {2, "-5"},    {12, "5"},      {22, "-4"},  {3, "2"},
-      {13, "6378"}, {23, "3"},    {4, "1000"}, {5, "10"},   {7, "0"},       {8, "0"},    {9, "-9"},
-      {10, "9"},    {19, "9"},    {20, "-2.455"}, {24, "2"}, {25, "0.05"},  {29, "2"},   {30, "7"},
-      {40, "10"},   {41, "3.1416"}, {50, "5"}, {51, "0.4"}, {54, "0.005"}, {55, "1"},   {57, "10"},
-      {16, "0"},    {17, "0"},    {18, "0"}};
+      {1, "1E-21"},   {11, "5976"},  {21, "21"},   {2, "-5"},  {12, "5"}, {22, "-4"}, {3, "2"},       {13, "6378"},
+      {23, "3"},      {4, "1000"},   {5, "10"},    {7, "0"},   {8, "0"},  {9, "-9"},  {10, "9"},      {19, "9"},
+      {20, "-2.455"}, {24, "2"},     {25, "0.05"}, {29, "2"},  {30, "7"}, {40, "10"}, {41, "3.1416"}, {50, "5"},
+      {51, "0.4"},    {54, "0.005"}, {55, "1"},    {57, "10"}, {16, "0"}, {17, "0"},  {18, "0"}};
   Scenario w;
   for (int n : kTextFields) {
     auto it = expected.find(n);
@@ -29,8 +28,7 @@ TEST(WindowLoad, DefaultTexts) {
 
 TEST(WindowLoad, DefaultSwitches) {
   Scenario w;
-  for (int c = 1; c <= kCheckBoxCount; ++c)
-    EXPECT_EQ(w.p.checked(CheckBox{c}), c <= 5 || c == 18) << "Check" << c;
+  for (int c = 1; c <= kCheckBoxCount; ++c) EXPECT_EQ(w.p.checked(CheckBox{c}), c <= 5 || c == 18) << "Check" << c;
   std::set<int> on = {1, 6, 8, 11, 12, 17, 19};
   for (int o = 1; o <= kOptionButtonCount; ++o) EXPECT_EQ(w.p.selected(OptionButton{o}), on.count(o) == 1) << o;
   // Every frame has exactly one selected option.
