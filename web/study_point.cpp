@@ -41,11 +41,13 @@ std::string RunStudyPoint(const std::string& setup, int field, const std::string
   auto trajectories = nlohmann::json::array();
   for (int i = 1; i <= 5; ++i) {
     if (!TakesPart(m, p, i)) continue;
-    // A trajectory that has not arrived keeps the travel time 0: a gap.
+    // A trajectory that has not arrived keeps the travel time 0: a gap, shown
+    // as the window's study table shows a time not measured.
     const double T = m.Tk[i].v;
-    trajectories.push_back({{"i", i},
-                            {"T", T > 0 ? measured(T) : nlohmann::json()},
-                            {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : "не дошла"}});
+    trajectories.push_back(
+        {{"i", i},
+         {"T", T > 0 ? measured(T) : nlohmann::json()},
+         {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : std::string(kNotMeasured)}});
   }
   auto legend = nlohmann::json::array();
   for (const auto& e : ViewLegend(p)) legend.push_back({e.name, e.colour});

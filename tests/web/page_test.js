@@ -237,7 +237,7 @@ test("a study runs in Web Workers the experiments the page itself runs, with the
                                { timeout: 30000, polling: 100 });
   const rows = await p.page.$$eval("#studyTable div", (ds) => ds.map((d) => d.textContent));
   assert.equal(rows.length, 7);
-  assert.equal(rows[6], `Xк = 9:   T1 = ${times[0]}   T2 = ${times[1]}   T3 = ${times[2]}   T4 = ${times[3]}   T5 = не дошла`);
+  assert.equal(rows[6], `Xк = 9:   T1 = ${times[0]}   T2 = ${times[1]}   T3 = ${times[2]}   T4 = ${times[3]}   T5 = —`);
   await p.close();
 });
 
