@@ -84,6 +84,14 @@ inline Real sqrt(Real x) {
 }
 inline Real sin(Real x) { return Real(finite(pmath::sin(x.v))); }
 inline Real cos(Real x) { return Real(finite(pmath::cos(x.v))); }
+// sin(x) and cos(x) at once, checked in that order. Both are finite or both are
+// not (x itself is not), so a formula that used the sine first faults where it did.
+inline void sincos(Real x, Real& s, Real& c) {
+  double sv = 0, cv = 0;
+  pmath::sincos(x.v, sv, cv);
+  s = Real(finite(sv));
+  c = Real(finite(cv));
+}
 inline Real tan(Real x) { return Real(finite(pmath::tan(x.v))); }
 inline Real atan(Real x) { return Real(finite(pmath::atan(x.v))); }
 inline Real abs(Real x) { return Real(std::fabs(x.v)); }

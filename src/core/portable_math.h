@@ -7,6 +7,7 @@
 extern "C" {
 double kalvo_musl_sin(double);
 double kalvo_musl_cos(double);
+void kalvo_musl_sincos(double, double*, double*);
 double kalvo_musl_tan(double);
 double kalvo_musl_atan(double);
 double kalvo_musl_pow(double, double);
@@ -17,6 +18,9 @@ namespace kalvo::pmath {
 
 inline double sin(double x) { return kalvo_musl_sin(x); }
 inline double cos(double x) { return kalvo_musl_cos(x); }
+// sin and cos of one angle with one argument reduction: the same bits as sin(x)
+// and cos(x) (the same kernels on the same reduced argument), for less work.
+inline void sincos(double x, double& s, double& c) { kalvo_musl_sincos(x, &s, &c); }
 inline double tan(double x) { return kalvo_musl_tan(x); }
 inline double atan(double x) { return kalvo_musl_atan(x); }
 inline double pow(double x, double y) { return kalvo_musl_pow(x, y); }

@@ -28,6 +28,7 @@
 
 #define sin kalvo_musl_sin
 #define cos kalvo_musl_cos
+#define sincos kalvo_musl_sincos
 #define tan kalvo_musl_tan
 #define atan kalvo_musl_atan
 #define pow kalvo_musl_pow

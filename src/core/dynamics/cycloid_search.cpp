@@ -59,8 +59,10 @@ struct RayPoint {
 
 RayPoint rayPointAt(const Model& m, double fi2) {
   Real R2 = m.R2, X20 = m.X20, Y20 = m.Y20, Pi = m.Pi, f = fi2;
-  Real X2f = (f - sin(f)) * R2 + X20;
-  Real Y2f = Y20 - (Real(1) - cos(f)) * R2;
+  Real sinF, cosF;
+  sincos(f, sinF, cosF);
+  Real X2f = (f - sinF) * R2 + X20;
+  Real Y2f = Y20 - (Real(1) - cosF) * R2;
   Real DXC2 = Pi * R2 + X20 - X2f;
   Real DYC2 = Y20 - Y2f;
   RayPoint r{X2f.v, Y2f.v, DXC2.v, DYC2.v, false, 0};
@@ -282,7 +284,7 @@ double bandEntry(double Pi, SinCos theta, double a, double b, double guess, std:
       at = *atGuess;  // the first iteration only
       atGuess.reset();
     } else {
-      at = {pmath::sin(x), pmath::cos(x)};
+      pmath::sincos(x, at.s, at.c);
     }
     const double sx = at.s, cx = at.c;
     const double along = (Pi - x + sx) * st, across = (1 - cx) * ct;
@@ -483,7 +485,9 @@ SinCos bandEdgeDirection(const CycloidSearchHint& h, double theta, double d) {
     const SinCos ray{std::fabs(h.DY) / h.LC, h.DX / h.LC};
     if (std::fabs(ray.s) <= 1 && std::fabs(ray.c) <= 1) return rotated(ray, d);
   }
-  return {pmath::sin(theta), pmath::cos(theta)};
+  SinCos edge;
+  pmath::sincos(theta, edge.s, edge.c);
+  return edge;
 }
 
 // sin and cos of the guess from its curve point, X2f = X20 + (fi − sin fi)·R2 and

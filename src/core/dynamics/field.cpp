@@ -80,9 +80,11 @@ Components PullComponents(Model& m, Real F, Real x, Real y) {
   Real a = m.Pi / 2;
   if (x != 0) a = abs(atan(y / x));
   m.fiF = a;
-  Real FX = -F * cos(a);
+  Real sinA, cosA;
+  sincos(a, sinA, cosA);
+  Real FX = -F * cosA;
   if (x < 0) FX = -FX;
-  Real FY = -F * sin(a);
+  Real FY = -F * sinA;
   if (y < 0) FY = -FY;
   return {FX, FY};
 }

@@ -31,8 +31,10 @@ void lineDeviation(Model& m, const GuideConstants& g, Real X, Real Y) {
 
 // The curve point at the rolling angle fi.
 void cyclePoint(const Model& m, Real fi, Real& X, Real& Y) {
-  X = (fi - sin(fi)) * m.R2 + m.X20;
-  Y = m.Y20 - (1 - cos(fi)) * m.R2;
+  Real sinFi, cosFi;
+  sincos(fi, sinFi, cosFi);
+  X = (fi - sinFi) * m.R2 + m.X20;
+  Y = m.Y20 - (1 - cosFi) * m.R2;
 }
 
 void cycloidDeviation(Model& m, Real X, Real Y, CycloidSearchMethod search) {
@@ -172,15 +174,19 @@ void lineForm(Model& m, int i, Real sinA, Real cosA) {
 // Cycloid: along the normal (−sin t, cos t) of the tangent t.
 void normalForm(Model& m, int i, Real t) {
   Real F = m.Kj1 * m.VR1[i] + m.FC1;
-  m.RX[i] = -F * sin(t);
-  m.RY[i] = F * cos(t);
+  Real sinT, cosT;
+  sincos(t, sinT, cosT);
+  m.RX[i] = -F * sinT;
+  m.RY[i] = F * cosT;
 }
 
 // Arc: along the radius at the polar angle p, towards the centre for Dev > 0.
 void radialForm(Model& m, int i, Real p) {
   Real F = m.Kj1 * m.VR1[i] + m.FC1;
-  m.RX[i] = -F * cos(p);
-  m.RY[i] = -F * sin(p);
+  Real sinP, cosP;
+  sincos(p, sinP, cosP);
+  m.RX[i] = -F * cosP;
+  m.RY[i] = -F * sinP;
 }
 
 }  // namespace
@@ -237,9 +243,12 @@ void GuideReaction(Model& m, const GuideConstants& g, int i) {
     case 2:
       normalForm(m, i, m.fiT2);
       break;
-    case 3:
-      lineForm(m, i, sin(m.fi3), cos(m.fi3));
+    case 3: {
+      Real sinFi3, cosFi3;
+      sincos(m.fi3, sinFi3, cosFi3);
+      lineForm(m, i, sinFi3, cosFi3);
       break;
+    }
     case 4:
       radialForm(m, i, m.fi4);
       break;
