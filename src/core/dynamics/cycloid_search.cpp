@@ -38,9 +38,27 @@ double CycloidSearchStart(const Model& m, double fiM2) {
 // doubles: a geometry beyond them leaves the step as it is.
 constexpr double kArchPieces = 8;
 
+namespace {
+
+// The chord from the start to the end point: the same for a whole run, asked
+// for at every evaluation of the guide, so hypot runs again only when the
+// points change (one chord per thread: a study runs models side by side).
+double chordLength(double dx, double dy) {
+  // hypot(0, 0) = 0; −0 == 0, and hypot takes both the same.
+  thread_local double lastDx = 0, lastDy = 0, lastL = 0;
+  if (dx != lastDx || dy != lastDy) {
+    lastL = pmath::hypot(dx, dy);
+    lastDx = dx;
+    lastDy = dy;
+  }
+  return lastL;
+}
+
+}  // namespace
+
 Real CycloidSearchStep(const Model& m) {
   Real Dfi = Real(2) / m.DfiDiv;
-  const double R2 = m.R2.v, L = pmath::hypot(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
+  const double R2 = m.R2.v, L = chordLength(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
   const double scale = kArchPieces * L / (std::numbers::pi * R2);
   if (R2 > 0 && scale < 1 && scale > 0) Dfi = Dfi * scale;
   return Dfi;
@@ -152,13 +170,14 @@ class Lattice {
 
  private:
   // Positions n..n+len are x − j·d exactly (j = 0..len); a run that stands still
-  // is stuck at x for good.
+  // is stuck at x for good. Always made whole (runFrom), so the runs kept
+  // inline are not zeroed first.
   struct Run {
-    int64_t n = 0;
-    double x = 0;
-    double d = 0;
-    int64_t len = 0;
-    bool stuck = false;
+    int64_t n;
+    double x;
+    double d;
+    int64_t len;
+    bool stuck;
   };
 
   static constexpr int64_t kNoEnd = int64_t(1) << 62;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/fault.h"
+#include "core/portable_math.h"
 #include "core/scenario.h"
 
 namespace kalvo {
@@ -527,6 +528,34 @@ TEST(SteepCycloid, StepFinerThanTwoOverDfiDivAndTheButtonsStillWork) {
   s.click(9);
   s.click(9);  // "+" twice
   EXPECT_NEAR(shown(), step * 2, step * 1e-14);
+}
+
+// The step keeps its chord from one call to the next; models side by side, and
+// an end point moved, must each get their own.
+TEST(SteepCycloid, StepOfEachModelsOwnChord) {
+  Scenario d;
+  d.start();
+  Scenario s;
+  steepCycloid(s).start();
+  auto byDefinition = [](const Model& m) {
+    const double chord = pmath::hypot(m.Xk.v - m.Xn.v, m.Yk.v - m.Yn.v);
+    return (Real(2) / m.DfiDiv).v * (8 * chord / (std::numbers::pi * m.R2.v));
+  };
+  const double steep = byDefinition(s.m);
+  ASSERT_LT(steep, (Real(2) / s.m.DfiDiv).v);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(CycloidSearchStep(s.m).v, steep);
+    EXPECT_EQ(CycloidSearchStep(d.m), Real(2) / d.m.DfiDiv);
+  }
+  // One coordinate of the chord at a time, each right after the step was formed.
+  ASSERT_EQ(CycloidSearchStep(s.m).v, steep);
+  s.m.Yn = s.m.Yn - 0.5;
+  const double lower = byDefinition(s.m);
+  EXPECT_NE(lower, steep);
+  EXPECT_EQ(CycloidSearchStep(s.m).v, lower);
+  s.m.Xk = s.m.Xk + 0.25;
+  EXPECT_NE(byDefinition(s.m), lower);
+  EXPECT_EQ(CycloidSearchStep(s.m).v, byDefinition(s.m));
 }
 
 }  // namespace
