@@ -27,7 +27,7 @@ function runBatch(args) {
   return { json: JSON.parse(out), dat: fs.existsSync(dat) ? fs.readFileSync(dat) : Buffer.alloc(0) };
 }
 
-test("the default race: the travel times of the spec, the pause at the arrival, the bodies as dots", async () => {
+test("the default race: travel times 2,85 / 2,405 / 2,43 / 2,47, the pause at the arrival, the bodies as dots", async () => {
   const p = await page.open(browser);
   await p.click("Command1");
   await p.untilPaused();
