@@ -82,7 +82,8 @@ void wakeOnTime() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()) {
+MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_tempo(std::move(clock)) {
   m_ui->setupUi(this);
   m_timer1.setParent(this);  // found by name like the controls; still destroyed as a member
   m_timer1.setObjectName(QStringLiteral("Timer1"));

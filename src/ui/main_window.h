@@ -32,7 +32,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // The pace follows the steady clock unless a test gives its own.
+  explicit MainWindow(QWidget* parent = nullptr, Tempo::Clock clock = {});
   ~MainWindow() override;
 
   Model& model() { return m_model; }

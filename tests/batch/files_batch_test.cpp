@@ -5,6 +5,7 @@
 // ends in whole rows when stopped.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -12,7 +13,10 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -230,12 +234,6 @@ fs::path bigPart(const fs::path& dir, int k, size_t bytes) {
 }
 
 // Whether the process has its own handler for sig (SigCgt in /proc/PID/status).
-bool catches(pid_t pid, int sig) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
-  return false;
-}
 
 // kill -9 in the middle of a study's large write can leave part of it; the next
 // writer cuts that back to the last whole line (and says so) before its own.
@@ -319,22 +317,71 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(Table, MergeSignal, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& info) { return std::string(info.param == SIGINT ? "Sigint" : "Sigterm"); });
 
+// True while a thread of the process sits in write(2) on its standard output:
+// the first fields of /proc/PID/task/TID/syscall are the call's number and its
+// first argument. Where the kernel does not show them, the full pipe alone is
+// the mark.
+bool writingToStdout(pid_t pid) {
+  bool shown = false;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "syscall");
+    std::string number, first;
+    if (!(in >> number)) continue;
+    shown = true;
+    if (number == std::to_string(SYS_write) && (in >> first) && first == "0x1") return true;
+  }
+  return !shown;
+}
+
 // A study of many quick combinations into a pipe whose reader waits: kalvo-batch
 // blocks in a write when SIGTERM comes. The reader gets whole rows, in order, and
 // the status is 130.
 TEST_F(BatchFiles, SigtermWhileTheCsvGoesToASlowPipeEndsInWholeRows) {
-  const fs::path rows = dir / "rows.csv", status = dir / "status", pid = dir / "pid";
-  const std::string script =
-      "( " + batchtest::quoted(KALVO_BATCH_EXE) + " --data-dir " + batchtest::quoted(dir.string()) +
-      " --sweep Text7=0:200000:1 --columns Text31 --jobs 2 2>" + batchtest::quoted((dir / "err").string()) +
-      " & echo $! > " + batchtest::quoted(pid.string()) + "; wait $!; echo $? > " + batchtest::quoted(status.string()) +
-      " ) | ( sleep 1; cat > " + batchtest::quoted(rows.string()) +
-      " ) & "
-      "sleep 0.5; kill -TERM $(cat " +
-      batchtest::quoted(pid.string()) + "); wait";
-  ASSERT_EQ(std::system(("bash -c " + batchtest::quoted(script)).c_str()), 0);
-  EXPECT_EQ(fileText(status), "130\n") << fileText(dir / "err");
-  const std::string text = fileText(rows);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const fs::path err = dir / "err";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string(), "--sweep", "Text7=0:200000:1",
+                                     "--columns",     "Text31",     "--jobs",     "2"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    std::_Exit(127);
+  }
+  ::close(pipeEnds[1]);
+  // The signal comes once kalvo-batch takes it and the pipe, unread so far, is
+  // full (at least half its bytes: writes of up to a page fill each page of it
+  // at least half) and kalvo-batch is blocked writing into it.
+  const int capacity = ::fcntl(pipeEnds[0], F_GETPIPE_SZ);
+  ASSERT_GT(capacity, 0);
+  auto held = [&] {
+    int n = 0;
+    return ::ioctl(pipeEnds[0], FIONREAD, &n) == 0 ? n : 0;
+  };
+  for (;;) {
+    ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "kalvo-batch ended before the signal: " << fileText(err);
+    if (catches(pid, SIGTERM) && held() >= capacity / 2 && writingToStdout(pid)) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ::kill(pid, SIGTERM);
+  std::string text;
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    ASSERT_GT(got, 0);
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself; " << fileText(err);
+  EXPECT_EQ(WEXITSTATUS(status), 130) << fileText(err);
   ASSERT_TRUE(text.ends_with("\r\n"));
   std::stringstream in(text);
   std::string line;
@@ -345,7 +392,7 @@ TEST_F(BatchFiles, SigtermWhileTheCsvGoesToASlowPipeEndsInWholeRows) {
     ASSERT_EQ(line, std::to_string(n) + ",\r") << "row " << n << " whole and in order";
   EXPECT_GT(n, 1000) << "the pipe was full when the signal came";
   EXPECT_LT(n, 200001) << "stopped before the end";
-  EXPECT_NE(fileText(dir / "err").find("interrupted after"), std::string::npos) << fileText(dir / "err");
+  EXPECT_NE(fileText(err).find("interrupted after"), std::string::npos) << fileText(err);
 }
 
 }  // namespace

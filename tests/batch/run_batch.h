@@ -55,6 +55,15 @@ inline Result run(const std::vector<std::string>& args, const RunOptions& o = {}
   return r;
 }
 
+// True once the process has its own handler for the signal (SigCgt in
+// /proc/PID/status): the mark that it is ready to be signalled.
+inline bool catches(pid_t pid, int sig) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+  return false;
+}
+
 inline std::string fileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream ss;

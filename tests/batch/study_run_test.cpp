@@ -142,9 +142,16 @@ TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
     ::execv(argv[0], argv.data());
     std::_Exit(127);
   }
-  // Interrupted once the run is well under way (kalvo.dat has grown).
-  for (int k = 0; k < 500 && (!fs::exists(dir / "kalvo.dat") || fs::file_size(dir / "kalvo.dat") < 20000); ++k)
+  // Interrupted once the run is well under way (kalvo.dat has grown) and takes
+  // the signal, however long a loaded machine needs to get there.
+  auto underWay = [&] {
+    std::error_code ec;
+    return fs::file_size(dir / "kalvo.dat", ec) >= 20000 && !ec && kalvo::batchtest::catches(pid, GetParam().signal);
+  };
+  while (!underWay()) {
+    ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "kalvo-batch ended before the signal: " << fileText(err);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ::kill(pid, GetParam().signal);
   int status = 0;
   ::waitpid(pid, &status, 0);

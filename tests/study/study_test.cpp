@@ -3,6 +3,8 @@
 // jobs; sizes refused without overflow; shard ranges tile the whole.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,6 +161,11 @@ TEST(Study, CancelDeliversAPrefixOfFinishedPoints) {
   plan.columns = *parseColumns("Text31", why);
   std::atomic<bool> stop{false};
   plan.run = [&](Model& m, MemoryPanel& p) {
+    // Points after the 40th start only once the cancel has come, so that the
+    // workers cannot run far ahead of the consumer however the threads are
+    // scheduled; every point up to the 21st delivered never waits.
+    const long k = std::lround((p.number(TextField{9}) + 9) / 0.001);
+    if (k > 40) stop.wait(false);
     ClickButton(m, p, Button{1});
     for (int t = 0; t < 20 && !stop; ++t) TimerTick(m, p);
   };
@@ -168,7 +175,10 @@ TEST(Study, CancelDeliversAPrefixOfFinishedPoints) {
   int64_t expected = 0;
   auto end = runStudy(plan, control, [&](StudyPoint&& p) {
     EXPECT_EQ(p.index, expected++);
-    if (p.index == 20) stop = true;
+    if (p.index == 20) {
+      stop = true;
+      stop.notify_all();
+    }
     return true;
   });
   EXPECT_TRUE(end.cancelled);

@@ -212,7 +212,7 @@ TEST_F(WindowTest, CaptionlessSwitchesStandWhereTheyBelong) {
   auto centreY = [&](QWidget* w) { return w->mapTo(window.get(), w->rect().center()).y(); };
   auto rightOf = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(w->width(), 0)).x(); };
   window->resize(1280, 770);
-  QTest::qWait(50);
+  settle(window.get(), QSize(1280, 770));
   // The guide variants level with their guides' names, left of the frame.
   for (auto [variant, guide] : {std::pair{7, 2}, {13, 3}, {12, 4}}) {
     EXPECT_NEAR(centreY(panel().checkBox(variant)), centreY(panel().checkBox(guide)), 2) << variant;
@@ -277,7 +277,7 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
   auto arrangement = [&] { return std::pair(form->geometry(), window->picture1().geometry()); };
   for (int round = 0; round < 20; ++round) {
     const auto before = arrangement();
-    QTest::qWait(30);
+    settle();
     if (arrangement() == before) break;
   }
   ASSERT_EQ(window->size(), c.window) << "the window can be made this small";
@@ -335,14 +335,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::ValuesIn(kLayoutCases),
 TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
   window->setWindowState(Qt::WindowNoState);
   window->resize(1280, 770);
-  QTest::qWait(50);
+  settle(window.get(), QSize(1280, 770));
   click(1);  // the first start draws the grids
   click(2);
   const QSize small1 = window->picture1().size(), small2 = window->picture2().size();
   const long ink = window->picture1().inkPixels();
   ASSERT_GT(ink, 0);
   window->resize(1800, 1000);
-  QTest::qWait(50);
+  settle(window.get(), QSize(1800, 1000));
   EXPECT_GT(window->picture1().width(), small1.width());
   EXPECT_GT(window->picture2().width(), small2.width());
   EXPECT_GT(window->picture2().height(), small2.height());
@@ -357,7 +357,7 @@ TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
   // A screen the window fits, the layout settled: the pictures keep their size.
   window->setWindowState(Qt::WindowNoState);
   window->resize(1280, 770);
-  QTest::qWait(100);
+  settle(window.get(), QSize(1280, 770));
   click(1);
   EXPECT_TRUE(panel().timerOn());
   EXPECT_GT(window->picture1().inkPixels(), 0) << "the first start draws the grid";
@@ -604,7 +604,7 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
 TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
   window->setWindowState(Qt::WindowNoState);
   window->setGeometry(window->screen()->availableGeometry());
-  QTest::qWait(50);
+  settle(window.get(), window->screen()->availableGeometry().size());
   click(6);
   QPointer<AboutWindow> about = window->aboutWindow();
   ASSERT_TRUE(about);
@@ -616,11 +616,9 @@ TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
   EXPECT_TRUE(about->frameGeometry().intersects(globalRect(&window->picture1())));
 
   about->showMinimized();
-  QTest::qWait(20);
-  ASSERT_TRUE(about->isMinimized());
+  ASSERT_TRUE(waitFor([&] { return about->isMinimized(); }));
   click(6);
-  QTest::qWait(20);
-  EXPECT_FALSE(about->isMinimized());
+  EXPECT_TRUE(waitFor([&] { return !about->isMinimized(); }));
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(window->aboutWindow(), about.data()) << "the same window, not a second one";
 }
@@ -718,33 +716,49 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
 namespace kalvo::testing {
 namespace {
 
-// "Темп" in the real window: real time keeps T with the wall clock; "максимум"
-// with a larger "NC графики" makes many steps per tick of 1 ms.
+// "Темп" in the real window, on a clock of the test's own: real time keeps T
+// with the clock, a step at most either side, however loaded the machine is;
+// "максимум" (with a larger "NC графики") makes many steps a tick, where
+// "1 шаг / мс" makes one.
 TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
+  struct TestClock {
+    double now = 0, perReading = 0;  // seconds; what each reading moves the clock on
+  };
+  auto clock = std::make_shared<TestClock>();
+  double &now = clock->now, &perReading = clock->perReading;
+  window.reset();
+  window = std::make_unique<MainWindow>(nullptr, [clock] { return clock->now += clock->perReading; });
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  // Timer1's ticks, counted as they are delivered.
+  long ticks = 0;
+  EventCounter tickCounter(*window->findChild<QTimer*>("Timer1"), QEvent::Timer, ticks);
   auto* tempo = window->findChild<QComboBox*>("Tempo");
   tempo->setCurrentIndex(1);
   click(1);
-  QElapsedTimer wall;
-  wall.start();
-  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 1000; }, 3000));
-  // Never ahead of the clock by more than a step; behind only by what a loaded
-  // machine holds up (the pace itself is measured by the benchmark).
-  const double seconds = wall.elapsed() / 1000.0;
-  EXPECT_LE(model().T, seconds + model().Dt);
-  EXPECT_GT(model().T, 0.7 * seconds);
+  ASSERT_TRUE(waitFor([&] { return ticks > 0; })) << "the first tick sets the pace's origin at 0 s";
+  const double dt = model().Dt.v;
+  for (int ms = 1; ms <= 1000; ++ms) {
+    now = ms / 1000.0;
+    ASSERT_TRUE(waitFor([&] { return model().T + dt / 2 > now; })) << "caught up with " << now << " s";
+    ASSERT_LE(model().T, now + dt) << "never ahead of the clock";
+  }
+  EXPECT_TRUE(panel().timerOn());
   click(2);
 
   tempo->setCurrentIndex(3);
   window->findChild<QCheckBox*>("pauseAtArrival")->setChecked(false);  // on past the arrival
   type(55, "100");
+  // Each reading of the clock stands for the work done since the last one, a
+  // hundredth of the tick's budget.
+  perReading = Tempo::kTickBudget / 100;
   click(1);
-  wall.restart();
-  ASSERT_TRUE(waitFor([&] { return wall.elapsed() >= 500; }, 3000));
+  const double t0 = model().T.v;
+  ticks = 0;
+  ASSERT_TRUE(waitFor([&] { return ticks >= 20; }));
   click(2);
-  // Measured against the clock it ran by, so that a loaded machine (or a
-  // sanitizer build) slows both sides alike.
-  const double milliseconds = wall.elapsed();
-  EXPECT_GT(model().T / model().Dt, milliseconds) << "more than the timer's one step a millisecond";
+  const double steps = (model().T.v - t0) / model().Dt.v;
+  EXPECT_GT(steps, 50.0 * ticks) << "many steps a tick, not the timer's one";
   EXPECT_TRUE(boxes.seen.empty());
 }
 
@@ -776,7 +790,7 @@ TEST_F(WindowTest, EveryFieldHasItsMeaningAsATooltip) {
 TEST_F(WindowTest, TheLongestNumbersReadRightInEveryFieldAt1024x768) {
   window->setWindowState(Qt::WindowNoState);
   window->resize(1024, 738);
-  QTest::qWait(100);
+  settle(window.get(), QSize(1024, 738));
   const QString longest = "-1,23456789012345E-300";
   // The fields the program writes numbers into: guide parameters, the start
   // speed split by "V0", T, the read-outs and the table.

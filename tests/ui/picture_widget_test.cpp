@@ -278,10 +278,13 @@ TEST_F(PictureTest, ContentSurvivesCoveringAndUncovering) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
   picture.circle(0, 0, 2, kRed);
   picture.hide();
-  QTest::qWait(5);
+  settle();
   picture.show();
-  QTest::qWait(PictureWidget::kRefreshMs + 20);
-  const QImage shown = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+  auto shownNow = [&] { return picture.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  // The screen follows at its refresh: wait for it, not for a time.
+  EXPECT_TRUE(waitUntil([&] { return shownNow() == picture.image(); }));
+  const QImage shown = shownNow();
   EXPECT_EQ(shown.pixel(140, 100), qRgb(255, 0, 0));
   EXPECT_EQ(shown, picture.image());
 }

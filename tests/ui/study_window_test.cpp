@@ -274,7 +274,7 @@ TEST_F(StudyWindowTest, FitsTheScreenAndCanBeResized) {
   EXPECT_LE(least.height(), 768 - 48);
   EXPECT_NE(study->minimumSize(), study->maximumSize()) << "not a fixed size";
   study->resize(study->minimumSizeHint());
-  QTest::qWait(20);
+  settle(study, study->minimumSizeHint().expandedTo(study->minimumSize()));
   EXPECT_EQ(study->size(), study->minimumSizeHint().expandedTo(study->minimumSize()));
 }
 

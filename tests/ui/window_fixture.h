@@ -57,6 +57,52 @@ class ModalWatcher : public QObject {
   QPointer<QWidget> m_last, m_lastPopup;
 };
 
+// Runs the event loop until the condition holds (QTest::qWaitFor sleeps 10 ms
+// between its rounds, which would hold Timer1 to a hundred ticks a second).
+// The time limit only ends a wait that would never end.
+inline bool waitUntil(const std::function<bool()>& condition, int ms = 10000) {
+  if (condition()) return true;
+  QEventLoop loop;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (condition() || clock.elapsed() > ms) loop.quit();
+  });
+  poll.start();
+  loop.exec();
+  return condition();
+}
+
+// After a resize or a change of state: the widget at the size asked for (where
+// one is asked for), then every layout pass that set off run, counted in
+// rounds of the event loop, not in milliseconds, so a loaded machine waits as
+// long as it needs.
+inline void settle(QWidget* widget = nullptr, QSize size = {}) {
+  if (widget && size.isValid()) waitUntil([&] { return widget->size() == size; }, 3000);
+  for (int round = 0; round < 20; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QObject& watched, QEvent::Type type, long& count) : m_type(type), m_count(count) {
+    watched.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == m_type) ++m_count;
+    return false;
+  }
+
+ private:
+  QEvent::Type m_type;
+  long& m_count;
+};
+
 // Answers every message box: OK, or the next queued answer of a Yes/No box
 // (Yes when the queue is empty), and records what each box showed.
 class BoxAnswerer {
@@ -132,22 +178,7 @@ class WindowTest : public ::testing::Test {
     EXPECT_TRUE(v.has_value()) << "Text" << field << " = " << panel().text(TextField{field});
     return v.value_or(0);
   }
-  // Runs the event loop until the condition holds (QTest::qWaitFor sleeps 10 ms
-  // between its rounds, which would hold Timer1 to a hundred ticks a second).
-  static bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
-    if (condition()) return true;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-      if (condition() || clock.elapsed() > ms) loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return condition();
-  }
+  static bool waitFor(const std::function<bool()>& condition, int ms = 10000) { return waitUntil(condition, ms); }
   // Starts the default experiment and waits until it has made some steps.
   void startAndRun(double untilT = 0.05) {
     click(1);

@@ -78,6 +78,12 @@ class PageDriver {
   switches() { return this.page.evaluate(() => Array.from(document.querySelectorAll("input[type=checkbox],input[type=radio]"), (e) => `${e.id}=${e.checked}`).join(" ")); }
   notes() { return this.page.evaluate(() => JSON.parse(window.kalvo.notes())); }
   stepping() { return this.page.evaluate(() => window.kalvo.stepping()); }
+  // Waits until the model time T (Text60) passes `seconds`, however long a
+  // loaded machine needs.
+  async untilTimePasses(seconds, timeout = 30000) {
+    await this.page.waitForFunction((t) => Number(window.kalvo.fields()[60].replace(",", ".")) > t,
+                                    { timeout, polling: 20 }, seconds);
+  }
   title() { return this.page.title(); }
   labelText(n) { return this.page.$eval(`#LabelText${n}`, (e) => e.textContent); }
 

@@ -44,7 +44,7 @@ test("the default race: travel times 2,85 / 2,405 / 2,43 / 2,47, the pause at th
   // "Продолжить" goes on after the pause.
   const T = (await p.whole([60]))[0];
   await p.click("Command3");
-  await p.sleep(300);
+  await p.untilTimePasses(Number(T.replace(",", ".")));
   await p.click("Command2");
   assert.notEqual((await p.whole([60]))[0], T);
   await p.close();
@@ -56,7 +56,7 @@ test("the fields, read-outs and kalvo.dat are those kalvo-batch gives for the sa
   await p.check("Check6", true);        // "File": the run's records into kalvo.dat
   await p.type(57, "3");               // "NC файла"
   await p.click("Command1");
-  await p.sleep(800);
+  await p.untilTimePasses(0.5);
   await p.click("Command2");           // stopped during the race …
   const first = await steps();
   await p.type(51, "0,5");             // … a new Mt …
@@ -261,7 +261,7 @@ test("the pace and the pause at the arrival are remembered for the next opening"
   assert.equal(await q.page.$eval("#pauseAtArrival", (e) => e.checked), false);
   // The next start runs at that pace and goes on past the arrival.
   await q.click("Command1");
-  await q.sleep(1500);
+  await q.untilTimePasses(10);
   assert.ok(await q.stepping());
   assert.ok(Number((await q.whole([60]))[0].replace(",", ".")) > 10);
   await q.page.select("#Tempo", "реальное время");

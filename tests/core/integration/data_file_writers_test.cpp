@@ -84,9 +84,10 @@ enum class Writer { OpenEachTime, HeldOpen };
 void PrintTo(Writer w, std::ostream* os) { *os << (w == Writer::HeldOpen ? "HeldOpen" : "OpenEachTime"); }
 
 // Appends `groups` groups of two lines "W k 1", "W k 2" and leaves the number that
-// succeeded in count.txt beside the file. The held-open writer keeps one
+// succeeded in count.txt beside the file; after its first group it writes a
+// byte into `firstDone` (where given). The held-open writer keeps one
 // descriptor for all, as a study does.
-void appendGroups(const fs::path& file, char who, int groups, Writer kind) {
+void appendGroups(const fs::path& file, char who, int groups, Writer kind, int firstDone) {
   int fd = kind == Writer::HeldOpen ? OpenDataFile(file) : -1;
   int written = 0;
   for (int k = 0; k < groups; ++k) {
@@ -95,20 +96,30 @@ void appendGroups(const fs::path& file, char who, int groups, Writer kind) {
       g += std::string(1, who) + " " + std::to_string(k) + " " + std::to_string(line) + std::string(60, '.') + "\r\n";
     bool ok = kind == Writer::HeldOpen ? AppendLocked(fd, g, file) : AppendWhole(file, g) == DataAppend::Written;
     written += ok ? 1 : 0;
+    if (k == 0 && firstDone >= 0) {
+      [[maybe_unused]] ssize_t put = ::write(firstDone, "1", 1);
+      ::close(firstDone);
+    }
   }
   std::ofstream(file.parent_path() / (std::string(1, who) + ".count")) << written;
 }
 
-// The children start together when the parent closes the write end of `start`.
-pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long limit, const int start[2]) {
+// A writer starts when a byte or the end comes through `start` (-1: at once)
+// and says through `firstDone` (-1: to no one) that its first group is in.
+// Every other pipe end it inherits it closes, so that a writer that ends early
+// still ends the other's wait.
+pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long limit, int start, int firstDone,
+                  const std::vector<int>& others) {
   pid_t pid = ::fork();
   if (pid == 0) {
-    ::close(start[1]);
+    for (int fd : others)
+      if (fd != start && fd != firstDone) ::close(fd);
     char c;
-    [[maybe_unused]] ssize_t got = ::read(start[0], &c, 1);  // the start: a byte or the pipe's end
+    if (start >= 0) {
+      [[maybe_unused]] ssize_t got = ::read(start, &c, 1);
+    }
     if (limit > 0) {
-      // Room beyond what is there when this writer begins, so that it writes some
-      // groups before its limit however far the other writer got meanwhile.
+      // Room beyond what is there when this writer begins.
       std::error_code ec;
       const auto there = fs::exists(file, ec) ? static_cast<long>(fs::file_size(file, ec)) : 0L;
       limit += there;
@@ -116,7 +127,7 @@ pid_t writerChild(const fs::path& file, char who, int groups, Writer kind, long 
       rlimit lim{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
       ::setrlimit(RLIMIT_FSIZE, &lim);
     }
-    appendGroups(file, who, groups, kind);
+    appendGroups(file, who, groups, kind, firstDone);
     std::_Exit(0);
   }
   return pid;
@@ -129,12 +140,16 @@ class TwoWriters : public ::testing::TestWithParam<Writer> {};
 // but B's whole groups and no NUL byte.
 TEST_P(TwoWriters, AFailingWriterCutsBackOnlyItsOwnGroup) {
   const fs::path dir = testing::freshDataDir(), file = dir / "kalvo.dat";
-  int start[2];
-  ASSERT_EQ(::pipe(start), 0);
-  pid_t a = writerChild(file, 'A', 3000, GetParam(), 0, start);
-  pid_t b = writerChild(file, 'B', 3000, GetParam(), 100000, start);
-  ::close(start[0]);
-  ::close(start[1]);
+  // B goes first and A starts once B's first group is in, so that B has written
+  // some groups before its limit however the two are scheduled; B's own groups
+  // alone outgrow its limit.
+  int bFirst[2];
+  ASSERT_EQ(::pipe(bFirst), 0);
+  const std::vector<int> ends = {bFirst[0], bFirst[1]};
+  pid_t b = writerChild(file, 'B', 3000, GetParam(), 100000, -1, bFirst[1], ends);
+  pid_t a = writerChild(file, 'A', 3000, GetParam(), 0, bFirst[0], -1, ends);
+  ::close(bFirst[0]);
+  ::close(bFirst[1]);
   for (pid_t pid : {a, b}) {
     int status = 0;
     ::waitpid(pid, &status, 0);
