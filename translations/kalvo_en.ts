@@ -846,6 +846,106 @@ given scales they cannot be shown on the screen</translation>
         <source>Не удаётся записать файл данных %1: %2</source>
         <translation>Cannot write the data file %1: %2</translation>
     </message>
+    <message>
+        <source>X, м</source>
+        <translation>X, m</translation>
+    </message>
+    <message>
+        <source>Y, м</source>
+        <translation>Y, m</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>Все тела пришли</source>
+        <translation>All bodies have arrived</translation>
+    </message>
+    <message>
+        <source>гр.1</source>
+        <translation>b.1</translation>
+    </message>
+    <message>
+        <source>номер границы, которой достиг луч 1</source>
+        <translation>number of the boundary ray 1 has reached</translation>
+    </message>
+    <message>
+        <source>гр.2</source>
+        <translation>b.2</translation>
+    </message>
+    <message>
+        <source>номер границы, которой достиг луч 2</source>
+        <translation>number of the boundary ray 2 has reached</translation>
+    </message>
+    <message>
+        <source>X1, м</source>
+        <translation>X1, m</translation>
+    </message>
+    <message>
+        <source>абсцисса луча 1 на этой границе, м</source>
+        <translation>abscissa of ray 1 at this boundary, m</translation>
+    </message>
+    <message>
+        <source>X2, м</source>
+        <translation>X2, m</translation>
+    </message>
+    <message>
+        <source>абсцисса луча 2 на его границе, м</source>
+        <translation>abscissa of ray 2 at its boundary, m</translation>
+    </message>
+    <message>
+        <source>угол1</source>
+        <translation>angle1</translation>
+    </message>
+    <message>
+        <source>угол луча 1 с вертикалью, градусы</source>
+        <translation>angle of ray 1 to the vertical, degrees</translation>
+    </message>
+    <message>
+        <source>угол2</source>
+        <translation>angle2</translation>
+    </message>
+    <message>
+        <source>угол луча 2 с вертикалью, градусы</source>
+        <translation>angle of ray 2 to the vertical, degrees</translation>
+    </message>
+    <message>
+        <source>синус угла луча 1</source>
+        <translation>sine of the angle of ray 1</translation>
+    </message>
+    <message>
+        <source>синус угла луча 2</source>
+        <translation>sine of the angle of ray 2</translation>
+    </message>
+    <message>
+        <source>скорость света на последнем участке луча 1, м/с</source>
+        <translation>speed of light on the last segment of ray 1, m/s</translation>
+    </message>
+    <message>
+        <source>скорость света на последнем участке луча 2, м/с</source>
+        <translation>speed of light on the last segment of ray 2, m/s</translation>
+    </message>
+    <message>
+        <source>t1, с</source>
+        <translation>t1, s</translation>
+    </message>
+    <message>
+        <source>время света по лучу 1 от начальной точки, с</source>
+        <translation>travel time of light along ray 1 from the start point, s</translation>
+    </message>
+    <message>
+        <source>t2, с</source>
+        <translation>t2, s</translation>
+    </message>
+    <message>
+        <source>время света по лучу 2 от начальной точки, с</source>
+        <translation>travel time of light along ray 2 from the start point, s</translation>
+    </message>
+    <message>
+        <source>Свет: </source>
+        <translation>Light: </translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2008,106 +2108,6 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>Не удалось сохранить рисунок в файл </source>
         <translation>Could not save the picture to the file </translation>
-    </message>
-    <message>
-        <source>Все тела пришли</source>
-        <translation>All bodies have arrived</translation>
-    </message>
-    <message>
-        <source>гр.1</source>
-        <translation>b.1</translation>
-    </message>
-    <message>
-        <source>номер границы, которой достиг луч 1</source>
-        <translation>number of the boundary ray 1 has reached</translation>
-    </message>
-    <message>
-        <source>гр.2</source>
-        <translation>b.2</translation>
-    </message>
-    <message>
-        <source>номер границы, которой достиг луч 2</source>
-        <translation>number of the boundary ray 2 has reached</translation>
-    </message>
-    <message>
-        <source>X1, м</source>
-        <translation>X1, m</translation>
-    </message>
-    <message>
-        <source>абсцисса луча 1 на этой границе, м</source>
-        <translation>abscissa of ray 1 at this boundary, m</translation>
-    </message>
-    <message>
-        <source>X2, м</source>
-        <translation>X2, m</translation>
-    </message>
-    <message>
-        <source>абсцисса луча 2 на его границе, м</source>
-        <translation>abscissa of ray 2 at its boundary, m</translation>
-    </message>
-    <message>
-        <source>угол1</source>
-        <translation>angle1</translation>
-    </message>
-    <message>
-        <source>угол луча 1 с вертикалью, градусы</source>
-        <translation>angle of ray 1 to the vertical, degrees</translation>
-    </message>
-    <message>
-        <source>угол2</source>
-        <translation>angle2</translation>
-    </message>
-    <message>
-        <source>угол луча 2 с вертикалью, градусы</source>
-        <translation>angle of ray 2 to the vertical, degrees</translation>
-    </message>
-    <message>
-        <source>синус угла луча 1</source>
-        <translation>sine of the angle of ray 1</translation>
-    </message>
-    <message>
-        <source>синус угла луча 2</source>
-        <translation>sine of the angle of ray 2</translation>
-    </message>
-    <message>
-        <source>скорость света на последнем участке луча 1, м/с</source>
-        <translation>speed of light on the last segment of ray 1, m/s</translation>
-    </message>
-    <message>
-        <source>скорость света на последнем участке луча 2, м/с</source>
-        <translation>speed of light on the last segment of ray 2, m/s</translation>
-    </message>
-    <message>
-        <source>t1, с</source>
-        <translation>t1, s</translation>
-    </message>
-    <message>
-        <source>время света по лучу 1 от начальной точки, с</source>
-        <translation>travel time of light along ray 1 from the start point, s</translation>
-    </message>
-    <message>
-        <source>t2, с</source>
-        <translation>t2, s</translation>
-    </message>
-    <message>
-        <source>время света по лучу 2 от начальной точки, с</source>
-        <translation>travel time of light along ray 2 from the start point, s</translation>
-    </message>
-    <message>
-        <source>X, м</source>
-        <translation>X, m</translation>
-    </message>
-    <message>
-        <source>Y, м</source>
-        <translation>Y, m</translation>
-    </message>
-    <message>
-        <source>T, с</source>
-        <translation>T, s</translation>
-    </message>
-    <message>
-        <source>Свет: </source>
-        <translation>Light: </translation>
     </message>
     <message>
         <source>Кривые рисунка: цвет — траектория, штрихи — значение второго параметра</source>

@@ -109,6 +109,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "traceCsv", +[] { return bytes(page().traceCsv()); });
   function("controls", &Page::controls);
+  function("lightLabels", &Page::lightLabels);
   function(
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);

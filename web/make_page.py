@@ -146,17 +146,6 @@ def manual(text):
     return read_whole("manual_text.cpp", found, text.count('QT_TRANSLATE_NOOP("Manual"'))
 
 
-def light_labels(text):
-    """The read-out labels of the light run: field, label, meaning."""
-    noop = r'(?:QT_TRANSLATE_NOOP\(\s*"kalvo",\s*("(?:[^"\\]|\\.)*")\)|("(?:[^"\\]|\\.)*"))'
-    rows = []
-    for m in re.finditer(r'\{(\d+),\s*' + noop + r',\s*' + noop + r'\s*\}', text):
-        label = c_strings(m.group(2) or m.group(3))
-        meaning = c_strings(m.group(4) or m.group(5))
-        rows.append([int(m.group(1)), label, meaning])
-    return read_whole("race_view.cpp", rows, len(re.findall(r'^\s*\{\d+,', text, re.M)))
-
-
 def examples(folder):
     return [{"file": p.name, "text": p.read_text(encoding="utf-8")} for p in sorted(folder.glob("*.kalvo"))]
 
@@ -179,7 +168,6 @@ def main():
     form = Form(tips).layout(central.find("layout"))
     texts = {"manual": manual((ui / "manual_text.cpp").read_text(encoding="utf-8")),
              "examples": examples(a.source / "examples"),
-             "lightLabels": light_labels((ui / "race_view.cpp").read_text(encoding="utf-8")),
              "title": prop(root.find("widget"), "windowTitle")}
     page = (a.web / "page.html").read_text(encoding="utf-8")
     parts = {

@@ -14,7 +14,6 @@
 #include "core/fault.h"
 #include "core/integration/picture_notes.h"
 #include "core/integration/plots.h"
-#include "core/integration/race_end.h"
 #include "core/messages.h"
 #include "core/number_display.h"
 #include "core/program.h"
@@ -23,8 +22,8 @@
 #include "io/csv.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
-#include "ui/readable_fields.h"
-#include "ui/scale_redraw.h"
+#include "session/light_labels.h"
+#include "session/readable_fields.h"
 
 namespace kalvo {
 
@@ -34,7 +33,6 @@ constexpr NumberFormat kRussian{','};
 const std::filesystem::path kDataFolder = "/kalvo";
 const std::filesystem::path kSetupPath = "/tmp/opened.kalvo";
 constexpr int kLightButton = 11;
-constexpr std::string_view kArrivalNote = "Все тела пришли";
 constexpr std::string_view kUnexpected = "Непредвиденная ошибка программы: ";
 
 // The scales and "Цвет5", which a run reads at every step.
@@ -61,34 +59,24 @@ nlohmann::json legendJson(const std::vector<LegendEntry>& entries) {
 
 Page::Page()
     : m_panel(kRussian, kDataFolder,
-              {[this] {
-                 m_trace.startRun(TraceLayout::fromPanel(m_panel));
-                 m_panel.runDrawing1().beginRun();
-                 m_panel.runDrawing2().beginRun();
-                 m_shown.race = true;
-                 m_arrivalPaused = false;
-               },
-               [this] { m_trace.record(m_model); }, [this] { m_request = "about"; }, [this] { m_request = "close"; }}),
+              {[this] { m_session.runStarted(); }, [this] { m_session.readoutsWritten(); },
+               [this] { m_request = "about"; }, [this] { m_request = "close"; }}),
       m_askState(kRussian, kDataFolder) {
   std::filesystem::create_directories(kDataFolder);
-  m_tempo.setPace(Tempo::Pace::RealTime);
-  LoadWindow(m_model, m_panel);
+  m_session.attach(m_panel, m_panel.runDrawing1(), m_panel.runDrawing2());
+  // One that escapes with an error leaves the page alive and says so.
+  m_session.onUnexpected = [this](const std::exception& e) { m_panel.message(std::string(kUnexpected) + e.what()); };
+  m_session.setPace(Tempo::Pace::RealTime);
+  LoadWindow(model(), m_panel);
 }
 
-// One operation at a time, as in the window: one that escapes with an error
-// leaves the page alive and says so.
+// One operation at a time, as in the window; none while the light run waits
+// at its question.
 template <class Operation>
 void Page::runOperation(Operation&& op) {
-  if (m_busy || m_asking) return;
-  m_busy = true;
+  if (m_session.busy() || m_asking) return;
   m_panel.forgetBadField();
-  try {
-    op();
-  } catch (const std::exception& e) {
-    m_panel.setTimer(false);
-    m_panel.message(std::string(kUnexpected) + e.what());
-  }
-  m_busy = false;
+  m_session.operate(op);
   m_badField = m_panel.badField();
 }
 
@@ -138,8 +126,7 @@ void Page::editField(int n, const std::string& text) {
     }
     const auto before = parseNumber(m_panel.text(TextField{n}), kRussian);
     m_panel.setText(TextField{n}, text);
-    if (before && *before != *after)
-      RedrawForNewScale(m_model, m_panel, m_panel.runDrawing1(), m_panel.runDrawing2(), n, *before, *after);
+    if (before && *before != *after) m_session.rescale(n, *before, *after);
   });
 }
 
@@ -147,15 +134,14 @@ void Page::editField(int n, const std::string& text) {
 void Page::click(int n) {
   if (n == kLightButton)
     runOperation([&] {
-      m_askModel = m_model;
+      m_askModel = model();
       m_askState = m_panel.state();
       m_panel.beginAsking();
       lightRun();
     });
   else
-    runOperation([&] { ClickButton(m_model, m_panel, Button{n}); });
-  m_tempo.pause();
-  afterOperation(n);
+    runOperation([&] { ClickButton(model(), m_panel, Button{n}); });
+  m_session.afterClick(n);
 }
 
 // The light run from the state it began in, with the answers given so far; it
@@ -163,7 +149,7 @@ void Page::click(int n) {
 void Page::lightRun() {
   m_asking = false;
   try {
-    ClickButton(m_model, m_panel, Button{kLightButton});
+    ClickButton(model(), m_panel, Button{kLightButton});
   } catch (const Unanswered&) {
     m_asking = true;
   }
@@ -173,37 +159,18 @@ void Page::answer(bool yes) {
   if (!m_asking) return;
   std::vector<bool> answers = m_panel.answers();
   answers.push_back(yes);
-  m_model = m_askModel;
+  model() = m_askModel;
   m_panel.restore(m_askState);
   m_panel.askAgain(std::move(answers));
   m_asking = false;
   runOperation([&] { lightRun(); });
-  afterOperation(kLightButton);
-}
-
-// What a click changes over the pictures, as in the window.
-void Page::afterOperation(int button) {
-  m_shown.afterClick(button);
-  if (button == 1 || button == 7 || button == kLightButton) m_lightLabels = button == kLightButton;
-  if (m_panel.timerOn() || button == 1 || button == 5) m_arrivalNote = false;
-}
-
-bool Page::arrivalPauseDue() const {
-  return m_pauseAtArrival && !m_arrivalPaused && EveryRacerArrived(m_model, m_panel);
+  m_session.afterClick(kLightButton);
 }
 
 // Steps follow the pace until the pause at the arrival, once a run.
 void Page::onTick() {
-  runOperation([&] {
-    m_tempo.tick([&] { TimerTick(m_model, m_panel); }, [&] { return m_panel.timerOn() && !arrivalPauseDue(); },
-                 [&] { return m_model.T.v; }, m_model.Dt.v);
-  });
-  if (m_panel.timerOn() && arrivalPauseDue()) {
-    m_panel.setTimer(false);
-    m_arrivalPaused = true;
-    m_arrivalNote = true;
-  }
-  if (!m_panel.timerOn()) m_tempo.pause();
+  runOperation([&] { m_session.stepAtPace(); });
+  m_session.afterTick();
 }
 
 // The window's timer ticks every millisecond; a frame stands for the ticks
@@ -216,7 +183,7 @@ void Page::frame() {
   m_lastFrame = now;
   if (m_asking || !m_panel.timerOn()) return;
   int ticks = 1;
-  if (m_tempo.pace() == Tempo::Pace::StepPerTick)
+  if (m_session.pace() == Tempo::Pace::StepPerTick)
     ticks = std::clamp(static_cast<int>(std::ceil(since * 1000 / Tempo::kMaxCatchUp)), 1, 25);
   for (int k = 0; k < ticks && m_panel.timerOn(); ++k) onTick();
   keepDataFileBounded();
@@ -236,11 +203,11 @@ void Page::keepDataFileBounded() {
 
 void Page::setPace(int index) {
   if (index < 0 || index > static_cast<int>(Tempo::Pace::Maximum)) return;
-  m_tempo.setPace(static_cast<Tempo::Pace>(index));
+  m_session.setPace(static_cast<Tempo::Pace>(index));
 }
 
 void Page::newSetup() {
-  if (m_busy || m_asking) return;
+  if (m_session.busy() || m_asking) return;
   m_panel.setTimer(false);
   WriteDefaultTexts(m_panel);
   SelectDefaultSwitches(m_panel);
@@ -249,66 +216,35 @@ void Page::newSetup() {
   m_setupName.clear();
 }
 
+// What the session says stands over the pictures, for the script to draw.
 std::string Page::notes() const {
-  nlohmann::json j;
-  nlohmann::json view = {{"numbers", nlohmann::json::array()},
-                         {"legend", nlohmann::json::array()},
-                         {"unitX", ""},
-                         {"unitY", ""},
-                         {"note", ""},
-                         {"keepFree", nlohmann::json::array()}};
-  if (m_shown.light) {
-    view["numbers"] = axisJson(LightAxisNumbers(kRussian));
-    view["unitX"] = "X, м";
-    view["unitY"] = "Y, м";
-  } else if (m_shown.view) {
-    const double toCm = m_model.MxInv.v;
-    view["keepFree"] = {{m_model.Xn.v * toCm, m_model.Yn.v * toCm}, {m_model.Xk.v * toCm, m_model.Yk.v * toCm}};
-    view["numbers"] = axisJson(ViewAxisNumbers(m_model, kRussian));
-    view["unitX"] = "X, м";
-    view["unitY"] = "Y, м";
-    view["legend"] = legendJson(ViewLegend(m_panel));
-    if (m_arrivalNote) view["note"] = kArrivalNote;
-  }
-  nlohmann::json osc = {{"time", nlohmann::json::array()},
-                        {"value", nlohmann::json::array()},
-                        {"unitT", ""},
-                        {"unitV", ""},
-                        {"legend", nlohmann::json::array()}};
-  if (m_shown.view || m_shown.light) {
-    osc["time"] = axisJson(OscTimeNumbers(m_model, kRussian));
-    osc["value"] = axisJson(OscValueNumbers(m_model, kRussian));
-    osc["unitT"] = "T, с";
-    osc["unitV"] = OscValueUnit(m_panel);
-    if (m_shown.race) osc["legend"] = legendJson(OscLegend(m_model, m_panel));
-  }
-  // Each body taking part, a dot in its trajectory's colour, in centimetres.
+  const Session::Overlay view = m_session.viewOverlay(), osc = m_session.oscillogramOverlay();
+  auto keepFree = nlohmann::json::array();
+  for (const auto& [x, y] : view.keepFree) keepFree.push_back({x, y});
   auto bodies = nlohmann::json::array();
-  if (m_shown.race) {
-    const double toCm = m_model.MxInv.v;
-    for (int i = 1; i <= 5; ++i) {
-      if (!TakesPart(m_model, m_panel, i)) continue;
-      Rgb colour;
-      try {
-        colour = ViewColour(m_panel, i);
-      } catch (const Fault&) {
-        colour = OscillogramColour(i);  // "Цвет5" is the plot's to report
-      }
-      bodies.push_back({X(m_model.Sv, i).v * toCm, Y(m_model.Sv, i).v * toCm, colour});
-    }
-  }
-  j["view"] = view;
-  j["osc"] = osc;
+  for (const Session::Body& b : m_session.bodies()) bodies.push_back({b.x, b.y, b.colour});
+  nlohmann::json j;
+  j["view"] = {{"numbers", axisJson(view.across)},
+               {"legend", legendJson(view.legend)},
+               {"unitX", view.unitAcross},
+               {"unitY", view.unitUp},
+               {"note", std::string(view.arrivalNote ? Session::kArrivalNote : "")},
+               {"keepFree", keepFree}};
+  j["osc"] = {{"time", axisJson(osc.across)},
+              {"value", axisJson(osc.up)},
+              {"unitT", osc.unitAcross},
+              {"unitV", osc.unitUp},
+              {"legend", legendJson(osc.legend)}};
   j["bodies"] = bodies;
-  j["light"] = m_shown.light;
-  j["lightLabels"] = m_lightLabels;
+  j["light"] = m_session.shown().light;
+  j["lightLabels"] = m_session.lightLabels();
   return j.dump();
 }
 
 // ---- files ----
 
 bool Page::openSetup(const std::string& name, const std::string& bytes) {
-  if (m_busy || m_asking) return false;
+  if (m_session.busy() || m_asking) return false;
   {
     std::ofstream out(kSetupPath, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -347,17 +283,24 @@ std::string Page::dataFile() {
 }
 
 std::string Page::traceCsv() {
-  if (m_trace.empty()) {
+  const TraceBuffer& trace = m_session.trace();
+  if (trace.empty()) {
     m_panel.message("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.");
     return {};
   }
   std::ostringstream out;
   out << kUtf8Bom;
-  m_trace.write(out, csvFormatFor(kRussian));
-  if (m_trace.dropped() > 0)
-    m_panel.message("Сохранены первые " + std::to_string(m_trace.rows()) + " шагов вывода прогона (до T = " +
-                    formatNumber(m_trace.lastTime(), kRussian) + " с): окно хранит не больше.");
+  trace.write(out, csvFormatFor(kRussian));
+  if (trace.dropped() > 0)
+    m_panel.message("Сохранены первые " + std::to_string(trace.rows()) + " шагов вывода прогона (до T = " +
+                    formatNumber(trace.lastTime(), kRussian) + " с): окно хранит не больше.");
   return out.str();
+}
+
+std::string Page::lightLabels() {
+  auto j = nlohmann::json::array();
+  for (const LightLabel& l : kLightLabels) j.push_back({l.field, l.label, std::string(kLightTipPrefix) + l.meaning});
+  return j.dump();
 }
 
 std::string Page::controls() {

@@ -1,15 +1,13 @@
 #pragma once
-// The page's program: the main window's operations over one Model, with the
-// window's own rules for what it shows (the pause at the arrival, the bodies,
-// the numbers and legends of the pictures, the set-up files, the run's data).
-// The page's script only draws what this says and passes on the user's input.
+// The page's program: the window's session (the model, the pace, the pause at
+// the arrival, what stands over the pictures, the trace) over a panel of the
+// page's own, with the set-up files and the run's data. The page's script only
+// draws what this says and passes on the user's input.
 #include <string>
 #include <vector>
 
 #include "core/model.h"
-#include "io/trace.h"
-#include "ui/pictures_shown.h"
-#include "ui/tempo.h"
+#include "session/session.h"
 #include "web_panel.h"
 
 namespace kalvo {
@@ -48,9 +46,9 @@ class Page {
   void setDataFileLimit(std::uintmax_t bytes) { m_dataLimit = bytes; }
 
   void setPace(int index);
-  int pace() const { return static_cast<int>(m_tempo.pace()); }
-  void setPauseAtArrival(bool on) { m_pauseAtArrival = on; }
-  bool pauseAtArrival() const { return m_pauseAtArrival; }
+  int pace() const { return static_cast<int>(m_session.pace()); }
+  void setPauseAtArrival(bool on) { m_session.setPauseAtArrival(on); }
+  bool pauseAtArrival() const { return m_session.pauseAtArrival(); }
 
   // ---- what the page shows beside the fields ----
   std::vector<std::string> takeMessages() { return m_panel.takeMessages(); }
@@ -75,28 +73,20 @@ class Page {
   std::string traceCsv();
   // Every control: numbered name, readable name, label, meaning (JSON).
   static std::string controls();
+  // The read-outs' labels after the light run: field, label, tooltip (JSON).
+  static std::string lightLabels();
 
-  Model& model() { return m_model; }
+  Model& model() { return m_session.model(); }
   WebPanel& panel() { return m_panel; }
 
  private:
   template <class Operation>
   void runOperation(Operation&& op);
   void onTick();
-  void afterOperation(int button);
   void lightRun();
-  bool arrivalPauseDue() const;
 
-  Model m_model;
+  Session m_session;
   WebPanel m_panel;
-  Tempo m_tempo;
-  TraceBuffer m_trace;
-  bool m_pauseAtArrival = true;
-  bool m_arrivalPaused = false;  // paused once this run: "Продолжить" goes on
-  bool m_arrivalNote = false;
-  PicturesShown m_shown;
-  bool m_lightLabels = false;  // the read-outs' labels say what the rays wrote
-  bool m_busy = false;
   int m_badField = 0;
   std::string m_request;
   double m_lastFrame = -1;  // seconds

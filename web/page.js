@@ -383,15 +383,16 @@ function showTitle() {
 // After "Свет" the read-out labels say what the rays wrote; a start or a
 // preview puts the window's own labels back.
 let lightLabelsShown = false;
+let LIGHT_LABELS = [];  // [field, label, tooltip], from the program
 function showLightLabels(light) {
   if (light === lightLabelsShown) return;
   lightLabelsShown = light;
-  for (const [field, label, meaning] of TEXTS.lightLabels) {
+  for (const [field, label, tip] of LIGHT_LABELS) {
     const l = $(`LabelText${field}`);
     if (!l) continue;
     if (l.dataset.mechanics === undefined) l.dataset.mechanics = l.textContent;
     l.textContent = light ? label : l.dataset.mechanics;
-    l.title = light ? `Свет: ${meaning}` : "";
+    l.title = light ? tip : "";
   }
 }
 
@@ -952,6 +953,7 @@ window.kalvo = {
 
 createKalvo().then((program) => {
   K = program;
+  LIGHT_LABELS = JSON.parse(K.lightLabels());
   wire();
   afterOperation();
   placePictures();

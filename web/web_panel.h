@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/memory_panel.h"
-#include "ui/run_drawing.h"
+#include "session/run_drawing.h"
 #include "web_surface.h"
 
 namespace kalvo {

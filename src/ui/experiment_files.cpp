@@ -41,8 +41,9 @@ QString withSuffix(QString path, const QString& suffix) {
 
 }  // namespace
 
-ExperimentFiles::ExperimentFiles(QWidget* window, QtPanel& panel, const Model& model, QComboBox* tempo)
-    : QObject(window), m_window(window), m_panel(panel), m_model(model), m_tempo(tempo) {
+ExperimentFiles::ExperimentFiles(QWidget* window, QtPanel& panel, const Model& model, const TraceBuffer& trace,
+                                 QComboBox* tempo)
+    : QObject(window), m_window(window), m_panel(panel), m_model(model), m_trace(trace), m_tempo(tempo) {
   const QDir program(QCoreApplication::applicationDirPath());
   m_exampleFolders = {program.filePath(QStringLiteral("examples")),
                       QDir::cleanPath(program.filePath(QStringLiteral("../share/kalvo/examples")))};

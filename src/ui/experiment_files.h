@@ -29,8 +29,9 @@ class ExperimentFiles : public QObject {
   Q_OBJECT
 
  public:
-  // `tempo` is the "Темп" combo box, or null while the window has none.
-  ExperimentFiles(QWidget* window, QtPanel& panel, const Model& model, QComboBox* tempo);
+  // `trace` holds the rows of the current run (the session's); `tempo` is the
+  // "Темп" combo box, or null while the window has none.
+  ExperimentFiles(QWidget* window, QtPanel& panel, const Model& model, const TraceBuffer& trace, QComboBox* tempo);
 
   // Each shows its own message box on failure; false then.
   bool openSetup(const QString& path);
@@ -50,9 +51,6 @@ class ExperimentFiles : public QObject {
     m_title.reset();
     m_description.reset();
   }
-
-  // The rows of the current run, fed by the panel's notices.
-  TraceBuffer& trace() { return m_trace; }
 
   // Where the bundled examples are looked for: beside the program, then
   // ../share/kalvo/examples from it (an installed program).
@@ -74,8 +72,8 @@ class ExperimentFiles : public QObject {
   QWidget* m_window;
   QtPanel& m_panel;
   const Model& m_model;
+  const TraceBuffer& m_trace;
   QComboBox* m_tempo;
-  TraceBuffer m_trace;
   std::optional<std::string> m_title, m_description;
   QStringList m_exampleFolders;
 };

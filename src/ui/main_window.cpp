@@ -35,7 +35,6 @@
 #include "ui/end_angle_hint.h"
 #include "ui/language.h"
 #include "ui/live_fields.h"
-#include "ui/scale_redraw.h"
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
@@ -83,32 +82,35 @@ void wakeOnTime() {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_tempo(std::move(clock)) {
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_session(std::move(clock)) {
   m_ui->setupUi(this);
   m_timer1.setParent(this);  // found by name like the controls; still destroyed as a member
   m_timer1.setObjectName(QStringLiteral("Timer1"));
   m_timer1.setInterval(1);
   m_timer1.setTimerType(Qt::PreciseTimer);
   wakeOnTime();
-  m_panel =
-      std::make_unique<QtPanel>(this, &m_timer1,
-                                QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); },
-                                                       [this] {
-                                                         m_files->trace().startRun(TraceLayout::fromPanel(*m_panel));
-                                                         m_panel->runDrawing1().beginRun();
-                                                         m_panel->runDrawing2().beginRun();
-                                                         m_shown.race = true;
-                                                         m_arrivalPaused = false;
-                                                       },
-                                                       [this] { m_files->trace().record(m_model); }});
+  m_panel = std::make_unique<QtPanel>(
+      this, &m_timer1,
+      QtPanel::WindowActions{[this] { openAbout(); }, [this] { requestClose(); }, [this] { m_session.runStarted(); },
+                             [this] { m_session.readoutsWritten(); }});
+  m_session.attach(*m_panel, m_panel->runDrawing1(), m_panel->runDrawing2());
+  // The operations handle their own faults; this only keeps the window alive
+  // should one escape.
+  m_session.onUnexpected = [this](const std::exception& e) {
+    QMessageBox box(
+        QMessageBox::NoIcon, QStringLiteral("Kalvo"),
+        QCoreApplication::translate("kalvo", "Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
+        QMessageBox::Ok, this);
+    box.exec();
+  };
   setUpPictures();
 
   for (int n = 1; n <= kButtonCount; ++n)
     connect(m_panel->button(n), &QPushButton::clicked, this, [this, n] { onButton(n); });
   connect(&m_timer1, &QTimer::timeout, this, &MainWindow::onTick);
   connect(m_ui->Tempo, &QComboBox::currentIndexChanged, this,
-          [this](int index) { m_tempo.setPace(static_cast<Tempo::Pace>(index)); });
-  m_tempo.setPace(static_cast<Tempo::Pace>(m_ui->Tempo->currentIndex()));
+          [this](int index) { m_session.setPace(static_cast<Tempo::Pace>(index)); });
+  m_session.setPace(static_cast<Tempo::Pace>(m_ui->Tempo->currentIndex()));
   setUpTableMenu();
   showFieldMeanings();
   setUpFieldRules();
@@ -120,7 +122,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
     w->installEventFilter(this);
   for (const auto& pair : kVariantPairs) m_panel->checkBox(pair.guide)->installEventFilter(this);
 
-  LoadWindow(m_model, *m_panel);
+  LoadWindow(model(), *m_panel);
   m_panel->flushTexts();
 
   // On a screen smaller than the controls need the window scrolls instead of
@@ -153,22 +155,9 @@ MainWindow::~MainWindow() {
 // operation always runs to its end before the next one starts.
 template <class Operation>
 void MainWindow::runOperation(Operation&& op) {
-  if (m_busy) return;
-  m_busy = true;
+  if (m_session.busy()) return;
   m_panel->forgetBadField();
-  try {
-    op();
-  } catch (const std::exception& e) {
-    // The operations handle their own faults; this only keeps the window alive
-    // should one escape.
-    m_timer1.stop();
-    QMessageBox box(
-        QMessageBox::NoIcon, QStringLiteral("Kalvo"),
-        QCoreApplication::translate("kalvo", "Непредвиденная ошибка программы: ") + QString::fromUtf8(e.what()),
-        QMessageBox::Ok, this);
-    box.exec();
-  }
-  m_busy = false;
+  m_session.operate(op);
   // While stepping runs the read-outs follow at the panel's pace; a click shows
   // its result at once.
   if (!m_panel->timerOn()) m_panel->flushTexts();
@@ -184,21 +173,16 @@ void MainWindow::runOperation(Operation&& op) {
   }
 }
 
-// A click may start, stop or restart stepping or reset T: the pace times anew.
 void MainWindow::onButton(int n) {
-  runOperation([this, n] { ClickButton(m_model, *m_panel, Button{n}); });
-  m_tempo.pause();
+  runOperation([this, n] { ClickButton(model(), *m_panel, Button{n}); });
+  m_session.afterClick(n);
   afterOperation(n);
 }
 
 // Steps follow the pace until the pause at the arrival, once a run.
 void MainWindow::onTick() {
-  runOperation([this] {
-    m_tempo.tick([this] { TimerTick(m_model, *m_panel); }, [this] { return m_panel->timerOn() && !arrivalPauseDue(); },
-                 [this] { return m_model.T.v; }, m_model.Dt.v);
-  });
-  if (m_panel->timerOn() && arrivalPauseDue()) pauseAtArrival();
-  if (!m_panel->timerOn()) m_tempo.pause();
+  runOperation([this] { m_session.stepAtPace(); });
+  if (m_session.afterTick()) pauseAtArrival();
   showBodies();
 }
 
@@ -208,10 +192,8 @@ void MainWindow::setUpFieldRules() {
   showReadableNumbers(*m_panel);
   new EndAngleHint(*m_panel);
   new LiveFields(
-      *m_panel, [this] { return m_busy; }, [this](std::function<void()> op) { runOperation(op); },
-      [this](int field, double before, double after) {
-        RedrawForNewScale(m_model, *m_panel, m_panel->runDrawing1(), m_panel->runDrawing2(), field, before, after);
-      });
+      *m_panel, [this] { return m_session.busy(); }, [this](std::function<void()> op) { runOperation(op); },
+      [this](int field, double before, double after) { m_session.rescale(field, before, after); });
 }
 
 void MainWindow::openAbout() {
@@ -259,14 +241,14 @@ void MainWindow::openStudy() {
 }
 
 void MainWindow::requestClose() {
-  if (m_busy)
+  if (m_session.busy())
     m_closePending = true;  // closed when the operation that asked has ended
   else
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (m_busy) {
+  if (m_session.busy()) {
     m_closePending = true;
     event->ignore();
     return;
@@ -344,7 +326,8 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
 // ---- set-up files, examples, the run's data ----
 
 void MainWindow::setUpFiles() {
-  m_files = new ExperimentFiles(this, *m_panel, m_model, findChild<QComboBox*>(QStringLiteral("Tempo")));
+  m_files =
+      new ExperimentFiles(this, *m_panel, model(), m_session.trace(), findChild<QComboBox*>(QStringLiteral("Tempo")));
   struct Wiring {
     const char* button;
     void (ExperimentFiles::*action)();
@@ -521,7 +504,7 @@ void MainWindow::retranslate() {
   setWindowTitle(title);
   setUpControlTips();
   showFieldMeanings();
-  showLightLabels(m_shown.light);
+  showLightLabels(m_session.lightLabels());
   if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
   picture1().update();
   picture2().update();

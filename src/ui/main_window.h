@@ -16,8 +16,7 @@ class QScrollArea;
 #include "ui/about_window.h"
 #include "ui/qt_panel.h"
 #include "ui/study_window.h"
-#include "ui/pictures_shown.h"
-#include "ui/tempo.h"
+#include "session/session.h"
 
 namespace Ui {
 class MainWindow;
@@ -36,8 +35,10 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr, Tempo::Clock clock = {});
   ~MainWindow() override;
 
-  Model& model() { return m_model; }
-  const Model& model() const { return m_model; }
+  Model& model() { return m_session.model(); }
+  const Model& model() const { return m_session.model(); }
+  // The experiment behind the window.
+  Session& session() { return m_session; }
   QtPanel& panel() { return *m_panel; }
   const QtPanel& panel() const { return *m_panel; }
   PictureWidget& picture1() { return *m_panel->pictureWidget1(); }
@@ -46,9 +47,9 @@ class MainWindow : public QMainWindow {
   AboutWindow* aboutWindow() const { return m_about; }
   // The study window once "Исследование…" has opened it, else null.
   StudyWindow* studyWindow() const { return m_study; }
-  const Tempo& tempo() const { return m_tempo; }
+  Tempo::Pace pace() const { return m_session.pace(); }
   // True while an operation (a click or a tick) is running.
-  bool busy() const { return m_busy; }
+  bool busy() const { return m_session.busy(); }
   // The results table as tab-separated text: headings, then one line per trajectory.
   QString tableText() const;
   // Set-ups, examples and the run's data.
@@ -89,9 +90,6 @@ class MainWindow : public QMainWindow {
 
   // ---- the race as a class watches it (race_view.cpp) ----
   void setUpRaceView();
-  bool pausesAtArrival() const;
-  // Every body taking part has arrived and the run is to pause for it.
-  bool arrivalPauseDue() const;
   void afterOperation(int button);
   void pauseAtArrival();
   void showBodies();
@@ -105,22 +103,18 @@ class MainWindow : public QMainWindow {
   void showFieldMeanings();
 
   std::unique_ptr<Ui::MainWindow> m_ui;
-  Model m_model;
+  Session m_session;
   QTimer m_timer1;
-  Tempo m_tempo;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
   ExperimentFiles* m_files = nullptr;
   QPointer<StudyWindow> m_study;
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
-  bool m_busy = false;
   bool m_closePending = false;
-  PicturesShown m_shown;
-  bool m_arrivalPaused = false;  // this run has paused at the arrival once
   bool m_tabsOrdered = false;
+  bool m_lightLabels = false;  // the read-out labels say what the rays wrote
   QAction* m_saveDataAction = nullptr;
-  QString m_arrivalNote;  // over the view while the run pauses at the arrival
 };
 
 }  // namespace kalvo

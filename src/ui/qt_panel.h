@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/panel.h"
-#include "ui/run_drawing.h"
+#include "session/run_drawing.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -13,12 +13,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/fault.h"
 #include "core/integration/picture_notes.h"
-#include "core/integration/race_end.h"
-#include "core/integration/plots.h"
 #include "core/setup/window_load.h"
-#include "core/taking_part.h"
+#include "session/light_labels.h"
 #include "ui/control_tips.h"
 #include "ui/experiment_files.h"
 #include "ui/main_window.h"
@@ -31,36 +28,10 @@ namespace kalvo {
 
 namespace {
 
-constexpr const char* kArrivalNote = QT_TRANSLATE_NOOP("kalvo", "Все тела пришли");
 constexpr const char* kTitle = "Kalvo1";
 const QColor kNoteInk(70, 70, 70);
 
 QColor toColor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// What the light run writes into the read-outs, ray 1 on the left of each
-// pair, ray 2 on the right: short labels that fit where "Fm", "Lmax" stand,
-// the whole meaning in their tooltips.
-struct LightLabel {
-  int field;
-  const char* label;
-  const char* meaning;
-};
-constexpr LightLabel kLightLabels[] = {
-    {34, QT_TRANSLATE_NOOP("kalvo", "гр.1"), QT_TRANSLATE_NOOP("kalvo", "номер границы, которой достиг луч 1")},
-    {44, QT_TRANSLATE_NOOP("kalvo", "гр.2"), QT_TRANSLATE_NOOP("kalvo", "номер границы, которой достиг луч 2")},
-    {35, QT_TRANSLATE_NOOP("kalvo", "X1, м"), QT_TRANSLATE_NOOP("kalvo", "абсцисса луча 1 на этой границе, м")},
-    {45, QT_TRANSLATE_NOOP("kalvo", "X2, м"), QT_TRANSLATE_NOOP("kalvo", "абсцисса луча 2 на его границе, м")},
-    {36, QT_TRANSLATE_NOOP("kalvo", "угол1"), QT_TRANSLATE_NOOP("kalvo", "угол луча 1 с вертикалью, градусы")},
-    {46, QT_TRANSLATE_NOOP("kalvo", "угол2"), QT_TRANSLATE_NOOP("kalvo", "угол луча 2 с вертикалью, градусы")},
-    {37, "sin1", QT_TRANSLATE_NOOP("kalvo", "синус угла луча 1")},
-    {47, "sin2", QT_TRANSLATE_NOOP("kalvo", "синус угла луча 2")},
-    {38, "V1", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 1, м/с")},
-    {48, "V2", QT_TRANSLATE_NOOP("kalvo", "скорость света на последнем участке луча 2, м/с")},
-    {39, QT_TRANSLATE_NOOP("kalvo", "t1, с"),
-     QT_TRANSLATE_NOOP("kalvo", "время света по лучу 1 от начальной точки, с")},
-    {49, QT_TRANSLATE_NOOP("kalvo", "t2, с"),
-     QT_TRANSLATE_NOOP("kalvo", "время света по лучу 2 от начальной точки, с")},
-};
 
 // A text on a pale ground, so that it reads over the curves; none where it
 // would cover one of the points to keep free (the race's start and end).
@@ -162,65 +133,51 @@ void drawArrivalNote(QPainter& painter, const PictureMap& map, const QString& no
            Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
+// The notes the session forms over a picture, drawn in the window's language:
+// the arrival note, the numbers of the grid and the legend, none of them over
+// the race's start and end.
+void drawOverlay(QPainter& painter, const PictureMap& map, const Session::Overlay& o) {
+  if (o.empty()) return;
+  if (o.arrivalNote) drawArrivalNote(painter, map, translatedCoreText(QString::fromUtf8(Session::kArrivalNote)));
+  std::vector<QPointF> keepFree;
+  for (const auto& [x, y] : o.keepFree) keepFree.push_back(map.toPixel(x, y));
+  drawAxisNumbers(painter, map, o.across, o.up, translatedCoreText(QString::fromStdString(o.unitAcross)),
+                  translatedCoreText(QString::fromStdString(o.unitUp)), keepFree);
+  drawLegend(painter, map, o.legend, keepFree);
+}
+
 }  // namespace
 
 void MainWindow::setUpRaceView() {
   rememberChoices(*this, *m_ui->Tempo, *m_ui->pauseAtArrival);
+  m_session.setPauseAtArrival(m_ui->pauseAtArrival->isChecked());
+  connect(m_ui->pauseAtArrival, &QCheckBox::toggled, this, [this](bool on) { m_session.setPauseAtArrival(on); });
   connect(m_files, &ExperimentFiles::setupChanged, this, &MainWindow::showSetupName);
   setWindowTitle(QString::fromLatin1(kTitle));
   setUpControlTips();
 
-  const NumberFormat fmt = m_panel->numberFormat();
-  picture1().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
-    if (m_shown.light) {
-      drawAxisNumbers(painter, map, LightAxisNumbers(fmt), LightAxisNumbers(fmt),
-                      QCoreApplication::translate("kalvo", "X, м"), QCoreApplication::translate("kalvo", "Y, м"));
-      return;
-    }
-    if (!m_shown.view) return;
-    if (!m_arrivalNote.isEmpty())
-      drawArrivalNote(painter, map, QCoreApplication::translate("kalvo", m_arrivalNote.toUtf8().constData()));
-    const double toCm = m_model.MxInv.v;
-    const std::vector<QPointF> ends = {map.toPixel(m_model.Xn.v * toCm, m_model.Yn.v * toCm),
-                                       map.toPixel(m_model.Xk.v * toCm, m_model.Yk.v * toCm)};
-    const auto numbers = ViewAxisNumbers(m_model, fmt);
-    drawAxisNumbers(painter, map, numbers, numbers, QCoreApplication::translate("kalvo", "X, м"),
-                    QCoreApplication::translate("kalvo", "Y, м"), ends);
-    drawLegend(painter, map, ViewLegend(*m_panel), ends);
-  });
+  picture1().setOverlay(
+      [this](QPainter& painter, const PictureMap& map, bool) { drawOverlay(painter, map, m_session.viewOverlay()); });
   // On the screen the fixed labels around the oscillogram give its
   // centimetres; the numbers in seconds and units stand inside.
-  picture2().setOverlay([this, fmt](QPainter& painter, const PictureMap& map, bool) {
-    if (!m_shown.view && !m_shown.light) return;
-    drawAxisNumbers(painter, map, OscTimeNumbers(m_model, fmt), OscValueNumbers(m_model, fmt),
-                    QCoreApplication::translate("kalvo", "T, с"),
-                    translatedCoreText(QString::fromStdString(OscValueUnit(*m_panel))));
-    if (m_shown.race) drawLegend(painter, map, OscLegend(m_model, *m_panel), {});
+  picture2().setOverlay([this](QPainter& painter, const PictureMap& map, bool) {
+    drawOverlay(painter, map, m_session.oscillogramOverlay());
   });
 }
 
-bool MainWindow::pausesAtArrival() const { return m_ui->pauseAtArrival->isChecked() && !m_arrivalPaused; }
-
-bool MainWindow::arrivalPauseDue() const { return pausesAtArrival() && EveryRacerArrived(m_model, *m_panel); }
-
-QString MainWindow::arrivalNote() const { return m_arrivalNote; }
+QString MainWindow::arrivalNote() const {
+  return m_session.arrivalNoteShown() ? translatedCoreText(QString::fromUtf8(Session::kArrivalNote)) : QString();
+}
 
 // The run stands still at the arrival of the last body; "Продолжить" goes on.
 void MainWindow::pauseAtArrival() {
-  m_panel->setTimer(false);
-  m_arrivalPaused = true;
   m_panel->flushTexts();
-  m_arrivalNote = QString::fromUtf8(kArrivalNote);
   picture1().update();
 }
 
-// What a click changes in the race view: a start brings the new bodies (the
-// panel's notice has marked them), a clearing, a preview or the light run
-// takes them away.
-void MainWindow::afterOperation(int button) {
-  m_shown.afterClick(button);
-  if (button == 1 || button == 7 || button == 11) showLightLabels(button == 11);
-  if (m_panel->timerOn() || button == 1 || button == 5) m_arrivalNote.clear();
+// What a click changed over the pictures, as the session says.
+void MainWindow::afterOperation(int) {
+  if (m_session.lightLabels() != m_lightLabels) showLightLabels(m_session.lightLabels());
   showBodies();
   picture1().update();
   picture2().update();
@@ -229,32 +186,22 @@ void MainWindow::afterOperation(int button) {
 // After "Свет" the read-out labels say what the rays wrote; a start or a
 // preview of the mechanics puts the window's own labels back.
 void MainWindow::showLightLabels(bool light) {
+  m_lightLabels = light;
   for (const LightLabel& l : kLightLabels) {
     auto* label = findChild<QLabel*>(QStringLiteral("LabelText%1").arg(l.field));
     if (!label) continue;
     if (!label->property("mechanicsText").isValid()) label->setProperty("mechanicsText", label->text());
-    label->setText(light ? QCoreApplication::translate("kalvo", l.label) : label->property("mechanicsText").toString());
-    label->setToolTip(light ? QCoreApplication::translate("kalvo", "Свет: ") +
-                                  QCoreApplication::translate("kalvo", l.meaning)
+    label->setText(light ? translatedCoreText(QString::fromUtf8(l.label))
+                         : label->property("mechanicsText").toString());
+    label->setToolTip(light ? translatedCoreText(QString::fromUtf8(kLightTipPrefix)) +
+                                  translatedCoreText(QString::fromUtf8(l.meaning))
                             : QString());
   }
 }
 
 void MainWindow::showBodies() {
   std::vector<PictureWidget::Marker> dots;
-  if (m_shown.race) {
-    const double toCm = m_model.MxInv.v;
-    for (int i = 1; i <= 5; ++i) {
-      if (!TakesPart(m_model, *m_panel, i)) continue;
-      Rgb colour;
-      try {
-        colour = ViewColour(*m_panel, i);
-      } catch (const Fault&) {
-        colour = OscillogramColour(i);  // "Цвет5" is the plot's to report
-      }
-      dots.push_back({X(m_model.Sv, i).v * toCm, Y(m_model.Sv, i).v * toCm, colour});
-    }
-  }
+  for (const Session::Body& b : m_session.bodies()) dots.push_back({b.x, b.y, b.colour});
   const auto& shown = picture1().markers();
   const bool same = shown.size() == dots.size() &&
                     std::equal(dots.begin(), dots.end(), shown.begin(), [](const auto& a, const auto& b) {

@@ -3,7 +3,7 @@
 #include "core/controls.h"
 #include "ui/number_field.h"
 #include "ui/qt_panel.h"
-#include "ui/readable_fields.h"
+#include "session/readable_fields.h"
 
 namespace kalvo {
 

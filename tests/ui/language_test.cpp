@@ -154,7 +154,7 @@ TEST_F(LanguageTest, APaceChosenInEnglishComesBackInRussian) {
   window->show();
   tempo = window->findChild<QComboBox*>(QStringLiteral("Tempo"));
   EXPECT_EQ(tempo->currentText(), QStringLiteral("максимум"));
-  EXPECT_EQ(window->tempo().pace(), Tempo::Pace::Maximum);
+  EXPECT_EQ(window->pace(), Tempo::Pace::Maximum);
 }
 
 // The core's messages stay Russian in the core; the box shows them translated.

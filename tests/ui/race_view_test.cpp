@@ -145,7 +145,7 @@ TEST_F(RaceViewTest, PaceBoxGeometryAndFolderAreRememberedForTheNextUse) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   EXPECT_EQ(tempo()->currentText(), "максимум");
-  EXPECT_EQ(window->tempo().pace(), Tempo::Pace::Maximum) << "the pace itself, not only the list";
+  EXPECT_EQ(window->pace(), Tempo::Pace::Maximum) << "the pace itself, not only the list";
   EXPECT_FALSE(pauseBox()->isChecked());
   EXPECT_EQ(window->size(), QSize(900, 700));
   EXPECT_EQ(DialogFolder(), folder.path());

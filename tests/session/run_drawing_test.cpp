@@ -1,7 +1,7 @@
 // The run's drawing kept for a new scale: bounded, and drawn again scaled.
 #include <gtest/gtest.h>
 
-#include "ui/run_drawing.h"
+#include "session/run_drawing.h"
 
 namespace kalvo {
 namespace {

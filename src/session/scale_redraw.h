@@ -3,7 +3,7 @@
 // would have drawn the same run.
 #include "core/model.h"
 #include "core/panel.h"
-#include "ui/run_drawing.h"
+#include "session/run_drawing.h"
 
 namespace kalvo {
 

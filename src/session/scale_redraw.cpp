@@ -1,4 +1,4 @@
-#include "ui/scale_redraw.h"
+#include "session/scale_redraw.h"
 
 #include "core/integration/grids.h"
 

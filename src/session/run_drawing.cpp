@@ -1,4 +1,4 @@
-#include "ui/run_drawing.h"
+#include "session/run_drawing.h"
 
 namespace kalvo {
 

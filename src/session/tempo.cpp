@@ -1,4 +1,4 @@
-#include "ui/tempo.h"
+#include "session/tempo.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ui/tempo.h"
+#include "session/tempo.h"
 
 namespace kalvo::testing {
 namespace {
