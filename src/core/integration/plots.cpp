@@ -13,7 +13,9 @@ namespace kalvo {
 namespace {
 
 // Both plots end with this message when the chosen scales cannot be drawn. The
-// blanks centre the first line in the message box; "зкран" is the program's text.
+// blanks centre the first line in the message box. The words stay as they are,
+// "зкран" too: kalvo-batch's JSON, saved study tables and the users' scripts that
+// read them hold this exact text, and the window's catalogue finds its English by it.
 constexpr const char* kScaleMessage =
     "                Несовместимость параметров, что при\r\n"
     "заданных масштабах не позволяет вывести их на зкран";

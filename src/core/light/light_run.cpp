@@ -13,8 +13,10 @@ namespace kalvo {
 
 namespace {
 
-// The blanks centre the first line in the message box; "абсцис" and "зкран" are
-// the program's own spelling.
+// The blanks centre the first line in the message box. The words stay as they
+// are, "абсцис" and "зкран" too: kalvo-batch's JSON, saved study tables and the
+// users' scripts that read them hold this exact text, and the window's catalogue
+// finds its English by it.
 constexpr std::string_view kFarAbscissa =
     "   Значение одной из абсцис получилось очень большое, что при\r\n"
     "заданных масштабах не позволяет вывести изображение на зкран";
