@@ -946,6 +946,26 @@ given scales they cannot be shown on the screen</translation>
         <source>Свет: </source>
         <translation>Light: </translation>
     </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save chart…</translation>
+    </message>
+    <message>
+        <source>Сохранить данные…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>опыт.kalvo</source>
+        <translation>experiment.kalvo</translation>
+    </message>
+    <message>
+        <source>данные.csv</source>
+        <translation>data.csv</translation>
+    </message>
+    <message>
+        <source>Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.</source>
+        <translation>Only a Kalvo set-up file (*.kalvo), one at a time, can be dropped here.</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2060,16 +2080,8 @@ given scales they cannot be shown on the screen</translation>
         <translation>Save set-up</translation>
     </message>
     <message>
-        <source>опыт.kalvo</source>
-        <translation>experiment.kalvo</translation>
-    </message>
-    <message>
         <source>Сохранить данные</source>
         <translation>Save data</translation>
-    </message>
-    <message>
-        <source>данные.csv</source>
-        <translation>data.csv</translation>
     </message>
     <message>
         <source>Примеры не найдены: их ищут в папках
@@ -2078,24 +2090,12 @@ given scales they cannot be shown on the screen</translation>
 </translation>
     </message>
     <message>
-        <source>Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.</source>
-        <translation>Only a Kalvo set-up file (*.kalvo), one at a time, can be dropped here.</translation>
-    </message>
-    <message>
         <source>Непредвиденная ошибка программы: </source>
         <translation>Unexpected program error: </translation>
     </message>
     <message>
         <source>Копировать таблицу</source>
         <translation>Copy table</translation>
-    </message>
-    <message>
-        <source>Сохранить данные…</source>
-        <translation>Save data…</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Save chart…</translation>
     </message>
     <message>
         <source>Сохранить рисунок</source>

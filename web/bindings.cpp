@@ -110,6 +110,11 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "traceCsv", +[] { return bytes(page().traceCsv()); });
   function("controls", &Page::controls);
   function("lightLabels", &Page::lightLabels);
+  function("constants", &Page::constants);
+  function("texts", &Page::texts);
+  function("legendPlace", &Page::legendPlace);
+  function("oscillogramPlace", &Page::oscillogramPlace);
+  function("shortenedNumbers", &Page::shortenedNumbers);
   function(
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);

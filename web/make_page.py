@@ -125,12 +125,15 @@ def c_strings(source):
 
 
 def control_tips(text):
-    tips = {}
+    """Each control's tooltip with its key, and the keys: {name: key}."""
+    tips, keys = {}, {}
     for m in re.finditer(r'\{"(\w+)",\s*QT_TRANSLATE_NOOP\(\s*"kalvo",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)'
                          r'(?:,\s*"([^"]*)")?\}', text):
         name, tip, key = m.group(1), c_strings(m.group(2)), m.group(3)
         tips[name] = f"{tip} ({key})" if key else tip
-    return read_whole("control_tips.h", tips, len(re.findall(r'\{"\w+",', text)))
+        if key:
+            keys[name] = key
+    return read_whole("control_tips.h", tips, len(re.findall(r'\{"\w+",', text))), keys
 
 
 def read_whole(source, found, entries):
@@ -162,12 +165,13 @@ def main():
     ap.add_argument("--out", required=True, type=pathlib.Path)
     a = ap.parse_args()
     ui = a.source / "src/ui"
-    tips = control_tips((ui / "control_tips.h").read_text(encoding="utf-8"))
+    tips, keys = control_tips((ui / "control_tips.h").read_text(encoding="utf-8"))
     root = ET.parse(ui / "main_window.ui").getroot()
     central = root.find("widget/widget[@name='centralwidget']")
     form = Form(tips).layout(central.find("layout"))
     texts = {"manual": manual((ui / "manual_text.cpp").read_text(encoding="utf-8")),
              "examples": examples(a.source / "examples"),
+             "keys": keys,
              "title": prop(root.find("widget"), "windowTitle")}
     page = (a.web / "page.html").read_text(encoding="utf-8")
     parts = {

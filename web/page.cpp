@@ -22,6 +22,8 @@
 #include "io/csv.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "session/front_texts.h"
+#include "session/layout_rules.h"
 #include "session/light_labels.h"
 #include "session/readable_fields.h"
 
@@ -301,6 +303,61 @@ std::string Page::lightLabels() {
   auto j = nlohmann::json::array();
   for (const LightLabel& l : kLightLabels) j.push_back({l.field, l.label, std::string(kLightTipPrefix) + l.meaning});
   return j.dump();
+}
+
+std::string Page::constants() {
+  auto pairs = nlohmann::json::array();
+  for (const VariantPair& p : kVariantPairs) pairs.push_back({p.variant, p.guide});
+  nlohmann::json j = {
+      {"draw",
+       {{"clear", WebSurface::Clear},
+        {"scale", WebSurface::Scale},
+        {"line", WebSurface::Line},
+        {"point", WebSurface::Point},
+        {"arc", WebSurface::Arc},
+        {"tint", WebSurface::TintCall},
+        {"stride", WebSurface::kStride}}},
+      {"keptCalls", kPictureKeptCalls},
+      {"thickLinesFrom", kThickLinesFrom},
+      {"checkBoxes", kCheckBoxCount},
+      {"optionButtons", kOptionButtonCount},
+      {"buttons", kButtonCount},
+      {"paces", static_cast<int>(Tempo::Pace::Maximum) + 1},
+      {"setupReadBytes", kSetupMaxBytes + 1},  // one more: a file that large is refused as too large
+      {"variantPairs", pairs},
+  };
+  return j.dump();
+}
+
+std::string Page::texts() {
+  nlohmann::json j = nlohmann::json::object();
+  for (const front::NamedText& t : front::kPageTexts) j[t.name] = t.text;
+  return j.dump();
+}
+
+std::string Page::legendPlace(double w, double h, double zoom, double width, double height,
+                              const std::string& keepFree) {
+  std::vector<std::pair<double, double>> points;
+  for (const auto& p : nlohmann::json::parse(keepFree))
+    points.emplace_back(p.at(0).get<double>(), p.at(1).get<double>());
+  const LayoutBox b = placeLegend(w, h, zoom, width, height, points);
+  return nlohmann::json::array({b.left, b.top}).dump();
+}
+
+std::string Page::oscillogramPlace(int w, int h, const std::string& labelSizes) {
+  const auto sizes = nlohmann::json::parse(labelSizes);
+  const OscillogramLayout layout = placeOscillogram(w, h, [&](std::string_view name) {
+    const auto it = sizes.find(std::string(name));
+    return it == sizes.end() ? Size{} : Size{it->at(0).get<double>(), it->at(1).get<double>()};
+  });
+  const LayoutBox& p = layout.picture;
+  nlohmann::json labels = nlohmann::json::object();
+  for (const PlacedLabel& l : layout.labels) labels[l.name] = {l.box.left, l.box.top};
+  return nlohmann::json{{"picture", {p.left, p.top, p.width, p.height}}, {"labels", labels}}.dump();
+}
+
+std::string Page::shortenedNumbers(const std::string& text) {
+  return nlohmann::json(kalvo::shortenedNumbers(text)).dump();
 }
 
 std::string Page::controls() {

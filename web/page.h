@@ -75,6 +75,20 @@ class Page {
   static std::string controls();
   // The read-outs' labels after the light run: field, label, tooltip (JSON).
   static std::string lightLabels();
+  // What the script must know of the program (JSON): the drawing calls' kinds
+  // and stride, how many calls a picture keeps, the counts of the controls,
+  // the paces, the largest set-up file, the guide variants' pairs.
+  static std::string constants();
+  // The page's own texts by name (JSON).
+  static std::string texts();
+  // The rules of where things stand (session/layout_rules.h), for the script:
+  // the legend's [left, top]; the oscillogram's picture box and each label's
+  // [left, top] by name, from the labels' sizes {name: [w, h]}; a number's
+  // shortened forms, the shortest last.
+  static std::string legendPlace(double w, double h, double zoom, double width, double height,
+                                 const std::string& keepFree);
+  static std::string oscillogramPlace(int w, int h, const std::string& labelSizes);
+  static std::string shortenedNumbers(const std::string& text);
 
   Model& model() { return m_session.model(); }
   WebPanel& panel() { return m_panel; }

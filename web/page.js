@@ -6,6 +6,8 @@
 const TEXTS = JSON.parse(document.getElementById("texts").textContent);
 const $ = (id) => document.getElementById(id);
 let K = null;  // the program
+let C = null;  // what the program says the script must know (Page::constants)
+let T = null;  // the page's texts by name (Page::texts)
 
 // ---- colours and the pictures ----
 
@@ -16,8 +18,6 @@ function css(rgb, lighter) {
 }
 
 const TWO_PI = 2 * Math.PI;
-const KEPT_NUMBERS = 1 << 20;  // the calls kept to draw a picture again at another size
-const STRIDE = 8;
 
 // Clips the segment to the box; null when nothing is left (Liang–Barsky).
 function clip(ax, ay, bx, by, x0, y0, x1, y1) {
@@ -60,7 +60,7 @@ class Picture {
     this.replayInto(this.ctx, w, h);
   }
 
-  lineWidth(w) { return (w / this.zoom > 600 ? 2 : 1) * Math.max(1, Math.round(this.zoom)); }
+  lineWidth(w) { return (w / this.zoom > C.thickLinesFrom ? 2 : 1) * Math.max(1, Math.round(this.zoom)); }
 
   mapFor(w, h, scale) {
     const s = scale || this.scale;
@@ -75,11 +75,12 @@ class Picture {
   // The calls taken from the program; drawn now and kept.
   take(calls) {
     if (calls.length === 0) return;
+    const D = C.draw;
     let from = 0;
-    for (let k = 0; k < calls.length; k += STRIDE) if (calls[k] === 0) from = k;  // a clear makes the rest moot
+    for (let k = 0; k < calls.length; k += D.stride) if (calls[k] === D.clear) from = k;  // a clear makes the rest moot
     const copy = calls.slice(from);
-    if (calls[from] === 0) { this.kept = []; this.keptNumbers = 0; this.base = null; }
-    if (this.keptNumbers + copy.length > KEPT_NUMBERS) this.bake();
+    if (calls[from] === D.clear) { this.kept = []; this.keptNumbers = 0; this.base = null; }
+    if (this.keptNumbers + copy.length > C.keptCalls * D.stride) this.bake();
     this.kept.push(copy);
     this.keptNumbers += copy.length;
     this.draw(this.ctx, this.canvas.width, this.canvas.height, copy);
@@ -116,32 +117,33 @@ class Picture {
   draw(ctx, w, h, calls) {
     let map = this.mapFor(w, h);
     const lw = this.lineWidth(w);
-    for (let k = 0; k < calls.length; k += STRIDE) {
+    const D = C.draw;
+    for (let k = 0; k < calls.length; k += D.stride) {
       const kind = calls[k], a = calls[k + 1], b = calls[k + 2], c = calls[k + 3], d = calls[k + 4];
-      const colour = calls[k + 7];
+      const colour = calls[k + D.stride - 1];
       switch (kind) {
-        case 0:
+        case D.clear:
           ctx.fillStyle = "#fff";
           ctx.fillRect(0, 0, w, h);
           break;
-        case 1:
+        case D.scale:
           this.scale = { left: a, top: b, right: c, bottom: d };
           map = this.mapFor(w, h);
           break;
-        case 2:
+        case D.line:
           this.line(ctx, map, lw, map.x(a), map.y(b), map.x(c), map.y(d), this.ink(colour));
           break;
-        case 3: {
+        case D.point: {
           const px = Math.floor(map.x(a) + 0.5), py = Math.floor(map.y(b) + 0.5);
           if (px < 0 || py < 0 || px >= w || py >= h) break;
           ctx.fillStyle = this.ink(colour);
           ctx.fillRect(px, py, lw, lw);
           break;
         }
-        case 4:
+        case D.arc:
           this.arc(ctx, map, lw, a, b, c, d, calls[k + 5], calls[k + 6] === 1, this.ink(colour));
           break;
-        case 5:
+        case D.tint:
           this.tint = { kind: a, colour };
           break;
       }
@@ -251,21 +253,13 @@ function drawAxisNumbers(ctx, map, across, up, unitAcross, unitUp, keepFree) {
   noteText(ctx, pad, pad + line / 2, unitUp, "left", keepFree);
 }
 
-// In the first corner where it covers none of the points to keep free.
+// Where the program's rule puts it: clear of the points to keep free.
 function drawLegend(ctx, map, entries, keepFree) {
   if (entries.length === 0) return;
-  const line = setNoteFont(ctx, map, 11) * 1.25, swatch = 14 * map.zoom, margin = 20 * map.zoom;
+  const line = setNoteFont(ctx, map, 11) * 1.25, swatch = 14 * map.zoom;
   const width = Math.max(...entries.map(([name]) => ctx.measureText(name).width)) + swatch * 1.6 + 8;
   const height = entries.length * line + 6;
-  const corners = [[map.w - width - margin, margin], [map.w - width - margin, map.h - height - 2 * margin],
-                   [2 * margin, map.h - height - 2 * margin], [2 * margin, margin]];
-  const slack = 12 * map.zoom;
-  let [x, y] = corners[0];
-  for (const [cx, cy] of corners) {
-    const free = !(keepFree || []).some(([px, py]) => px >= cx - slack && px <= cx + width + slack &&
-                                                      py >= cy - slack && py <= cy + height + slack);
-    if (free) { [x, y] = [cx, cy]; break; }
-  }
+  const [x, y] = JSON.parse(K.legendPlace(map.w, map.h, map.zoom, width, height, JSON.stringify(keepFree || [])));
   ctx.fillStyle = "rgba(255,255,255,0.86)";
   ctx.strokeStyle = "rgb(160,160,160)";
   ctx.lineWidth = 1;
@@ -330,8 +324,8 @@ let pictures = [];
 
 function numberOf(id, prefix) { return id.startsWith(prefix) ? Number(id.slice(prefix.length)) : NaN; }
 
-// A number too wide for its field loses digits after the decimal separator,
-// with "…" before its exponent; the integer part always stands whole.
+// A number too wide for its field: the first of the program's shortened forms
+// that fits, the shortest when none does.
 const measure = document.createElement("canvas").getContext("2d");
 function shortened(text, input) {
   const room = input.clientWidth - 8;
@@ -339,17 +333,8 @@ function shortened(text, input) {
   measure.font = getComputedStyle(input).font;
   const fits = (t) => measure.measureText(t).width <= room;
   if (fits(text)) return text;
-  let e = text.indexOf("E");
-  if (e < 0) e = text.length;
-  const mantissa = text.slice(0, e), exponent = text.slice(e);
-  let keepAtLeast = 0;
-  while (keepAtLeast < mantissa.length && /[0-9-]/.test(mantissa[keepAtLeast])) keepAtLeast++;
-  if (keepAtLeast >= mantissa.length) return text;
-  for (let keep = mantissa.length - 1; keep > keepAtLeast; keep--) {
-    const candidate = mantissa.slice(0, keep) + "…" + exponent;
-    if (fits(candidate)) return candidate;
-  }
-  return mantissa.slice(0, keepAtLeast + 1) + "…" + exponent;
+  const candidates = JSON.parse(K.shortenedNumbers(text));
+  return candidates.find(fits) ?? candidates[candidates.length - 1];
 }
 
 function showFields(force) {
@@ -372,7 +357,7 @@ function showFields(force) {
 function showSwitches() {
   const s = K.switches();
   for (const [n, box] of Object.entries(checks)) box.checked = s[n - 1] === "1";
-  for (const [n, radio] of Object.entries(options)) radio.checked = s[21 + Number(n) - 1] === "1";
+  for (const [n, radio] of Object.entries(options)) radio.checked = s[C.checkBoxes + Number(n) - 1] === "1";
 }
 
 function showTitle() {
@@ -420,7 +405,7 @@ function showMessages() {
     }
     if (shown) closeDialog();
     if (K.asking()) {
-      openDialog(K.question().replace(/\r\n/g, "\n"), [["Да", () => answer(true)], ["Нет", () => answer(false)]]);
+      openDialog(K.question().replace(/\r\n/g, "\n"), [[T.yes, () => answer(true)], [T.no, () => answer(false)]]);
       return;
     }
     const bad = K.badField();
@@ -473,14 +458,14 @@ function closeDialog() {
 
 function showManual() {
   const paragraphs = TEXTS.manual.map((t) => { const p = document.createElement("p"); p.textContent = t; return p; });
-  openDialog(paragraphs, [["Закрыть", closeDialog]]);
+  openDialog(paragraphs, [[T.close, closeDialog]]);
 }
 
 // A browser lets a page close only a window a script opened; any other stays,
 // and says how to leave it.
 function closePage() {
   window.close();
-  setTimeout(() => { if (!window.closed && !dialogOpen) openDialog("Закройте вкладку браузера, чтобы выйти из Kalvo.", [["OK", closeDialog]]); }, 100);
+  setTimeout(() => { if (!window.closed && !dialogOpen) openDialog(T.closeTheTab, [["OK", closeDialog]]); }, 100);
 }
 
 function chooseExample() {
@@ -505,7 +490,7 @@ function chooseExample() {
     K.openSetup(e.file, new TextEncoder().encode(e.text));
     afterOperation();
   };
-  openDialog([description], [["Открыть", open], ["Отмена", closeDialog]], rows);
+  openDialog([description], [[T.open, open], [T.cancel, closeDialog]], rows);
   choose(0);
 }
 
@@ -520,19 +505,18 @@ function download(bytes, name, type) {
 
 function saveSetup() {
   if (dialogOpen) return;
-  const name = K.setupName() || "опыт.kalvo";
+  const name = K.setupName() || T.setupFileName;
   download(K.saveSetup(), name, "application/x-kalvo-setup");
   K.setupSaved(name);
   showTitle();
 }
 
 let reading = 0;  // set-up files being read
-const SETUP_READ_BYTES = (1 << 20) + 1;
 function openSetupFile(file) {
   reading++;
   // A set-up is a few kilobytes: of a larger file only enough is read for the
   // program to refuse it as too large.
-  file.slice(0, SETUP_READ_BYTES).arrayBuffer().then((buffer) => {
+  file.slice(0, C.setupReadBytes).arrayBuffer().then((buffer) => {
     reading--;
     K.openSetup(file.name, new Uint8Array(buffer));
     afterOperation();
@@ -541,7 +525,7 @@ function openSetupFile(file) {
 
 function saveData() {
   const csv = K.traceCsv();
-  if (csv.length > 0) download(csv, "данные.csv", "text/csv");
+  if (csv.length > 0) download(csv, T.dataFileName, "text/csv");
   showMessages();
 }
 
@@ -573,9 +557,9 @@ function showMenu(x, y, items) {
 }
 
 function pictureMenu(p) {
-  const items = [["Сохранить рисунок…", () => savePicture(p)]];
-  if (p.element.id === "Picture2") items.push(["Сохранить данные…", saveData]);
-  items.push(["Скачать kalvo.dat", saveDataFile]);
+  const items = [[T.savePicture, () => savePicture(p)]];
+  if (p.element.id === "Picture2") items.push([T.saveData, saveData]);
+  items.push([T.downloadDataFile, saveDataFile]);
   p.element.addEventListener("contextmenu", (e) => { e.preventDefault(); showMenu(e.clientX, e.clientY, items); });
   let press = null;
   p.element.addEventListener("pointerdown", (e) => {
@@ -738,33 +722,16 @@ function openStudy() {
 
 // ---- placing what the form does not lay out ----
 
-// The oscillogram fills its box but for a margin holding its centimetre labels.
-const OSC = { left: 0, top: 4, right: 14, bottom: -4, maxAspect: 2.5 };
+// The oscillogram and its centimetre labels where the program's rule puts
+// them, from the labels' sizes.
 function placeOscillogram() {
   const box = $("oscillogramBox"), pic = $("Picture2");
-  const yLabels = ["OscUnitY", "OscY3", "OscY2", "OscY1", "OscY0", "OscYm1", "OscYm2", "OscYm3", "OscYm4"];
-  const yValues = [4, 3, 2, 1, 0, -1, -2, -3, -4];
-  const xLabels = ["OscX0", "OscX2", "OscX4", "OscX6", "OscX8", "OscX10", "OscX12"];
-  let lw = 0, lh = 0;
-  for (const id of yLabels) { lw = Math.max(lw, $(id).offsetWidth); lh = Math.max(lh, $(id).offsetHeight); }
-  const left = lw + 5, top = lh / 2 + 1, bottom = lh + 3, right = 5;
-  const height = Math.max(1, box.clientHeight - top - bottom);
-  const room = box.clientWidth - left - right;
-  const width = Math.max(1, Math.min(room, Math.floor(OSC.maxAspect * height)));
-  const x0 = left + Math.max(0, room - width) / 2;
-  Object.assign(pic.style, { left: `${x0}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
-  const yAt = (v) => top + (v - OSC.top) / (OSC.bottom - OSC.top) * (height - 1);
-  const xAt = (v) => x0 + (v - OSC.left) / (OSC.right - OSC.left) * (width - 1);
-  yLabels.forEach((id, k) => {
-    const l = $(id);
-    Object.assign(l.style, { left: `${x0 - 5 - l.offsetWidth}px`, top: `${yAt(yValues[k]) - l.offsetHeight / 2}px` });
-  });
-  xLabels.forEach((id, k) => {
-    const l = $(id);
-    Object.assign(l.style, { left: `${xAt(2 * k) - l.offsetWidth / 2}px`, top: `${top + height + 2}px` });
-  });
-  const unit = $("OscUnitX");
-  Object.assign(unit.style, { left: `${x0 + width - unit.offsetWidth}px`, top: `${top + height + 2}px` });
+  const sizes = {};
+  for (const l of box.querySelectorAll("[id^=Osc]")) sizes[l.id] = [l.offsetWidth, l.offsetHeight];
+  const at = JSON.parse(K.oscillogramPlace(box.clientWidth, box.clientHeight, JSON.stringify(sizes)));
+  const [left, top, width, height] = at.picture;
+  Object.assign(pic.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  for (const [id, [x, y]] of Object.entries(at.labels)) Object.assign($(id).style, { left: `${x}px`, top: `${y}px` });
 }
 
 // The trajectory view is square; the right column is as wide as it is high.
@@ -787,7 +754,7 @@ function placePictures() {
   placeOscillogram();
   // The guide variants stand level with their guides.
   const column = $("variantColumn");
-  for (const [variant, guide] of [[7, 2], [13, 3], [12, 4]]) {
+  for (const [variant, guide] of C.variantPairs) {
     const v = $(`Check${variant}`).parentElement, g = $(`Check${guide}`).parentElement;
     v.style.top = `${g.getBoundingClientRect().top - column.getBoundingClientRect().top}px`;
   }
@@ -801,7 +768,7 @@ function remembered() {
   try {
     const kept = JSON.parse(localStorage.getItem(STORAGE_KEY) || "{}");
     return {
-      tempo: Number.isInteger(kept.tempo) && kept.tempo >= 0 && kept.tempo <= 3 ? kept.tempo : undefined,
+      tempo: Number.isInteger(kept.tempo) && kept.tempo >= 0 && kept.tempo < C.paces ? kept.tempo : undefined,
       pause: typeof kept.pause === "boolean" ? kept.pause : undefined,
     };
   } catch (e) {
@@ -812,7 +779,12 @@ function remember(choices) {
   try { localStorage.setItem(STORAGE_KEY, JSON.stringify(choices)); } catch (e) { /* a page without storage forgets */ }
 }
 
-const KEYS = { F5: 1, F6: 2, F7: 3, F8: 10, F9: 7 };
+// The window's keys (its tooltips' table): "F5" or "Ctrl+L" for a control by name.
+function keyOf(e) {
+  const ctrl = e.ctrlKey || e.metaKey;
+  const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  return ctrl ? `Ctrl+${key}` : key;
+}
 
 function wire() {
   const table = JSON.parse(K.controls());
@@ -838,19 +810,19 @@ function wire() {
     });
     input.addEventListener("keydown", (e) => { if (e.key === "Enter") input.dispatchEvent(new Event("change")); });
   }
-  for (let n = 1; n <= 21; n++) {
+  for (let n = 1; n <= C.checkBoxes; n++) {
     const box = $(`Check${n}`);
     if (!box) continue;
     checks[n] = box;
     box.addEventListener("change", () => K.setChecked(n, box.checked));
   }
-  for (let n = 1; n <= 19; n++) {
+  for (let n = 1; n <= C.optionButtons; n++) {
     const radio = $(`Option${n}`);
     if (!radio) continue;
     options[n] = radio;
     radio.addEventListener("change", () => { if (radio.checked) K.select(n); });
   }
-  for (let n = 1; n <= 12; n++) {
+  for (let n = 1; n <= C.buttons; n++) {
     const b = $(`Command${n}`);
     if (b) b.addEventListener("click", () => click(n));
   }
@@ -879,7 +851,7 @@ function wire() {
   dat.type = "button";
   dat.id = "dataFileButton";
   dat.textContent = "kalvo.dat…";
-  dat.title = "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
+  dat.title = T.dataFileButtonTip;
   dat.addEventListener("click", () => { if (!dialogOpen) saveDataFile(); });
   $("languageChoice").after(dat);  // where the window lets one choose its language: the page speaks Russian
   $("studyButton").addEventListener("click", () => { if (!dialogOpen) openStudy(); });
@@ -890,19 +862,20 @@ function wire() {
     if (dialogOpen) return;
     const files = e.dataTransfer.files;
     if (files.length === 1 && /\.kalvo$/i.test(files[0].name)) openSetupFile(files[0]);
-    else openDialog("Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.", [["OK", closeDialog]]);
+    else openDialog(T.dropOneSetup, [["OK", closeDialog]]);
   });
   addEventListener("keydown", (e) => {
     if (dialogOpen) {
       if (e.key === "Escape") $("dialogButtons").lastChild.click();
       return;
     }
-    const ctrl = e.ctrlKey || e.metaKey;
-    let n = KEYS[e.key];
-    if (ctrl && e.key.toLowerCase() === "l") n = 5;
-    if (n) { e.preventDefault(); document.activeElement.dispatchEvent(new Event("change")); click(n); return; }
-    const files = { o: () => $("openSetupButton").click(), s: saveSetup, n: () => $("newSetupButton").click() };
-    if (ctrl && files[e.key.toLowerCase()]) { e.preventDefault(); files[e.key.toLowerCase()](); }
+    const name = Object.keys(TEXTS.keys).find((control) => TEXTS.keys[control] === keyOf(e));
+    if (!name) return;
+    e.preventDefault();
+    const n = numberOf(name, "Command");
+    if (Number.isNaN(n)) { $(name).click(); return; }
+    document.activeElement.dispatchEvent(new Event("change"));
+    click(n);
   });
   pictures = [new Picture($("Picture1")), new Picture($("Picture2"))];
   pictures[0].overlay = viewOverlay;
@@ -953,6 +926,8 @@ window.kalvo = {
 
 createKalvo().then((program) => {
   K = program;
+  C = JSON.parse(K.constants());
+  T = JSON.parse(K.texts());
   LIGHT_LABELS = JSON.parse(K.lightLabels());
   wire();
   afterOperation();

@@ -54,6 +54,12 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "Y, м"),
     QT_TRANSLATE_NOOP("CoreText", "T, с"),
     QT_TRANSLATE_NOOP("CoreText", "Все тела пришли"),
+    // The front ends' own texts (session/front_texts.h) that the window shows.
+    QT_TRANSLATE_NOOP("CoreText", "Сохранить рисунок…"),
+    QT_TRANSLATE_NOOP("CoreText", "Сохранить данные…"),
+    QT_TRANSLATE_NOOP("CoreText", "опыт.kalvo"),
+    QT_TRANSLATE_NOOP("CoreText", "данные.csv"),
+    QT_TRANSLATE_NOOP("CoreText", "Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."),
     // The read-outs' labels after the light run, and their meanings.
     QT_TRANSLATE_NOOP("CoreText", "Свет: "),
     QT_TRANSLATE_NOOP("CoreText", "гр.1"),

@@ -1,4 +1,5 @@
 #include "ui/experiment_files.h"
+#include "session/front_texts.h"
 #include "ui/language.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ void ExperimentFiles::askAndOpen() {
 void ExperimentFiles::askAndSave() {
   const QString path = QFileDialog::getSaveFileName(
       m_window, QCoreApplication::translate("kalvo", "Сохранить опыт"),
-      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "опыт.kalvo")), setupFilter());
+      QDir(DialogFolder()).filePath(translatedCoreText(QString::fromUtf8(front::kSetupFileName))), setupFilter());
   if (!path.isEmpty()) saveSetup(withSuffix(path, QStringLiteral(".kalvo")));
 }
 
@@ -131,7 +132,7 @@ void ExperimentFiles::askAndSaveData() {
   }
   const QString path = QFileDialog::getSaveFileName(
       m_window, QCoreApplication::translate("kalvo", "Сохранить данные"),
-      QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "данные.csv")), dataFilter());
+      QDir(DialogFolder()).filePath(translatedCoreText(QString::fromUtf8(front::kDataFileName))), dataFilter());
   if (!path.isEmpty()) saveData(withSuffix(path, QStringLiteral(".csv")));
 }
 
@@ -150,9 +151,7 @@ void ExperimentFiles::chooseExample() {
   RestoreDialogFolder(ownFolder);
 }
 
-void ExperimentFiles::refuseDrop() {
-  message(QCoreApplication::translate("kalvo", "Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один."));
-}
+void ExperimentFiles::refuseDrop() { message(translatedCoreText(QString::fromUtf8(front::kDropOneSetup))); }
 
 std::optional<QString> ExperimentFiles::setupFileIn(const QMimeData* mime) {
   if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;

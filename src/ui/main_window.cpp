@@ -28,9 +28,11 @@
 #include <sys/prctl.h>
 #endif
 
+#include "session/front_texts.h"
 #include "core/control_names.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "session/layout_rules.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
 #include "ui/language.h"
@@ -45,25 +47,6 @@
 namespace kalvo {
 
 namespace {
-
-// The guide variant switches stand level with the names of their guides.
-struct VariantPair {
-  int variant, guide;
-};
-constexpr VariantPair kVariantPairs[] = {{7, 2}, {13, 3}, {12, 4}};
-
-// Fixed labels of the oscillogram: values of the axes of its coordinate system
-// (0, 4)-(14, -4) and the label of each, by objectName.
-constexpr double kOscLeft = 0, kOscTop = 4, kOscRight = 14, kOscBottom = -4;
-constexpr double kOscMaxAspect = 2.5;  // width to height; 14 cm by 8 cm is 1.75
-struct AxisLabel {
-  const char* name;
-  double value;
-};
-constexpr AxisLabel kOscYLabels[] = {{"OscUnitY", 4}, {"OscY3", 3},   {"OscY2", 2},   {"OscY1", 1},  {"OscY0", 0},
-                                     {"OscYm1", -1},  {"OscYm2", -2}, {"OscYm3", -3}, {"OscYm4", -4}};
-constexpr AxisLabel kOscXLabels[] = {{"OscX0", 0}, {"OscX2", 2},   {"OscX4", 4},  {"OscX6", 6},
-                                     {"OscX8", 8}, {"OscX10", 10}, {"OscX12", 12}};
 
 constexpr int kTableRows = 5;
 constexpr int kTravelTimeField = 61;  // Text61..Text65
@@ -344,7 +327,7 @@ void MainWindow::setUpFiles() {
     if (w.key != QKeySequence::UnknownKey) button->setShortcut(QKeySequence(w.key));
     if (w.action) connect(button, &QPushButton::clicked, m_files, w.action);
   }
-  m_saveDataAction = picture2().addMenuAction(QCoreApplication::translate("kalvo", "Сохранить данные…"));
+  m_saveDataAction = picture2().addMenuAction(translatedCoreText(QString::fromUtf8(front::kSaveData)));
   connect(m_saveDataAction, &QAction::triggered, m_files, &ExperimentFiles::askAndSaveData);
   // A set-up file dropped anywhere on the window opens; the fields would take it
   // as text otherwise.
@@ -425,42 +408,23 @@ void MainWindow::placePicture1() {
   frameAround(0, area);
 }
 
-// Picture2 fills its box but for a margin that holds the axis labels: the values
-// of the vertical axis centred on their grid lines at the left, those of the time
-// axis centred under theirs, "см" at the upper left, "T/Mt, см" at the lower right.
+// Picture2 fills its box but for a margin that holds the axis labels, as the
+// session's rule places them.
 void MainWindow::placeOscillogram() {
   QWidget* box = m_ui->oscillogramBox;
-  int labelWidth = 0, labelHeight = 0;
-  for (const auto& l : kOscYLabels) {
-    QSize hint = box->findChild<QLabel*>(QLatin1String(l.name))->sizeHint();
-    labelWidth = std::max(labelWidth, hint.width());
-    labelHeight = std::max(labelHeight, hint.height());
-  }
-  const int left = labelWidth + 5, top = labelHeight / 2 + 1, bottom = labelHeight + 3, right = 5;
-  // No wider than kOscMaxAspect times its height, so that a short wide box does
-  // not flatten the curves into lines; centred in the room left over.
-  const int height = std::max(1, box->height() - top - bottom);
-  const int room = box->width() - left - right;
-  const int width = std::clamp(room, 1, static_cast<int>(kOscMaxAspect * height));
-  const QRect area(left + std::max(0, room - width) / 2, top, width, height);
-  m_ui->Picture2->setGeometry(area);
-  frameAround(1, area);
-
-  auto yAt = [&](double v) { return area.top() + (v - kOscTop) / (kOscBottom - kOscTop) * (area.height() - 1); };
-  auto xAt = [&](double v) { return area.left() + (v - kOscLeft) / (kOscRight - kOscLeft) * (area.width() - 1); };
-  for (const auto& l : kOscYLabels) {
-    auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
-    QSize hint = label->sizeHint();
-    label->setGeometry(area.left() - 5 - hint.width(), int(yAt(l.value) - hint.height() / 2.0), hint.width(),
-                       hint.height());
-  }
-  for (const auto& l : kOscXLabels) {
-    auto* label = box->findChild<QLabel*>(QLatin1String(l.name));
-    QSize hint = label->sizeHint();
-    label->setGeometry(int(xAt(l.value) - hint.width() / 2.0), area.bottom() + 2, hint.width(), hint.height());
-  }
-  QSize unit = m_ui->OscUnitX->sizeHint();
-  m_ui->OscUnitX->setGeometry(area.right() - unit.width(), area.bottom() + 2, unit.width(), unit.height());
+  const OscillogramLayout layout = kalvo::placeOscillogram(box->width(), box->height(), [&](std::string_view name) {
+    const QSize hint =
+        box->findChild<QLabel*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))->sizeHint();
+    return Size{static_cast<double>(hint.width()), static_cast<double>(hint.height())};
+  });
+  auto rect = [](const LayoutBox& b) {
+    return QRect(static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.width),
+                 static_cast<int>(b.height));
+  };
+  m_ui->Picture2->setGeometry(rect(layout.picture));
+  frameAround(1, rect(layout.picture));
+  for (const PlacedLabel& l : layout.labels)
+    box->findChild<QLabel*>(QString::fromStdString(l.name))->setGeometry(rect(l.box));
 }
 
 void MainWindow::placeVariantChecks() {
@@ -505,7 +469,7 @@ void MainWindow::retranslate() {
   setUpControlTips();
   showFieldMeanings();
   showLightLabels(m_session.lightLabels());
-  if (m_saveDataAction) m_saveDataAction->setText(QCoreApplication::translate("kalvo", "Сохранить данные…"));
+  if (m_saveDataAction) m_saveDataAction->setText(translatedCoreText(QString::fromUtf8(front::kSaveData)));
   picture1().update();
   picture2().update();
 }

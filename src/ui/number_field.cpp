@@ -8,31 +8,20 @@
 #include <QToolTip>
 
 #include "core/number_display.h"
+#include "session/layout_rules.h"
 
 namespace kalvo {
-
-namespace {
-const QString kEllipsis = QStringLiteral("…");
-}
 
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
 
 QString NumberField::shortened(const QString& text, const QFontMetrics& metrics, int room) {
   if (metrics.horizontalAdvance(text) <= room) return text;
-  qsizetype e = text.indexOf(QLatin1Char('E'));
-  if (e < 0) e = text.size();
-  const QString mantissa = text.left(e), exponent = text.mid(e);
-  // Digits are left out only after the decimal separator, so the integer part
-  // always stands whole; without one nothing can be left out honestly.
-  qsizetype keepAtLeast = 0;
-  while (keepAtLeast < mantissa.size() && (mantissa[keepAtLeast].isDigit() || mantissa[keepAtLeast] == '-'))
-    ++keepAtLeast;
-  if (keepAtLeast >= mantissa.size()) return text;
-  for (qsizetype keep = mantissa.size() - 1; keep > keepAtLeast; --keep) {
-    const QString candidate = mantissa.left(keep) + kEllipsis + exponent;
+  const std::vector<std::string> candidates = shortenedNumbers(text.toStdString());
+  for (const std::string& c : candidates) {
+    const QString candidate = QString::fromStdString(c);
     if (metrics.horizontalAdvance(candidate) <= room) return candidate;
   }
-  return mantissa.left(keepAtLeast + 1) + kEllipsis + exponent;
+  return QString::fromStdString(candidates.back());
 }
 
 int NumberField::textRoom() const {

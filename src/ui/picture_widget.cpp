@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "session/front_texts.h"
+#include "ui/language.h"
 #include "ui/dialog_folder.h"
 
 #include <algorithm>
@@ -456,7 +458,7 @@ void PictureWidget::fitImage() {
 
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* save = menu.addAction(QCoreApplication::translate("kalvo", "Сохранить рисунок…"));
+  QAction* save = menu.addAction(translatedCoreText(QString::fromUtf8(front::kSavePicture)));
   connect(save, &QAction::triggered, this, &PictureWidget::askAndSave);
   menu.addActions(m_menuActions);
   menu.exec(event->globalPos());

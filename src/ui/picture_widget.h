@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "session/layout_rules.h"
 #include "core/surface.h"
 
 namespace kalvo {
@@ -81,13 +82,13 @@ class PictureWidget : public QWidget, public Surface {
   // Lines and points are this many pixels wide: 2 on a picture wider than
   // kThickFrom pixels, where one pixel looks dotted.
   int lineWidth() const { return m_image.width() > kThickFrom ? 2 : 1; }
-  static constexpr int kThickFrom = 600;
+  static constexpr int kThickFrom = kThickLinesFrom;
   // An entry of the picture's context menu after "Сохранить рисунок…".
   QAction* addMenuAction(const QString& text);
   QList<QAction*> menuActions() const { return m_menuActions; }
 
   static constexpr int kRefreshMs = 16;
-  static constexpr size_t kMaxCalls = 1 << 17;  // 6 MiB of kept calls at most
+  static constexpr size_t kMaxCalls = kPictureKeptCalls;  // 6 MiB of kept calls at most
   size_t keptCalls() const { return m_calls.size(); }
 
  protected:

@@ -15,6 +15,7 @@
 
 #include "core/integration/picture_notes.h"
 #include "core/setup/window_load.h"
+#include "session/layout_rules.h"
 #include "session/light_labels.h"
 #include "ui/control_tips.h"
 #include "ui/experiment_files.h"
@@ -89,22 +90,13 @@ void drawLegend(QPainter& painter, const PictureMap& map, const std::vector<Lege
                 const std::vector<QPointF>& keepFree) {
   if (entries.empty()) return;
   setNoteFont(painter, map);
-  const double swatch = 14 * map.zoom, line = painter.fontMetrics().height(), margin = 20 * map.zoom;
+  const double swatch = 14 * map.zoom, line = painter.fontMetrics().height();
   const QSizeF size = legendSize(painter, entries, swatch);
-  const double w = map.size.width(), h = map.size.height();
-  const QPointF corners[] = {{w - size.width() - margin, margin},
-                             {w - size.width() - margin, h - size.height() - 2 * margin},
-                             {2 * margin, h - size.height() - 2 * margin},
-                             {2 * margin, margin}};
-  QRectF box(corners[0], size);
-  for (const QPointF& c : corners) {
-    const QRectF r(c, size);
-    const QRectF clearance = r.adjusted(-12 * map.zoom, -12 * map.zoom, 12 * map.zoom, 12 * map.zoom);
-    if (std::none_of(keepFree.begin(), keepFree.end(), [&](const QPointF& p) { return clearance.contains(p); })) {
-      box = r;
-      break;
-    }
-  }
+  std::vector<std::pair<double, double>> points;
+  for (const QPointF& p : keepFree) points.emplace_back(p.x(), p.y());
+  const LayoutBox placed =
+      placeLegend(map.size.width(), map.size.height(), map.zoom, size.width(), size.height(), points);
+  const QRectF box(placed.left, placed.top, placed.width, placed.height);
   painter.setPen(QPen(QColor(160, 160, 160), 1));
   painter.setBrush(QColor(255, 255, 255, 220));
   painter.drawRect(box);

@@ -1,0 +1,50 @@
+#pragma once
+// The front ends' own texts beside the core's: the pictures' menu, the names
+// a saved file is offered under, what a drop of the wrong file is told, and
+// the page's buttons and notes. Written once here in Russian; the window shows
+// them in its language through its catalogue of core texts, the page as they
+// stand.
+namespace kalvo::front {
+
+// Both front ends.
+inline constexpr const char* kSavePicture = "Сохранить рисунок…";
+inline constexpr const char* kSaveData = "Сохранить данные…";
+inline constexpr const char* kSetupFileName = "опыт.kalvo";
+inline constexpr const char* kDataFileName = "данные.csv";
+inline constexpr const char* kDropOneSetup = "Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.";
+
+// The page's dialogs, whose buttons the window takes from Qt.
+inline constexpr const char* kYes = "Да";
+inline constexpr const char* kNo = "Нет";
+inline constexpr const char* kOpen = "Открыть";
+inline constexpr const char* kCancel = "Отмена";
+inline constexpr const char* kClose = "Закрыть";
+// A browser lets a page close only a window a script opened.
+inline constexpr const char* kCloseTheTab = "Закройте вкладку браузера, чтобы выйти из Kalvo.";
+// kalvo.dat lives in the page's memory: a button and a menu entry download it.
+inline constexpr const char* kDownloadDataFile = "Скачать kalvo.dat";
+inline constexpr const char* kDataFileButtonTip =
+    "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
+
+// The page's texts by name, for its script.
+struct NamedText {
+  const char* name;
+  const char* text;
+};
+inline constexpr NamedText kPageTexts[] = {
+    {"savePicture", kSavePicture},
+    {"saveData", kSaveData},
+    {"setupFileName", kSetupFileName},
+    {"dataFileName", kDataFileName},
+    {"dropOneSetup", kDropOneSetup},
+    {"yes", kYes},
+    {"no", kNo},
+    {"open", kOpen},
+    {"cancel", kCancel},
+    {"close", kClose},
+    {"closeTheTab", kCloseTheTab},
+    {"downloadDataFile", kDownloadDataFile},
+    {"dataFileButtonTip", kDataFileButtonTip},
+};
+
+}  // namespace kalvo::front
