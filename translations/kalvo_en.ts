@@ -963,6 +963,34 @@ given scales they cannot be shown on the screen</translation>
         <translation>data.csv</translation>
     </message>
     <message>
+        <source>«%1»: введите число в поле «%2».</source>
+        <translation>“%1”: enter a number in the field “%2”.</translation>
+    </message>
+    <message>
+        <source>«%1»: шаг должен быть не нулём и вести от «от» к «до».</source>
+        <translation>“%1”: the step must not be zero and must lead from “from” to “to”.</translation>
+    </message>
+    <message>
+        <source>«%1»: число точек — целое от 1 до %2.</source>
+        <translation>“%1”: the number of points is a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>«%1»: больше %2 значений.</source>
+        <translation>“%1”: more than %2 values.</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>число точек</source>
+        <translation>number of points</translation>
+    </message>
+    <message>
         <source>Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.</source>
         <translation>Only a Kalvo set-up file (*.kalvo), one at a time, can be dropped here.</translation>
     </message>
@@ -2128,30 +2156,6 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>число точек</source>
         <translation>number of points</translation>
-    </message>
-    <message>
-        <source>«%1»: введите число в поле «%2».</source>
-        <translation>“%1”: enter a number in the field “%2”.</translation>
-    </message>
-    <message>
-        <source>от</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>«%1»: число точек — целое от 1 до %2.</source>
-        <translation>“%1”: the number of points is a whole number from 1 to %2.</translation>
-    </message>
-    <message>
-        <source>«%1»: шаг должен быть не нулём и вести от «от» к «до».</source>
-        <translation>“%1”: the step must not be zero and must lead from “from” to “to”.</translation>
-    </message>
-    <message>
-        <source>«%1»: больше %2 значений.</source>
-        <translation>“%1”: more than %2 values.</translation>
     </message>
     <message>
         <source>Второй параметр должен быть другим полем, чем первый.</source>

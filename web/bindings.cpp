@@ -119,6 +119,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
+  function("studyAxis", &StudyAxis);
 }
 
 }  // namespace kalvo

@@ -591,8 +591,11 @@ function element(tag, props = {}, children = []) {
   return e;
 }
 
-// A value as the field would hold it: at most 12 digits, the decimal comma.
-function fieldText(v) { return String(Number(v.toPrecision(12))).replace(".", ","); }
+// A number at the chart's grid lines: at most 12 digits, the decimal comma.
+function tickText(v) { return String(Number(v.toPrecision(12))).replace(".", ","); }
+
+// The points of the last study begun, for those who drive the page.
+let studyPoints = [];
 
 function drawStudyChart(canvas, label, points) {
   const ctx = canvas.getContext("2d");
@@ -616,8 +619,8 @@ function drawStudyChart(canvas, label, points) {
     const x = x0 + (x1 - x0) * k / 5, t = t0 - padT + (t1 - t0 + 2 * padT) * k / 5;
     ctx.beginPath(); ctx.moveTo(X(x), top); ctx.lineTo(X(x), h - bottom); ctx.stroke();
     ctx.beginPath(); ctx.moveTo(left, Y(t)); ctx.lineTo(w - right, Y(t)); ctx.stroke();
-    ctx.textAlign = "center"; ctx.textBaseline = "top"; ctx.fillText(fieldText(x), X(x), h - bottom + 4);
-    ctx.textAlign = "right"; ctx.textBaseline = "middle"; ctx.fillText(fieldText(t), left - 4, Y(t));
+    ctx.textAlign = "center"; ctx.textBaseline = "top"; ctx.fillText(tickText(x), X(x), h - bottom + 4);
+    ctx.textAlign = "right"; ctx.textBaseline = "middle"; ctx.fillText(tickText(t), left - 4, Y(t));
   }
   ctx.textAlign = "center"; ctx.textBaseline = "bottom"; ctx.fillText(label, (left + w - right) / 2, h - 2);
   ctx.save(); ctx.translate(12, (top + h - bottom) / 2); ctx.rotate(-Math.PI / 2);
@@ -666,7 +669,7 @@ function openStudy() {
   const row = (...cells) => element("div", { className: "hbox", style: "align-items:center;gap:6px;margin:3px 0" }, cells);
   const form = element("div", {}, [
     row(element("span", { textContent: "Поле" }), choice, element("span", { textContent: "от" }), from,
-        element("span", { textContent: "до" }), to, element("span", { textContent: "точек" }), count),
+        element("span", { textContent: "до" }), to, element("span", { textContent: "число точек" }), count),
     row(element("span", { textContent: "шагов не больше" }), limit,
         element("label", { className: "check" }, [until, element("span", { textContent: "до прихода всех тел" })]), progress),
     canvas, table]);
@@ -684,14 +687,13 @@ function openStudy() {
   };
   const start = () => {
     stop();
-    const a = Number(from.value.replace(",", ".")), b = Number(to.value.replace(",", "."));
-    const n = Math.max(1, Math.min(1000, Math.round(Number(count.value))));
-    if (!Number.isFinite(a) || !Number.isFinite(b) || !Number.isFinite(n)) { progress.textContent = "Введите правильно данные"; return; }
+    // The values as the program makes them from the texts typed (kalvo-batch
+    // --sweep's rule), or why there are none.
+    const axis = JSON.parse(K.studyAxis(Number(choice.value), from.value, to.value, count.value));
+    if (axis.refused) { progress.textContent = axis.refused; return; }
     const setup = K.saveSetup();
-    points = Array.from({ length: n }, (_, k) => {
-      const x = n === 1 ? a : a + (b - a) * k / (n - 1);
-      return { x, text: fieldText(x), result: null };
-    });
+    points = axis.values.map(([text, x]) => ({ x, text, result: null }));
+    studyPoints = points;
     let next = 0, finished = 0;
     const begin = performance.now();
     const give = (w) => {
@@ -700,7 +702,7 @@ function openStudy() {
       w.postMessage({ k, setup, field: Number(choice.value), value: points[k].text,
                       limit: Number(limit.value) || 2000, until: until.checked });
     };
-    const size = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, n));
+    const size = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, points.length));
     for (let k = 0; k < size; k++) {
       const w = studyWorker();
       w.onmessage = (e) => {
@@ -921,6 +923,7 @@ window.kalvo = {
   notes: () => K.notes(),
   stepping: () => K.stepping(),
   idle: () => reading === 0,
+  study: () => studyPoints.map((p) => ({ text: p.text, result: p.result })),
   setDataFileLimit: (bytes) => K.setDataFileLimit(bytes),
 };
 

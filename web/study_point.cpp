@@ -15,6 +15,7 @@
 #include "core/taking_part.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
+#include "study/sweep.h"
 #include "study/window_study.h"
 
 namespace kalvo {
@@ -42,12 +43,14 @@ std::string RunStudyPoint(const std::string& setup, int field, const std::string
   for (int i = 1; i <= 5; ++i) {
     if (!TakesPart(m, p, i)) continue;
     // A trajectory that has not arrived keeps the travel time 0: a gap, shown
-    // as the window's study table shows a time not measured.
+    // as the window's study table shows a time not measured. The whole text is
+    // the study table's cell (kalvo-batch --sweep's), empty for a gap.
     const double T = m.Tk[i].v;
     trajectories.push_back(
         {{"i", i},
          {"T", T > 0 ? measured(T) : nlohmann::json()},
-         {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : std::string(kNotMeasured)}});
+         {"text", T > 0 ? shownNumber(formatNumber(T, kRussian), kRussian) : std::string(kNotMeasured)},
+         {"whole", T > 0 ? formatNumber(T, kRussian) : std::string()}});
   }
   auto legend = nlohmann::json::array();
   for (const auto& e : ViewLegend(p)) legend.push_back({e.name, e.colour});
@@ -56,6 +59,20 @@ std::string RunStudyPoint(const std::string& setup, int field, const std::string
   out["trajectories"] = trajectories;
   out["legend"] = legend;
   out["messages"] = messages;
+  return out.dump();
+}
+
+std::string StudyAxis(int field, const std::string& from, const std::string& to, const std::string& points) {
+  nlohmann::json out;
+  const auto built = buildAxis({field, from, to, points, AxisTexts::Points}, kRussian, kRussian, kPageStudyPoints);
+  if (const auto* refusal = std::get_if<AxisRefusal>(&built)) {
+    out["refused"] = axisMessageText(axisMessage(*refusal, field));
+    return out.dump();
+  }
+  const Sweep& axis = std::get<Sweep>(built);
+  auto values = nlohmann::json::array();
+  for (int64_t k = 0; k < axis.count; ++k) values.push_back({axis.text(k), axis.value(k)});
+  out["values"] = values;
   return out.dump();
 }
 

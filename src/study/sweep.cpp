@@ -8,6 +8,7 @@
 #include "core/control_names.h"
 #include "core/model.h"
 #include "core/model_items.h"
+#include "study/study_quantities.h"
 
 namespace kalvo {
 
@@ -24,6 +25,66 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 }  // namespace
 
+std::variant<Sweep, AxisRefusal> buildAxis(const AxisTexts& axis, NumberFormat typed, NumberFormat written,
+                                           int64_t most) {
+  const bool byPoints = axis.by == AxisTexts::Points;
+  const std::string* texts[] = {&axis.from, &axis.to, &axis.spacing};
+  double v[3];
+  for (int k = 0; k < 3; ++k) {
+    auto parsed = parseNumber(*texts[k], typed);
+    if (!parsed) return AxisRefusal{AxisRefusal::NotANumber, k == 2 && byPoints ? 3 : k, most};
+    v[k] = *parsed;
+  }
+  const double from = v[0], to = v[1];
+  Sweep s{axis.field, {}, from, 0, 1, written};
+  if (byPoints) {
+    if (!(v[2] >= 1 && v[2] <= static_cast<double>(most)) || v[2] != std::floor(v[2]))
+      return AxisRefusal{AxisRefusal::PointsNotWhole, 0, most};
+    s.count = static_cast<int64_t>(v[2]);
+    s.step = s.count > 1 ? (to - from) / static_cast<double>(s.count - 1) : 0;
+    return s;
+  }
+  const double step = v[2];
+  if (step == 0 || (to - from) * step < 0) return AxisRefusal{AxisRefusal::WrongStep, 0, most};
+  const double count = std::floor((to - from) / step + 1e-9) + 1;  // TO counts when reached within rounding
+  if (!(count <= static_cast<double>(most))) return AxisRefusal{AxisRefusal::TooMany, 0, most};
+  // Below one only when (TO − FROM)·STEP underflowed to 0 on the wrong way.
+  if (count < 1) return AxisRefusal{AxisRefusal::WrongStep, 0, most};
+  s.step = step;
+  s.count = static_cast<int64_t>(count);
+  return s;
+}
+
+AxisMessage axisMessage(const AxisRefusal& refusal, int field) {
+  const StudyField* f = findStudyField(field);
+  std::string label = f ? f->label : controlName(TextField{field});
+  switch (refusal.reason) {
+    case AxisRefusal::NotANumber:
+      return {kAxisNotANumber, {label, kAxisBoxes[refusal.box]}};
+    case AxisRefusal::WrongStep:
+      return {kAxisWrongStep, {label}};
+    case AxisRefusal::PointsNotWhole:
+      return {kAxisPointsNotWhole, {label, std::to_string(refusal.most)}};
+    case AxisRefusal::TooMany:
+      break;
+  }
+  return {kAxisTooMany, {label, std::to_string(refusal.most)}};
+}
+
+std::string axisMessageText(const AxisMessage& message) {
+  std::string out;
+  for (const char* c = message.format; *c; ++c) {
+    const size_t n = c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? static_cast<size_t>(c[1] - '1') : SIZE_MAX;
+    if (n < message.args.size()) {
+      out += message.args[n];
+      ++c;
+    } else {
+      out += *c;
+    }
+  }
+  return out;
+}
+
 std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {
   auto eq = arg.find('=');
   auto ref = findControl(arg.substr(0, eq));
@@ -32,24 +93,26 @@ std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::s
     return std::nullopt;
   }
   auto parts = split(arg.substr(eq + 1), ':');
-  std::optional<double> v[3];
-  if (parts.size() == 3)
-    for (int k = 0; k < 3; ++k) v[k] = parseNumber(parts[k], {'.'});
-  if (parts.size() != 3 || !v[0] || !v[1] || !v[2]) {
-    why = "--sweep '" + arg + "': FROM, TO and STEP must be numbers (with '.')";
-    return std::nullopt;
+  auto built = parts.size() == 3
+                   ? buildAxis({ref->n, parts[0], parts[1], parts[2], AxisTexts::Step}, {'.'}, fmt, kMaxCombinations)
+                   : AxisRefusal{AxisRefusal::NotANumber, 0, kMaxCombinations};
+  if (auto* s = std::get_if<Sweep>(&built)) {
+    s->name = arg.substr(0, eq);
+    return *s;
   }
-  double from = *v[0], to = *v[1], step = *v[2];
-  if (step == 0 || (to - from) * step < 0) {
-    why = "--sweep '" + arg + "': STEP must be non-zero and lead from FROM towards TO";
-    return std::nullopt;
+  switch (std::get<AxisRefusal>(built).reason) {
+    case AxisRefusal::NotANumber:
+    case AxisRefusal::PointsNotWhole:
+      why = "--sweep '" + arg + "': FROM, TO and STEP must be numbers (with '.')";
+      break;
+    case AxisRefusal::WrongStep:
+      why = "--sweep '" + arg + "': STEP must be non-zero and lead from FROM towards TO";
+      break;
+    case AxisRefusal::TooMany:
+      why = "--sweep '" + arg + "': more than a billion values";
+      break;
   }
-  double count = std::floor((to - from) / step + 1e-9) + 1;  // TO counts when reached within rounding
-  if (!(count <= static_cast<double>(kMaxCombinations))) {
-    why = "--sweep '" + arg + "': more than a billion values";
-    return std::nullopt;
-  }
-  return Sweep{ref->n, arg.substr(0, eq), from, step, static_cast<int64_t>(count), fmt};
+  return std::nullopt;
 }
 
 std::optional<int64_t> combinationCount(const std::vector<Sweep>& sweeps, std::string& why) {

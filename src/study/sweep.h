@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/numtext.h"
@@ -20,10 +21,59 @@ struct Sweep {
   int64_t count = 1;  // number of values, TO included when reached within rounding
   NumberFormat format;
 
-  // The k-th value's text (k from 0), formatted as the field shows numbers. Made
-  // on demand, so that a sweep of any length costs no memory.
-  std::string text(int64_t k) const { return formatNumber(from + static_cast<double>(k) * step, format); }
+  // The k-th value (k from 0) and its text, formatted as the field shows numbers.
+  // Made on demand, so that a sweep of any length costs no memory.
+  double value(int64_t k) const { return from + static_cast<double>(k) * step; }
+  std::string text(int64_t k) const { return formatNumber(value(k), format); }
 };
+
+// An axis as a study's form or --sweep gives it: the field swept and the texts
+// typed for "от", "до" and "шаг" or "число точек". N points from A to B are the
+// step (B − A) / (N − 1): the same values as --sweep with that step.
+struct AxisTexts {
+  enum Spacing { Step, Points };
+  int field = 0;  // TextN
+  std::string from, to, spacing;
+  Spacing by = Step;
+};
+
+// Why an axis's texts make no values.
+struct AxisRefusal {
+  enum Reason {
+    NotANumber,      // a text is empty or does not convert
+    WrongStep,       // a step of 0, or one leading away from "до"
+    PointsNotWhole,  // the number of points is not a whole number from 1 to the most
+    TooMany,         // the step gives more values than the most
+  };
+  Reason reason = NotANumber;
+  int box = 0;       // of NotANumber, into kAxisBoxes: 0 "от", 1 "до", 2 "шаг", 3 "число точек"
+  int64_t most = 0;  // the most values allowed
+};
+
+// The values of an axis, read in `typed` and written in `written`: FROM,
+// FROM + STEP, … while TO is not passed (TO counts when reached within rounding),
+// or the N points from FROM to TO. The one rule of every study: kalvo-batch
+// --sweep, the window's and the page's. At most `most` values.
+std::variant<Sweep, AxisRefusal> buildAxis(const AxisTexts& axis, NumberFormat typed, NumberFormat written,
+                                           int64_t most);
+
+// A refusal as the study's forms say it, in Russian: a format with %1, %2 and
+// its arguments (the field's label, the box's name, the most), so that a window
+// in another language translates the format and each argument by itself.
+struct AxisMessage {
+  const char* format;
+  std::vector<std::string> args;
+};
+AxisMessage axisMessage(const AxisRefusal& refusal, int field);
+// The message with its arguments filled in.
+std::string axisMessageText(const AxisMessage& message);
+
+// The formats, and the names of the boxes they speak of.
+inline constexpr const char* kAxisNotANumber = "«%1»: введите число в поле «%2».";
+inline constexpr const char* kAxisWrongStep = "«%1»: шаг должен быть не нулём и вести от «от» к «до».";
+inline constexpr const char* kAxisPointsNotWhole = "«%1»: число точек — целое от 1 до %2.";
+inline constexpr const char* kAxisTooMany = "«%1»: больше %2 значений.";
+inline constexpr const char* kAxisBoxes[] = {"от", "до", "шаг", "число точек"};
 
 // More combinations than this are refused: at a few microseconds each, a billion
 // already take hours on a whole machine; beyond it is surely a typing error.

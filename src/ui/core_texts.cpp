@@ -1,5 +1,5 @@
 // The texts the core and the study engine send to the window (messages,
-// legends, the fields' meanings, the study's fields, quantities and curves) stay Russian in the core and in
+// legends, the fields' meanings, the study's fields, quantities, curves and refusals) stay Russian in the core and in
 // kalvo-batch; this list only makes them known to the catalogue, which translatedCoreText() looks them up in. A message
 // the model joins with CR LF stands here as the box shows it, with LF.
 #include "ui/core_texts.h"
@@ -249,6 +249,14 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "с"),
     QT_TRANSLATE_NOOP("CoreText", "с/см"),
     QT_TRANSLATE_NOOP("CoreText", "шаг"),
+    // The study's axes refused, and the boxes of their forms.
+    QT_TRANSLATE_NOOP("CoreText", "«%1»: введите число в поле «%2»."),
+    QT_TRANSLATE_NOOP("CoreText", "«%1»: шаг должен быть не нулём и вести от «от» к «до»."),
+    QT_TRANSLATE_NOOP("CoreText", "«%1»: число точек — целое от 1 до %2."),
+    QT_TRANSLATE_NOOP("CoreText", "«%1»: больше %2 значений."),
+    QT_TRANSLATE_NOOP("CoreText", "от"),
+    QT_TRANSLATE_NOOP("CoreText", "до"),
+    QT_TRANSLATE_NOOP("CoreText", "число точек"),
   };
   // clang-format on
   return texts;

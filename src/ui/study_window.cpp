@@ -75,6 +75,14 @@ QString joined(const std::vector<std::string>& messages) {
   return parts.join(QStringLiteral(" | "));
 }
 
+// A refusal of the study's rule in the window's language: the format and each
+// argument (the field's label, the box's name) translated by themselves.
+QString shownAxisMessage(const AxisMessage& message) {
+  QString text = QCoreApplication::translate("CoreText", message.format);
+  for (const std::string& arg : message.args) text = text.arg(translatedCoreText(qs(arg)));
+  return text;
+}
+
 }  // namespace
 
 // The table beside the chart: the swept values, every measured column, the
@@ -215,55 +223,22 @@ void StudyWindow::fillFieldChoices() {
 }
 
 // The values of one swept field from its from / to / step (or count) texts, read
-// as the main window reads numbers. The step must lead from "от" towards "до";
-// "до" counts when it is reached within rounding.
+// as the main window reads numbers, by the rule of every study (kalvo-batch
+// --sweep and the page's too).
 std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   const NumberFormat fmt = m_main.numberFormat();
   QComboBox* field = n == 1 ? m_ui->field1 : m_ui->field2;
   QLineEdit* edits[] = {n == 1 ? m_ui->from1 : m_ui->from2, n == 1 ? m_ui->to1 : m_ui->to2,
                         n == 1 ? m_ui->spacingValue1 : m_ui->spacingValue2};
   const bool byCount = (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentIndex() == kByCount;
-  double v[3];
-  for (int k = 0; k < 3; ++k) {
-    auto parsed = parseNumber(edits[k]->text().toStdString(), fmt);
-    if (!parsed || !std::isfinite(*parsed)) {
-      why = QCoreApplication::translate("kalvo", "«%1»: введите число в поле «%2».")
-                .arg(field->currentText(), k == 0   ? QCoreApplication::translate("kalvo", "от")
-                                           : k == 1 ? QCoreApplication::translate("kalvo", "до")
-                                                    : (n == 1 ? m_ui->spacing1 : m_ui->spacing2)->currentText());
-      edits[k]->setFocus();
-      return std::nullopt;
-    }
-    v[k] = *parsed;
-  }
-  Sweep s;
-  s.field = field->currentData().toInt();
-  s.format = fmt;
-  s.from = v[0];
-  if (byCount) {
-    if (v[2] < 1 || v[2] != std::floor(v[2]) || v[2] > kMaxPoints) {
-      why = QCoreApplication::translate("kalvo", "«%1»: число точек — целое от 1 до %2.")
-                .arg(field->currentText())
-                .arg(kMaxPoints);
-      return std::nullopt;
-    }
-    s.count = static_cast<int64_t>(v[2]);
-    s.step = s.count > 1 ? (v[1] - v[0]) / double(s.count - 1) : 0;
-    return s;
-  }
-  const double count = v[2] == 0 ? -1 : std::floor((v[1] - v[0]) / v[2] + 1e-9) + 1;
-  if (!(count >= 1)) {
-    why = QCoreApplication::translate("kalvo", "«%1»: шаг должен быть не нулём и вести от «от» к «до».")
-              .arg(field->currentText());
-    return std::nullopt;
-  }
-  if (count > kMaxPoints) {
-    why = QCoreApplication::translate("kalvo", "«%1»: больше %2 значений.").arg(field->currentText()).arg(kMaxPoints);
-    return std::nullopt;
-  }
-  s.step = v[2];
-  s.count = static_cast<int64_t>(count);
-  return s;
+  const AxisTexts texts{field->currentData().toInt(), edits[0]->text().toStdString(), edits[1]->text().toStdString(),
+                        edits[2]->text().toStdString(), byCount ? AxisTexts::Points : AxisTexts::Step};
+  auto built = buildAxis(texts, fmt, fmt, kMaxPoints);
+  if (auto* axis = std::get_if<Sweep>(&built)) return *axis;
+  const AxisRefusal& refusal = std::get<AxisRefusal>(built);
+  why = shownAxisMessage(axisMessage(refusal, texts.field));
+  if (refusal.reason == AxisRefusal::NotANumber) edits[std::min(refusal.box, 2)]->setFocus();
+  return std::nullopt;
 }
 
 void StudyWindow::start() {

@@ -14,6 +14,7 @@
 #include "core/control_names.h"
 #include "core/messages.h"
 #include "core/setup/guides.h"
+#include "study/sweep.h"
 #include "ui/about_window.h"
 #include "ui/core_texts.h"
 #include "ui/example_texts.h"
@@ -177,6 +178,19 @@ TEST_F(LanguageTest, StudyWindowInEnglishHasNoCyrillic) {
   EXPECT_EQ(cyrillic(textsOf(window->studyWindow())), QStringList());
 }
 
+// A study's axis refused in the window's language: the message and the names of
+// the field and the box in it, each from the catalogue.
+TEST_F(LanguageTest, StudyRefusalIsInTheWindowsLanguage) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr; }));
+  StudyWindow* study = window->studyWindow();
+  study->findChild<QLineEdit*>(QStringLiteral("from1"))->clear();
+  QTest::mouseClick(study->findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+  EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("“Xk”: enter a number in the field “from”.")});
+  EXPECT_FALSE(study->running());
+}
+
 // The same start in both languages: every read-out and the table come out alike.
 TEST_F(LanguageTest, NumbersAreTheSameInBothLanguages) {
   auto runOnce = [&] {
@@ -209,6 +223,9 @@ TEST(CoreTexts, EveryCoreTextIsInTheCatalogueAndTranslated) {
                              kParabolaVertex, kArcLevel, kArcMiddle})
     wanted << QtPanel::displayText(m);
   for (const auto& c : controlTable()) wanted << QString::fromUtf8(c.meaning);
+  for (const char* t : {kAxisNotANumber, kAxisWrongStep, kAxisPointsNotWhole, kAxisTooMany})
+    wanted << QString::fromUtf8(t);
+  for (const char* t : kAxisBoxes) wanted << QString::fromUtf8(t);
   for (const QString& w : wanted) {
     EXPECT_TRUE(listed.contains(w)) << "not in core_texts.cpp: " << w.toStdString();
     EXPECT_EQ(cyrillic({translatedCoreText(w)}), QStringList()) << w.toStdString();

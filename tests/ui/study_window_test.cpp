@@ -146,6 +146,76 @@ TEST_F(StudyWindowTest, TwentyPointsGiveTheNumbersOfKalvoBatch) {
   EXPECT_EQ(r->heading(4), "m1 * V (1), кг*м/с") << "the average, as switched in the main window";
 }
 
+// The same axes typed into the window and given to kalvo-batch --sweep: N points
+// from A to B are the step (B − A) / (N − 1), written as the number it is.
+struct FormAxis {
+  int field;
+  const char* from;
+  const char* to;
+  const char* spacing;
+  bool byCount;
+};
+struct SameAxes {
+  const char* name;
+  std::vector<FormAxis> axes;
+  std::vector<std::string> sweeps;
+  size_t rows;
+  size_t failing = 0;  // points the start refuses with a message
+};
+void PrintTo(const SameAxes& c, std::ostream* os) { *os << c.name; }
+
+class StudyAsKalvoBatch : public StudyWindowTest, public ::testing::WithParamInterface<SameAxes> {};
+
+TEST_P(StudyAsKalvoBatch, EveryRowIsTheSweepsRow) {
+  const SameAxes& c = GetParam();
+  changeSetup(panel());
+  child<QGroupBox>("param2Box")->setChecked(c.axes.size() == 2);
+  for (size_t n = 0; n < c.axes.size(); ++n) {
+    const FormAxis& a = c.axes[n];
+    axis(int(n) + 1, a.field, a.from, a.to, a.spacing, a.byCount);
+  }
+  steps(true, 2000);
+  ASSERT_TRUE(runStudy());
+  const StudyResults* r = study->results();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->records().size(), c.rows);
+
+  std::vector<std::string> args;
+  for (const std::string& sweep : c.sweeps) args.insert(args.end(), {"--sweep", sweep});
+  args.insert(args.end(), {"--columns", "Tk[1],Tk[2],Tk[3],Tk[4],messages", "Command1", "ticks=2000"});
+  auto rows = batchRows(args);
+  ASSERT_EQ(rows.size(), c.rows + 1);
+  const size_t axes = c.axes.size();
+  ASSERT_EQ(r->layout().columns.size(), 4u) << "the travel times of the four trajectories on";
+  for (size_t k = 0; k < c.rows; ++k) {
+    const StudyRecord& record = r->records()[k];
+    const std::vector<std::string>& row = rows[k + 1];
+    ASSERT_EQ(row.size(), axes + 5);
+    for (size_t a = 0; a < axes; ++a) EXPECT_EQ(record.texts[a], row[a]) << "point " << k << ", axis " << a;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(record.cells[i], row[axes + i]) << "point " << k << ", T" << i + 1;
+    std::string said;
+    for (const std::string& m : record.messages) said += (said.empty() ? "" : " | ") + m;
+    EXPECT_EQ(said, row[axes + 4]) << "point " << k;
+  }
+  EXPECT_EQ(
+      std::count_if(r->records().begin(), r->records().end(), [](const auto& rec) { return !rec.messages.empty(); }),
+      c.failing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyAsKalvoBatch,
+    ::testing::Values(SameAxes{"ThirdsByPoints", {{19, "0", "1", "4", true}}, {"Text19=0:1:0.3333333333333333"}, 4},
+                      // 0.1 has no exact binary form: 2 + 3·0.1 is 2.3000000000000003.
+                      SameAxes{"TenthsByStep", {{19, "2", "3", "0.1", false}}, {"Text19=2:3:0.1"}, 11},
+                      SameAxes{"TwoAxesNeitherWhole",
+                               {{19, "0", "1", "4", true}, {20, "-0.9", "-0.3", "0.3", false}},
+                               {"Text19=0:1:0.3333333333333333", "Text20=-0.9:-0.3:0.3"},
+                               12},
+                      // Xк not to the right of Xн = -8: the start refuses, a message and no times.
+                      SameAxes{
+                          "FailingPointsByPoints", {{19, "-8.5", "-7.5", "3", true}}, {"Text19=-8.5:-7.5:0.5"}, 3, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StudyWindowTest, CancelKeepsTheFinishedPointsInOrder) {
   axis(1, 9, "-9", "-5", "200", true);
   steps(false, 20000);
@@ -328,6 +398,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StudyRefused,
     ::testing::Values(
         BadInput{"NotANumber", "3", "x", "1", false, "«Xк»: введите число в поле «до»."},
+        BadInput{"EmptyFrom", "", "12", "1", false, "«Xк»: введите число в поле «от»."},
+        BadInput{"EmptyTo", "3", "", "1", false, "«Xк»: введите число в поле «до»."},
+        BadInput{"EmptyStep", "3", "12", "", false, "«Xк»: введите число в поле «шаг»."},
+        BadInput{"EmptyCount", "3", "12", "", true, "«Xк»: введите число в поле «число точек»."},
         BadInput{"ZeroStep", "3", "12", "0", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
         BadInput{"WrongWay", "3", "12", "-1", false, "«Xк»: шаг должен быть не нулём и вести от «от» к «до»."},
         BadInput{"TooMany", "0", "1", "1e-6", false, "«Xк»: больше 100000 значений."},

@@ -241,6 +241,67 @@ test("a study runs in Web Workers the experiments the page itself runs, with the
   await p.close();
 });
 
+// kalvo-batch --sweep on the default set-up, its CSV rows split into cells.
+function sweepRows(sweep, columns) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-batch-"));
+  const out = execFileSync(batch, ["--decimal-comma", "--data-dir", dir, "--sweep", sweep, "--columns", columns,
+                                   "Command1", "ticks=2000"], { encoding: "utf8" });
+  return out.replace(/^\ufeff/, "").split("\r\n").filter((l) => l !== "").slice(1).map((l) => l.split(";"));
+}
+
+// The study's form filled in as a user does and begun; its points once all are done.
+async function study(p, field, from, to, points) {
+  await p.page.select("#studyField", String(field));
+  for (const [id, text] of [["studyFrom", from], ["studyTo", to], ["studyPoints", points]]) {
+    await p.page.$eval(`#${id}`, (e) => e.select());
+    await p.page.keyboard.press("Backspace");
+    if (text) await p.page.type(`#${id}`, text);
+  }
+  await p.page.$eval("#studyProgress", (e) => { e.textContent = ""; });  // not the last study's "готово"
+  await p.page.click("#dialogButtons button");  // "Начать"
+  await p.page.waitForFunction(() => document.getElementById("studyProgress").textContent.startsWith("готово"),
+                               { timeout: 30000, polling: 100 });
+  return p.page.evaluate(() => window.kalvo.study());
+}
+
+// N points from A to B are the step (B − A) / (N − 1) of --sweep, written as the
+// number it is; 0,1 and 1/3 have no exact binary form. Xк not to the right of
+// Xн = -9: the start refuses, a message and no times.
+test("a study's rows are kalvo-batch --sweep's for the same axis, steps not whole included", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("studyButton");
+  for (const [from, to, points, sweep] of [["0", "1", "4", "Text19=0:1:0.3333333333333333"],
+                                           ["0", "1", "11", "Text19=0:1:0.1"],
+                                           ["-9,5", "-8,5", "3", "Text19=-9.5:-8.5:0.5"]]) {
+    const shown = await study(p, 19, from, to, points);
+    const rows = sweepRows(sweep, "Tk[1],Tk[2],Tk[3],Tk[4],Tk[5],messages");
+    assert.equal(shown.length, rows.length, sweep);
+    shown.forEach((point, k) => {
+      const whole = [1, 2, 3, 4, 5].map((i) => point.result.trajectories.find((t) => t.i === i)?.whole ?? "");
+      assert.deepEqual([point.text, ...whole, point.result.messages.join(" | ")], rows[k], `${sweep}, point ${k}`);
+    });
+  }
+  await p.close();
+});
+
+test("a study with a box left empty or unusable is refused with a message, and nothing runs", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("studyButton");
+  const before = await p.page.evaluate(() => window.kalvo.study().length);
+  for (const [from, to, points, said] of [["", "9", "7", "«Xк»: введите число в поле «от»."],
+                                          ["6", "", "7", "«Xк»: введите число в поле «до»."],
+                                          ["6", "9", "", "«Xк»: введите число в поле «число точек»."],
+                                          ["6.5", "9", "7", "«Xк»: введите число в поле «от»."],
+                                          ["6", "9", "2,5", "«Xк»: число точек — целое от 1 до 1000."]]) {
+    for (const [id, text] of [["studyFrom", from], ["studyTo", to], ["studyPoints", points]])
+      await p.page.$eval(`#${id}`, (e, t) => { e.value = t; }, text);
+    await p.page.click("#dialogButtons button");  // "Начать"
+    assert.equal(await p.page.$eval("#studyProgress", (e) => e.textContent), said);
+    assert.equal(await p.page.evaluate(() => window.kalvo.study().length), before);
+  }
+  await p.close();
+});
+
 test("the page fits 1024×768 and a 1280×800 tablet held either way", async () => {
   for (const [width, height] of [[1024, 768], [1280, 800], [800, 1280]]) {
     const p = await page.open(browser, { width, height });
