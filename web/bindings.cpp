@@ -115,6 +115,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("legendPlace", &Page::legendPlace);
   function("oscillogramPlace", &Page::oscillogramPlace);
   function("shortenedNumbers", &Page::shortenedNumbers);
+  function("readableNumber", &Page::readableNumber);
   function(
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function("studyPoint", &RunStudyPoint);

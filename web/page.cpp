@@ -23,6 +23,7 @@
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "session/front_texts.h"
+#include "study/sweep.h"
 #include "session/layout_rules.h"
 #include "session/light_labels.h"
 #include "session/readable_fields.h"
@@ -325,6 +326,9 @@ std::string Page::constants() {
       {"paces", static_cast<int>(Tempo::Pace::Maximum) + 1},
       {"setupReadBytes", kSetupMaxBytes + 1},  // one more: a file that large is refused as too large
       {"variantPairs", pairs},
+      // The study's form as it opens: the end point Xk from 6 to 9 m in 7
+      // points, at most 2000 steps an experiment.
+      {"study", {{"field", 19}, {"from", "6"}, {"to", "9"}, {"points", "7"}, {"steps", 2000}}},
   };
   return j.dump();
 }
@@ -332,6 +336,11 @@ std::string Page::constants() {
 std::string Page::texts() {
   nlohmann::json j = nlohmann::json::object();
   for (const front::NamedText& t : front::kPageTexts) j[t.name] = t.text;
+  // The study's boxes as its messages name them.
+  j["studyFrom"] = kAxisBoxes[0];
+  j["studyTo"] = kAxisBoxes[1];
+  j["studyPoints"] = kAxisBoxes[3];
+  j["badInput"] = kBadInput;
   return j.dump();
 }
 
@@ -359,6 +368,8 @@ std::string Page::oscillogramPlace(int w, int h, const std::string& labelSizes) 
 std::string Page::shortenedNumbers(const std::string& text) {
   return nlohmann::json(kalvo::shortenedNumbers(text)).dump();
 }
+
+std::string Page::readableNumber(double v) { return shownNumber(formatNumber(v, kRussian), kRussian); }
 
 std::string Page::controls() {
   auto j = nlohmann::json::array();

@@ -89,6 +89,8 @@ class Page {
                                  const std::string& keepFree);
   static std::string oscillogramPlace(int w, int h, const std::string& labelSizes);
   static std::string shortenedNumbers(const std::string& text);
+  // A number as the read-outs show it (at most twelve significant digits).
+  static std::string readableNumber(double v);
 
   Model& model() { return m_session.model(); }
   WebPanel& panel() { return m_panel; }

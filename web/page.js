@@ -585,14 +585,17 @@ onmessage = (e) => {
   return new Worker(URL.createObjectURL(new Blob([code], { type: "text/javascript" })));
 }
 
+// A text with "%1", "%2"… filled in.
+function filled(text, ...values) { return values.reduce((t, v, k) => t.replace(`%${k + 1}`, String(v)), text); }
+
 function element(tag, props = {}, children = []) {
   const e = Object.assign(document.createElement(tag), props);
   e.append(...children);
   return e;
 }
 
-// A number at the chart's grid lines: at most 12 digits, the decimal comma.
-function tickText(v) { return String(Number(v.toPrecision(12))).replace(".", ","); }
+// A number at the chart's grid lines, as the read-outs show it.
+function tickText(v) { return K.readableNumber(v); }
 
 // The points of the last study begun, for those who drive the page.
 let studyPoints = [];
@@ -624,7 +627,7 @@ function drawStudyChart(canvas, label, points) {
   }
   ctx.textAlign = "center"; ctx.textBaseline = "bottom"; ctx.fillText(label, (left + w - right) / 2, h - 2);
   ctx.save(); ctx.translate(12, (top + h - bottom) / 2); ctx.rotate(-Math.PI / 2);
-  ctx.textBaseline = "middle"; ctx.fillText("T, с", 0, 0); ctx.restore();
+  ctx.textBaseline = "middle"; ctx.fillText(T.timeAxis, 0, 0); ctx.restore();
   // A line per trajectory in its colour; a point without a time is a gap.
   const legend = done.length ? done[0].result.legend : [];
   // The legend lists only the curves that have values.
@@ -657,10 +660,11 @@ function openStudy() {
   const fieldList = JSON.parse(K.studyFields());
   const choice = element("select", { id: "studyField" },
     fieldList.map(([n, label, meaning]) => element("option", { value: n, textContent: label, title: meaning })));
-  choice.value = "19";
+  const S = C.study;
+  choice.value = String(S.field);
   const number = (id, value) => element("input", { id, className: "field", value, style: "width:70px" });
-  const from = number("studyFrom", "6"), to = number("studyTo", "9"), count = number("studyPoints", "7");
-  const limit = number("studyLimit", "2000");
+  const from = number("studyFrom", S.from), to = number("studyTo", S.to), count = number("studyPoints", S.points);
+  const limit = number("studyLimit", String(S.steps));
   const until = element("input", { type: "checkbox", id: "studyUntil", checked: true });
   const progress = element("span", { id: "studyProgress" });
   const canvas = element("canvas", { id: "studyChart", width: 640, height: 300 });
@@ -668,10 +672,10 @@ function openStudy() {
   const table = element("div", { id: "studyTable", style: "max-height:22vh;overflow:auto;font-size:11px" });
   const row = (...cells) => element("div", { className: "hbox", style: "align-items:center;gap:6px;margin:3px 0" }, cells);
   const form = element("div", {}, [
-    row(element("span", { textContent: "Поле" }), choice, element("span", { textContent: "от" }), from,
-        element("span", { textContent: "до" }), to, element("span", { textContent: "число точек" }), count),
-    row(element("span", { textContent: "шагов не больше" }), limit,
-        element("label", { className: "check" }, [until, element("span", { textContent: "до прихода всех тел" })]), progress),
+    row(element("span", { textContent: T.studyField }), choice, element("span", { textContent: T.studyFrom }), from,
+        element("span", { textContent: T.studyTo }), to, element("span", { textContent: T.studyPoints }), count),
+    row(element("span", { textContent: T.studySteps }), limit,
+        element("label", { className: "check" }, [until, element("span", { textContent: T.studyUntilArrival })]), progress),
     canvas, table]);
   let workers = [], points = [];
   const stop = () => { for (const w of workers) w.terminate(); workers = []; };
@@ -691,6 +695,8 @@ function openStudy() {
     // --sweep's rule), or why there are none.
     const axis = JSON.parse(K.studyAxis(Number(choice.value), from.value, to.value, count.value));
     if (axis.refused) { progress.textContent = axis.refused; return; }
+    const steps = Number(limit.value);
+    if (!Number.isInteger(steps) || steps < 1) { progress.textContent = T.badInput; return; }
     const setup = K.saveSetup();
     points = axis.values.map(([text, x]) => ({ x, text, result: null }));
     studyPoints = points;
@@ -700,7 +706,7 @@ function openStudy() {
       if (next >= points.length) return;
       const k = next++;
       w.postMessage({ k, setup, field: Number(choice.value), value: points[k].text,
-                      limit: Number(limit.value) || 2000, until: until.checked });
+                      limit: steps, until: until.checked });
     };
     const size = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, points.length));
     for (let k = 0; k < size; k++) {
@@ -709,17 +715,18 @@ function openStudy() {
         points[e.data.k].result = e.data.result;
         finished++;
         const left = (performance.now() - begin) / finished * (points.length - finished) / 1000;
-        progress.textContent = finished === points.length ? `готово: ${finished}` : `${finished} из ${points.length}, осталось около ${Math.ceil(left)} с`;
+        progress.textContent = finished === points.length ? filled(T.studyDone, finished)
+                                                          : filled(T.studyRunning, finished, points.length, Math.ceil(left));
         show();
         if (finished === points.length) stop(); else give(w);
       };
       workers.push(w);
       give(w);
     }
-    progress.textContent = `0 из ${points.length}`;
+    progress.textContent = filled(T.studyBegun, 0, points.length);
   };
-  openDialog([form], [["Начать", start], ["Отмена", () => { stop(); progress.textContent += " — отменено"; }],
-                      ["Закрыть", () => { stop(); closeDialog(); }]]);
+  openDialog([form], [[T.studyStart, start], [T.cancel, () => { stop(); progress.textContent += T.studyCancelled; }],
+                      [T.close, () => { stop(); closeDialog(); }]]);
 }
 
 // ---- placing what the form does not lay out ----

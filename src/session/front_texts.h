@@ -26,6 +26,18 @@ inline constexpr const char* kDownloadDataFile = "Скачать kalvo.dat";
 inline constexpr const char* kDataFileButtonTip =
     "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
 
+// The page's study: its form, its progress ("%1"… stand for the numbers) and
+// its chart's time axis.
+inline constexpr const char* kStudyField = "Поле";
+inline constexpr const char* kStudySteps = "шагов не больше";
+inline constexpr const char* kStudyUntilArrival = "до прихода всех тел";
+inline constexpr const char* kStudyStart = "Начать";
+inline constexpr const char* kStudyBegun = "%1 из %2";
+inline constexpr const char* kStudyRunning = "%1 из %2, осталось около %3 с";
+inline constexpr const char* kStudyDone = "готово: %1";
+inline constexpr const char* kStudyCancelled = " — отменено";
+inline constexpr const char* kTimeAxis = "T, с";
+
 // The page's texts by name, for its script.
 struct NamedText {
   const char* name;
@@ -45,6 +57,15 @@ inline constexpr NamedText kPageTexts[] = {
     {"closeTheTab", kCloseTheTab},
     {"downloadDataFile", kDownloadDataFile},
     {"dataFileButtonTip", kDataFileButtonTip},
+    {"studyField", kStudyField},
+    {"studySteps", kStudySteps},
+    {"studyUntilArrival", kStudyUntilArrival},
+    {"studyStart", kStudyStart},
+    {"studyBegun", kStudyBegun},
+    {"studyRunning", kStudyRunning},
+    {"studyDone", kStudyDone},
+    {"studyCancelled", kStudyCancelled},
+    {"timeAxis", kTimeAxis},
 };
 
 }  // namespace kalvo::front
