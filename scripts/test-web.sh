@@ -14,5 +14,9 @@ if [ ! -x "$build/kalvo-batch" ]; then
 fi
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
+# The page's script as its linter and its formatter want it (web/eslint.config.mjs,
+# web/.prettierrc.json); ctest runs its unit tests (kalvo_page_script_unit).
+(cd "$root/web" && "$root/tests/web/node_modules/.bin/eslint" js &&
+  "$root/tests/web/node_modules/.bin/prettier" --check js eslint.config.mjs)
 KALVO_BATCH=${KALVO_BATCH:-$build/kalvo-batch} KALVO_PAGE=${KALVO_WEB_BUILD_DIR:-$root/build-web}/kalvo.html \
   node --test --test-concurrency=1 page_test.js

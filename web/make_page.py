@@ -153,6 +153,11 @@ def examples(folder):
     return [{"file": p.name, "text": p.read_text(encoding="utf-8")} for p in sorted(folder.glob("*.kalvo"))]
 
 
+# The page's script, in the order its parts build on each other: the globals,
+# the pictures, the form, the dialogs, the study, the frame loop and the start.
+SCRIPTS = ["program.js", "pictures.js", "form.js", "dialogs.js", "study.js", "frames.js"]
+
+
 def script_safe(text):
     return text.replace("</script", "<\\/script").replace("<!--", "<\\!--")
 
@@ -179,7 +184,7 @@ def main():
         "FORM": form,
         "TEXTS": script_safe(json.dumps(texts, ensure_ascii=False)),
         "PROGRAM": script_safe(a.program.read_text(encoding="utf-8")),
-        "SCRIPT": script_safe((a.web / "page.js").read_text(encoding="utf-8")),
+        "SCRIPT": script_safe("\n".join((a.web / "js" / name).read_text(encoding="utf-8") for name in SCRIPTS)),
     }
     out = re.sub(r"@@(\w+)@@", lambda m: parts[m.group(1)], page)
     a.out.write_text(out, encoding="utf-8")

@@ -1,0 +1,182 @@
+// The page's dialogs, menus, downloads and set-up files.
+// ---- dialogs in the page ----
+/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showMessages, showTitle */
+/* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
+
+function openDialog(text, buttons, extra) {
+  dialogOpen = true;
+  const dialog = $("dialog");
+  const body = $("dialogText");
+  body.textContent = "";
+  if (typeof text === "string") body.textContent = text;
+  else body.append(...text);
+  const list = $("dialogList");
+  list.hidden = !extra;
+  list.textContent = "";
+  if (extra) list.append(...extra);
+  const row = $("dialogButtons");
+  row.textContent = "";
+  for (const [caption, action] of buttons) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = caption;
+    b.addEventListener("click", action);
+    row.append(b);
+  }
+  dialog.hidden = false;
+  row.firstChild.focus();
+}
+
+function closeDialog() {
+  $("dialog").hidden = true;
+  dialogOpen = false;
+}
+
+function showManual() {
+  const paragraphs = TEXTS.manual.map((t) => {
+    const p = document.createElement("p");
+    p.textContent = t;
+    return p;
+  });
+  openDialog(paragraphs, [[T.close, closeDialog]]);
+}
+
+// A browser lets a page close only a window a script opened; any other stays,
+// and says how to leave it.
+function closePage() {
+  window.close();
+  setTimeout(() => {
+    if (!window.closed && !dialogOpen) openDialog(T.closeTheTab, [["OK", closeDialog]]);
+  }, 100);
+}
+
+function chooseExample() {
+  let chosen = 0;
+  const items = TEXTS.examples.map((e) => JSON.parse(e.text));
+  const description = document.createElement("div");
+  const rows = items.map((s, k) => {
+    const row = document.createElement("div");
+    row.textContent = s.title || TEXTS.examples[k].file;
+    row.addEventListener("click", () => choose(k));
+    row.addEventListener("dblclick", () => open());
+    return row;
+  });
+  const choose = (k) => {
+    chosen = k;
+    rows.forEach((r, i) => r.classList.toggle("chosen", i === k));
+    description.textContent = items[k].description || "";
+  };
+  const open = () => {
+    closeDialog();
+    const e = TEXTS.examples[chosen];
+    K.openSetup(e.file, new TextEncoder().encode(e.text));
+    afterOperation();
+  };
+  openDialog(
+    [description],
+    [
+      [T.open, open],
+      [T.cancel, closeDialog],
+    ],
+    rows,
+  );
+  choose(0);
+}
+
+function download(bytes, name, type) {
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(new Blob([bytes], { type }));
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  setTimeout(() => {
+    URL.revokeObjectURL(a.href);
+    a.remove();
+  }, 1000);
+}
+
+function saveSetup() {
+  if (dialogOpen) return;
+  const name = K.setupName() || T.setupFileName;
+  download(K.saveSetup(), name, "application/x-kalvo-setup");
+  K.setupSaved(name);
+  showTitle();
+}
+
+function openSetupFile(file) {
+  reading++;
+  // A set-up is a few kilobytes: of a larger file only enough is read for the
+  // program to refuse it as too large.
+  file
+    .slice(0, C.setupReadBytes)
+    .arrayBuffer()
+    .then(
+      (buffer) => {
+        reading--;
+        K.openSetup(file.name, new Uint8Array(buffer));
+        afterOperation();
+      },
+      () => {
+        reading--;
+      },
+    );
+}
+
+function saveData() {
+  const csv = K.traceCsv();
+  if (csv.length > 0) download(csv, T.dataFileName, "text/csv");
+  showMessages();
+}
+
+function saveDataFile() {
+  const dat = K.dataFile();
+  if (dat.length > 0) download(dat, "kalvo.dat", "application/octet-stream");
+  showMessages();
+}
+
+function savePicture(p) {
+  p.png().toBlob((blob) => download(blob, `${p.element.id.toLowerCase()}.png`, "image/png"), "image/png");
+}
+
+// A picture's menu: right click, or a long press on a touch screen.
+function showMenu(x, y, items) {
+  const menu = document.createElement("div");
+  menu.className = "menu";
+  for (const [caption, action] of items) {
+    const row = document.createElement("div");
+    row.textContent = caption;
+    row.addEventListener("click", () => {
+      menu.remove();
+      action();
+    });
+    menu.append(row);
+  }
+  document.body.append(menu);
+  menu.style.left = `${Math.min(x, innerWidth - menu.offsetWidth - 4)}px`;
+  menu.style.top = `${Math.min(y, innerHeight - menu.offsetHeight - 4)}px`;
+  const away = (e) => {
+    if (!menu.contains(e.target)) {
+      menu.remove();
+      removeEventListener("pointerdown", away, true);
+    }
+  };
+  addEventListener("pointerdown", away, true);
+}
+
+function pictureMenu(p) {
+  const items = [[T.savePicture, () => savePicture(p)]];
+  if (p.element.id === "Picture2") items.push([T.saveData, saveData]);
+  items.push([T.downloadDataFile, saveDataFile]);
+  p.element.addEventListener("contextmenu", (e) => {
+    e.preventDefault();
+    showMenu(e.clientX, e.clientY, items);
+  });
+  let press = null;
+  p.element.addEventListener("pointerdown", (e) => {
+    if (e.pointerType !== "touch") return;
+    press = setTimeout(() => showMenu(e.clientX, e.clientY, items), 600);
+  });
+  for (const end of ["pointerup", "pointercancel", "pointermove"]) {
+    p.element.addEventListener(end, () => clearTimeout(press));
+  }
+}

@@ -1,0 +1,336 @@
+// The form: the fields, switches and buttons as the program holds them, the
+// keys, and the pictures placed where the program's rules put them.
+// ---- the form ----
+/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, closeDialog, closePage, dialogOpen, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, viewOverlay */
+/* exported showLightLabels, wire */
+
+const FIELD_ORDER = []; // field numbers in the program's order
+const fields = {}; // number → {input, whole, shown, dirty}
+const checks = {},
+  options = {};
+
+function numberOf(id, prefix) {
+  return id.startsWith(prefix) ? Number(id.slice(prefix.length)) : NaN;
+}
+
+// A number too wide for its field: the first of the program's shortened forms
+// that fits, the shortest when none does.
+const measure = document.createElement("canvas").getContext("2d");
+function shortened(text, input) {
+  const room = input.clientWidth - 8;
+  if (room <= 0) return text;
+  measure.font = getComputedStyle(input).font;
+  const fits = (t) => measure.measureText(t).width <= room;
+  if (fits(text)) return text;
+  const candidates = JSON.parse(K.shortenedNumbers(text));
+  return candidates.find(fits) ?? candidates[candidates.length - 1];
+}
+
+function showFields(force) {
+  const texts = K.fieldTexts().split("\x1e");
+  texts.forEach((pair, k) => {
+    const [whole, shown] = pair.split("\x1f");
+    const f = fields[FIELD_ORDER[k]];
+    if (!f) return;
+    f.whole = whole;
+    f.shown = shown;
+    if (f.dirty && !force) return;
+    const text = document.activeElement === f.input ? whole : shortened(shown, f.input);
+    if (f.input.value !== text) f.input.value = text;
+    f.dirty = false;
+    const tip = f.meaning + (whole !== "" ? `\n${whole}` : "");
+    if (f.input.title !== tip) f.input.title = tip;
+  });
+}
+
+function showSwitches() {
+  const s = K.switches();
+  for (const [n, box] of Object.entries(checks)) box.checked = s[n - 1] === "1";
+  for (const [n, radio] of Object.entries(options)) radio.checked = s[C.checkBoxes + Number(n) - 1] === "1";
+}
+
+function showTitle() {
+  const name = K.setupName().replace(/\.kalvo$/i, "");
+  document.title = TEXTS.title + (name ? ` — ${name}` : "");
+}
+
+// After "Свет" the read-out labels say what the rays wrote; a start or a
+// preview puts the window's own labels back.
+let lightLabelsShown = false;
+function showLightLabels(light) {
+  if (light === lightLabelsShown) return;
+  lightLabelsShown = light;
+  for (const [field, label, tip] of LIGHT_LABELS) {
+    const l = $(`LabelText${field}`);
+    if (!l) continue;
+    if (l.dataset.mechanics === undefined) l.dataset.mechanics = l.textContent;
+    l.textContent = light ? label : l.dataset.mechanics;
+    l.title = light ? tip : "";
+  }
+}
+
+// After every operation: what it wrote, said and asked.
+function afterOperation() {
+  showFields(true);
+  showSwitches();
+  $("Tempo").selectedIndex = K.pace(); // a set-up may bring its own
+  showTitle();
+  const request = K.takeRequest();
+  if (request === "about") showManual();
+  if (request === "close") closePage();
+  showMessages();
+}
+
+function showMessages() {
+  const said = K.takeMessages();
+  const queue = said ? said.split("\x1e") : [];
+  let shown = false;
+  const next = () => {
+    if (queue.length > 0) {
+      shown = true;
+      openDialog(queue.shift().replace(/\r\n/g, "\n"), [["OK", next]]);
+      return;
+    }
+    if (shown) closeDialog();
+    if (K.asking()) {
+      openDialog(K.question().replace(/\r\n/g, "\n"), [
+        [T.yes, () => answer(true)],
+        [T.no, () => answer(false)],
+      ]);
+      return;
+    }
+    const bad = K.badField();
+    if (bad && fields[bad]) {
+      fields[bad].input.focus();
+      fields[bad].input.select();
+    }
+  };
+  next();
+}
+
+function answer(yes) {
+  closeDialog();
+  K.answer(yes);
+  afterOperation();
+}
+
+function click(n) {
+  if (dialogOpen) return;
+  K.click(n);
+  afterOperation();
+}
+
+// ---- placing what the form does not lay out ----
+
+// The oscillogram and its centimetre labels where the program's rule puts
+// them, from the labels' sizes.
+function placeOscillogram() {
+  const box = $("oscillogramBox"),
+    pic = $("Picture2");
+  const sizes = {};
+  for (const l of box.querySelectorAll("[id^=Osc]")) sizes[l.id] = [l.offsetWidth, l.offsetHeight];
+  const at = JSON.parse(K.oscillogramPlace(box.clientWidth, box.clientHeight, JSON.stringify(sizes)));
+  const [left, top, width, height] = at.picture;
+  Object.assign(pic.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  for (const [id, [x, y]] of Object.entries(at.labels)) Object.assign($(id).style, { left: `${x}px`, top: `${y}px` });
+}
+
+// The trajectory view is square; the right column is as wide as it is high.
+function placePictures() {
+  const form = $("form"),
+    right = $("rightPanel"),
+    box = $("picture1Box");
+  const portrait = matchMedia("(orientation: portrait) and (max-width: 900px)").matches;
+  if (portrait) {
+    right.style.width = "";
+    const side = Math.min(440, Math.floor(form.clientWidth * 0.52));
+    form.style.setProperty("--side", `${side}px`);
+  } else {
+    const fixed = $("readoutBlock").offsetHeight + $("Frame2").offsetHeight + $("bottomRow").offsetHeight + 3 * 6 + 8;
+    const byHeight = form.clientHeight - fixed;
+    const leftNeeds = Math.max($("topLayout").scrollWidth, $("runGrid").scrollWidth, 560);
+    const byWidth = form.clientWidth - 8 - 6 - leftNeeds;
+    right.style.width = `${Math.max(300, Math.min(byHeight, byWidth))}px`;
+  }
+  const side = Math.max(1, Math.min(box.clientWidth, box.clientHeight) - 2);
+  Object.assign($("Picture1").style, {
+    left: `${(box.clientWidth - side) / 2}px`,
+    top: "1px",
+    width: `${side}px`,
+    height: `${side}px`,
+  });
+  placeOscillogram();
+  // The guide variants stand level with their guides.
+  const column = $("variantColumn");
+  for (const [variant, guide] of C.variantPairs) {
+    const v = $(`Check${variant}`).parentElement,
+      g = $(`Check${guide}`).parentElement;
+    v.style.top = `${g.getBoundingClientRect().top - column.getBoundingClientRect().top}px`;
+  }
+  for (const p of pictures) {
+    p.fit();
+    p.showOverlay();
+  }
+}
+
+// ---- wiring ----
+
+const STORAGE_KEY = "kalvo.choices";
+function remembered() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(STORAGE_KEY) || "{}");
+    return {
+      tempo: Number.isInteger(kept.tempo) && kept.tempo >= 0 && kept.tempo < C.paces ? kept.tempo : undefined,
+      pause: typeof kept.pause === "boolean" ? kept.pause : undefined,
+    };
+  } catch {
+    return {};
+  }
+}
+function remember(choices) {
+  try {
+    localStorage.setItem(STORAGE_KEY, JSON.stringify(choices));
+  } catch {
+    /* a page without storage forgets */
+  }
+}
+
+// The window's keys (its tooltips' table): "F5" or "Ctrl+L" for a control by name.
+function keyOf(e) {
+  const ctrl = e.ctrlKey || e.metaKey;
+  const key = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+  return ctrl ? `Ctrl+${key}` : key;
+}
+
+function wire() {
+  const table = JSON.parse(K.controls());
+  const meaning = {};
+  for (const [numbered, , , m] of table) meaning[numbered] = m;
+  for (const [numbered] of table) {
+    const n = numberOf(numbered, "Text");
+    if (!Number.isNaN(n)) FIELD_ORDER.push(n);
+  }
+  for (const n of FIELD_ORDER) {
+    const input = $(`Text${n}`);
+    if (!input) continue;
+    input.setAttribute("inputmode", "decimal");
+    const f = { input, whole: "", shown: "", dirty: false, meaning: meaning[`Text${n}`] || "" };
+    fields[n] = f;
+    input.addEventListener("input", () => {
+      f.dirty = true;
+    });
+    input.addEventListener("focus", () => {
+      if (!f.dirty) input.value = f.whole;
+      input.select();
+    });
+    input.addEventListener("blur", () => {
+      if (!f.dirty) input.value = shortened(f.shown, input);
+    });
+    input.addEventListener("change", () => {
+      f.dirty = false;
+      K.editField(n, input.value);
+      afterOperation();
+    });
+    input.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") input.dispatchEvent(new Event("change"));
+    });
+  }
+  for (let n = 1; n <= C.checkBoxes; n++) {
+    const box = $(`Check${n}`);
+    if (!box) continue;
+    checks[n] = box;
+    box.addEventListener("change", () => K.setChecked(n, box.checked));
+  }
+  for (let n = 1; n <= C.optionButtons; n++) {
+    const radio = $(`Option${n}`);
+    if (!radio) continue;
+    options[n] = radio;
+    radio.addEventListener("change", () => {
+      if (radio.checked) K.select(n);
+    });
+  }
+  for (let n = 1; n <= C.buttons; n++) {
+    const b = $(`Command${n}`);
+    if (b) b.addEventListener("click", () => click(n));
+  }
+  // The pace and the pause at the arrival are remembered from one use to the
+  // next, as the window remembers them (where the browser keeps a page's storage).
+  const tempo = $("Tempo"),
+    pause = $("pauseAtArrival");
+  const kept = remembered();
+  if (kept.tempo !== undefined) K.setPace(kept.tempo);
+  if (kept.pause !== undefined) K.setPauseAtArrival(kept.pause);
+  tempo.selectedIndex = K.pace();
+  pause.checked = K.pauseAtArrival();
+  const keep = () => remember({ tempo: tempo.selectedIndex, pause: pause.checked });
+  tempo.addEventListener("change", () => {
+    K.setPace(tempo.selectedIndex);
+    keep();
+  });
+  pause.addEventListener("change", () => {
+    K.setPauseAtArrival(pause.checked);
+    keep();
+  });
+  $("newSetupButton").addEventListener("click", () => {
+    if (!dialogOpen) {
+      K.newSetup();
+      afterOperation();
+    }
+  });
+  $("openSetupButton").addEventListener("click", () => {
+    if (!dialogOpen) $("setupInput").click();
+  });
+  $("setupInput").addEventListener("change", (e) => {
+    const file = e.target.files[0];
+    e.target.value = "";
+    if (file) openSetupFile(file);
+  });
+  $("saveSetupButton").addEventListener("click", saveSetup);
+  $("examplesButton").addEventListener("click", () => {
+    if (!dialogOpen) chooseExample();
+  });
+  // kalvo.dat lives in the page's memory: a button under "File" downloads it.
+  const dat = document.createElement("button");
+  dat.type = "button";
+  dat.id = "dataFileButton";
+  dat.textContent = "kalvo.dat…";
+  dat.title = T.dataFileButtonTip;
+  dat.addEventListener("click", () => {
+    if (!dialogOpen) saveDataFile();
+  });
+  $("languageChoice").after(dat); // where the window lets one choose its language: the page speaks Russian
+  $("studyButton").addEventListener("click", () => {
+    if (!dialogOpen) openStudy();
+  });
+  // A set-up file dropped on the page opens.
+  addEventListener("dragover", (e) => e.preventDefault());
+  addEventListener("drop", (e) => {
+    e.preventDefault();
+    if (dialogOpen) return;
+    const files = e.dataTransfer.files;
+    if (files.length === 1 && /\.kalvo$/i.test(files[0].name)) openSetupFile(files[0]);
+    else openDialog(T.dropOneSetup, [["OK", closeDialog]]);
+  });
+  addEventListener("keydown", (e) => {
+    if (dialogOpen) {
+      if (e.key === "Escape") $("dialogButtons").lastChild.click();
+      return;
+    }
+    const name = Object.keys(TEXTS.keys).find((control) => TEXTS.keys[control] === keyOf(e));
+    if (!name) return;
+    e.preventDefault();
+    const n = numberOf(name, "Command");
+    if (Number.isNaN(n)) {
+      $(name).click();
+      return;
+    }
+    document.activeElement.dispatchEvent(new Event("change"));
+    click(n);
+  });
+  pictures = [new Picture($("Picture1")), new Picture($("Picture2"))];
+  pictures[0].overlay = viewOverlay;
+  pictures[1].overlay = oscOverlay;
+  pictures.forEach(pictureMenu);
+  addEventListener("resize", placePictures);
+  new ResizeObserver(placePictures).observe($("form"));
+}
