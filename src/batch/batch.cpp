@@ -245,8 +245,8 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
   int status = runSweep(options, plan, out, err, stderrIsTerminal());
   if (status == 1 || results.records().empty()) return status;
-  if (auto why = plot(results.chart(plotted->layout.columns.front().quantity), file)) {
-    err << "kalvo-batch: --plot " << oneLine(*why) << "\n";
+  if (auto failed = plot(results.chart(plotted->layout.columns.front().quantity), file)) {
+    err << "kalvo-batch: --plot " << oneLine(*failed) << "\n";
     return 1;
   }
   return status;

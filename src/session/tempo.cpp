@@ -54,7 +54,7 @@ long Tempo::tick(const std::function<void()>& step, const std::function<bool()>&
 long Tempo::stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping, double now) {
   long due = static_cast<long>((now - m_wall0) * 1000) - m_ticked;
   if (due > kMaxCatchUp * 10) {  // held up for long (a message, a busy window): no race
-    m_wall0 = now - m_ticked / 1000.0;
+    m_wall0 = now - static_cast<double>(m_ticked) / 1000.0;
     due = 1;
   }
   const long n = std::clamp(due, 1L, kMaxCatchUp);

@@ -81,7 +81,7 @@ QSizeF legendSize(QPainter& painter, const std::vector<LegendEntry>& entries, do
   for (const auto& e : entries)
     width = std::max<double>(
         width, painter.fontMetrics().horizontalAdvance(translatedCoreText(QString::fromStdString(e.name))));
-  return {width + swatch * 1.6 + 8, entries.size() * painter.fontMetrics().height() + 6.0};
+  return {width + swatch * 1.6 + 8, static_cast<double>(entries.size()) * painter.fontMetrics().height() + 6.0};
 }
 
 // The legend in the first corner where it covers none of the points to keep

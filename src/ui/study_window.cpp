@@ -349,7 +349,7 @@ void StudyWindow::finish(bool cancelled, const QString& error) {
   refreshChart();
   setRunning(false);
   const int64_t done = int64_t(m_results->records().size());
-  const double seconds = m_clock.elapsed() / 1000.0;
+  const double seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
   QString line = cancelled ? QCoreApplication::translate("kalvo", "Отменено: готово %1 из %2 опытов за %3 с.")
                            : QCoreApplication::translate("kalvo", "Готово: %1 из %2 опытов за %3 с.");
   line = line.arg(done).arg(m_results->total()).arg(QLocale().toString(seconds, 'f', 1));
@@ -362,7 +362,7 @@ void StudyWindow::showProgress() {
   const int64_t done = int64_t(m_results->records().size()), total = m_results->total();
   m_ui->progressBar->setMaximum(int(total));
   m_ui->progressBar->setValue(int(done));
-  const double elapsed = m_clock.elapsed() / 1000.0;
+  const double elapsed = static_cast<double>(m_clock.elapsed()) / 1000.0;
   QString line = QCoreApplication::translate("kalvo", "%1 из %2 опытов, прошло %3 с")
                      .arg(done)
                      .arg(total)
@@ -381,9 +381,9 @@ void StudyWindow::refreshChart() {
   QElapsedTimer clock;
   clock.start();
   const QVariant q = m_ui->shownQuantity->currentData();
-  ChartData data = q.isValid() ? shownChart(*m_results, static_cast<Quantity>(q.toInt())) : ChartData{};
+  ChartData chart = q.isValid() ? shownChart(*m_results, static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
-  m_ui->chartView->setChart(makeStudyChart(data, QLocale(QLocale::Russian)));
+  m_ui->chartView->setChart(makeStudyChart(chart, QLocale(QLocale::Russian)));
   m_legend->showLegendOf(m_ui->chartView->chart());
   delete old;
   m_ui->chartView->repaint();

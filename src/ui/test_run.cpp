@@ -97,15 +97,16 @@ void TestRun::start(MainWindow& window) {
 }
 
 void TestRun::finish(MainWindow& window) {
-  const double seconds = m_clock.elapsed() / 1000.0;
+  const double seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
   const Model& m = window.model();
   const long steps = m.Dt > 0 ? std::lround(m.T.v / m.Dt.v) : 0;
   window.panel().flushTexts();
   std::printf(
       "kalvo-test-run T=%.9g Text60=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
       "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
-      m.T.v, window.panel().field(60)->text().toUtf8().constData(), steps, seconds, seconds > 0 ? steps / seconds : 0.0,
-      window.panel().timerOn() ? 1 : 0, m_ink1, window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
+      m.T.v, window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
+      seconds > 0 ? static_cast<double>(steps) / seconds : 0.0, window.panel().timerOn() ? 1 : 0, m_ink1,
+      window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
   std::fflush(stdout);
   if (!m_screenshot.isEmpty() && !window.grab().save(m_screenshot, "PNG"))
     std::fprintf(stderr, "kalvo: cannot write %s\n", m_screenshot.toUtf8().constData());

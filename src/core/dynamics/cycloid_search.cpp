@@ -140,7 +140,7 @@ class Lattice {
   // Position after k steps; *stuck is set when a step no longer moves it, which
   // then holds for every later step too.
   double at(int64_t k, bool* stuck) {
-    const Run r = find([k](const Run& r) { return r.stuck || k < r.n + r.len; });
+    const Run r = find([k](const Run& run) { return run.stuck || k < run.n + run.len; });
     *stuck = r.stuck && k > r.n;
     return r.stuck ? r.x : r.x - static_cast<double>(k - r.n) * r.d;
   }
