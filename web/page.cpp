@@ -69,7 +69,7 @@ Page::Page()
                  m_arrivalPaused = false;
                },
                [this] { m_trace.record(m_model); }, [this] { m_request = "about"; }, [this] { m_request = "close"; }}),
-      m_askState(kRussian, kDataFolder) {
+      m_askState(kRussian) {
   std::filesystem::create_directories(kDataFolder);
   m_tempo.setPace(Tempo::Pace::RealTime);
   LoadWindow(m_model, m_panel);
