@@ -11,6 +11,7 @@
 
 #include "batch/batch.h"
 #include "batch/command_line.h"
+#include "io/data_file.h"
 #include "io/setup_file.h"
 #include "study/shard.h"
 #include "study/sweep.h"
@@ -122,7 +123,8 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
   prepareFolder(dataDir, folder);
   bool checkFile = folder == Folder::Normal || folder == Folder::ReadOnly;
   Model m;
-  MemoryPanel p(NumberFormat{r.byte() % 2 ? ',' : '.'}, dataDir);
+  DataFileSink data(dataDir / "kalvo.dat");
+  MemoryPanel p(NumberFormat{r.byte() % 2 ? ',' : '.'}, &data);
   LoadWindow(m, p);
   Outcome o;
   std::string file;
@@ -159,7 +161,7 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
         break;
     }
     if (checkFile) {
-      std::string now = readAll(p.dataFilePath());
+      std::string now = readAll(data.path());
       checkDataFile(file, now);
       file = std::move(now);
     }

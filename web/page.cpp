@@ -64,7 +64,7 @@ Page::Page()
     : m_panel(kRussian, kDataFolder,
               {[this] { m_session.runStarted(); }, [this] { m_session.readoutsWritten(); },
                [this] { m_request = "about"; }, [this] { m_request = "close"; }}),
-      m_askState(kRussian, kDataFolder) {
+      m_askState(kRussian) {
   std::filesystem::create_directories(kDataFolder);
   m_session.attach(m_panel, m_panel.runDrawing1(), m_panel.runDrawing2());
   // One that escapes with an error leaves the page alive and says so.

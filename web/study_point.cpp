@@ -13,6 +13,7 @@
 #include "core/numtext.h"
 #include "core/setup/window_load.h"
 #include "core/taking_part.h"
+#include "io/data_sinks.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "study/sweep.h"
@@ -31,8 +32,8 @@ nlohmann::json measured(double v) { return std::isfinite(v) ? nlohmann::json(v) 
 std::string RunStudyPoint(const std::string& setup, int field, const std::string& value, double limit,
                           bool untilArrived) {
   Model m;
-  MemoryPanel p(kRussian, "/tmp");
-  p.keepDataInMemory();
+  DataBuffer data;
+  MemoryPanel p(kRussian, &data);
   LoadWindow(m, p);
   nlohmann::json out;
   const auto parsed = parseSetup(setup);

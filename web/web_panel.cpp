@@ -5,7 +5,7 @@
 namespace kalvo {
 
 WebPanel::WebPanel(NumberFormat fmt, std::filesystem::path dataDir, Hooks hooks)
-    : m_state(fmt, std::move(dataDir)), m_hooks(std::move(hooks)) {}
+    : m_state(fmt), m_data(dataDir / "kalvo.dat"), m_hooks(std::move(hooks)) {}
 
 // A message said by an earlier run of the same operation is not said again.
 void WebPanel::message(std::string_view text) {

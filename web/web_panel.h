@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/memory_panel.h"
+#include "io/data_file.h"
 #include "session/run_drawing.h"
 #include "web_surface.h"
 
@@ -45,7 +46,8 @@ class WebPanel : public Panel {
   bool timerOn() const override { return m_state.timerOn(); }
   void setTimer(bool on) override { m_state.setTimer(on); }
   NumberFormat numberFormat() const override { return m_state.numberFormat(); }
-  std::filesystem::path dataFilePath() const override { return m_state.dataFilePath(); }
+  DataSink& dataSink() override { return m_data; }
+  std::filesystem::path dataFilePath() const { return m_data.path(); }
   // The field of the current operation that did not convert (0: none).
   void fieldDidNotConvert(TextField t) const override { m_badField = t.n; }
   int badField() const { return m_badField; }
@@ -84,6 +86,7 @@ class WebPanel : public Panel {
 
  private:
   MemoryPanel m_state;
+  DataFileSink m_data;  // kalvo.dat in the page's memory
   Hooks m_hooks;
   WebSurface m_canvas1, m_canvas2;
   RunDrawing m_run1{m_canvas1}, m_run2{m_canvas2};

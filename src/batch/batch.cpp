@@ -37,11 +37,14 @@ bool stderrIsTerminal() {
 
 }  // namespace
 
-BatchRun::BatchRun(const BatchOptions& o) : panel(NumberFormat{o.decimalComma ? ',' : '.'}, o.dataDir) {
+// Without --data-dir, kalvo.dat (in the current folder) gets the groups of logged runs only.
+BatchRun::BatchRun(const BatchOptions& o)
+    : dataFile(o.dataDir / "kalvo.dat"),
+      panel(NumberFormat{o.decimalComma ? ',' : '.'},
+            o.dataDirGiven ? static_cast<DataSink*>(&dataFile) : &loggedOnly) {
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
-  if (!o.dataDirGiven) panel.dropDataUnlessLogged();
 }
 
 bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,

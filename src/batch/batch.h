@@ -13,6 +13,8 @@
 #include "core/integration/integrator_state.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "io/data_file.h"
+#include "io/data_sinks.h"
 #include "io/setup_file.h"
 #include "study/study_results.h"
 
@@ -66,11 +68,15 @@ struct BatchOptions {
 struct BatchRun {
   Model model;
   IntegratorState integrator;  // the last step's, listed with the model's items
+  DataFileSink dataFile;       // kalvo.dat in the data folder
+  LoggedRunsOnly loggedOnly{dataFile};
   MemoryPanel panel;
   long steps = 0;             // MakeStep calls
   bool interrupted = false;   // stopped by SIGINT/SIGTERM before the actions' end
   bool startRefused = false;  // the last "Начать эксперимент" was refused
   explicit BatchRun(const BatchOptions& o);
+  BatchRun(const BatchRun&) = delete;  // the panel writes to this run's own sinks
+  BatchRun& operator=(const BatchRun&) = delete;
 };
 
 // Runs the actions on a model, its integrator and a panel, counting MakeStep

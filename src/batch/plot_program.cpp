@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/integration/data_file.h"
+#include "io/data_file.h"
 #include "study/chart_file.h"
 
 extern char** environ;

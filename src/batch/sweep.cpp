@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include <unistd.h>
-
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
-#include "core/integration/data_file.h"
+#include "io/data_file.h"
 #include "io/csv.h"
 #include "core/printable.h"
 #include "io/setup_panel.h"
@@ -59,29 +57,6 @@ class Progress {
   std::chrono::steady_clock::time_point m_shown;
 };
 
-// kalvo.dat held open for the whole study (from its first data on), each batch
-// of line groups appended in one write under the file's lock and cut off again
-// when that fails.
-class DataAppender {
- public:
-  explicit DataAppender(std::filesystem::path path) : m_path(std::move(path)) {}
-  ~DataAppender() { close(); }
-  DataAppender(const DataAppender&) = delete;
-  DataAppender& operator=(const DataAppender&) = delete;
-  bool append(std::string_view bytes) {
-    if (m_fd < 0 && (m_fd = OpenDataFile(m_path)) < 0) return false;
-    return AppendLocked(m_fd, bytes, m_path);
-  }
-  bool close() {
-    int fd = std::exchange(m_fd, -1);
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  std::filesystem::path m_path;
-  int m_fd = -1;
-};
-
 }  // namespace
 
 int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& out, std::ostream& err,
@@ -94,8 +69,8 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   std::optional<SetupFile> setup = options.setup;
   if (setup)
     for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
+  plan.loggedRunsOnly = !options.dataDirGiven;
   plan.run = [&options, setup](Model& m, MemoryPanel& p) {
-    if (!options.dataDirGiven) p.dropDataUnlessLogged();
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
     long steps = 0;
@@ -116,7 +91,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   const char separator = csvFormatFor(plan.format).separator;
 
   const auto dataFile = options.dataDir / "kalvo.dat";
-  DataAppender data(dataFile);
+  HeldDataFile data(dataFile);
   std::string failure;
   int64_t dataBytes = 0;
   uint64_t csvHash = kFnvStart, dataHash = kFnvStart;

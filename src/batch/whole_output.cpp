@@ -1,6 +1,6 @@
 #include "batch/whole_output.h"
 
-#include "core/integration/data_file.h"
+#include "io/data_file.h"
 
 namespace kalvo {
 

@@ -16,15 +16,17 @@ auto& control(Array& a, int n) {
 
 }  // namespace
 
-MemoryPanel::MemoryPanel(NumberFormat fmt, std::filesystem::path dataDir, bool keepCalls)
-    : m_fmt(fmt), m_dataDir(std::move(dataDir)), m_picture1(keepCalls), m_picture2(keepCalls) {}
+MemoryPanel::MemoryPanel(NumberFormat fmt, DataSink* data, bool keepCalls)
+    : m_fmt(fmt), m_data(data), m_picture1(keepCalls), m_picture2(keepCalls) {}
 
-std::string* MemoryPanel::dataBuffer() const {
-  if (m_dropUnlogged && !checked(kDataFile)) {
-    m_dropped.clear();
-    return &m_dropped;
-  }
-  return m_keepData ? &m_data : nullptr;
+DataSink& MemoryPanel::dataSink() {
+  // A panel with no data file: its groups go nowhere.
+  class Nowhere final : public DataSink {
+   public:
+    DataAppendResult append(std::string_view, DataGroup) override { return {}; }
+  };
+  static Nowhere nowhere;
+  return m_data ? *m_data : nowhere;
 }
 
 MemoryPanel::Field& MemoryPanel::field(TextField t) const { return control(m_fields, t.n); }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window in memory: fields, switches, a message log, Yes/No answers from
-// a queue, the timer flag and two recording pictures. Used by kalvo-batch and tests.
+// a queue, the timer flag and two recording pictures; the data file's groups go
+// to the sink it is given. Used by kalvo-batch, studies and tests.
 //
 // Controls are kept in arrays by number: the model reads switches several times
 // per trajectory and stage. A number written into a field is kept as it is and
@@ -27,7 +28,9 @@ class MemoryPanel : public Panel {
     bool answer = true;  // Yes (or OK)
   };
 
-  explicit MemoryPanel(NumberFormat fmt = {}, std::filesystem::path dataDir = ".", bool keepCalls = false);
+  // The data file's groups go to data, which outlives the panel and is shared by
+  // its copies; a panel given none keeps no data.
+  explicit MemoryPanel(NumberFormat fmt = {}, DataSink* data = nullptr, bool keepCalls = false);
 
   std::string text(TextField t) const override;
   void setText(TextField t, std::string_view text) override;
@@ -46,8 +49,8 @@ class MemoryPanel : public Panel {
   RecordingSurface& picture1() override { return m_picture1; }
   RecordingSurface& picture2() override { return m_picture2; }
   NumberFormat numberFormat() const override { return m_fmt; }
-  std::filesystem::path dataFilePath() const override { return m_dataDir / "kalvo.dat"; }
-  std::string* dataBuffer() const override;
+  DataSink& dataSink() override;
+  void setDataSink(DataSink* data) { m_data = data; }
   void openAbout() override { ++m_aboutOpened; }
   void closeWindow() override { m_closed = true; }
   void fieldDidNotConvert(TextField t) const override { m_badField = t; }
@@ -69,17 +72,11 @@ class MemoryPanel : public Panel {
   const std::vector<Message>& messages() const { return m_messages; }
   void clearMessages() { m_messages.clear(); }
   int aboutOpened() const { return m_aboutOpened; }
-  // From now on the data file's line groups are kept in memory, not written.
-  void keepDataInMemory() { m_keepData = true; }
-  // From now on a line group written while "File" is off (a start's header) is
-  // dropped: a run nobody asked to log leaves no data file.
-  void dropDataUnlessLogged() { m_dropUnlogged = true; }
-  std::string takeData() { return std::exchange(m_data, {}); }
   bool closed() const { return m_closed; }
 
  private:
   NumberFormat m_fmt;
-  std::filesystem::path m_dataDir;
+  DataSink* m_data;
   // A field's text, or the number written into it until its text is first
   // asked for; and the number read from the text, once read.
   struct Field {
@@ -101,10 +98,6 @@ class MemoryPanel : public Panel {
   int m_aboutOpened = 0;
   bool m_closed = false;
   mutable std::optional<TextField> m_badField;
-  bool m_keepData = false;
-  bool m_dropUnlogged = false;
-  mutable std::string m_data;
-  mutable std::string m_dropped;
   RecordingSurface m_picture1;
   RecordingSurface m_picture2;
   std::function<void()> m_runStarted, m_readoutsWritten;

@@ -34,8 +34,7 @@ class OncePerOperation : public Panel {
   Surface& picture2() override { return m_p.picture2(); }
   NumberFormat numberFormat() const override { return m_p.numberFormat(); }
   double number(TextField t) const override { return m_p.number(t); }
-  std::filesystem::path dataFilePath() const override { return m_p.dataFilePath(); }
-  std::string* dataBuffer() const override { return m_p.dataBuffer(); }
+  DataSink& dataSink() override { return m_p.dataSink(); }
   void runStarted() override { m_p.runStarted(); }
   void readoutsWritten() override { m_p.readoutsWritten(); }
   void openAbout() override { m_p.openAbout(); }

@@ -2,11 +2,11 @@
 // The main window as the model sees it. Switches are read through it at the
 // moment an operation needs them and are never copied into the model.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/controls.h"
+#include "core/data_sink.h"
 #include "core/numtext.h"
 #include "core/surface.h"
 
@@ -55,11 +55,9 @@ class Panel {
   // A panel may keep the number until the text changes: the model reads its
   // scales and colours at every step.
   virtual double number(TextField t) const { return readNumber(text(t), numberFormat()); }
-  // Full path of "kalvo.dat".
-  virtual std::filesystem::path dataFilePath() const = 0;
-  // A panel that collects the data file's line groups in memory instead (a point of
-  // a study, whose groups are written out later in order) returns its buffer.
-  virtual std::string* dataBuffer() const { return nullptr; }
+  // Where the data file's line groups go: kalvo.dat, or the memory of a study's
+  // point (core/data_sink.h).
+  virtual DataSink& dataSink() = 0;
 
   virtual void openAbout() = 0;
   virtual void closeWindow() = 0;

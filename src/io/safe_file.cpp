@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/integration/data_file.h"
+#include "io/data_file.h"
 
 namespace kalvo {
 

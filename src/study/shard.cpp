@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/integration/data_file.h"
+#include "io/data_file.h"
 #include "io/csv.h"
 #include "core/printable.h"
 #include "io/safe_file.h"

@@ -9,6 +9,7 @@
 #include "core/model_items.h"
 #include "core/setup/window_load.h"
 #include "io/csv.h"
+#include "io/data_sinks.h"
 #include "study/ordered_map.h"
 #include "study/study_quantities.h"
 
@@ -77,8 +78,9 @@ std::optional<int64_t> studySize(const StudyPlan& plan, std::string& why) {
 
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   Model model;
-  MemoryPanel panel(plan.format);
-  panel.keepDataInMemory();
+  DataBuffer data;
+  LoggedRunsOnly logged(data);
+  MemoryPanel panel(plan.format, plan.loggedRunsOnly ? static_cast<DataSink*>(&logged) : &data);
   LoadWindow(model, panel);
   StudyPoint point;
   point.index = index;
@@ -88,7 +90,7 @@ StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   point.cells.reserve(plan.columns.size());
   for (const auto& c : plan.columns) point.cells.push_back(columnValue(model, panel, c));
   point.messages = panel.messages();
-  point.data = panel.takeData();
+  point.data = data.take();
   // Waiting for its turn, a point holds only its bytes, not the string's doubling room.
   point.data.shrink_to_fit();
   return point;

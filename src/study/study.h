@@ -50,6 +50,9 @@ struct StudyPlan {
   std::vector<Column> columns;  // read after each run
   NumberFormat format;          // of the panel: fields, cells and the data file
   PointRun run;
+  // Only the data of logged runs: a start's header while "File" is off is left
+  // out, as kalvo-batch leaves it out of kalvo.dat without --data-dir.
+  bool loggedRunsOnly = false;
   // The combinations to run, [first, first + count), numbered as in the whole
   // sweep; count −1 for all from first on (a shard sets both).
   int64_t first = 0;

@@ -47,9 +47,12 @@ NumberFormat localeNumberFormat() {
 }  // namespace
 
 QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
-    : m_window(window), m_timer1(timer1), m_actions(std::move(actions)) {
+    : m_window(window),
+      m_timer1(timer1),
+      m_actions(std::move(actions)),
+      m_dataFolder(DataFolder(QCoreApplication::applicationDirPath())),
+      m_data(dataFilePath()) {
   m_numberFormat = localeNumberFormat();
-  m_dataFolder = DataFolder(QCoreApplication::applicationDirPath());
   QStringList missing;
   m_texts.assign(kLastTextField + 1, nullptr);
   m_checks.assign(kCheckBoxCount + 1, nullptr);

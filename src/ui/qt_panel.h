@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/panel.h"
+#include "io/data_file.h"
 #include "session/run_drawing.h"
 
 class QCheckBox;
@@ -75,7 +76,8 @@ class QtPanel : public Panel {
   Surface& picture2() override;
 
   NumberFormat numberFormat() const override { return m_numberFormat; }
-  std::filesystem::path dataFilePath() const override;
+  std::filesystem::path dataFilePath() const;
+  DataSink& dataSink() override { return m_data; }
 
   void fieldDidNotConvert(TextField t) const override { m_badField = t.n; }
   // The field of the current operation that did not convert (0: none), and
@@ -143,6 +145,7 @@ class QtPanel : public Panel {
   std::unique_ptr<RunDrawing> m_run1, m_run2;
   NumberFormat m_numberFormat;             // the user's locale when the window opened
   QString m_dataFolder;                    // of kalvo.dat, chosen when the window opened
+  DataFileSink m_data;                     // kalvo.dat in m_dataFolder
   mutable std::vector<Pending> m_pending;  // by field number
   std::vector<int> m_pendingFields;
   QTimer m_flushTimer;

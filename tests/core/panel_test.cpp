@@ -14,6 +14,7 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "core/scenario.h"
+#include "io/data_file.h"
 
 namespace kalvo {
 namespace {
@@ -181,8 +182,9 @@ TEST_P(LazyReadouts, EveryFieldReadsAsIfFormattedAtOnce) {
   const auto& c = GetParam();
   const auto dir = testing::freshDataDir();
   Model lazyModel, eagerModel;
-  MemoryPanel lazy(NumberFormat{c.decimal}, dir / "lazy");
-  EagerPanel eager(NumberFormat{c.decimal}, dir / "eager");
+  DataFileSink lazyData(dir / "lazy" / "kalvo.dat"), eagerData(dir / "eager" / "kalvo.dat");
+  MemoryPanel lazy(NumberFormat{c.decimal}, &lazyData);
+  EagerPanel eager(NumberFormat{c.decimal}, &eagerData);
   std::filesystem::create_directories(dir / "lazy");
   std::filesystem::create_directories(dir / "eager");
   auto both = [&](auto action) {

@@ -1,8 +1,9 @@
 #pragma once
 // An experiment in memory: the main window as it opens (LoadWindow defaults),
-// with a data folder of its own, fields and switches set by the test, then a real
-// start and steps through the program's own buttons and timer. Used by the tests
-// and by bench/.
+// with a data folder of its own whose kalvo.dat is written as the programs write
+// it (io/data_file.h), fields and switches set by the test, then a real start and
+// steps through the program's own buttons and timer. Used by the tests and by
+// bench/.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "core/print_real.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_file.h"
 
 namespace kalvo::testing {
 
@@ -43,6 +45,7 @@ inline std::string readFile(const std::filesystem::path& p) {
 struct Scenario {
   Model m;
   IntegratorState rk;  // the last step's integrator values
+  DataFileSink data;   // kalvo.dat in dataDir
   MemoryPanel p;
   std::filesystem::path dataDir;
 
@@ -53,7 +56,7 @@ struct Scenario {
       : Scenario(NumberFormat{}, std::move(dir), keepCalls) {}
   // A window in another locale's number format (the decimal comma).
   explicit Scenario(NumberFormat fmt, std::filesystem::path dir = freshDataDir(), bool keepCalls = false)
-      : p(fmt, dir, keepCalls), dataDir(std::move(dir)) {
+      : data(dir / "kalvo.dat"), p(fmt, &data, keepCalls), dataDir(std::move(dir)) {
     LoadWindow(m, p);
   }
   ~Scenario() {
@@ -96,8 +99,8 @@ struct Scenario {
   }
 
   std::string text(int field) const { return p.text(TextField{field}); }
-  std::filesystem::path dataFile() const { return p.dataFilePath(); }
-  std::string dataFileText() const { return readFile(p.dataFilePath()); }
+  std::filesystem::path dataFile() const { return data.path(); }
+  std::string dataFileText() const { return readFile(data.path()); }
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
     for (const auto& msg : p.messages()) out.push_back(msg.text);

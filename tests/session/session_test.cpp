@@ -12,6 +12,7 @@
 #include "core/memory_panel.h"
 #include "core/setup/window_load.h"
 #include "core/taking_part.h"
+#include "io/data_file.h"
 #include "session/session.h"
 #include "test_folder.h"
 
@@ -25,7 +26,8 @@ struct SessionOverMemory {
   SessionOverMemory()
       : dir(testing::freshTestFolder("kalvo-session-")),
         session([t = 0.0]() mutable { return t += 1e-3; }),
-        panel(NumberFormat{','}, dir) {
+        dataFile(dir / "kalvo.dat"),
+        panel(NumberFormat{','}, &dataFile) {
     session.attach(panel, view, oscillogram);
     panel.setRunListeners([this] { session.runStarted(); }, [this] { session.readoutsWritten(); });
     LoadWindow(session.model(), panel);
@@ -43,6 +45,7 @@ struct SessionOverMemory {
 
   std::filesystem::path dir;
   Session session;
+  DataFileSink dataFile;
   MemoryPanel panel;
   RunDrawing view{panel.picture1()}, oscillogram{panel.picture2()};
   const Model& model() const { return session.model(); }

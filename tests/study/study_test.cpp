@@ -11,6 +11,7 @@
 
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_file.h"
 #include "study/shard.h"
 #include "study/study.h"
 
@@ -66,7 +67,8 @@ TEST(Study, EachPointIsItsSingleRunWithTheRealDataFile) {
     // The same run by hand, on a panel writing the real kalvo.dat.
     std::filesystem::remove(dir / "kalvo.dat");
     Model m;
-    MemoryPanel p({'.'}, dir);
+    DataFileSink data(dir / "kalvo.dat");
+    MemoryPanel p({'.'}, &data);
     LoadWindow(m, p);
     p.setText(TextField{9}, xs[k / 4]);
     p.setText(TextField{7}, vs[k % 4]);

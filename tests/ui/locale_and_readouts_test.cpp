@@ -16,6 +16,7 @@
 #include "core/memory_panel.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_file.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "ui/experiment_files.h"
@@ -60,7 +61,8 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
   const auto dir = std::filesystem::temp_directory_path() / ("kalvo-ru-examples-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   Model refModel;
-  MemoryPanel ref(NumberFormat{'.'}, dir);
+  DataFileSink refData(dir / "kalvo.dat");
+  MemoryPanel ref(NumberFormat{'.'}, &refData);
   LoadWindow(refModel, ref);
   auto examples =
       QDir(QStringLiteral(KALVO_EXAMPLES_DIR)).entryList({QStringLiteral("*.kalvo")}, QDir::Files, QDir::Name);
@@ -111,7 +113,8 @@ TEST_F(RussianWindow, SetupSavedHereRunsTheSameWithThePoint) {
   ASSERT_TRUE(std::holds_alternative<SetupFile>(read));
   EXPECT_EQ(std::get<SetupFile>(read).texts.at(9), "-8.25");
   Model m;
-  MemoryPanel point(NumberFormat{'.'}, std::filesystem::temp_directory_path());
+  DataFileSink pointData(std::filesystem::temp_directory_path() / "kalvo.dat");
+  MemoryPanel point(NumberFormat{'.'}, &pointData);
   LoadWindow(m, point);
   ASSERT_FALSE(applySetup(std::get<SetupFile>(read), point));
   ClickButton(m, point, Button{1});
@@ -254,7 +257,8 @@ TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
   EXPECT_TRUE(changed == drawn) << "the rescaled picture is the fresh drawing";
 
   Model m;
-  MemoryPanel ref(NumberFormat{','}, std::filesystem::temp_directory_path());
+  DataFileSink refData(std::filesystem::temp_directory_path() / "kalvo.dat");
+  MemoryPanel ref(NumberFormat{','}, &refData);
   LoadWindow(m, ref);
   ClickButton(m, ref, Button{1});
   for (int k = 0; k < kBefore; ++k) TimerTick(m, ref);

@@ -31,6 +31,7 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "chart/study_chart.h"
+#include "io/data_file.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "window_fixture.h"
@@ -362,7 +363,8 @@ TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
 
   // The same run without a window, stepped as far: the same travel times.
   Model alone;
-  MemoryPanel alonePanel(panel().numberFormat(), dir);
+  DataFileSink aloneData(dir / "kalvo.dat");
+  MemoryPanel alonePanel(panel().numberFormat(), &aloneData);
   LoadWindow(alone, alonePanel);
   ClickButton(alone, alonePanel, Button{1});
   for (int t = 0; t < 600; ++t) TimerTick(alone, alonePanel);

@@ -27,7 +27,7 @@ void readScales(Model& m, const Panel& p) {
 // The record of trajectory s; false when it could not be written (reported).
 bool writeRecord(const Model& m, Panel& p, int s) {
   try {
-    AppendDataLine(p, StepRecord(m, s, p.numberFormat()));
+    AppendDataLine(p, StepRecord(m, s, p.numberFormat()), DataGroup::StepRecord);
     return true;
   } catch (const Fault&) {
     StopWithMessage(p, "Ошибка записи в файл");

@@ -236,11 +236,11 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
 // file cannot be written the user is told which file and why; a run that is to be
 // logged is then refused, one without records runs all the same.
 bool appendHeader(const Model& m, Panel& p) {
+  const bool logged = p.checked(kDataFile);
   try {
-    AppendDataLine(p, HeaderRecord(m, p.numberFormat()));
+    AppendDataLine(p, HeaderRecord(m, p.numberFormat()), logged ? DataGroup::LoggedStart : DataGroup::UnloggedStart);
     return true;
   } catch (const DataFileFailure& f) {
-    const bool logged = p.checked(kDataFile);
     if (logged) p.setTimer(false);
     p.message(f.message());
     return !logged;

@@ -40,7 +40,7 @@ std::vector<Call> callsOf(const RecordingSurface& s, Kind kind) {
 // coordinate systems) and the scales taken from the fields as a step takes them.
 class PlotsTest : public ::testing::Test {
  protected:
-  PlotsTest() : p(NumberFormat{}, ".", true) {
+  PlotsTest() : p(NumberFormat{}, nullptr, true) {
     LoadWindow(m, p);
     DrawViewGrid(p);
     DrawOscGrid(p);

@@ -31,7 +31,7 @@ double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)].v; }
 // and AutoPn off, degree 2; the pictures record every call.
 class LightRunTest : public ::testing::Test {
  protected:
-  LightRunTest() : p(NumberFormat{}, ".", true) {
+  LightRunTest() : p(NumberFormat{}, nullptr, true) {
     LoadWindow(m, p);
     p.picture1().forgetCalls();
   }

@@ -14,6 +14,7 @@
 #include "core/print_real.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "io/data_file.h"
 
 namespace kalvo {
 namespace {
@@ -52,7 +53,7 @@ std::filesystem::path freshDir() {
 // as the user presses it.
 class PreviewTest : public ::testing::Test {
  protected:
-  PreviewTest() : dir(freshDir()), p(NumberFormat{}, dir, true) { LoadWindow(m, p); }
+  PreviewTest() : dir(freshDir()), data(dir / "kalvo.dat"), p(NumberFormat{}, &data, true) { LoadWindow(m, p); }
   ~PreviewTest() override { std::filesystem::remove_all(dir); }
 
   void set(int field, const char* text) { p.setText(TextField{field}, text); }
@@ -73,6 +74,7 @@ class PreviewTest : public ::testing::Test {
   static double ratio(const Call& c) { return c.a + 5; }
 
   std::filesystem::path dir;
+  DataFileSink data;
   Model m;
   MemoryPanel p;
 };
@@ -381,7 +383,7 @@ TEST_F(PreviewTest, LeavesTimerAndDataFileAloneAndNeverClears) {
   p.setTimer(false);
   preview();
   EXPECT_FALSE(p.timerOn());
-  EXPECT_FALSE(std::filesystem::exists(p.dataFilePath()));
+  EXPECT_FALSE(std::filesystem::exists(data.path()));
   EXPECT_EQ(m.StartMode, 1);
   p.setTimer(true);
   preview();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/scenario.h"
+#include "io/data_sinks.h"
 
 namespace kalvo {
 namespace {
@@ -174,7 +175,8 @@ TEST(DataFileLimits, AFailedFirstWriteLeavesTheEmptyFileEmpty) {
 TEST(DataFileBuffer, CollectsTheGroupsTheFileWouldHold) {
   Scenario onDisk(false);
   Scenario inMemory(false);
-  inMemory.p.keepDataInMemory();
+  DataBuffer buffer;
+  inMemory.p.setDataSink(&buffer);
   for (Scenario* s : {&onDisk, &inMemory}) {
     s->set(57, "2").check(6, true);
     s->start();
@@ -182,7 +184,7 @@ TEST(DataFileBuffer, CollectsTheGroupsTheFileWouldHold) {
   }
   std::string file = onDisk.dataFileText();
   EXPECT_EQ(countOf(file, "T= "), 4u);
-  EXPECT_EQ(inMemory.p.takeData(), file);
+  EXPECT_EQ(buffer.take(), file);
   EXPECT_FALSE(std::filesystem::exists(inMemory.dataFile()));
 }
 

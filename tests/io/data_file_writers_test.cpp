@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/integration/data_file.h"
 #include "core/scenario.h"
+#include "io/data_file.h"
 
 namespace kalvo {
 namespace {
