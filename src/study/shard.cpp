@@ -133,7 +133,7 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) 
   // The end line is the file's last line.
   uint64_t size = std::filesystem::file_size(p);
   uint64_t tail = std::min<uint64_t>(size - part.rowsStart, 256);
-  std::string end(tail, '\0');
+  std::string end(static_cast<size_t>(tail), '\0');
   in.seekg(static_cast<std::streamoff>(size - tail));
   in.read(end.data(), static_cast<std::streamsize>(tail));
   auto at = end.rfind("#kalvo-batch shard end: ");

@@ -29,13 +29,13 @@ void StudyResults::append(StudyRecord r) { m_records.push_back(std::move(r)); }
 bool StudyResults::arrived(int64_t k, int trajectory) const {
   const int c = m_travelColumn[trajectory];
   if (c < 0) return true;
-  auto t = parseNumber(m_records[k].cells[c], m_layout.format);
+  auto t = parseNumber(m_records[static_cast<size_t>(k)].cells[c], m_layout.format);
   return t && *t != 0;  // a travel time of 0 is the model's "not yet arrived"
 }
 
 std::optional<double> StudyResults::value(int64_t k, size_t c) const {
   if (failed(k) || !arrived(k, m_layout.columns[c].trajectory)) return std::nullopt;
-  return parseNumber(m_records[k].cells[c], m_layout.format);
+  return parseNumber(m_records[static_cast<size_t>(k)].cells[c], m_layout.format);
 }
 
 std::vector<Quantity> StudyResults::quantities() const {
@@ -71,7 +71,7 @@ ChartData StudyResults::chart(Quantity q) const {
       curve.y.resize(d.x.size());
       for (int64_t i = 0; i < xAxis.count; ++i) {
         const int64_t k = i * d.families + f;
-        if (k < static_cast<int64_t>(m_records.size())) curve.y[i] = value(k, c);
+        if (k < static_cast<int64_t>(m_records.size())) curve.y[static_cast<size_t>(i)] = value(k, c);
       }
       d.curves.push_back(std::move(curve));
     }
@@ -87,7 +87,7 @@ std::string StudyResults::heading(size_t c) const { return measuredHeading(m_lay
 
 std::string StudyResults::joinedMessages(int64_t k) const {
   std::string joined;
-  for (const auto& m : m_records[k].messages) joined += (joined.empty() ? "" : " | ") + m;
+  for (const auto& m : m_records[static_cast<size_t>(k)].messages) joined += (joined.empty() ? "" : " | ") + m;
   return joined;
 }
 
@@ -106,9 +106,9 @@ std::string StudyResults::lines(char separator) const {
   head.push_back(csvHeading("сообщение", "messages"));
   std::string text = csvLine(head, separator);
   for (int64_t k = 0; k < static_cast<int64_t>(m_records.size()); ++k) {
-    std::vector<std::string> cells = m_records[k].texts;
+    std::vector<std::string> cells = m_records[static_cast<size_t>(k)].texts;
     for (size_t c = 0; c < m_layout.columns.size(); ++c)
-      cells.push_back(value(k, c) ? m_records[k].cells[c] : std::string());
+      cells.push_back(value(k, c) ? m_records[static_cast<size_t>(k)].cells[c] : std::string());
     cells.push_back(joinedMessages(k));
     text += csvLine(cells, separator);
   }

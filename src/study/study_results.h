@@ -57,7 +57,7 @@ class StudyResults {
   const std::vector<StudyRecord>& records() const { return m_records; }
   void append(StudyRecord r);  // the next combination's record
 
-  bool failed(int64_t k) const { return !m_records[k].messages.empty(); }
+  bool failed(int64_t k) const { return !m_records[static_cast<size_t>(k)].messages.empty(); }
   // The value of column c in record k; nothing for a gap.
   std::optional<double> value(int64_t k, size_t c) const;
   // Whether trajectory i of record k reached the end condition; also true when the
