@@ -232,8 +232,8 @@ struct ModelOf {
   int16_t GraphsCleared = 0;  // 1 for good after the first "Очистить графики"
 
   // ---- light experiment ----
-  // Last, and of no number type R: a mechanics step copies the model up to
-  // here (unchecked_physics_step.cpp).
+  // Last, and checked Reals whatever R is: a mechanics step copies the model
+  // up to here (unchecked_physics_step.cpp) and never looks at it.
   LightState light;
 };
 
