@@ -12,7 +12,10 @@
 //                                 reactions, measurements and indicators of
 //                                 trajectories 1, 3, 4, 5 and the panel reads they
 //                                 need
-//   ..._literal_walk              with the cycloid's point found by the literal walk
+//   cycloidEvaluation/search      one evaluation of the cycloid's guide, its point
+//                                 found by the program's search
+//   cycloidWalk/literal_walk      the literal walk of the same search, the
+//                                 tests' reference
 //
 // The argument is the number of presses of "--" (Dfi halved each time) before the
 // run; the search's cost must not grow with it, the literal walk's doubles.
@@ -23,16 +26,18 @@
 //   KALVO_BENCH_STEPS=6000 valgrind --tool=callgrind ... make_step_bench --benchmark_filter=...
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "core/dynamics/cycloid_search.h"
-#include "core/dynamics/guide_reaction.h"
+#include "core/dynamics/cycloid_walk.h"
 #include "core/integration/make_step.h"
+#include "core/panel_physics.h"
 #include "core/scenario.h"
 
 namespace {
 
-using kalvo::CycloidSearchMethod;
 using kalvo::testing::Scenario;
 
 // Each run is restarted after 3 s of model time (600 steps), when every guide
@@ -42,7 +47,6 @@ constexpr int kStepsPerRun = 600;
 struct StepCase {
   bool cycloid;
   int NCg;
-  CycloidSearchMethod method;
 };
 
 void makeSteps(benchmark::State& state, StepCase c) {
@@ -58,15 +62,15 @@ void makeSteps(benchmark::State& state, StepCase c) {
       n = 0;
       state.ResumeTiming();
     }
-    kalvo::MakeStep(s.m, s.rk, s.p, c.method);
+    kalvo::MakeStep(s.m, s.rk, s.p);
     ++n;
   }
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 
-constexpr StepCase kDefaults{true, 1, CycloidSearchMethod::Fast};
-constexpr StepCase kDisplayEvery10000{true, 10000, CycloidSearchMethod::Fast};
-constexpr StepCase kPhysics{false, 10000, CycloidSearchMethod::Fast};
+constexpr StepCase kDefaults{true, 1};
+constexpr StepCase kDisplayEvery10000{true, 10000};
+constexpr StepCase kPhysics{false, 10000};
 
 void fixedSteps(benchmark::internal::Benchmark* b) {
   if (const char* n = std::getenv("KALVO_BENCH_STEPS")) b->Iterations(std::atoll(n));
@@ -85,32 +89,49 @@ void noPresses(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(makeSteps, defaults, kDefaults)->Apply(presses);
 BENCHMARK_CAPTURE(makeSteps, display_every_10000, kDisplayEvery10000)->Apply(presses);
 BENCHMARK_CAPTURE(makeSteps, physics, kPhysics)->Apply(noPresses);
-BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1, CycloidSearchMethod::Fast}))->Apply(noPresses);
-BENCHMARK_CAPTURE(makeSteps, defaults_literal_walk, (StepCase{true, 1, CycloidSearchMethod::Literal}))
-    ->Apply(noPresses);
-BENCHMARK_CAPTURE(makeSteps, display_every_10000_literal_walk, (StepCase{true, 10000, CycloidSearchMethod::Literal}))
-    ->Apply(noPresses);
+BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1}))->Apply(noPresses);
 
-// The search alone, for one evaluation of the cycloid, as the accuracy is refined
-// with "--".
-void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
-  Scenario s;
+// The cycloid alone, one second into the run, on the arch's steep part, with
+// the accuracy refined by the presses of "--".
+Scenario& cycloidAtOneSecond(Scenario& s, int presses) {
   s.only({2});
   s.start();
-  for (int k = 0; k < state.range(0); ++k) s.click(8);
-  s.tick(200);  // one second into the run, on the arch's steep part
-  // The same position every time; the previous result is the search's guess, as
-  // it is from one evaluation to the next in a run.
+  for (int k = 0; k < presses; ++k) s.click(8);
+  s.tick(200);
+  return s;
+}
+
+// One evaluation of the cycloid's guide. The same position every time; the
+// previous result is the search's guess, as it is from one evaluation to the
+// next in a run.
+void cycloidEvaluation(benchmark::State& state) {
+  Scenario s;
+  cycloidAtOneSecond(s, static_cast<int>(state.range(0)));
   const double X = s.m.Xt[2].v, Y = s.m.Yt[2].v;
   for (auto _ : state) {
-    kalvo::GuideDeviation(s.m, s.p, 2, X, Y, method);
+    kalvo::testing::GuideDeviation(s.m, s.p, 2, X, Y);
     benchmark::DoNotOptimize(s.m.fi2);
   }
   if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
 }
 
-BENCHMARK_CAPTURE(cycloidEvaluation, search, CycloidSearchMethod::Fast)->Apply(presses);
-BENCHMARK_CAPTURE(cycloidEvaluation, literal_walk, CycloidSearchMethod::Literal)->DenseRange(0, 8, 2);
+// The literal walk of that evaluation's search, from the same start value to
+// the same ray.
+void cycloidWalk(benchmark::State& state) {
+  Scenario s;
+  cycloidAtOneSecond(s, static_cast<int>(state.range(0)));
+  kalvo::testing::GuideDeviation(s.m, s.p, 2, s.m.Xt[2], s.m.Yt[2]);  // the ray's direction fiM2
+  const double start = kalvo::CycloidSearchStart(s.m, s.m.fiM2.v);
+  for (auto _ : state) {
+    s.m.fi2 = start;
+    kalvo::testing::walkCycloidLiterally(s.m, std::numeric_limits<int64_t>::max());
+    benchmark::DoNotOptimize(s.m.fi2);
+  }
+  if (!s.messages().empty()) state.SkipWithError(s.messages().front().c_str());
+}
+
+BENCHMARK(cycloidEvaluation)->Name("cycloidEvaluation/search")->Apply(presses);
+BENCHMARK(cycloidWalk)->Name("cycloidWalk/literal_walk")->DenseRange(0, 8, 2);
 
 }  // namespace
 

@@ -31,19 +31,9 @@ class Fault : public std::runtime_error {
   throw Fault(FaultKind::Overflow, "overflow");
 }
 
-// The physics of a step is compiled a second time with KALVO_UNCHECKED_ARITHMETIC
-// (integration/unchecked_physics_step.cpp): there nothing is checked, and the
-// floating-point exception flags tell afterwards whether anything would have
-// been a fault. Everywhere else every operation is checked.
-#ifdef KALVO_UNCHECKED_ARITHMETIC
-inline constexpr bool kChecked = false;
-#else
-inline constexpr bool kChecked = true;
-#endif
-
 // A finite double, or a Fault. |v| <= DBL_MAX is false for ±inf and for NaN.
 inline double finite(double v) {
-  if (kChecked && !(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]]
+  if (!(std::fabs(v) <= std::numeric_limits<double>::max())) [[unlikely]]
     notFinite(v);
   return v;
 }
@@ -65,7 +55,7 @@ struct Real {
   friend Real operator-(Real a, Real b) { return Real(finite(a.v - b.v)); }
   friend Real operator*(Real a, Real b) { return Real(finite(a.v * b.v)); }
   friend Real operator/(Real a, Real b) {
-    if (kChecked && b.v == 0) throw Fault(FaultKind::DivisionByZero, "division by zero");
+    if (b.v == 0) throw Fault(FaultKind::DivisionByZero, "division by zero");
     return Real(finite(a.v / b.v));
   }
   friend Real operator-(Real a) { return Real(-a.v); }
@@ -79,7 +69,7 @@ struct Real {
 };
 
 inline Real sqrt(Real x) {
-  if (kChecked && x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
+  if (x.v < 0) throw Fault(FaultKind::InvalidOperation, "square root of a negative number");
   return Real(std::sqrt(x.v));
 }
 inline Real sin(Real x) { return Real(finite(pmath::sin(x.v))); }
@@ -99,5 +89,18 @@ inline Real abs(Real x) { return Real(std::fabs(x.v)); }
 inline Real sgn(Real x) { return Real(x.v > 0 ? 1.0 : (x.v < 0 ? -1.0 : 0.0)); }
 // 10^e computed in double precision from a 16-bit exponent; overflow is a fault.
 inline Real pow10(int e) { return Real(finite(pmath::pow(10.0, e))); }
+
+// The same functions on plain doubles, checking nothing: the numbers of the
+// step's unchecked instantiation (integration/unchecked_physics_step.*), where
+// the floating-point exception flags tell afterwards whether an operation would
+// have been a fault. The same functions of musl, so the same bits as Real's.
+inline double sqrt(double x) { return std::sqrt(x); }
+inline double sin(double x) { return pmath::sin(x); }
+inline double cos(double x) { return pmath::cos(x); }
+inline void sincos(double x, double& s, double& c) { pmath::sincos(x, s, c); }
+inline double tan(double x) { return pmath::tan(x); }
+inline double atan(double x) { return pmath::atan(x); }
+inline double abs(double x) { return std::fabs(x); }
+inline double sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 }  // namespace kalvo

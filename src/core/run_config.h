@@ -3,6 +3,7 @@
 // come between the evaluations of a step, so every switch holds still for it;
 // reading them once gives the numbers reading them at every use gave. The
 // equations of motion see only the state and this (PhysicsConfig), no panel.
+// Its numbers are of the model's type R, like the model's.
 #include <array>
 
 #include "core/dynamics/field.h"
@@ -14,21 +15,24 @@ namespace kalvo {
 
 // The constant external force (Fx, Fy) on every copy of mass 1, N. The start
 // keeps it in the model as RX[5], RY[5] (the free trajectory has no guide).
-struct ExternalForce {
-  Real Fx = 0, Fy = 0;
+template <class R>
+struct ExternalForceOf {
+  R Fx = 0, Fy = 0;
 };
 
 // The end condition chosen in "Tmax ": "X>Xk", "X<Xk", "Y>Yk", else "Y<Yk".
 enum class EndCondition { XAbove, XBelow, YAbove, YBelow };
 
 // What the right-hand side of the equations of motion depends on besides the state.
-struct PhysicsConfig {
+template <class R>
+struct PhysicsConfigOf {
   FieldLaw law{};                   // the attraction's reading of the field options
   std::array<bool, 6> takesPart{};  // trajectory i = 1..5 takes part (TakesPart); [0] unused
   bool mass3 = false;               // "m3, q3": mass 3 pulls too
-  GuideConstants guides{};          // the parabola's variant, the line's trigonometry
-  ExternalForce external{};
+  GuideConstantsOf<R> guides{};     // the parabola's variant, the line's trigonometry
+  ExternalForceOf<R> external{};
 };
+using PhysicsConfig = PhysicsConfigOf<Real>;
 
 // The measurements' settings after the step.
 struct MeasureConfig {
@@ -45,11 +49,13 @@ struct DisplayConfig {
   bool dataFile = false;
 };
 
-struct RunConfig {
-  PhysicsConfig physics;
+template <class R>
+struct RunConfigOf {
+  PhysicsConfigOf<R> physics;
   MeasureConfig measure;
   DisplayConfig display;  // read only for a display step
 };
+using RunConfig = RunConfigOf<Real>;
 
 PhysicsConfig ReadPhysicsConfig(const Model& m, const Panel& p);
 MeasureConfig ReadMeasureConfig(const Panel& p);

@@ -11,8 +11,11 @@
 // of steps per evaluation, and it never ends once Dfi is below the spacing of
 // doubles near fi2. FindCycloidPoint gives the same step of the same walk — the
 // same number of steps, fi2 to the last bit as the walk's repeated subtraction
-// forms it — in a time that does not depend on the number of steps.
-#include <cstdint>
+// forms it — in a time that does not depend on the number of steps. The tests
+// keep the literal walk, the reference it is compared with.
+//
+// Templates over the model's number type, defined in cycloid_search_impl.h;
+// cycloid_search.cpp instantiates them for Real.
 #include <limits>
 
 #include "core/model.h"
@@ -21,14 +24,12 @@ namespace kalvo {
 
 // The search's step and accuracy Dfi: 2/DfiDiv, made finer on a guide that is a
 // short piece of a large arch, so that it is never coarser than the guide needs.
-Real CycloidSearchStep(const Model& m);
-
-// How the cycloid's point is found: the program always uses Fast; the literal
-// walk is there for the benchmark, which compares the two within whole steps.
-enum class CycloidSearchMethod { Fast, Literal };
+template <class R>
+R CycloidSearchStep(const ModelOf<R>& m);
 
 // Start value of the walk for the ray direction fiM2 (0..Pi).
-double CycloidSearchStart(const Model& m, double fiM2);
+template <class R>
+double CycloidSearchStart(const ModelOf<R>& m, double fiM2);
 
 // What the caller may know before a search; it only affects the speed. The
 // previous evaluation's result is a good estimate of this one's, and with its
@@ -54,15 +55,7 @@ struct CycloidSearchHint {
 // large to land within Dfi of the ray so that the walk swings to and fro across
 // it, or a walk that leaves the arch 0..2π and does not end within a few thousand
 // further steps (a cycloid bulging upwards, R2 <= 0).
-void FindCycloidPoint(Model& m, const CycloidSearchHint& hint);
-
-// The walk itself, step by step, for at most maxSteps steps (a Fault beyond);
-// returns the number of steps it took.
-// The reference the tests compare FindCycloidPoint with; also the benchmark's.
-int64_t WalkCycloidLiteral(Model& m, int64_t maxSteps);
-
-// Runs the search by the given method (the literal walk with no practical step
-// limit).
-void SearchCycloidPoint(Model& m, const CycloidSearchHint& hint, CycloidSearchMethod method);
+template <class R>
+void FindCycloidPoint(ModelOf<R>& m, const CycloidSearchHint& hint);
 
 }  // namespace kalvo

@@ -4,6 +4,12 @@
 // at the zero level, the distance Rz from the centre of mass 2, they pull mass 1
 // with the inverse-square force of a point mass m2 with point charge q2.
 // Attractions Fm, Fq are positive when they pull mass 1 towards the body.
+//
+// What a step evaluates is written over the model's number type (the
+// templates, defined in field_impl.h; field.cpp instantiates them for Real);
+// what only the start forms is the program's checked Model's alone.
+#include <type_traits>
+
 #include "core/model.h"
 #include "core/panel.h"
 
@@ -33,18 +39,22 @@ FieldLaw readFieldLaw(const Panel& p);
 FieldLaw readStartLaw(const Panel& p);
 FieldLaw readEnergyLaw(const Panel& p);
 
-struct Attraction {
-  Real Fm = 0;  // gravitational, N
-  Real Fq = 0;  // electrostatic, N
+template <class R>
+struct AttractionOf {
+  R Fm = 0;  // gravitational, N
+  R Fq = 0;  // electrostatic, N
 };
+using Attraction = AttractionOf<Real>;
 
-struct FieldAt {
-  Real LR = 0;  // distance used by the laws, m
-  Real Fm = 0;
-  Real Fq = 0;
-  Real FX = 0;  // force components, N
-  Real FY = 0;
+template <class R>
+struct FieldAtOf {
+  R LR = 0;  // distance used by the laws, m
+  R Fm = 0;
+  R Fq = 0;
+  R FX = 0;  // force components, N
+  R FY = 0;
 };
+using FieldAt = FieldAtOf<Real>;
 
 // The zero-level forces FmZ, FqZ, which every law gives at LR = Rz.
 void ZeroLevelForces(Model& m);
@@ -56,16 +66,21 @@ void LawCoefficients(Model& m, const FieldLaw& law);
 void FieldConstants(Model& m, const FieldLaw& law);
 
 // Gravitational and electrostatic attraction at distance LR under the law.
-Real GravitationalAttraction(const Model& m, const FieldLaw& law, Real LR);
-Real ElectrostaticAttraction(const Model& m, const FieldLaw& law, Real LR);
+template <class R>
+R GravitationalAttraction(const ModelOf<R>& m, const FieldLaw& law, std::type_identity_t<R> LR);
+template <class R>
+R ElectrostaticAttraction(const ModelOf<R>& m, const FieldLaw& law, std::type_identity_t<R> LR);
 // Both.
-Attraction FieldAttraction(const Model& m, const FieldLaw& law, Real LR);
+template <class R>
+AttractionOf<R> FieldAttraction(const ModelOf<R>& m, const FieldLaw& law, std::type_identity_t<R> LR);
 
 // Force of mass 2 on mass 1 at (X, Y); also leaves LRx, LRy, fiF, FXf, FYf in the model.
-FieldAt FieldForce(Model& m, const FieldLaw& law, Real X, Real Y);
+template <class R>
+FieldAtOf<R> FieldForce(ModelOf<R>& m, const FieldLaw& law, std::type_identity_t<R> X, std::type_identity_t<R> Y);
 
 // Force of mass 3 (inverse-square, sphere, mass and charge of mass 2) at (X, Y).
-FieldAt Mass3Force(Model& m, Real X, Real Y);
+template <class R>
+FieldAtOf<R> Mass3Force(ModelOf<R>& m, std::type_identity_t<R> X, std::type_identity_t<R> Y);
 
 // Start energies Eq0(i), Em0(i) at distance LR0 under the start's law; for the
 // degree-1 "--" law also Fq(i), Fm(i), which its trapezoid sum carries on.
@@ -73,14 +88,19 @@ void FieldEnergyStart(Model& m, const FieldLaw& law, int i, Real LR0);
 
 // Potential energies Eq(i), Em(i) after a step under the energies' law, or of
 // both bodies while "m3, q3" is on.
-void FieldEnergyStep(Model& m, const FieldLaw& law, bool mass3, int i);
+template <class R>
+void FieldEnergyStep(ModelOf<R>& m, const FieldLaw& law, bool mass3, int i);
 
 // Components of an attraction F of mass 1 at (x, y) seen from the attracting
 // centre: direction angle fiF = |atan(y/x)| (Pi/2 when x = 0), both components
 // pointing at the centre for F > 0, each negated for a negative coordinate.
-struct Components {
-  Real X, Y;
+template <class R>
+struct ComponentsOf {
+  R X, Y;
 };
-Components PullComponents(Model& m, Real F, Real x, Real y);
+using Components = ComponentsOf<Real>;
+template <class R>
+ComponentsOf<R> PullComponents(ModelOf<R>& m, std::type_identity_t<R> F, std::type_identity_t<R> x,
+                               std::type_identity_t<R> y);
 
 }  // namespace kalvo

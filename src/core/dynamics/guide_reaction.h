@@ -10,36 +10,40 @@
 // parabola; the cycloid along the ray from the middle of its chord through mass 1;
 // the arc by the distance from its centre. Where a zero denominator leaves a value
 // incomputable, the value of the previous evaluation stays in force.
-#include "core/dynamics/cycloid_search.h"
+//
+// The deviation and the reaction are written over the model's number type (the
+// templates, defined in guide_reaction_impl.h; guide_reaction.cpp instantiates
+// them for Real).
+#include <type_traits>
+
 #include "core/model.h"
 #include "core/panel.h"
 
 namespace kalvo {
 
-// Dev(i) and the local direction of guide i = 1..4 for mass 1 at (X, Y): the line
-// and parabola leave DX, DY and fi1/fi3, the cycloid fiT2, the arc fi4.
-// Arithmetic faults are thrown (the right-hand side reports them).
 // What the guides take from outside the state, constant during a step (and the
 // line's angle during a run): the parabola's variant and the sine, cosine and
 // tangent of the line's angle fi1, as the start formed them.
-struct GuideConstants {
+template <class R>
+struct GuideConstantsOf {
   bool rotatedParabola = false;
-  LineTrigonometry line;
+  LineTrigonometryOf<R> line;
 };
+using GuideConstants = GuideConstantsOf<Real>;
 GuideConstants ReadGuideConstants(const Model& m, const Panel& p);
 // sin, cos and tan of fi1, as the start keeps them in the model.
 LineTrigonometry FormLineTrigonometry(Real fi1);
 
-// The first form reads the constants now, the line's trigonometry formed from
-// fi1 as it stands; the second takes the step's.
-void GuideDeviation(Model& m, const Panel& p, int i, Real X, Real Y,
-                    CycloidSearchMethod search = CycloidSearchMethod::Fast);
-void GuideDeviation(Model& m, const GuideConstants& g, int i, Real X, Real Y,
-                    CycloidSearchMethod search = CycloidSearchMethod::Fast);
+// Dev(i) and the local direction of guide i = 1..4 for mass 1 at (X, Y): the line
+// and parabola leave DX, DY and fi1/fi3, the cycloid fiT2, the arc fi4.
+// Arithmetic faults are thrown (the right-hand side reports them).
+template <class R>
+void GuideDeviation(ModelOf<R>& m, const GuideConstantsOf<R>& g, int i, std::type_identity_t<R> X,
+                    std::type_identity_t<R> Y);
 
 // FC1 = C1·Dev(i) and the reaction RX(i), RY(i) from Dev(i), VR1(i) and the local
-// direction left by GuideDeviation (the line's from g, or formed from fi1 now).
-void GuideReaction(Model& m, int i);
-void GuideReaction(Model& m, const GuideConstants& g, int i);
+// direction left by GuideDeviation (the line's from g).
+template <class R>
+void GuideReaction(ModelOf<R>& m, const GuideConstantsOf<R>& g, int i);
 
 }  // namespace kalvo

@@ -9,15 +9,18 @@
 
 namespace kalvo {
 
-// Packed like Sv (the accessors X, Y, VX, VY of model.h).
-struct IntegratorState {
-  StateVec DSv{};  // derivatives of the state evaluated last
-  StateVec Sv0{};  // state at the beginning of the step
-  StateVec Rk1{};  // Runge–Kutta increments k1..k4, already times Dt
-  StateVec Rk2{};
-  StateVec Rk3{};
-  StateVec Rk4{};
-  Real Tst = 0;  // time of the state being evaluated, s
+// Packed like Sv (the accessors X, Y, VX, VY of model.h); numbers of the
+// model's type R.
+template <class R>
+struct IntegratorStateOf {
+  StateVecOf<R> DSv{};  // derivatives of the state evaluated last
+  StateVecOf<R> Sv0{};  // state at the beginning of the step
+  StateVecOf<R> Rk1{};  // Runge–Kutta increments k1..k4, already times Dt
+  StateVecOf<R> Rk2{};
+  StateVecOf<R> Rk3{};
+  StateVecOf<R> Rk4{};
+  R Tst = 0;  // time of the state being evaluated, s
 };
+using IntegratorState = IntegratorStateOf<Real>;
 
 }  // namespace kalvo

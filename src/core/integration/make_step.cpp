@@ -50,13 +50,6 @@ bool displayStep(Model& m, Panel& p, const DisplayConfig& c) {
   return writeRecord(m, p, s);
 }
 
-// The step's physics unchecked where the flags can tell a fault; true when it
-// went right and its results are in the model, false when nothing has changed
-// and the checked StepPhysics must run (always, without the flags).
-bool stepPhysicsUncheckedFirst(Model& m, IntegratorState& rk, const RunConfig& c, CycloidSearchMethod search) {
-  return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(search));
-}
-
 template <typename Int>
 Int counted(Int n) {
   if (n == std::numeric_limits<Int>::max()) throw Fault(FaultKind::Overflow, "step counter overflow");
@@ -65,13 +58,15 @@ Int counted(Int n) {
 
 }  // namespace
 
-void MakeStep(Model& m, IntegratorState& rk, Panel& p, CycloidSearchMethod search) {
+void MakeStep(Model& m, IntegratorState& rk, Panel& p) {
   try {
     readScales(m, p);
     // Switches only: reading them cannot fail, so the scales' faults come first as before.
     const bool display = m.StepsG >= m.NCg;
     const RunConfig c = ReadRunConfig(m, p, display);
-    if (!stepPhysicsUncheckedFirst(m, rk, c, search) && !StepPhysics(m, rk, c, search)) {
+    // Unchecked first where the flags can tell a fault; when it declines,
+    // nothing has changed and the checked step finds and reports the fault.
+    if (!StepPhysicsUnchecked(m, rk, c) && !StepPhysics(m, rk, c)) {
       StopWithMessage(p, kSolveFailure);
       return;
     }
@@ -81,11 +76,6 @@ void MakeStep(Model& m, IntegratorState& rk, Panel& p, CycloidSearchMethod searc
   } catch (const Fault&) {
     StopWithMessage(p, kSolveFailure);
   }
-}
-
-void MakeStep(Model& m, Panel& p, CycloidSearchMethod search) {
-  IntegratorState rk;
-  MakeStep(m, rk, p, search);
 }
 
 }  // namespace kalvo

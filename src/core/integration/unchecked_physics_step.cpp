@@ -1,66 +1,80 @@
-// The physics of a step compiled a second time, without checks (see the
-// header). The sources are the program's own, included here inside a namespace
-// of their own, so that this compilation's Real, Model and functions are types
-// and functions of their own too and never meet the checked ones but as bytes.
+// The physics of a step on plain doubles (see the header). This file alone
+// instantiates it for them, compiled so that an operation that may raise a
+// floating-point flag is kept where it stands, also when its result is not
+// used (-fnon-call-exceptions, CMakeLists.txt): the checked step would have
+// found its fault there.
 #include "core/integration/unchecked_physics_step.h"
 
 #if KALVO_CHECKS_ON_DEMAND
 
-// Every standard header the included sources use, outside the namespace (a
-// header one of them comes to include belongs here too, or it would be read
-// inside the namespace).
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <functional>
-#include <limits>
 #include <new>
-#include <numbers>
-#include <optional>
-#include <span>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
-#define KALVO_UNCHECKED_ARITHMETIC
-namespace kalvo_unchecked {
-// NOLINTBEGIN(bugprone-suspicious-include)
-#include "core/dynamics/cycloid_search.cpp"
-#include "core/dynamics/diffur.cpp"
-#include "core/dynamics/field.cpp"
-#include "core/dynamics/guide_reaction.cpp"
-#include "core/integration/measurements.cpp"
-#include "core/integration/physics_step.cpp"
+#include "core/integration/physics_step_impl.h"
 #include "core/model_items.h"
-#include "core/run_config.cpp"
-// NOLINTEND(bugprone-suspicious-include)
-}  // namespace kalvo_unchecked
-#undef KALVO_UNCHECKED_ARITHMETIC
 
 namespace kalvo {
 
 namespace {
 
-namespace u = kalvo_unchecked::kalvo;
+using UncheckedModel = ModelOf<double>;
+using UncheckedIntegrator = IntegratorStateOf<double>;
+using UncheckedConfig = RunConfigOf<double>;
 
-static_assert(!u::kChecked);
-static_assert(std::is_trivially_copyable_v<u::Model> && std::is_trivially_copyable_v<u::IntegratorState> &&
-              std::is_trivially_copyable_v<u::RunConfig>);
+// A Real is its double and nothing more, so that each object and its unchecked
+// twin, one template's two instantiations, hold the same numbers in the same
+// places and the step copies them from one to the other as they are.
+static_assert(sizeof(Real) == sizeof(double) && alignof(Real) == alignof(double));
+
+// Objects the step copies into one another as they are.
+template <class A, class B>
+constexpr bool sameLayout() {
+  return sizeof(A) == sizeof(B) && alignof(A) == alignof(B) && std::is_trivially_copyable_v<A> &&
+         std::is_trivially_copyable_v<B> && std::is_standard_layout_v<A> && std::is_standard_layout_v<B>;
+}
+static_assert(sameLayout<Model, UncheckedModel>());
+static_assert(sameLayout<IntegratorState, UncheckedIntegrator>());
+static_assert(sameLayout<RunConfig, UncheckedConfig>());
+
+// Every item of the model and of the integrator, and the numbers of the
+// configuration, at the same offset in both.
+#define KALVO_SAME_PLACE(Checked, Unchecked, name) static_assert(offsetof(Checked, name) == offsetof(Unchecked, name));
+#define KALVO_SAME_PLACE_IN_MODEL(name) KALVO_SAME_PLACE(Model, UncheckedModel, name)
+#define KALVO_SAME_PLACE_IN_INTEGRATOR(name) KALVO_SAME_PLACE(IntegratorState, UncheckedIntegrator, name)
+KALVO_MODEL_ITEMS_UP_TO_SV(KALVO_SAME_PLACE_IN_MODEL)
+KALVO_MODEL_ITEMS_AFTER_T(KALVO_SAME_PLACE_IN_MODEL)
+KALVO_SAME_PLACE_IN_MODEL(T)
+KALVO_SAME_PLACE_IN_MODEL(fi1Trig)
+KALVO_SAME_PLACE_IN_MODEL(light)
+KALVO_INTEGRATOR_VECTORS(KALVO_SAME_PLACE_IN_INTEGRATOR)
+KALVO_SAME_PLACE_IN_INTEGRATOR(Tst)
+KALVO_SAME_PLACE(RunConfig, UncheckedConfig, physics)
+KALVO_SAME_PLACE(PhysicsConfig, PhysicsConfigOf<double>, guides)
+KALVO_SAME_PLACE(PhysicsConfig, PhysicsConfigOf<double>, external)
+#undef KALVO_SAME_PLACE_IN_INTEGRATOR
+#undef KALVO_SAME_PLACE_IN_MODEL
+#undef KALVO_SAME_PLACE
 
 // The part of the model a mechanics step works on: all but the light
 // experiment's state, which comes last and is neither read nor written.
-constexpr size_t kMechanics = offsetof(u::Model, light);
-static_assert(kMechanics + sizeof(u::LightState) == sizeof(u::Model));
+constexpr size_t kMechanics = offsetof(Model, light);
+static_assert(kMechanics + sizeof(LightState) == sizeof(Model));
+
+// The mechanics of m as a model of doubles in room. Copying into bytes makes
+// the model there (one whose lifetime may begin so), and its light part, never
+// looked at, costs no time.
+UncheckedModel& uncheckedMechanics(std::byte* room, const Model& m) {
+  std::memcpy(room, &m, kMechanics);
+  return *std::launder(reinterpret_cast<UncheckedModel*>(room));
+}
 
 // The flags of the operations that the checks turn into faults.
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -75,14 +89,14 @@ void flagsFence(const void* numbers) { asm volatile("" : : "r"(numbers) : "memor
 // the doubles by "--", a NaN put in by hand) raises no flag. The sum of them all
 // is finite only then, or when it overflows (and the step is merely checked).
 // Four sums and every array spelt out: a few hundred additions, no loops.
-bool allFinite(const u::Model& m) {
-  std::array<double, 4> sums = {m.fi1Trig.sinFi1.v, m.fi1Trig.cosFi1.v, m.fi1Trig.tanFi1.v, 0};
-  u::visitModelItems(m, [&](const char*, const auto& item) {
+bool allFinite(const UncheckedModel& m) {
+  std::array<double, 4> sums = {m.fi1Trig.sinFi1, m.fi1Trig.cosFi1, m.fi1Trig.tanFi1, 0};
+  visitModelItems(m, [&](const char*, const auto& item) {
     using Item = std::decay_t<decltype(item)>;
     if constexpr (std::is_same_v<Item, double>) {
       sums[3] += item;
-    } else if constexpr (requires { requires std::is_same_v<typename Item::value_type, u::Real>; }) {
-      [&]<size_t... k>(std::index_sequence<k...>) { ((sums[k % 4] += item[k].v), ...); }
+    } else if constexpr (requires { requires std::is_same_v<typename Item::value_type, double>; }) {
+      [&]<size_t... k>(std::index_sequence<k...>) { ((sums[k % 4] += item[k]), ...); }
       (std::make_index_sequence<std::tuple_size_v<Item>>{});
     }
   });
@@ -91,34 +105,26 @@ bool allFinite(const u::Model& m) {
 
 }  // namespace
 
-bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config, size_t configSize,
-                          int search) {
-  if (modelSize != sizeof(u::Model) || rkSize != sizeof(u::IntegratorState) || configSize != sizeof(u::RunConfig))
-    return false;
-  // Bytes first: copying into them makes a Model there whose light part is
-  // never looked at, and no time goes into forming one.
-  alignas(u::Model) std::byte mechanics[sizeof(u::Model)];
-  std::memcpy(mechanics, model, kMechanics);
-  u::Model& m = *std::launder(reinterpret_cast<u::Model*>(mechanics));
-  u::IntegratorState r;
-  u::RunConfig c;
-  std::memcpy(&r, rk, rkSize);
-  std::memcpy(&c, config, configSize);
+bool StepPhysicsUnchecked(Model& model, IntegratorState& rk, const RunConfig& config) {
+  alignas(UncheckedModel) std::byte room[sizeof(UncheckedModel)];
+  UncheckedModel& m = uncheckedMechanics(room, model);
+  UncheckedIntegrator r = std::bit_cast<UncheckedIntegrator>(rk);
+  const UncheckedConfig c = std::bit_cast<UncheckedConfig>(config);
   if (!allFinite(m)) return false;
   std::feclearexcept(kFaultFlags);
   flagsFence(&m);
   flagsFence(&r);
   flagsFence(&c);
   try {
-    if (!u::StepPhysics(m, r, c, static_cast<u::CycloidSearchMethod>(search))) return false;
+    if (!StepPhysics(m, r, c)) return false;
   } catch (...) {
     return false;  // a fault of the search or the like: the checked step finds it again
   }
   flagsFence(&m);
   flagsFence(&r);
   if (std::fetestexcept(kFaultFlags) != 0) return false;
-  std::memcpy(model, &m, kMechanics);
-  std::memcpy(rk, &r, rkSize);
+  std::memcpy(static_cast<void*>(&model), &m, kMechanics);  // trivially copyable, asserted above
+  rk = std::bit_cast<IntegratorState>(r);
   return true;
 }
 
@@ -128,7 +134,7 @@ bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize
 
 namespace kalvo {
 
-bool StepPhysicsUnchecked(void*, size_t, void*, size_t, const void*, size_t, int) { return false; }
+bool StepPhysicsUnchecked(Model&, IntegratorState&, const RunConfig&) { return false; }
 
 }  // namespace kalvo
 

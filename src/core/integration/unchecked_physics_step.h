@@ -11,9 +11,13 @@
 // is reported. A non-finite intermediate that vanishes again (atan(inf) is a
 // finite pi/2) raised its flag where it was formed.
 //
-// This header names no type of the model: the unchecked compilation has its
-// own, of the same layout, and the two meet only as bytes.
-#include <cstddef>
+// The unchecked step is StepPhysics (physics_step.h) instantiated for plain
+// doubles, on a ModelOf<double>, an IntegratorStateOf<double> and a
+// RunConfigOf<double>: the same numbers in the same places as the checked
+// ones (asserted where the step copies between them).
+#include "core/integration/integrator_state.h"
+#include "core/model.h"
+#include "core/run_config.h"
 
 // WebAssembly has no floating-point exception flags: there every step is
 // checked, with the same results. -DKALVO_CHECKS_ON_DEMAND=0 does the same
@@ -28,12 +32,10 @@
 
 namespace kalvo {
 
-// StepPhysics (physics_step.h) unchecked on copies of the model, the integrator
-// and the configuration, given as their bytes: true, and the results copied
-// back, when no operation went wrong; false, with nothing changed, when the
-// step must be run again with the checks (always without KALVO_CHECKS_ON_DEMAND).
-// search is a CycloidSearchMethod.
-bool StepPhysicsUnchecked(void* model, size_t modelSize, void* rk, size_t rkSize, const void* config, size_t configSize,
-                          int search);
+// StepPhysics unchecked on copies of the model, the integrator and the
+// configuration: true, and the results copied back, when no operation went
+// wrong; false, with nothing changed, when the step must be run again with the
+// checks (always without KALVO_CHECKS_ON_DEMAND).
+bool StepPhysicsUnchecked(Model& m, IntegratorState& rk, const RunConfig& c);
 
 }  // namespace kalvo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dynamics/cycloid_walk.h"
 #include "core/fault.h"
 #include "core/portable_math.h"
 #include "core/scenario.h"
@@ -63,7 +64,7 @@ struct Result {
 Result literal(Model m, int64_t limit = kReferenceLimit) {
   Result r;
   try {
-    r.steps = WalkCycloidLiteral(m, limit);
+    r.steps = testing::walkCycloidLiterally(m, limit);
   } catch (const Fault&) {
     r.fault = true;
   }

@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/panel_physics.h"
 #include "core/scenario.h"
 
 namespace kalvo {
 namespace {
 
+using testing::Diffur1;
 using testing::Scenario;
 
 constexpr double kPi = 3.141592654;

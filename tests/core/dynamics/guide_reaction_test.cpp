@@ -8,10 +8,14 @@
 
 #include "core/fault.h"
 #include "core/memory_panel.h"
+#include "core/panel_physics.h"
 #include "core/print_real.h"
 
 namespace kalvo {
 namespace {
+
+using testing::GuideDeviation;
+using testing::GuideReaction;
 
 constexpr double kPi = 3.141592654;
 constexpr double kC1 = 1000;  // N/m

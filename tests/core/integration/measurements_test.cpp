@@ -6,10 +6,13 @@
 #include <string>
 
 #include "core/memory_panel.h"
+#include "core/panel_physics.h"
 #include "core/print_real.h"
 
 namespace kalvo {
 namespace {
+
+using testing::EndConditionHolds;
 
 struct Condition {
   std::string name;

@@ -26,16 +26,14 @@ using testing::Scenario;
 const std::string kEquations = "Ошибка решения уравнений";
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-bool unchecked(Model& m, IntegratorState& rk, const RunConfig& c) {
-  return StepPhysicsUnchecked(&m, sizeof m, &rk, sizeof rk, &c, sizeof c, static_cast<int>(CycloidSearchMethod::Fast));
-}
+bool unchecked(Model& m, IntegratorState& rk, const RunConfig& c) { return StepPhysicsUnchecked(m, rk, c); }
 
 // What the checked step did: went through, failed in an evaluation, or threw.
 enum class Checked { Stepped, EvaluationFailed, Threw };
 
 Checked checked(Model& m, IntegratorState& rk, const RunConfig& c) {
   try {
-    return StepPhysics(m, rk, c, CycloidSearchMethod::Fast) ? Checked::Stepped : Checked::EvaluationFailed;
+    return StepPhysics(m, rk, c) ? Checked::Stepped : Checked::EvaluationFailed;
   } catch (const Fault&) {
     return Checked::Threw;
   }
