@@ -84,7 +84,7 @@ void LiveFields::refuse(int n) {
   const QString good = QString::fromStdString(m_panel.text(TextField{n}));
   m_panel.releaseText(n);
   edit->setText(good);
-  m_panel.message(kBadInput);
+  m_panel.message(MessageId::BadInput);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
 }

@@ -117,7 +117,7 @@ bool Diffur1(Model& m, Panel& p, const PhysicsConfig& c, StateVec& DSv, CycloidS
     RightHandSide(m, c, DSv, search);
     return true;
   } catch (const Fault&) {
-    StopWithMessage(p, kSolveFailure);
+    StopWithMessage(p, MessageId::SolveFailure);
     return false;
   }
 }

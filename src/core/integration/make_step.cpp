@@ -30,7 +30,7 @@ bool writeRecord(const Model& m, Panel& p, int s) {
     AppendDataLine(p, StepRecord(m, s, p.numberFormat()), DataGroup::StepRecord);
     return true;
   } catch (const Fault&) {
-    StopWithMessage(p, "Ошибка записи в файл");
+    StopWithMessage(p, MessageId::RecordNotWritten);
     return false;
   }
 }
@@ -72,14 +72,14 @@ void MakeStep(Model& m, IntegratorState& rk, Panel& p, CycloidSearchMethod searc
     const bool display = m.StepsG >= m.NCg;
     const RunConfig c = ReadRunConfig(m, p, display);
     if (!stepPhysicsUncheckedFirst(m, rk, c, search) && !StepPhysics(m, rk, c, search)) {
-      StopWithMessage(p, kSolveFailure);
+      StopWithMessage(p, MessageId::SolveFailure);
       return;
     }
     if (display && !displayStep(m, p, c.display)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);
   } catch (const Fault&) {
-    StopWithMessage(p, kSolveFailure);
+    StopWithMessage(p, MessageId::SolveFailure);
   }
 }
 
