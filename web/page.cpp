@@ -14,7 +14,7 @@
 #include "core/fault.h"
 #include "core/integration/picture_notes.h"
 #include "core/integration/plots.h"
-#include "core/messages.h"
+#include "core/message_table.h"
 #include "core/number_display.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"

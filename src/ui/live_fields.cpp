@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/messages.h"
+#include "core/message_table.h"
 #include "core/numtext.h"
 #include "ui/qt_panel.h"
 

@@ -1,7 +1,6 @@
 #include "core/light/light_run.h"
 
 #include <exception>
-#include <string_view>
 
 #include "core/fault.h"
 #include "core/messages.h"
