@@ -14,7 +14,7 @@
 #include "core/fault.h"
 #include "core/integration/picture_notes.h"
 #include "core/integration/plots.h"
-#include "core/messages.h"
+#include "core/message_table.h"
 #include "core/number_display.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
@@ -68,7 +68,7 @@ Page::Page()
   std::filesystem::create_directories(kDataFolder);
   m_session.attach(m_panel, m_panel.runDrawing1(), m_panel.runDrawing2());
   // One that escapes with an error leaves the page alive and says so.
-  m_session.onUnexpected = [this](const std::exception& e) { m_panel.message(std::string(kUnexpected) + e.what()); };
+  m_session.onUnexpected = [this](const std::exception& e) { m_panel.say(std::string(kUnexpected) + e.what()); };
   m_session.setPace(Tempo::Pace::RealTime);
   LoadWindow(model(), m_panel);
 }
@@ -123,7 +123,7 @@ void Page::editField(int n, const std::string& text) {
   runOperation([&] {
     const auto after = parseNumber(text, kRussian);
     if (!after || (n != kColourField && !std::isfinite(1 / *after))) {
-      m_panel.message(kBadInput);
+      m_panel.message(MessageId::BadInput);
       m_panel.fieldDidNotConvert(TextField{n});
       return;
     }
@@ -200,8 +200,9 @@ void Page::keepDataFileBounded() {
   std::error_code error;
   const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
   if (error || size <= m_dataLimit) return;
-  StopWithMessage(m_panel, "Файл kalvo.dat в памяти страницы достиг " + std::to_string(m_dataLimit >> 20) +
-                               " МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.");
+  m_panel.setTimer(false);
+  m_panel.say("Файл kalvo.dat в памяти страницы достиг " + std::to_string(m_dataLimit >> 20) +
+              " МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.");
 }
 
 void Page::setPace(int index) {
@@ -255,7 +256,7 @@ bool Page::openSetup(const std::string& name, const std::string& bytes) {
   auto read = readSetupFile(kSetupPath);
   std::filesystem::remove(kSetupPath);
   auto refuse = [&](const SetupError& e) {
-    m_panel.message(describe(e, name, Language::Russian));
+    m_panel.say(describe(e, name, Language::Russian));
     return false;
   };
   if (auto* e = std::get_if<SetupError>(&read)) return refuse(*e);
@@ -281,22 +282,22 @@ std::string Page::saveSetup() {
 std::string Page::dataFile() {
   std::ifstream in(m_panel.dataFilePath(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) m_panel.message("Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».");
+  if (bytes.empty()) m_panel.say("Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».");
   return bytes;
 }
 
 std::string Page::traceCsv() {
   const TraceBuffer& trace = m_session.trace();
   if (trace.empty()) {
-    m_panel.message("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.");
+    m_panel.say("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.");
     return {};
   }
   std::ostringstream out;
   out << kUtf8Bom;
   trace.write(out, csvFormatFor(kRussian));
   if (trace.dropped() > 0)
-    m_panel.message("Сохранены первые " + std::to_string(trace.rows()) + " шагов вывода прогона (до T = " +
-                    formatNumber(trace.lastTime(), kRussian) + " с): окно хранит не больше.");
+    m_panel.say("Сохранены первые " + std::to_string(trace.rows()) + " шагов вывода прогона (до T = " +
+                formatNumber(trace.lastTime(), kRussian) + " с): окно хранит не больше.");
   return out.str();
 }
 
@@ -340,7 +341,7 @@ std::string Page::texts() {
   j["studyFrom"] = kAxisBoxes[0];
   j["studyTo"] = kAxisBoxes[1];
   j["studyPoints"] = kAxisBoxes[3];
-  j["badInput"] = kBadInput;
+  j["badInput"] = messageText(MessageId::BadInput);
   return j.dump();
 }
 

@@ -67,7 +67,7 @@ std::string StudyAxis(int field, const std::string& from, const std::string& to,
   nlohmann::json out;
   const auto built = buildAxis({field, from, to, points, AxisTexts::Points}, kRussian, kRussian, kPageStudyPoints);
   if (const auto* refusal = std::get_if<AxisRefusal>(&built)) {
-    out["refused"] = axisMessageText(axisMessage(*refusal, field));
+    out["refused"] = messageText(axisMessage(*refusal, field));
     return out.dump();
   }
   const Sweep& axis = std::get<Sweep>(built);

@@ -7,15 +7,17 @@ namespace kalvo {
 WebPanel::WebPanel(NumberFormat fmt, std::filesystem::path dataDir, Hooks hooks)
     : m_state(fmt), m_data(dataDir / "kalvo.dat"), m_hooks(std::move(hooks)) {}
 
+void WebPanel::message(const Message& m) { say(messageText(m)); }
+
 // A message said by an earlier run of the same operation is not said again.
-void WebPanel::message(std::string_view text) {
+void WebPanel::say(std::string text) {
   if (m_said++ < m_saidBefore) return;
-  m_messages.emplace_back(text);
+  m_messages.push_back(std::move(text));
 }
 
-bool WebPanel::ask(std::string_view text) {
+bool WebPanel::ask(const Message& m) {
   if (m_asked < m_answers.size()) return m_answers[m_asked++];
-  m_question.assign(text);
+  m_question = messageText(m);
   m_saidBefore = m_said;
   m_drawn1 = m_canvas1.callsMade();
   m_drawn2 = m_canvas2.callsMade();

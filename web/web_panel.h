@@ -53,8 +53,11 @@ class WebPanel : public Panel {
   int badField() const { return m_badField; }
   void forgetBadField() { m_badField = 0; }
 
-  void message(std::string_view text) override;
-  bool ask(std::string_view text) override;
+  // The page shows the core's messages in Russian, as the table forms them.
+  void message(const Message& m) override;
+  bool ask(const Message& m) override;
+  // A message of the page's own (a set-up file refused, kalvo.dat in memory full).
+  void say(std::string text);
 
   Surface& picture1() override { return m_run1; }
   Surface& picture2() override { return m_run2; }

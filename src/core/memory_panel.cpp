@@ -86,15 +86,15 @@ void MemoryPanel::select(OptionButton o) {
   chosen = true;
 }
 
-void MemoryPanel::message(std::string_view text) { m_messages.push_back({std::string(text), false, true}); }
+void MemoryPanel::message(const kalvo::Message& m) { m_messages.push_back({messageText(m), false, true, m.id}); }
 
-bool MemoryPanel::ask(std::string_view text) {
+bool MemoryPanel::ask(const kalvo::Message& m) {
   bool yes = true;
   if (!m_answers.empty()) {
     yes = m_answers.front();
     m_answers.pop_front();
   }
-  m_messages.push_back({std::string(text), true, yes});
+  m_messages.push_back({messageText(m), true, yes, m.id});
   return yes;
 }
 

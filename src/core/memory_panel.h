@@ -22,10 +22,12 @@ namespace kalvo {
 
 class MemoryPanel : public Panel {
  public:
+  // A message as shown: its Russian text (core/message_table.h) and its id.
   struct Message {
     std::string text;
     bool yesNo = false;
     bool answer = true;  // Yes (or OK)
+    MessageId id = MessageId::BadInput;
   };
 
   // The data file's groups go to data, which outlives the panel and is shared by
@@ -42,8 +44,8 @@ class MemoryPanel : public Panel {
   void setChecked(CheckBox c, bool on) override;
   bool selected(OptionButton o) const override;
   void select(OptionButton o) override;
-  void message(std::string_view text) override;
-  bool ask(std::string_view text) override;
+  void message(const kalvo::Message& m) override;
+  bool ask(const kalvo::Message& m) override;
   bool timerOn() const override { return m_timer; }
   void setTimer(bool on) override { m_timer = on; }
   RecordingSurface& picture1() override { return m_picture1; }

@@ -24,10 +24,10 @@ class OncePerOperation : public Panel {
   void setChecked(CheckBox c, bool on) override { m_p.setChecked(c, on); }
   bool selected(OptionButton o) const override { return m_p.selected(o); }
   void select(OptionButton o) override { m_p.select(o); }
-  void message(std::string_view text) override {
-    if (m_shown.emplace(text).second) m_p.message(text);
+  void message(const Message& m) override {
+    if (m_shown.emplace(messageText(m)).second) m_p.message(m);
   }
-  bool ask(std::string_view text) override { return m_p.ask(text); }
+  bool ask(const Message& m) override { return m_p.ask(m); }
   bool timerOn() const override { return m_p.timerOn(); }
   void setTimer(bool on) override { m_p.setTimer(on); }
   Surface& picture1() override { return m_p.picture1(); }

@@ -7,6 +7,7 @@
 
 #include "core/controls.h"
 #include "core/data_sink.h"
+#include "core/message_table.h"
 #include "core/numtext.h"
 #include "core/surface.h"
 
@@ -40,9 +41,9 @@ class Panel {
   virtual void select(OptionButton o) = 0;
 
   // Message box titled "Kalvo" with one OK button.
-  virtual void message(std::string_view text) = 0;
+  virtual void message(const Message& m) = 0;
   // Message box titled "Kalvo" with Yes and No; true for Yes.
-  virtual bool ask(std::string_view text) = 0;
+  virtual bool ask(const Message& m) = 0;
 
   virtual bool timerOn() const = 0;
   virtual void setTimer(bool on) = 0;

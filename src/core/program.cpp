@@ -12,13 +12,11 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::string_view kNotStarted = "Сначала нажмите «Начать эксперимент»";
-
 // "Продолжить" and "Сделать 1 шаг решения" go on with a run: without one they
 // run nothing and say what to do.
 bool runToGoOn(const Model& m, Panel& p) {
   if (HasStarted(m)) return true;
-  p.message(kNotStarted);
+  p.message(MessageId::NotStarted);
   return false;
 }
 

@@ -55,34 +55,20 @@ std::variant<Sweep, AxisRefusal> buildAxis(const AxisTexts& axis, NumberFormat t
   return s;
 }
 
-AxisMessage axisMessage(const AxisRefusal& refusal, int field) {
+Message axisMessage(const AxisRefusal& refusal, int field) {
   const StudyField* f = findStudyField(field);
   std::string label = f ? f->label : controlName(TextField{field});
   switch (refusal.reason) {
     case AxisRefusal::NotANumber:
-      return {kAxisNotANumber, {label, kAxisBoxes[refusal.box]}};
+      return {MessageId::AxisNotANumber, {label, kAxisBoxes[refusal.box]}};
     case AxisRefusal::WrongStep:
-      return {kAxisWrongStep, {label}};
+      return {MessageId::AxisWrongStep, {label}};
     case AxisRefusal::PointsNotWhole:
-      return {kAxisPointsNotWhole, {label, std::to_string(refusal.most)}};
+      return {MessageId::AxisPointsNotWhole, {label, std::to_string(refusal.most)}};
     case AxisRefusal::TooMany:
       break;
   }
-  return {kAxisTooMany, {label, std::to_string(refusal.most)}};
-}
-
-std::string axisMessageText(const AxisMessage& message) {
-  std::string out;
-  for (const char* c = message.format; *c; ++c) {
-    const size_t n = c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? static_cast<size_t>(c[1] - '1') : SIZE_MAX;
-    if (n < message.args.size()) {
-      out += message.args[n];
-      ++c;
-    } else {
-      out += *c;
-    }
-  }
-  return out;
+  return {MessageId::AxisTooMany, {label, std::to_string(refusal.most)}};
 }
 
 std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {

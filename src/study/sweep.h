@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/message_table.h"
 #include "core/numtext.h"
 
 namespace kalvo {
@@ -57,22 +58,11 @@ struct AxisRefusal {
 std::variant<Sweep, AxisRefusal> buildAxis(const AxisTexts& axis, NumberFormat typed, NumberFormat written,
                                            int64_t most);
 
-// A refusal as the study's forms say it, in Russian: a format with %1, %2 and
-// its arguments (the field's label, the box's name, the most), so that a window
-// in another language translates the format and each argument by itself.
-struct AxisMessage {
-  const char* format;
-  std::vector<std::string> args;
-};
-AxisMessage axisMessage(const AxisRefusal& refusal, int field);
-// The message with its arguments filled in.
-std::string axisMessageText(const AxisMessage& message);
+// A refusal as the study's forms say it: its message (core/message_table.h)
+// with the field's label, the box's name or the most.
+Message axisMessage(const AxisRefusal& refusal, int field);
 
-// The formats, and the names of the boxes they speak of.
-inline constexpr const char* kAxisNotANumber = "«%1»: введите число в поле «%2».";
-inline constexpr const char* kAxisWrongStep = "«%1»: шаг должен быть не нулём и вести от «от» к «до».";
-inline constexpr const char* kAxisPointsNotWhole = "«%1»: число точек — целое от 1 до %2.";
-inline constexpr const char* kAxisTooMany = "«%1»: больше %2 значений.";
+// The names of the boxes the messages speak of.
 inline constexpr const char* kAxisBoxes[] = {"от", "до", "шаг", "число точек"};
 
 // More combinations than this are refused: at a few microseconds each, a billion

@@ -1,7 +1,8 @@
-// The texts the core and the study engine send to the window (messages,
-// legends, the fields' meanings, the study's fields, quantities, curves and refusals) stay Russian in the core and in
-// kalvo-batch; this list only makes them known to the catalogue, which translatedCoreText() looks them up in. A message
-// the model joins with CR LF stands here as the box shows it, with LF.
+// The texts the core and the study engine send to the window (the messages'
+// forms, legends, the fields' meanings, the study's fields, quantities, curves and refusals) stay Russian in the core
+// and in kalvo-batch; this list only makes them known to the catalogue, which translatedMessage() and
+// translatedCoreText() look them up in. A message's form (core/message_table.cpp), one for each id, stands here as the
+// box shows it, lines joined with LF, %1 and %2 for its arguments.
 #include "ui/core_texts.h"
 
 #include <QtGlobal>
@@ -208,7 +209,8 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "один шаг интегрирования"),
     QT_TRANSLATE_NOOP("CoreText", "опыт со светом: два луча через двадцать слоёв"),
     QT_TRANSLATE_NOOP("CoreText", "разложить скорость Dn по направлению выбранной траектории"),
-    // Why kalvo.dat could not be written (the message itself: kDataFileFailure).
+    // Why kalvo.dat could not be written: the message, and its reasons.
+    QT_TRANSLATE_NOOP("CoreText", "Не удаётся записать файл данных %1: %2"),
     QT_TRANSLATE_NOOP("CoreText", "ошибка записи"),
     QT_TRANSLATE_NOOP("CoreText", "нет доступа"),
     QT_TRANSLATE_NOOP("CoreText", "диск только для чтения"),

@@ -104,19 +104,13 @@ QString lookUp(const QString& text) {
   return QCoreApplication::translate("CoreText", bytes.constData());
 }
 
-// A text the catalogue lacks as a whole, in its parts: lines, then the parts
-// a comma parts ("Xк, м"), then the name before " = " ("Yк = -2").
+std::string lookUpUtf8(std::string_view text) { return lookUp(QString::fromUtf8(text)).toStdString(); }
+
+// A label the catalogue lacks as a whole, in its parts: the parts a comma parts
+// ("Xк, м"), then the name before " = " ("Yк = -2").
 QString translatedParts(const QString& text) {
   if (QString found = lookUp(text); found != text) return found;
-  // The data file's failure names its path between the words and the reason.
-  static const char* const kDataFileFailure = QT_TRANSLATE_NOOP("CoreText", "Не удаётся записать файл данных %1: %2");
-  static const QString failurePrefix = QString::fromUtf8(kDataFileFailure).section(u'%', 0, 0);
-  if (text.startsWith(failurePrefix) && text.contains(QLatin1String(": "))) {
-    const qsizetype reasonAt = text.lastIndexOf(QLatin1String(": "));
-    return lookUp(QString::fromUtf8(kDataFileFailure))
-        .arg(text.mid(failurePrefix.size(), reasonAt - failurePrefix.size()), lookUp(text.mid(reasonAt + 2)));
-  }
-  for (const QString& separator : {QStringLiteral("\n"), QStringLiteral(", "), QStringLiteral(" = ")}) {
+  for (const QString& separator : {QStringLiteral(", "), QStringLiteral(" = ")}) {
     if (!text.contains(separator)) continue;
     QStringList parts = text.split(separator);
     for (QString& part : parts) part = separator == QLatin1String(" = ") ? lookUp(part) : translatedParts(part);
@@ -125,11 +119,29 @@ QString translatedParts(const QString& text) {
   return text;
 }
 
+// The message box shows lines joined with LF; the core joins them with CR LF,
+// and the catalogue holds the forms as the box shows them.
+std::string withLineFeeds(std::string_view text) {
+  std::string out;
+  for (size_t k = 0; k < text.size(); ++k)
+    if (text[k] != '\r' || k + 1 == text.size() || text[k + 1] != '\n') out += text[k];
+  return out;
+}
+
 }  // namespace
 
 QString translatedCoreText(const QString& russian) {
   if (currentLanguage() == Language::Russian) return russian;
   return translatedParts(russian);
+}
+
+QString translatedMessage(const Message& m) {
+  if (currentLanguage() == Language::Russian) return QString::fromStdString(withLineFeeds(messageText(m)));
+  const MessageForm form = messageForm(m.id);
+  std::vector<std::string> args = m.args;
+  for (size_t k = 0; k < args.size() && k < form.args.size(); ++k)
+    if (form.args[k] == Argument::Words) args[k] = lookUpUtf8(args[k]);
+  return QString::fromStdString(filledIn(lookUpUtf8(withLineFeeds(form.russian)), args));
 }
 
 }  // namespace kalvo

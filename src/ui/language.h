@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "core/message_table.h"
 #include "io/setup_file.h"  // Language, which also words the set-up files' errors
 
 namespace kalvo {
@@ -39,8 +40,15 @@ void rememberLanguage(Language language);
 QStringList translationFolders();
 void setTranslationFolders(const QStringList& folders);
 
-// A text the core sent, as the window shows it: the Russian looked up in the
-// catalogue, whole and then line by line; what the catalogue lacks stays as it is.
+// A label or a name the core or the study sent (a legend, a unit, a field's
+// meaning), as the window shows it: the Russian looked up in the catalogue,
+// whole and then by its parts; what the catalogue lacks stays as it is.
 QString translatedCoreText(const QString& russian);
+
+// A message as the window's box shows it, lines joined with LF: in Russian its
+// text; in English the catalogue's form of its id (context CoreText, the Russian
+// form as the source) with the arguments filled in, those that are words each
+// looked up whole (a reason, a field's label), the others as given (a path).
+QString translatedMessage(const Message& m);
 
 }  // namespace kalvo

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/messages.h"
+#include "core/message_table.h"
 #include "core/numtext.h"
 #include "ui/qt_panel.h"
 
@@ -84,7 +84,7 @@ void LiveFields::refuse(int n) {
   const QString good = QString::fromStdString(m_panel.text(TextField{n}));
   m_panel.releaseText(n);
   edit->setText(good);
-  m_panel.message(kBadInput);
+  m_panel.message(MessageId::BadInput);
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
 }

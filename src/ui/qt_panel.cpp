@@ -181,25 +181,17 @@ bool QtPanel::selected(OptionButton o) const { return option(o.n)->isChecked(); 
 
 void QtPanel::select(OptionButton o) { option(o.n)->setChecked(true); }
 
-QString QtPanel::displayText(std::string_view text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return s;
-}
-
-int QtPanel::showBox(std::string_view text, int buttons) {
+int QtPanel::showBox(const QString& text, int buttons) {
   flushTexts();  // the fields behind the box show what the operation wrote so far
-  // The core's messages are Russian; the box shows them in the window's language.
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), translatedCoreText(displayText(text)),
-                  QMessageBox::StandardButtons(buttons), m_window);
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kalvo"), text, QMessageBox::StandardButtons(buttons), m_window);
   box.setTextFormat(Qt::PlainText);
   return box.exec();
 }
 
-void QtPanel::message(std::string_view text) { showBox(text, QMessageBox::Ok); }
+void QtPanel::message(const Message& m) { showBox(translatedMessage(m), QMessageBox::Ok); }
 
-bool QtPanel::ask(std::string_view text) {
-  return showBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool QtPanel::ask(const Message& m) {
+  return showBox(translatedMessage(m), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPanel::timerOn() const { return m_timer1->isActive(); }

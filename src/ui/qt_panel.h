@@ -66,8 +66,9 @@ class QtPanel : public Panel {
   bool selected(OptionButton o) const override;
   void select(OptionButton o) override;
 
-  void message(std::string_view text) override;
-  bool ask(std::string_view text) override;
+  // Shown in the window's language (translatedMessage).
+  void message(const Message& m) override;
+  bool ask(const Message& m) override;
 
   bool timerOn() const override;
   void setTimer(bool on) override;
@@ -106,9 +107,6 @@ class QtPanel : public Panel {
   RunDrawing& runDrawing1() { return *m_run1; }
   RunDrawing& runDrawing2() { return *m_run2; }
 
-  // A message as the box shows it: the model joins lines with CR LF.
-  static QString displayText(std::string_view text);
-
   // A field that the user edits while a run reads it reads as its last finished
   // text until the edit is finished (LiveFields); a text written into the field
   // ends the hold.
@@ -121,7 +119,7 @@ class QtPanel : public Panel {
   static constexpr int kFlushMs = 100;
 
  private:
-  int showBox(std::string_view text, int buttons);
+  int showBox(const QString& text, int buttons);
   // What the model wrote into a field and the window does not show yet.
   struct Pending {
     enum Kind { None, Text, Number } kind = None;

@@ -75,14 +75,6 @@ QString joined(const std::vector<std::string>& messages) {
   return parts.join(QStringLiteral(" | "));
 }
 
-// A refusal of the study's rule in the window's language: the format and each
-// argument (the field's label, the box's name) translated by themselves.
-QString shownAxisMessage(const AxisMessage& message) {
-  QString text = QCoreApplication::translate("CoreText", message.format);
-  for (const std::string& arg : message.args) text = text.arg(translatedCoreText(qs(arg)));
-  return text;
-}
-
 }  // namespace
 
 // The table beside the chart: the swept values, every measured column, the
@@ -236,7 +228,7 @@ std::optional<Sweep> StudyWindow::readAxis(int n, QString& why) const {
   auto built = buildAxis(texts, fmt, fmt, kMaxPoints);
   if (auto* axis = std::get_if<Sweep>(&built)) return *axis;
   const AxisRefusal& refusal = std::get<AxisRefusal>(built);
-  why = shownAxisMessage(axisMessage(refusal, texts.field));
+  why = translatedMessage(axisMessage(refusal, texts.field));
   if (refusal.reason == AxisRefusal::NotANumber) edits[std::min(refusal.box, 2)]->setFocus();
   return std::nullopt;
 }

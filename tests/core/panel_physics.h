@@ -21,7 +21,7 @@ inline bool Diffur1(Model& m, Panel& p, StateVec& DSv) {
     RightHandSide(m, ReadPhysicsConfig(m, p), DSv);
     return true;
   } catch (const Fault&) {
-    StopWithMessage(p, kSolveFailure);
+    StopWithMessage(p, MessageId::SolveFailure);
     return false;
   }
 }

@@ -80,7 +80,7 @@ TEST_P(AxisRefused, WithTheMessageNamingFieldAndBox) {
   auto built = buildAxis(c.axis, kComma, kComma, 1000);
   ASSERT_TRUE(std::holds_alternative<AxisRefusal>(built));
   EXPECT_EQ(std::get<AxisRefusal>(built).reason, c.reason);
-  EXPECT_EQ(axisMessageText(axisMessage(std::get<AxisRefusal>(built), c.axis.field)), c.message);
+  EXPECT_EQ(messageText(axisMessage(std::get<AxisRefusal>(built), c.axis.field)), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AxisRefused,
@@ -142,10 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AxisRefused,
                                                        AxisRefusal::NotANumber,
                                                        "«Text60»: введите число в поле «от»."}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AxisMessage, FillsEachArgumentOnce) {
-  EXPECT_EQ(axisMessageText({"%2 и %1, %3%", {"a%2", "b"}}), "b и a%2, %3%") << "arguments are not read again";
-}
 
 // --sweep says the same refusals in its own words.
 TEST(SweepRefusal, UnderflowingWrongWayIsAWrongStep) {

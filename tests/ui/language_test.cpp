@@ -12,8 +12,7 @@
 #include "window_fixture.h"
 
 #include "core/control_names.h"
-#include "core/messages.h"
-#include "core/setup/guides.h"
+#include "core/message_table.h"
 #include "study/sweep.h"
 #include "ui/about_window.h"
 #include "ui/core_texts.h"
@@ -171,6 +170,41 @@ TEST_F(LanguageTest, CoreMessagesAreShownInTheWindowsLanguage) {
   EXPECT_EQ(boxes.seen.back().text, QStringLiteral("First press “Start experiment”"));
 }
 
+// A message of each kind in English, found by its id: words alone, lines, a
+// question, a path put in as given beside a reason translated, a field's name
+// translated beside a number.
+TEST_F(LanguageTest, MessagesOfEachKindAreShownInEnglishByTheirIds) {
+  ASSERT_TRUE(setLanguage(Language::English));
+  panel().message(MessageId::SolveFailure);
+  panel().message(MessageId::CycloidW1);
+  EXPECT_TRUE(panel().ask(MessageId::ContinueMotion));
+  panel().message({MessageId::DataFileNotWritten, {"/нет/kalvo.dat", "нет такой папки"}});
+  panel().message({MessageId::DataFileNotWritten, {"/data/kalvo.dat", "причина, которой нет в каталоге"}});
+  panel().message({MessageId::AxisPointsNotWhole, {"Xк", "1000"}});
+  panel().message({MessageId::AxisNotANumber, {"Y (конец циклоиды)", "число точек"}});
+  EXPECT_EQ(boxes.texts(),
+            (QStringList{
+                QStringLiteral("Error solving the equations"),
+                QStringLiteral(" For a cycloid bent downward as trajectory 2,\nINCREASE the end angle fiK "
+                               "of the cycloid or\nINCREASE the end ordinate Yk2"),
+                QStringLiteral("CONTINUE THE MOTION"),
+                QStringLiteral("Cannot write the data file /нет/kalvo.dat: no such folder"),
+                QStringLiteral("Cannot write the data file /data/kalvo.dat: причина, которой нет в каталоге"),
+                QStringLiteral("“Xk”: the number of points is a whole number from 1 to 1000."),
+                QStringLiteral("“Y (cycloid end)”: enter a number in the field “number of points”."),
+            }))
+      << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(boxes.seen[2].yesNo);
+  boxes.seen.clear();
+  ASSERT_TRUE(setLanguage(Language::Russian));
+  panel().message(MessageId::CycloidW1);
+  panel().message({MessageId::DataFileNotWritten, {"/нет/kalvo.dat", "нет такой папки"}});
+  EXPECT_EQ(boxes.texts(),
+            (QStringList{QString::fromStdString(messageText(MessageId::CycloidW1))
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                         QStringLiteral("Не удаётся записать файл данных /нет/kalvo.dat: нет такой папки")}));
+}
+
 TEST_F(LanguageTest, StudyWindowInEnglishHasNoCyrillic) {
   ASSERT_TRUE(setLanguage(Language::English));
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
@@ -212,30 +246,48 @@ TEST_F(LanguageTest, NumbersAreTheSameInBothLanguages) {
 }  // namespace
 
 // Every text the core sends has its English, and the list the catalogue is made
-// from has every message and meaning the core holds.
+// from has every message's form and every meaning the core holds.
 TEST(CoreTexts, EveryCoreTextIsInTheCatalogueAndTranslated) {
   setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
   ASSERT_TRUE(setLanguage(Language::English));
   QStringList listed;
   for (const char* t : coreTexts()) listed << QString::fromUtf8(t);
   QStringList wanted;
-  for (std::string_view m : {kBadInput, kSolveFailure, kCycloidRefusal, kCycloidW1, kCycloidW2, kParabolaBelow,
-                             kParabolaVertex, kArcLevel, kArcMiddle})
-    wanted << QtPanel::displayText(m);
   for (const auto& c : controlTable()) wanted << QString::fromUtf8(c.meaning);
-  for (const char* t : {kAxisNotANumber, kAxisWrongStep, kAxisPointsNotWhole, kAxisTooMany})
-    wanted << QString::fromUtf8(t);
   for (const char* t : kAxisBoxes) wanted << QString::fromUtf8(t);
   for (const QString& w : wanted) {
     EXPECT_TRUE(listed.contains(w)) << "not in core_texts.cpp: " << w.toStdString();
     EXPECT_EQ(cyrillic({translatedCoreText(w)}), QStringList()) << w.toStdString();
   }
-  // A message with a path in it: the words around the path.
-  EXPECT_EQ(translatedCoreText(QStringLiteral("Не удаётся записать файл данных /нет/kalvo.dat: нет такой папки")),
-            QStringLiteral("Cannot write the data file /нет/kalvo.dat: no such folder"));
   EXPECT_EQ(translatedCoreText(QStringLiteral("Xк, м")), QStringLiteral("Xk, m"));
   setLanguage(Language::Russian);
-  EXPECT_EQ(translatedCoreText(QtPanel::displayText(kCycloidW1)), QtPanel::displayText(kCycloidW1));
+}
+
+// An id added to the core without its entry in the catalogue fails here: every
+// id's Russian form, as the box shows it, is in core_texts.cpp and has its own
+// English with the same arguments; arguments that are words are in it too.
+TEST(CoreTexts, EveryMessageIdHasItsCatalogueEntry) {
+  setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
+  ASSERT_TRUE(setLanguage(Language::English));
+  QStringList listed;
+  for (const char* t : coreTexts()) listed << QString::fromUtf8(t);
+  const std::vector<MessageId> ids = everyMessageId();
+  ASSERT_FALSE(ids.empty());
+  for (MessageId id : ids) {
+    const MessageForm form = messageForm(id);
+    const QString russian = QString::fromUtf8(form.russian.data(), static_cast<qsizetype>(form.russian.size()))
+                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_TRUE(listed.contains(russian)) << "not in core_texts.cpp: " << russian.toStdString();
+    std::vector<std::string> args;
+    for (Argument a : form.args)
+      if (a != Argument::None) args.push_back(a == Argument::Words ? "от" : "/a/b");
+    const QString english = translatedMessage({id, args});
+    EXPECT_EQ(cyrillic({english}), QStringList()) << russian.toStdString() << " → " << english.toStdString();
+    for (size_t k = 0; k < args.size(); ++k)
+      EXPECT_TRUE(english.contains(args[k] == "от" ? QStringLiteral("from") : QStringLiteral("/a/b")))
+          << "argument " << k + 1 << " left out: " << english.toStdString();
+  }
+  setLanguage(Language::Russian);
 }
 
 }  // namespace kalvo::testing

@@ -76,12 +76,14 @@ TEST(QtPanel, MessageBoxesAreTitledKalvoWithoutIconAndOkOrYesNo) {
   Form f;
   auto panel = f.panel();
   BoxAnswerer boxes;
-  panel->message("Первая строка\r\nвторая");
+  panel->message(MessageId::ScalesIncompatible);
   boxes.answers = {false, true};
-  EXPECT_FALSE(panel->ask("ПРОДОЛЖИТЬ ДВИЖЕНИЕ"));
-  EXPECT_TRUE(panel->ask("ПРОДОЛЖИТЬ ДВИЖЕНИЕ"));
+  EXPECT_FALSE(panel->ask(MessageId::ContinueMotion));
+  EXPECT_TRUE(panel->ask(MessageId::ContinueMotion));
   ASSERT_EQ(boxes.seen.size(), 3u);
-  EXPECT_EQ(boxes.seen[0].text, "Первая строка\nвторая");
+  EXPECT_EQ(boxes.seen[0].text,
+            "                Несовместимость параметров, что при\nзаданных масштабах не позволяет вывести их на зкран");
+  EXPECT_EQ(boxes.seen[1].text, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
   EXPECT_FALSE(boxes.seen[0].yesNo);
   for (const auto& s : boxes.seen) {
     EXPECT_EQ(s.title, "Kalvo");
@@ -91,10 +93,15 @@ TEST(QtPanel, MessageBoxesAreTitledKalvoWithoutIconAndOkOrYesNo) {
 }
 
 TEST(QtPanel, MessageKeepsLeadingBlanks) {
-  // Some of the program's messages begin with blanks; plain text keeps them.
-  EXPECT_EQ(QtPanel::displayText(" X40 не должно быть точно равно (Xn4+Xk4)/2"),
-            " X40 не должно быть точно равно (Xn4+Xk4)/2");
-  EXPECT_EQ(QtPanel::displayText("a <= b\r\nc"), "a <= b\nc");
+  // Some of the program's messages begin with blanks; plain text keeps them, and
+  // a "<" of one is no markup.
+  Form f;
+  auto panel = f.panel();
+  BoxAnswerer boxes;
+  panel->message(MessageId::ArcMiddle);
+  panel->message(MessageId::ConstBelow);
+  EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral(" X40 не должно быть точно равно (Xn4+Xk4)/2"),
+                                        QStringLiteral("Вариант плоского поля при Yn <= -Rz не возможен")}));
 }
 
 TEST(QtPanel, TimerSwitchesTimer1) {

@@ -19,7 +19,7 @@ void AppendDataLine(Panel& p, std::string_view lines, DataGroup group) {
 }
 
 // The system's reason in the user's words.
-std::string DataFileFailure::message() const {
+Message DataFileFailure::message() const {
   const char* reason = "ошибка записи";
   switch (m_error) {
     case EACCES:
@@ -49,7 +49,7 @@ std::string DataFileFailure::message() const {
     default:
       break;
   }
-  return "Не удаётся записать файл данных " + m_path.string() + ": " + reason;
+  return {MessageId::DataFileNotWritten, {m_path.string(), reason}};
 }
 
 std::string HeaderRecord(const Model& m, NumberFormat fmt) {

@@ -20,7 +20,7 @@ class DataFileFailure : public Fault {
   DataFileFailure(std::filesystem::path path, int error, const char* what)
       : Fault(FaultKind::File, what), m_path(std::move(path)), m_error(error) {}
   // "Не удаётся записать файл данных PATH: REASON".
-  std::string message() const;
+  Message message() const;
 
  private:
   std::filesystem::path m_path;

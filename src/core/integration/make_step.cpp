@@ -30,7 +30,7 @@ bool writeRecord(const Model& m, Panel& p, int s) {
     AppendDataLine(p, StepRecord(m, s, p.numberFormat()), DataGroup::StepRecord);
     return true;
   } catch (const Fault&) {
-    StopWithMessage(p, "Ошибка записи в файл");
+    StopWithMessage(p, MessageId::RecordNotWritten);
     return false;
   }
 }
@@ -67,14 +67,14 @@ void MakeStep(Model& m, IntegratorState& rk, Panel& p) {
     // Unchecked first where the flags can tell a fault; when it declines,
     // nothing has changed and the checked step finds and reports the fault.
     if (!StepPhysicsUnchecked(m, rk, c) && !StepPhysics(m, rk, c)) {
-      StopWithMessage(p, kSolveFailure);
+      StopWithMessage(p, MessageId::SolveFailure);
       return;
     }
     if (display && !displayStep(m, p, c.display)) return;
     m.StepsG = counted(m.StepsG);
     m.StepsF = counted(m.StepsF);
   } catch (const Fault&) {
-    StopWithMessage(p, kSolveFailure);
+    StopWithMessage(p, MessageId::SolveFailure);
   }
 }
 

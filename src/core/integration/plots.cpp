@@ -12,14 +12,6 @@ namespace kalvo {
 
 namespace {
 
-// Both plots end with this message when the chosen scales cannot be drawn. The
-// blanks centre the first line in the message box. The words stay as they are,
-// "зкран" too: kalvo-batch's JSON, saved study tables and the users' scripts that
-// read them hold this exact text, and the window's catalogue finds its English by it.
-constexpr const char* kScaleMessage =
-    "                Несовместимость параметров, что при\r\n"
-    "заданных масштабах не позволяет вывести их на зкран";
-
 constexpr Rgb kCyan = rgb(0, 230, 230);
 constexpr Rgb kBlue = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 230, 0);
@@ -103,12 +95,13 @@ void drawOscillogram(const Model& m, Panel& p) {
 }
 
 // Both plots own their faults: the step goes on with the read-outs afterwards.
+// The message says that the chosen scales cannot be drawn.
 template <class Draw>
 void guardedPlot(Panel& p, Draw draw) {
   try {
     draw();
   } catch (const Fault&) {
-    StopWithMessage(p, kScaleMessage);
+    StopWithMessage(p, MessageId::ScalesIncompatible);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "core/light/light_run.h"
 
 #include <exception>
-#include <string_view>
 
 #include "core/fault.h"
 #include "core/messages.h"
@@ -12,16 +11,6 @@
 namespace kalvo {
 
 namespace {
-
-// The blanks centre the first line in the message box. The words stay as they
-// are, "абсцис" and "зкран" too: kalvo-batch's JSON, saved study tables and the
-// users' scripts that read them hold this exact text, and the window's catalogue
-// finds its English by it.
-constexpr std::string_view kFarAbscissa =
-    "   Значение одной из абсцис получилось очень большое, что при\r\n"
-    "заданных масштабах не позволяет вывести изображение на зкран";
-constexpr std::string_view kStepFailure = "Не понятная ошибка при решении";
-constexpr std::string_view kContinuePrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
 
 const TextField kXnField{9};
 const TextField kXkField{19};
@@ -73,7 +62,7 @@ void traceRays(LightState& L, Real Pi, Panel& p) {
   do {
     StepRays(L, p.picture1());
     writeLightReadouts(L, Pi, p);
-    if (!p.checked(kAutoPn) && !p.ask(kContinuePrompt)) return;
+    if (!p.checked(kAutoPn) && !p.ask(MessageId::ContinueMotion)) return;
     MoveRayCounters(L);
   } while (RayInside(L.Ray1) || RayInside(L.Ray2));
 }
@@ -87,7 +76,7 @@ void LightRun(Model& m, Panel& p) {
   try {
     prepareRun(m.light, p);
   } catch (const Fault&) {
-    p.message(kBadInput);
+    p.message(MessageId::BadInput);
     return;
   }
   LightState& L = m.light;
@@ -103,9 +92,9 @@ void LightRun(Model& m, Panel& p) {
     L.Ray2.Layer = 9;
     traceRays(L, m.Pi, p);
   } catch (const Fault& f) {
-    p.message(f.kind() == FaultKind::Drawing ? kFarAbscissa : kStepFailure);
+    p.message(f.kind() == FaultKind::Drawing ? MessageId::FarAbscissa : MessageId::LightStepFailure);
   } catch (const std::exception&) {
-    p.message(kStepFailure);
+    p.message(MessageId::LightStepFailure);
   }
 }
 

@@ -151,14 +151,14 @@ void SetUpLine(Model& m) {
 
 void SetUpCycloid(Model& m, Panel& p) {
   // The cycloid only runs downwards from its start, from upper left to lower right.
-  if (m.Yn < m.Yk) throw GuideRefusal{kCycloidRefusal};
+  if (m.Yn < m.Yk) throw GuideRefusal{MessageId::CycloidRefusal};
   if (!p.checked(kCycloidEndAngle)) {
-    if (!fitStandardCycloid(m)) throw GuideRefusal{kCycloidRefusal};
+    if (!fitStandardCycloid(m)) throw GuideRefusal{MessageId::CycloidRefusal};
   } else if (!fitCycloidWithEndAngle(m)) {
     // The start goes on without the cycloid: its values are those of the last
     // start, which belong to no cycloid through these points, so trajectory 2
     // takes no part in this run.
-    p.message(kCycloidW2);
+    p.message(MessageId::CycloidW2);
     m.Excluded[2] = 1;
     return;
   }
@@ -170,20 +170,20 @@ void SetUpCycloid(Model& m, Panel& p) {
   // search are built for an arch hanging below its rolling line, and on this one
   // every step would fail. As after W2, trajectory 2 takes no part in this run.
   if (m.R2 <= 0) {
-    p.message(kCycloidW1);
+    p.message(MessageId::CycloidW1);
     m.Excluded[2] = 1;
   }
 }
 
 void SetUpParabola(Model& m, Panel& p) {
   // Like the cycloid, the parabola runs only from upper left to lower right.
-  if (m.Yn < m.Yk) throw GuideRefusal{kParabolaBelow};
+  if (m.Yn < m.Yk) throw GuideRefusal{MessageId::ParabolaBelow};
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk;
   Real X2p, Y2p;  // a parabola point close to the start point
   if (p.checked(kRotatedParabola)) {
     // Rotated: Y = Y30 + K3·(X30 − X)²; the vertex lies right of the middle, so that
     // the start point is farther from the axis than the end point.
-    if ((Xk + Xn) / 2 >= m.X30) throw GuideRefusal{kParabolaVertex};
+    if ((Xk + Xn) / 2 >= m.X30) throw GuideRefusal{MessageId::ParabolaVertex};
     Real X30 = m.X30;
     m.K3 = (Yn - Yk) / ((Xn - X30) * (Xn - X30) - (Xk - X30) * (Xk - X30));
     m.Y30 = Yn - (Xn - X30) * m.K3 * (Xn - X30);
@@ -232,8 +232,8 @@ namespace {
 // point of the perpendicular bisector of the two points at that abscissa.
 void arcWithGivenCentre(Model& m) {
   Real Xn = m.Xn, Yn = m.Yn, Xk = m.Xk, Yk = m.Yk, X40 = m.X40, Pi = m.Pi;
-  if (m.Yn == m.Yk) throw GuideRefusal{kArcLevel};
-  if (abs(X40 - (Xn + Xk) / 2) <= 0.00009) throw GuideRefusal{kArcMiddle};
+  if (m.Yn == m.Yk) throw GuideRefusal{MessageId::ArcLevel};
+  if (abs(X40 - (Xn + Xk) / 2) <= 0.00009) throw GuideRefusal{MessageId::ArcMiddle};
   m.Y40 = (Yk * Yk - Yn * Yn + Xk * Xk - Xn * Xn - 2 * X40 * (Xk - Xn)) / 2 / (Yk - Yn);
   m.R4 = sqrt((X40 - Xn) * (X40 - Xn) + (m.Y40 - Yn) * (m.Y40 - Yn));
   m.fiN4 = ArcPolarAngle(m, m.Xn, m.Yn);

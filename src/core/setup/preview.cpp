@@ -11,9 +11,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr const char* kScaleTooSmall = "Увеличьте масштаб изображения";
-constexpr const char* kFieldCurveFault = "Ошибка";
-
 constexpr Rgb kRed = rgb(255, 0, 0);
 constexpr Rgb kBlue = rgb(0, 0, 255);
 
@@ -143,13 +140,13 @@ void PreviewTrajectories(Model& m, Panel& p) {
   try {
     drawGuides(view, p);
   } catch (const Fault&) {
-    StopWithMessage(p, kScaleTooSmall);
+    StopWithMessage(p, MessageId::ScaleTooSmall);
     return;
   }
   try {
     drawFieldStrength(view, p);
   } catch (const Fault&) {
-    StopWithMessage(p, kFieldCurveFault);
+    StopWithMessage(p, MessageId::FieldCurveFault);
   }
 }
 

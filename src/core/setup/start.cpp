@@ -16,11 +16,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr std::string_view kPlaneBelow = "В плоском поле Yn должно быть выше -Rz";
-constexpr std::string_view kStartOrder = "Xn должно быть всегда меньше Xk";
-constexpr std::string_view kConstBelow = "Вариант плоского поля при Yn <= -Rz не возможен";
-constexpr std::string_view kMass3Field = "При наличии m3 предусмотрен только вариант движения  в поле ))var2-";
-
 // A refusal: the start shows its message and ends. Thrown only inside the start.
 using Refusal = GuideRefusal;
 
@@ -105,7 +100,7 @@ void normaliseField(Model& m, const FieldLaw& law) {
   m.Fmn = m.FmZ;
   bool aboveCentre = m.Yn / m.Rz + 1 > 0.01;
   if (law.constant && aboveCentre) return;  // const keeps the zero-level forces everywhere
-  if (law.constant) throw Refusal{kConstBelow};
+  if (law.constant) throw Refusal{MessageId::ConstBelow};
   LawCoefficients(m, law);
   m.Fqn = ElectrostaticAttraction(m, law, m.LRn);
   m.Fmn = GravitationalAttraction(m, law, m.LRn);
@@ -215,7 +210,7 @@ void twoBodyStartEnergies(Model& m, const Panel& p) {
   // through the start's law: the two differ for a pair with neither option
   // selected, and each keeps its own test.
   if (p.selected(kPlaneField) || p.selected(kConstLaw) || p.selected(kDegree1) || p.selected(kGrowing))
-    throw Refusal{kMass3Field};
+    throw Refusal{MessageId::Mass3Field};
   Real Rz = m.Rz, KRz3 = m.KRz3, Xn = m.Xn, Yn = m.Yn;
   m.Rz2 = sqrt(Rz * Rz + Rz * (Rz * KRz3 * KRz3)) / 2;
   m.Rz3 = m.Rz2;
@@ -260,8 +255,8 @@ bool runStart(Model& m, Panel& p, bool realStart) {
   // The plane field is tested here as "сфера" not selected, by the field law as
   // "плоское" selected. They differ only for a pair with neither selected, and
   // this test stays as it is.
-  if (-m.Rz >= m.Yn && !p.selected(kSphereField)) throw Refusal{kPlaneBelow};
-  if (m.Xn >= m.Xk) throw Refusal{kStartOrder};
+  if (-m.Rz >= m.Yn && !p.selected(kSphereField)) throw Refusal{MessageId::PlaneBelow};
+  if (m.Xn >= m.Xk) throw Refusal{MessageId::StartOrder};
   if (m.GraphsCleared != 1) {
     DrawViewGrid(p);
     DrawOscGrid(p);
@@ -340,9 +335,9 @@ void StartExperiment(Model& m, Panel& p) {
     completed = runStart(m, p, realStart);
   } catch (const Refusal& r) {
     if (realStart) p.setTimer(false);
-    p.message(r.text);
+    p.message(r.id);
   } catch (const Fault&) {
-    StopWithMessage(p, kBadInput);
+    StopWithMessage(p, MessageId::BadInput);
   }
   if (realStart && !completed) {
     m = before;

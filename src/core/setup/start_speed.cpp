@@ -37,7 +37,7 @@ void SplitStartSpeed(Model& m, Panel& p) {
     const Real inclinations[4] = {m.fiV1, m.fiV2, m.fiV3, m.fiV4};
     for (int k = 0; k < 4; ++k) degrees[k] = inclinations[k] * 180 / m.Pi;
   } catch (const Fault&) {
-    StopWithMessage(p, kBadInput);  // nothing changed
+    StopWithMessage(p, MessageId::BadInput);  // nothing changed
     return;
   }
   m.V0 = s.V0;

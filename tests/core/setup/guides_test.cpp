@@ -225,7 +225,7 @@ TEST(CycloidWarnings, AfterTheUnconvergedFitTheCycloidTakesNoPartInTheRun) {
   w.check(7, true).set(20, "9").check(3, false).check(6, true);
   w.p.select(OptionButton{2});  // the cycloid selected for read-outs and records
   w.start();
-  ASSERT_EQ(w.messages(), std::vector<std::string>{std::string(kCycloidW2)});
+  ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW2)});
   ASSERT_TRUE(w.p.timerOn());
   for (int n = 0; n < 50; ++n) TimerTick(w.m, w.p);
   EXPECT_EQ(w.messages().size(), 1u);
@@ -271,16 +271,17 @@ TEST_P(GuideRefusal, EndsTheStartWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Table, GuideRefusal,
     ::testing::Values(
-        RefusalCase{"CycloidEndAboveStart", [](Scenario& w) { w.set(20, "10"); }, std::string(kCycloidRefusal)},
-        RefusalCase{"CycloidLevelEnds", [](Scenario& w) { w.set(20, "9"); }, std::string(kCycloidRefusal)},
+        RefusalCase{"CycloidEndAboveStart", [](Scenario& w) { w.set(20, "10"); },
+                    messageText(MessageId::CycloidRefusal)},
+        RefusalCase{"CycloidLevelEnds", [](Scenario& w) { w.set(20, "9"); }, messageText(MessageId::CycloidRefusal)},
         RefusalCase{"ParabolaEndAboveStart", [](Scenario& w) { w.check(2, false).set(20, "10"); },
-                    std::string(kParabolaBelow)},
+                    messageText(MessageId::ParabolaBelow)},
         RefusalCase{"RotatedParabolaVertexLeftOfMiddle", [](Scenario& w) { w.check(13, true).set(30, "0"); },
-                    std::string(kParabolaVertex)},
+                    messageText(MessageId::ParabolaVertex)},
         RefusalCase{"ArcLevelEnds", [](Scenario& w) { w.check(2, false).check(3, false).check(12, true).set(20, "9"); },
-                    std::string(kArcLevel)},
+                    messageText(MessageId::ArcLevel)},
         RefusalCase{"ArcCentreAtTheMiddle", [](Scenario& w) { w.check(12, true).set(40, "0.00009"); },
-                    std::string(kArcMiddle)},
+                    messageText(MessageId::ArcMiddle)},
         RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault", [](Scenario& w) { w.check(2, false).set(20, "9"); },
                     "Введите правильно данные"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -365,7 +366,7 @@ TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
     SetUpCycloid(w.m, w.p);
     ADD_FAILURE() << "level ends build no cycloid";
   } catch (const kalvo::GuideRefusal& r) {
-    EXPECT_EQ(r.text, kCycloidRefusal);
+    EXPECT_EQ(r.id, MessageId::CycloidRefusal);
   } catch (const Fault& f) {
     ADD_FAILURE() << f.what();
   }
@@ -375,18 +376,19 @@ TEST(GuideRefusal, LevelEndsTryTheFullTwentyThousandCorrections) {
 }
 
 TEST(CycloidWarnings, ExactTexts) {
-  EXPECT_EQ(kCycloidW1,
+  const std::string w1 = messageText(MessageId::CycloidW1), w2 = messageText(MessageId::CycloidW2);
+  EXPECT_EQ(w1,
             " Если хотите получить для 2-ой траектории циклоиду прогнутую вниз то\r\nУВЕЛИЧЬТЕ конечное значение "
             "угла fiK циклоиды или\r\nУВЕЛИЧЬТЕ конечное значение ординаты Yk2");
-  EXPECT_TRUE(kCycloidW2.starts_with(" Если"));
-  EXPECT_TRUE(kCycloidW2.ends_with("Yk2 "));
-  EXPECT_NE(kCycloidW2.find("\r\n               если Yk2 примерно равно Yn2\r\n"), std::string_view::npos);
+  EXPECT_TRUE(w2.starts_with(" Если"));
+  EXPECT_TRUE(w2.ends_with("Yk2 "));
+  EXPECT_NE(w2.find("\r\n               если Yk2 примерно равно Yn2\r\n"), std::string::npos);
 }
 
 TEST(CycloidWarnings, UpwardBulgeWarnsAndTheStartGoesOn) {
   Scenario w;
   w.check(7, true).set(41, "1").start();
-  ASSERT_EQ(w.messages(), std::vector<std::string>{std::string(kCycloidW1)});
+  ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW1)});
   EXPECT_LE(w.m.R2, 0);
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
@@ -419,7 +421,7 @@ TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {
   const Model before = w.m;
   w.p.clearMessages();
   w.check(7, true).set(41, "5").start();
-  ASSERT_EQ(w.messages(), std::vector<std::string>{std::string(kCycloidW2)});
+  ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW2)});
   EXPECT_TRUE(w.p.timerOn()) << "the start goes on";
   EXPECT_NE(w.m.fiN2, before.fiN2) << "fiN2 keeps its last trial value";
   for (Real Model::*item : {&Model::X20, &Model::Y20, &Model::Xn2, &Model::Yn2, &Model::fiT2, &Model::fiV2})

@@ -19,13 +19,13 @@ const std::set<std::string>& startMessages() {
                                                  "Xn должно быть всегда меньше Xk",
                                                  "Вариант плоского поля при Yn <= -Rz не возможен",
                                                  "При наличии m3 предусмотрен только вариант движения  в поле ))var2-",
-                                                 std::string(kCycloidRefusal),
-                                                 std::string(kCycloidW1),
-                                                 std::string(kCycloidW2),
-                                                 std::string(kParabolaBelow),
-                                                 std::string(kParabolaVertex),
-                                                 std::string(kArcLevel),
-                                                 std::string(kArcMiddle)};
+                                                 messageText(MessageId::CycloidRefusal),
+                                                 messageText(MessageId::CycloidW1),
+                                                 messageText(MessageId::CycloidW2),
+                                                 messageText(MessageId::ParabolaBelow),
+                                                 messageText(MessageId::ParabolaVertex),
+                                                 messageText(MessageId::ArcLevel),
+                                                 messageText(MessageId::ArcMiddle)};
   return messages;
 }
 
