@@ -47,8 +47,8 @@ struct StepCase {
 
 void makeSteps(benchmark::State& state, StepCase c) {
   Scenario s;
-  s.check(2, c.cycloid).set(55, c.NCg);
-  for (int k = 0; k < state.range(0); ++k) s.click(8);
+  s.check(kalvo::trajectoryOn(2), c.cycloid).set(kalvo::field::NCg, c.NCg);
+  for (int k = 0; k < state.range(0); ++k) s.click(kalvo::Command::DfiDown);
   s.start();
   int n = 0;
   for (auto _ : state) {
@@ -97,7 +97,7 @@ void cycloidEvaluation(benchmark::State& state, CycloidSearchMethod method) {
   Scenario s;
   s.only({2});
   s.start();
-  for (int k = 0; k < state.range(0); ++k) s.click(8);
+  for (int k = 0; k < state.range(0); ++k) s.click(kalvo::Command::DfiDown);
   s.tick(200);  // one second into the run, on the arch's steep part
   // The same position every time; the previous result is the search's guess, as
   // it is from one evaluation to the next in a run.

@@ -9,7 +9,7 @@ bool isTextField(int n) { return std::find(kTextFields.begin(), kTextFields.end(
 
 const OptionFrame& frameOf(OptionButton o) {
   for (const auto& f : kOptionFrames)
-    if (std::find(f.options.begin(), f.options.end(), o.n) != f.options.end()) return f;
+    if (std::find(f.options.begin(), f.options.end(), o) != f.options.end()) return f;
   return kOptionFrames.front();
 }
 

@@ -69,16 +69,16 @@ constexpr OptionButton trajectoryShown(int i) { return OptionButton{i == 5 ? 7 :
 // Each option button belongs to one frame; selecting it deselects the others there.
 struct OptionFrame {
   const char* name;
-  std::array<int, 5> options;  // 0 = unused slot
+  std::array<OptionButton, 5> options;  // OptionButton{0}: an unused slot
 };
 inline constexpr std::array<OptionFrame, 7> kOptionFrames = {{
-    {"Frame2", {1, 2, 3, 4, 7}},      // selected trajectory
-    {"Frame3", {5, 6, 0, 0, 0}},      // plane / sphere
-    {"Frame4", {8, 9, 0, 0, 0}},      // integral by time / by path
-    {"Frame5", {10, 11, 0, 0, 0}},    // degree 1 / 2
-    {"Frame6", {12, 13, 14, 15, 0}},  // arrival condition
-    {"Frame7", {16, 17, 0, 0, 0}},    // const / var
-    {"Frame8", {18, 19, 0, 0, 0}},    // sign of the degree
+    {"Frame2", {trajectoryShown(1), trajectoryShown(2), trajectoryShown(3), trajectoryShown(4), trajectoryShown(5)}},
+    {"Frame3", {kPlaneField, kSphereField}},
+    {"Frame4", {kOverTime, kOverPath}},
+    {"Frame5", {kDegree1, kDegree2}},
+    {"Frame6", {kArrivalXAbove, kArrivalXBelow, kArrivalYAbove, kArrivalYBelow}},
+    {"Frame7", {kConstLaw, kVarLaw}},
+    {"Frame8", {kGrowing, kFalling}},
 }};
 
 bool isTextField(int n);

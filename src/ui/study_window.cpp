@@ -208,7 +208,7 @@ void StudyWindow::fillFieldChoices() {
   QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
   for (int n = 0; n < 2; ++n) {
     for (const StudyField& f : studyFields())
-      fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
+      fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field.n);
     spacing[n]->addItems(
         {QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
   }

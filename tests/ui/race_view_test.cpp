@@ -268,8 +268,7 @@ TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
   Model fresh;
   MemoryPanel defaults(panel().numberFormat());
   LoadWindow(fresh, defaults);
-  for (const auto& d : kDefaultTexts)
-    EXPECT_EQ(panel().text(TextField{d.field}), defaults.text(TextField{d.field})) << d.field;
+  for (const auto& d : kDefaultTexts) EXPECT_EQ(panel().text(d.field), defaults.text(d.field)) << controlName(d.field);
   for (int c = 1; c <= kCheckBoxCount; ++c) EXPECT_EQ(panel().checked(CheckBox{c}), defaults.checked(CheckBox{c})) << c;
   for (int o = 1; o <= kOptionButtonCount; ++o)
     EXPECT_EQ(panel().selected(OptionButton{o}), defaults.selected(OptionButton{o})) << o;
