@@ -17,7 +17,6 @@ std::string controlName(TextField t) { return "Text" + std::to_string(t.n); }
 std::string controlName(CheckBox c) { return "Check" + std::to_string(c.n); }
 std::string controlName(OptionButton o) { return "Option" + std::to_string(o.n); }
 std::string controlName(Command c) { return "Command" + std::to_string(static_cast<int>(c)); }
-std::string controlName(Button b) { return "Command" + std::to_string(b.n); }
 
 std::optional<ControlRef> parseControlName(std::string_view name) {
   struct Prefix {

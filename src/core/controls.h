@@ -24,10 +24,6 @@ struct OptionButton {
   int n;
   friend constexpr bool operator==(OptionButton, OptionButton) = default;
 };
-// Push buttons: Button{1} is "Command1".
-struct Button {
-  int n;
-};
 
 // The text fields by the item they feed or the value they show, as the control
 // table names them (core/control_table.def): field::Xk is Text19, field::Mx
@@ -88,7 +84,6 @@ std::string controlName(TextField t);
 std::string controlName(CheckBox c);
 std::string controlName(OptionButton o);
 std::string controlName(Command c);
-std::string controlName(Button b);
 
 // A parsed control name such as "Text29", "Check17", "Option5", "Command1".
 struct ControlRef {

@@ -14,7 +14,6 @@ namespace kalvo {
 // operation (nothing of them carries over to the next step).
 void ClickButton(Model& m, IntegratorState& rk, Panel& p, Command c);
 void ClickButton(Model& m, Panel& p, Command c);
-inline void ClickButton(Model& m, Panel& p, Button b) { ClickButton(m, p, Command{b.n}); }
 
 // One tick of Timer1: one integration step while stepping is on.
 void TimerTick(Model& m, IntegratorState& rk, Panel& p);

@@ -50,7 +50,7 @@ constexpr int kChartPaceMs = 250;
 constexpr int kRecordPaceMs = 100;
 // The study's first proposal: travel times against the end point's abscissa,
 // one curve per height of the end point.
-constexpr int kFirstField = 19, kSecondField = 20;
+constexpr int kFirstField = field::Xk.n, kSecondField = field::Yk.n;
 constexpr const char* kFirstRange[] = {"3", "12", "1"};
 constexpr const char* kSecondRange[] = {"-6", "0", "2"};
 constexpr int kByCount = 1;  // the second item of "шаг" / "число точек"
