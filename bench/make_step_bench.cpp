@@ -51,8 +51,8 @@ struct StepCase {
 
 void makeSteps(benchmark::State& state, StepCase c) {
   Scenario s;
-  s.check(2, c.cycloid).set(55, c.NCg);
-  for (int k = 0; k < state.range(0); ++k) s.click(8);
+  s.check(kalvo::trajectoryOn(2), c.cycloid).set(kalvo::field::NCg, c.NCg);
+  for (int k = 0; k < state.range(0); ++k) s.click(kalvo::Command::DfiDown);
   s.start();
   int n = 0;
   for (auto _ : state) {
@@ -96,7 +96,7 @@ BENCHMARK_CAPTURE(makeSteps, defaults_no_cycloid, (StepCase{false, 1}))->Apply(n
 Scenario& cycloidAtOneSecond(Scenario& s, int presses) {
   s.only({2});
   s.start();
-  for (int k = 0; k < presses; ++k) s.click(8);
+  for (int k = 0; k < presses; ++k) s.click(kalvo::Command::DfiDown);
   s.tick(200);
   return s;
 }

@@ -143,9 +143,9 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
         break;
       case 3:
       case 4: {
-        int button = 1 + r.byte() % kButtonCount;
-        if (button == 10) ++o.steps;
-        ClickButton(m, p, Button{button});
+        const Command button{1 + r.byte() % kButtonCount};
+        if (button == Command::OneStep) ++o.steps;
+        ClickButton(m, p, button);
         break;
       }
       case 5: {

@@ -35,12 +35,11 @@ namespace {
 constexpr NumberFormat kRussian{','};
 const std::filesystem::path kDataFolder = "/kalvo";
 const std::filesystem::path kSetupPath = "/tmp/opened.kalvo";
-constexpr int kLightButton = 11;
 constexpr std::string_view kUnexpected = "Непредвиденная ошибка программы: ";
 
 // The scales and "Цвет5", which a run reads at every step.
-constexpr int kColourField = 50;
-bool isLiveField(int n) { return n == 29 || n == 3 || n == 51 || n == kColourField; }
+constexpr int kColourField = field::colour5.n;
+bool isLiveField(int n) { return n == field::Mx.n || n == field::M.n || n == field::Mt.n || n == kColourField; }
 
 double nowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -129,13 +128,14 @@ void Page::editField(int n, const std::string& text) {
     }
     const auto before = parseNumber(m_panel.text(TextField{n}), kRussian);
     m_panel.setText(TextField{n}, text);
-    if (before && *before != *after) m_session.rescale(n, *before, *after);
+    if (before && *before != *after) m_session.rescale(TextField{n}, *before, *after);
   });
 }
 
 // A click may start, stop or restart stepping or reset T: the pace times anew.
 void Page::click(int n) {
-  if (n == kLightButton)
+  const Command c{n};
+  if (c == Command::Light)
     runOperation([&] {
       m_askModel = model();
       m_askState = m_panel.state();
@@ -143,8 +143,8 @@ void Page::click(int n) {
       lightRun();
     });
   else
-    runOperation([&] { ClickButton(model(), m_panel, Button{n}); });
-  m_session.afterClick(n);
+    runOperation([&] { ClickButton(model(), m_panel, c); });
+  m_session.afterClick(c);
 }
 
 // The light run from the state it began in, with the answers given so far; it
@@ -152,7 +152,7 @@ void Page::click(int n) {
 void Page::lightRun() {
   m_asking = false;
   try {
-    ClickButton(model(), m_panel, Button{kLightButton});
+    ClickButton(model(), m_panel, Command::Light);
   } catch (const Unanswered&) {
     m_asking = true;
   }
@@ -167,7 +167,7 @@ void Page::answer(bool yes) {
   m_panel.askAgain(std::move(answers));
   m_asking = false;
   runOperation([&] { lightRun(); });
-  m_session.afterClick(kLightButton);
+  m_session.afterClick(Command::Light);
 }
 
 // Steps follow the pace until the pause at the arrival, once a run.
@@ -303,13 +303,13 @@ std::string Page::traceCsv() {
 
 std::string Page::lightLabels() {
   auto j = nlohmann::json::array();
-  for (const LightLabel& l : kLightLabels) j.push_back({l.field, l.label, std::string(kLightTipPrefix) + l.meaning});
+  for (const LightLabel& l : kLightLabels) j.push_back({l.field.n, l.label, std::string(kLightTipPrefix) + l.meaning});
   return j.dump();
 }
 
 std::string Page::constants() {
   auto pairs = nlohmann::json::array();
-  for (const VariantPair& p : kVariantPairs) pairs.push_back({p.variant, p.guide});
+  for (const VariantPair& p : kVariantPairs) pairs.push_back({p.variant.n, p.guide.n});
   nlohmann::json j = {
       {"draw",
        {{"clear", WebSurface::Clear},
@@ -329,7 +329,7 @@ std::string Page::constants() {
       {"variantPairs", pairs},
       // The study's form as it opens: the end point Xk from 6 to 9 m in 7
       // points, at most 2000 steps an experiment.
-      {"study", {{"field", 19}, {"from", "6"}, {"to", "9"}, {"points", "7"}, {"steps", 2000}}},
+      {"study", {{"field", field::Xk.n}, {"from", "6"}, {"to", "9"}, {"points", "7"}, {"steps", 2000}}},
   };
   return j.dump();
 }

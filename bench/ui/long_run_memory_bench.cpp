@@ -53,9 +53,9 @@ void runUntil(kalvo::MainWindow& window, long steps) {
     if (stepsOf(window) >= steps) {
       loop.quit();
     } else if (!window.panel().timerOn()) {
-      window.panel().field(29)->setText(QStringLiteral("2000"));
-      window.panel().field(3)->setText(QStringLiteral("2000"));
-      window.panel().button(3)->click();
+      window.panel().field(kalvo::field::Mx)->setText(QStringLiteral("2000"));
+      window.panel().field(kalvo::field::M)->setText(QStringLiteral("2000"));
+      window.panel().button(kalvo::Command::Continue)->click();
     }
   });
   poll.start(50);
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
   QEventLoop settle;
   QTimer::singleShot(300, &settle, &QEventLoop::quit);
   settle.exec();
-  window.panel().button(1)->click();
+  window.panel().button(kalvo::Command::Start)->click();
 
   // 180 000: just before the free mass leaves the pictures, the growth of stepping
   // alone; 185 000 and the end: after the first message box, which costs once.

@@ -53,8 +53,8 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   for (int c : s.channels) window.panel().checkBox(c)->setChecked(true);
   window.findChild<QComboBox*>(QStringLiteral("Tempo"))->setCurrentIndex(s.pace);
   window.findChild<QCheckBox*>(QStringLiteral("pauseAtArrival"))->setChecked(false);
-  window.panel().field(55)->setText(QString::fromUtf8(s.ncg));
-  window.panel().button(1)->click();
+  window.panel().field(kalvo::field::NCg)->setText(QString::fromUtf8(s.ncg));
+  window.panel().button(kalvo::Command::Start)->click();
   QElapsedTimer clock;
   clock.start();
   const double t0 = window.model().T.v;

@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
   std::printf("window/batch, median of %d rounds: %.3f\n", rounds, ratios[ratios.size() / 2]);
 
   // The main window's experiment alone, then while the study runs.
-  window.panel().button(1)->click();
+  window.panel().button(kalvo::Command::Start)->click();
   wait(200);
   auto pace = [&](const std::function<void()>& during) {
     const double t0 = window.model().T.v;

@@ -61,13 +61,15 @@ bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector
       case Action::SelectOption:
         p.select(OptionButton{a.n});
         break;
-      case Action::Click:
-        if (a.n == 10 && HasStarted(m)) ++steps;  // before a start one step runs nothing
-        ClickButton(m, rk, p, Button{a.n});
+      case Action::Click: {
+        const Command c{a.n};
+        if (c == Command::OneStep && HasStarted(m)) ++steps;  // before a start one step runs nothing
+        ClickButton(m, rk, p, c);
         // A start that goes ahead switches stepping on; a refused one leaves it off.
-        if (a.n == 1 && startRefused) *startRefused = !p.timerOn();
-        if (a.n == 4) return true;  // "Выход" ends the list
+        if (c == Command::Start && startRefused) *startRefused = !p.timerOn();
+        if (c == Command::Exit) return true;  // "Выход" ends the list
         break;
+      }
       case Action::Ticks:
         for (int t = 0; t < a.n; ++t) {
           if (interrupted()) return false;

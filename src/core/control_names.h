@@ -3,7 +3,8 @@
 // it feeds where there is one ("Xk", "C1", "Kj1"), otherwise a short word
 // ("cycloid", "dataFile", "start"). The table also holds the window's label and
 // what the control holds or does, with its unit: the fields' tooltips, and the
-// runner's list of controls.
+// runner's list of controls. The rows are core/control_table.def's, from which
+// controls.h also makes the controls' named constants.
 #include <optional>
 #include <span>
 #include <string>

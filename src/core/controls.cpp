@@ -9,14 +9,14 @@ bool isTextField(int n) { return std::find(kTextFields.begin(), kTextFields.end(
 
 const OptionFrame& frameOf(OptionButton o) {
   for (const auto& f : kOptionFrames)
-    if (std::find(f.options.begin(), f.options.end(), o.n) != f.options.end()) return f;
+    if (std::find(f.options.begin(), f.options.end(), o) != f.options.end()) return f;
   return kOptionFrames.front();
 }
 
 std::string controlName(TextField t) { return "Text" + std::to_string(t.n); }
 std::string controlName(CheckBox c) { return "Check" + std::to_string(c.n); }
 std::string controlName(OptionButton o) { return "Option" + std::to_string(o.n); }
-std::string controlName(Button b) { return "Command" + std::to_string(b.n); }
+std::string controlName(Command c) { return "Command" + std::to_string(static_cast<int>(c)); }
 
 std::optional<ControlRef> parseControlName(std::string_view name) {
   struct Prefix {

@@ -81,8 +81,8 @@ bool MemoryPanel::selected(OptionButton o) const { return control(m_options, o.n
 
 void MemoryPanel::select(OptionButton o) {
   bool& chosen = control(m_options, o.n);
-  for (int n : frameOf(o).options)
-    if (n != 0) m_options[static_cast<size_t>(n)] = false;
+  for (OptionButton other : frameOf(o).options)
+    if (other.n != 0) m_options[static_cast<size_t>(other.n)] = false;
   chosen = true;
 }
 

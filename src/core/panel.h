@@ -16,7 +16,7 @@ namespace kalvo {
 // The highest text field number: panels keep their fields in arrays by number.
 inline constexpr int kLastTextField = *std::max_element(kTextFields.begin(), kTextFields.end());
 // The cycloid's end angle fiK2, also the read-out "Y".
-inline constexpr TextField kEndAngleField{41};
+inline constexpr TextField kEndAngleField = field::fiK2;
 
 class Panel {
  public:

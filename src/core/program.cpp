@@ -22,48 +22,48 @@ bool runToGoOn(const Model& m, Panel& p) {
 
 }  // namespace
 
-void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Button b) {
+void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Command c) {
   OncePerOperation p(panel);
-  switch (b.n) {
-    case 1:
+  switch (c) {
+    case Command::Start:
       StartExperiment(m, p);
       break;
-    case 2:
+    case Command::Stop:
       p.setTimer(false);
       break;
-    case 3:
+    case Command::Continue:
       if (runToGoOn(m, p)) p.setTimer(true);
       break;
-    case 4:
+    case Command::Exit:
       p.closeWindow();
       break;
-    case 5:
+    case Command::ClearGraphs:
       ClearGraphs(m, p);
       break;
-    case 6:
+    case Command::About:
       p.openAbout();
       break;
-    case 7:
+    case Command::ShowTrajectories:
       PreviewTrajectories(m, p);
       break;
     // The divisor is halved or doubled unchecked, as no message belongs to these
     // buttons: after about a thousand presses it is infinite or 0, and the next
     // step reports the search that cannot work with that Dfi.
-    case 8:  // "--": Dfi halved
+    case Command::DfiDown:  // "--": Dfi halved
       m.DfiDiv = m.DfiDiv.v * 2;
       ShowDfi(m, p);
       break;
-    case 9:  // "+": Dfi doubled
+    case Command::DfiUp:  // "+": Dfi doubled
       m.DfiDiv = m.DfiDiv.v / 2;
       ShowDfi(m, p);
       break;
-    case 10:
+    case Command::OneStep:
       if (runToGoOn(m, p)) MakeStep(m, rk, p);
       break;
-    case 11:
+    case Command::Light:
       LightRun(m, p);
       break;
-    case 12:
+    case Command::V0:
       SplitStartSpeed(m, p);
       break;
     default:
@@ -71,9 +71,9 @@ void ClickButton(Model& m, IntegratorState& rk, Panel& panel, Button b) {
   }
 }
 
-void ClickButton(Model& m, Panel& p, Button b) {
+void ClickButton(Model& m, Panel& p, Command c) {
   IntegratorState rk;
-  ClickButton(m, rk, p, b);
+  ClickButton(m, rk, p, c);
 }
 
 void TimerTick(Model& m, IntegratorState& rk, Panel& panel) {

@@ -8,13 +8,12 @@
 
 namespace kalvo {
 
-// Command1 start, Command2 stop, Command3 continue, Command4 exit, Command5 clear
-// graphs, Command6 About, Command7 preview, Command8 "--" (DfiDiv doubled),
-// Command9 "+" (DfiDiv halved), Command10 one step, Command11 light, Command12 V0.
+// A click on button c (Command names each by its caption); Command::DfiDown "--"
+// doubles DfiDiv, Command::DfiUp "+" halves it.
 // A step's integrator values are rk's; the forms without rk let them go with the
 // operation (nothing of them carries over to the next step).
-void ClickButton(Model& m, IntegratorState& rk, Panel& p, Button b);
-void ClickButton(Model& m, Panel& p, Button b);
+void ClickButton(Model& m, IntegratorState& rk, Panel& p, Command c);
+void ClickButton(Model& m, Panel& p, Command c);
 
 // One tick of Timer1: one integration step while stepping is on.
 void TimerTick(Model& m, IntegratorState& rk, Panel& p);

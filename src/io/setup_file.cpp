@@ -117,7 +117,7 @@ void upgradeVersion1Texts(SetupFile& s) {
 }  // namespace
 
 bool isSetupField(int n) {
-  return std::any_of(kDefaultTexts.begin(), kDefaultTexts.end(), [n](const DefaultText& d) { return d.field == n; });
+  return std::any_of(kDefaultTexts.begin(), kDefaultTexts.end(), [n](const DefaultText& d) { return d.field.n == n; });
 }
 
 SetupResult parseSetup(std::string_view text) {

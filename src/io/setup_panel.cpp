@@ -8,7 +8,7 @@ namespace kalvo {
 
 SetupFile captureSetup(const Panel& p) {
   SetupFile s;
-  for (const auto& d : kDefaultTexts) s.texts[d.field] = toFileText(p.text(TextField{d.field}), p.numberFormat());
+  for (const auto& d : kDefaultTexts) s.texts[d.field.n] = toFileText(p.text(d.field), p.numberFormat());
   s.texts[kEndAngleField.n] = toFileText(p.endAngleText(), p.numberFormat());  // not the Y read-out
   for (int n = 1; n <= kCheckBoxCount; ++n) s.checks[n] = p.checked(CheckBox{n});
   for (int n = 1; n <= kOptionButtonCount; ++n) s.options[n] = p.selected(OptionButton{n});
@@ -26,11 +26,11 @@ bool selectedAfter(const SetupFile& s, const Panel& p, int n) {
 std::optional<SetupError> checkFrames(const SetupFile& s, const Panel& p) {
   for (const auto& frame : kOptionFrames) {
     int chosen = 0, claimed = 0;
-    for (int n : frame.options) {
-      if (n == 0) continue;
-      auto it = s.options.find(n);
+    for (OptionButton o : frame.options) {
+      if (o.n == 0) continue;
+      auto it = s.options.find(o.n);
       if (it != s.options.end() && it->second) ++claimed;
-      if (selectedAfter(s, p, n)) ++chosen;
+      if (selectedAfter(s, p, o.n)) ++chosen;
     }
     // An option the set-up selects deselects the others of its frame, so only a
     // frame where the set-up selects two, or unselects the one left, is wrong.

@@ -7,7 +7,7 @@ TraceLayout::TraceLayout(std::vector<int> trajectories) : m_trajectories(std::mo
 TraceLayout TraceLayout::fromPanel(const Panel& p) {
   std::vector<int> on;
   for (int i = 1; i <= 5; ++i)
-    if (p.checked(CheckBox{i})) on.push_back(i);
+    if (p.checked(trajectoryOn(i))) on.push_back(i);
   return TraceLayout(std::move(on));
 }
 

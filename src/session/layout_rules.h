@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/controls.h"
+
 namespace kalvo {
 
 struct LayoutBox {
@@ -81,9 +83,10 @@ OscillogramLayout placeOscillogram(int w, int h, const std::function<Size(std::s
 
 // The guide variant switches stand level with the names of their guides.
 struct VariantPair {
-  int variant, guide;
+  CheckBox variant, guide;
 };
-inline constexpr VariantPair kVariantPairs[] = {{7, 2}, {13, 3}, {12, 4}};
+inline constexpr VariantPair kVariantPairs[] = {
+    {kCycloidEndAngle, trajectoryOn(2)}, {kRotatedParabola, trajectoryOn(3)}, {kArcCentreGiven, trajectoryOn(4)}};
 
 // ---- numbers in narrow fields ----
 

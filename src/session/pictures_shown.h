@@ -1,6 +1,8 @@
 #pragma once
 // What stands over the pictures besides their drawing, as the clicks change it:
 // the window and the page both follow these rules.
+#include "core/controls.h"
+
 namespace kalvo {
 
 struct PicturesShown {
@@ -10,19 +12,19 @@ struct PicturesShown {
 
   // A start brings the new bodies (the run's notice marks them), a clearing,
   // a preview or the light run takes them away.
-  void afterClick(int button) {
-    switch (button) {
-      case 1:
+  void afterClick(Command c) {
+    switch (c) {
+      case Command::Start:
         view = true;
         light = false;
         break;
-      case 5:
-      case 7:
+      case Command::ClearGraphs:
+      case Command::ShowTrajectories:
         view = true;
         light = false;
         race = false;
         break;
-      case 11:
+      case Command::Light:
         light = true;
         race = false;
         break;

@@ -6,8 +6,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kViewScale = 29, kValueScale = 3, kTimeScale = 51;  // Mx, M, Mt
-
 // The trajectory view's start drawing: the grid, and the bodies at the new
 // scale 1/Mx (the rest of the model as it is).
 void drawViewStart(const Model& m, Panel& p, double Mx) {
@@ -25,17 +23,17 @@ void drawViewStart(const Model& m, Panel& p, double Mx) {
 
 // The model draws x·MxInv on the view, T/Mt and v·MInv on the oscillogram, so a
 // kept coordinate times the ratio of the new factor to the old is the new one.
-void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, int field, double before,
-                       double after) {
+void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, TextField scale,
+                       double before, double after) {
   const double inverseRatio = (1 / after) / (1 / before);
-  switch (field) {
-    case kViewScale:
+  switch (scale.n) {
+    case field::Mx.n:
       if (view.keepsRun()) view.rescale(inverseRatio, inverseRatio, [&] { drawViewStart(m, p, after); });
       break;
-    case kValueScale:
+    case field::M.n:
       if (oscillogram.keepsRun()) oscillogram.rescale(1, inverseRatio, [&] { DrawOscGrid(p); });
       break;
-    case kTimeScale:
+    case field::Mt.n:
       if (oscillogram.keepsRun()) oscillogram.rescale(inverseRatio, 1, [&] { DrawOscGrid(p); });
       break;
     default:

@@ -7,10 +7,10 @@
 
 namespace kalvo {
 
-// `field` is Mx (Text29: the trajectory view), M (Text3) or Mt (Text51: the
-// oscillogram), with its old and new number; any other field changes no picture.
+// `scale` is Mx (the trajectory view), M or Mt (the oscillogram), with its old
+// and new number; any other field changes no picture.
 // `view` and `oscillogram` are the panel's pictures as the run drew them.
-void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, int field, double before,
-                       double after);
+void RedrawForNewScale(const Model& m, Panel& p, RunDrawing& view, RunDrawing& oscillogram, TextField scale,
+                       double before, double after);
 
 }  // namespace kalvo

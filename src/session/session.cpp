@@ -9,12 +9,6 @@
 
 namespace kalvo {
 
-namespace {
-
-constexpr int kStartButton = 1, kClearButton = 5, kPreviewButton = 7, kLightButton = 11;
-
-}  // namespace
-
 Session::Session(Tempo::Clock clock) : m_tempo(std::move(clock)) {}
 
 void Session::attach(Panel& panel, RunDrawing& view, RunDrawing& oscillogram) {
@@ -44,21 +38,20 @@ bool Session::operate(const std::function<void()>& op) {
   return true;
 }
 
-bool Session::click(int button) {
-  const bool ran = operate([&] { ClickButton(m_model, *m_panel, Button{button}); });
-  afterClick(button);
+bool Session::click(Command c) {
+  const bool ran = operate([&] { ClickButton(m_model, *m_panel, c); });
+  afterClick(c);
   return ran;
 }
 
 // A start brings the new bodies (the run's notice marks them), a clearing, a
 // preview or the light run takes them away; a start or a preview of the
 // mechanics gives the read-outs their own labels back.
-void Session::afterClick(int button) {
+void Session::afterClick(Command c) {
   m_tempo.pause();
-  m_shown.afterClick(button);
-  if (button == kStartButton || button == kPreviewButton || button == kLightButton)
-    m_lightLabels = button == kLightButton;
-  if (m_panel->timerOn() || button == kStartButton || button == kClearButton) m_arrivalNote = false;
+  m_shown.afterClick(c);
+  if (c == Command::Start || c == Command::ShowTrajectories || c == Command::Light) m_lightLabels = c == Command::Light;
+  if (m_panel->timerOn() || c == Command::Start || c == Command::ClearGraphs) m_arrivalNote = false;
 }
 
 bool Session::arrivalPauseDue() const {
@@ -87,8 +80,8 @@ bool Session::afterTick() {
   return paused;
 }
 
-void Session::rescale(int field, double before, double after) {
-  RedrawForNewScale(m_model, *m_panel, *m_view, *m_oscillogram, field, before, after);
+void Session::rescale(TextField scale, double before, double after) {
+  RedrawForNewScale(m_model, *m_panel, *m_view, *m_oscillogram, scale, before, after);
 }
 
 std::vector<Session::Body> Session::bodies() const {

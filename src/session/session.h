@@ -59,11 +59,11 @@ class Session {
   // end before the next one starts. False when dropped.
   bool operate(const std::function<void()>& op);
   bool busy() const { return m_busy; }
-  // A click on button n: the operation, then what it changed (afterClick).
-  bool click(int button);
-  // What a click on button n changes over the pictures; the pace times anew,
+  // A click on button c: the operation, then what it changed (afterClick).
+  bool click(Command c);
+  // What a click on button c changes over the pictures; the pace times anew,
   // since the click may have started, stopped or restarted stepping or reset T.
-  void afterClick(int button);
+  void afterClick(Command c);
   // One tick of Timer1: steps at the pace while stepping is on and the pause at
   // the arrival is not due (an operation of its own), then afterTick().
   bool tick();
@@ -73,7 +73,7 @@ class Session {
   bool afterTick();
   // A scale (Mx, M or Mt) typed while the run goes on, from `before` to
   // `after`: the picture it scales drawn as the new scale would have drawn it.
-  void rescale(int field, double before, double after);
+  void rescale(TextField scale, double before, double after);
 
   // ---- the front end's choices ----
   void setPace(Tempo::Pace pace) { m_tempo.setPace(pace); }

@@ -11,7 +11,7 @@
 //   plan.sweeps = {*parseSweep("Text19=3:12:3", fmt, why)};
 //   plan.columns = *parseColumns("Text61,Text62", why);
 //   plan.format = fmt;
-//   plan.run = [](Model& m, MemoryPanel& p) { ClickButton(m, p, Button{1}); … };
+//   plan.run = [](Model& m, MemoryPanel& p) { ClickButton(m, p, Command::Start); … };
 //   std::atomic<bool> stop{false};                 // set from the window's thread
 //   StudyControl control;
 //   control.cancel = [&] { return stop.load(); };

@@ -12,31 +12,51 @@ namespace {
 // The mantissa fields of the masses, charges and Rz carry no unit of their own:
 // the unit belongs to the product with their power of ten.
 constexpr StudyField kFields[] = {
-    {1, "m1", ""},          {11, "m2", ""},          {21, "* 10 ^ (массы)", ""},
-    {2, "q1", ""},          {12, "q2", ""},          {22, "* 10 ^ (заряды)", ""},
-    {13, "Rz", ""},         {23, "* 10 ^ (Rz)", ""}, {25, "Dn", ""},
-    {4, "C1", "н/м"},       {24, "KRz3", ""},        {5, "Kj1", "н*с/м"},
-    {18, "Kj", "н*с/м"},    {7, "VX", "м/с"},        {8, "VY", "м/с"},
-    {9, "Xн", "м"},         {10, "Yн", "м"},         {19, "Xк", "м"},
-    {20, "Yк", "м"},        {16, "Fx", "н"},         {17, "Fy", "н"},
-    {30, "X30", "м"},       {40, "X40", "м"},        {41, "Y (конец циклоиды)", "рад"},
-    {50, "Цвет5", ""},      {3, "M", "ед/см"},       {29, "Mx", "м/см"},
-    {54, "шаг", "с"},       {51, "Mt", "с/см"},      {57, "NC файла", ""},
-    {55, "NC графики", ""},
+    {field::m1, "m1", ""},
+    {field::m2, "m2", ""},
+    {field::ExpM, "* 10 ^ (массы)", ""},
+    {field::q1, "q1", ""},
+    {field::q2, "q2", ""},
+    {field::ExpQ, "* 10 ^ (заряды)", ""},
+    {field::Rz, "Rz", ""},
+    {field::ExpRz, "* 10 ^ (Rz)", ""},
+    {field::Dn, "Dn", ""},
+    {field::C1, "C1", "н/м"},
+    {field::KRz3, "KRz3", ""},
+    {field::Kj1, "Kj1", "н*с/м"},
+    {field::Kj, "Kj", "н*с/м"},
+    {field::VXn, "VX", "м/с"},
+    {field::VYn, "VY", "м/с"},
+    {field::Xn, "Xн", "м"},
+    {field::Yn, "Yн", "м"},
+    {field::Xk, "Xк", "м"},
+    {field::Yk, "Yк", "м"},
+    {field::Fx, "Fx", "н"},
+    {field::Fy, "Fy", "н"},
+    {field::X30, "X30", "м"},
+    {field::X40, "X40", "м"},
+    {field::fiK2, "Y (конец циклоиды)", "рад"},
+    {field::colour5, "Цвет5", ""},
+    {field::M, "M", "ед/см"},
+    {field::Mx, "Mx", "м/см"},
+    {field::Dt, "шаг", "с"},
+    {field::Mt, "Mt", "с/см"},
+    {field::NCf, "NC файла", ""},
+    {field::NCg, "NC графики", ""},
 };
 
 struct QuantityNames {
   const char* item;
   const char* name;
-  int averageSwitch;  // CheckN beside the column's heading; 0 for the travel time
-  int indicator;      // index into IndicatorBasis::average
+  CheckBox averageSwitch;  // beside the column's heading; CheckBox{0} for the travel time
+  int indicator;           // index into IndicatorBasis::average
 };
 constexpr std::array<QuantityNames, 5> kNames = {{
-    {"Tk", "время движения", 0, -1},
-    {"IndmV", "m1 * V", 8, 0},
-    {"IndTmU", "T -- U", 9, 1},
-    {"IndT", "T", 10, 2},
-    {"IndTpU", "T + U", 11, 3},
+    {"Tk", "время движения", CheckBox{0}, -1},
+    {"IndmV", "m1 * V", kIndicatorMV, 0},
+    {"IndTmU", "T -- U", kIndicatorTmU, 1},
+    {"IndT", "T", kIndicatorT, 2},
+    {"IndTpU", "T + U", kIndicatorTpU, 3},
 }};
 
 const QuantityNames& names(Quantity q) { return kNames[static_cast<size_t>(q)]; }
@@ -63,7 +83,8 @@ UnitPair indicatorUnit(Quantity q, const IndicatorBasis& b) {
 std::span<const StudyField> studyFields() { return kFields; }
 
 const StudyField* findStudyField(int field) {
-  auto it = std::find_if(std::begin(kFields), std::end(kFields), [&](const StudyField& f) { return f.field == field; });
+  auto it =
+      std::find_if(std::begin(kFields), std::end(kFields), [&](const StudyField& f) { return f.field.n == field; });
   return it == std::end(kFields) ? nullptr : &*it;
 }
 
@@ -75,8 +96,9 @@ std::string fieldTitle(const StudyField& f) {
 
 IndicatorBasis indicatorBasis(const Panel& p) {
   IndicatorBasis b;
-  b.overPath = p.selected(OptionButton{9});
-  for (int k = 0; k < 4; ++k) b.average[k] = p.checked(CheckBox{8 + k});
+  b.overPath = p.selected(kOverPath);
+  const CheckBox averages[4] = {kIndicatorMV, kIndicatorTmU, kIndicatorT, kIndicatorTpU};
+  for (int k = 0; k < 4; ++k) b.average[k] = p.checked(averages[k]);
   return b;
 }
 
@@ -105,8 +127,8 @@ std::optional<MeasuredColumn> measuredColumn(const std::string& item, int index)
 
 // Text61..Text65 are the travel times; then four columns of five fields each.
 std::optional<MeasuredColumn> measuredField(int field) {
-  if (field < 61 || field > 85) return std::nullopt;
-  const int k = field - 61;
+  if (field < field::T1.n || field > field::IndTpU5.n) return std::nullopt;
+  const int k = field - field::T1.n;
   return MeasuredColumn{kQuantities[k / 5], k % 5 + 1};
 }
 

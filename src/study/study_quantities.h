@@ -12,7 +12,7 @@ namespace kalvo {
 
 // A numeric input field of the main window.
 struct StudyField {
-  int field;          // TextN
+  TextField field;
   const char* label;  // as in the window; the three "* 10 ^" fields say of what
   const char* unit;   // the window's own unit text, empty for pure numbers
 };

@@ -9,8 +9,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kStartButton = 1;
-
 // A trajectory the start left out of the run (its guide could not be built)
 // is not waited for; it shows as a gap.
 bool everyTrajectoryArrived(const Model& m, const Panel& p) {
@@ -40,13 +38,13 @@ StudyLayout windowStudyLayout(std::vector<Sweep> axes, const std::vector<Quantit
         q == Quantity::TravelTime || std::find(quantities.begin(), quantities.end(), q) != quantities.end();
     if (!wanted) continue;
     for (int i = 1; i <= 5; ++i)
-      if (p.checked(CheckBox{i})) layout.columns.push_back({q, i});
+      if (p.checked(trajectoryOn(i))) layout.columns.push_back({q, i});
   }
   return layout;
 }
 
 void runStudyExperiment(Model& m, MemoryPanel& p, const StudySteps& steps, const std::function<bool()>& cancelled) {
-  ClickButton(m, p, Button{kStartButton});
+  ClickButton(m, p, Command::Start);
   for (int64_t t = 0; t < steps.limit && p.timerOn(); ++t) {
     if (steps.untilArrived && everyTrajectoryArrived(m, p)) return;
     if (cancelled && cancelled()) return;

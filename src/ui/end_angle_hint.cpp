@@ -10,12 +10,8 @@
 
 namespace kalvo {
 
-namespace {
-constexpr int kEndAngleBox = 7;  // Check7
-}
-
-EndAngleHint::EndAngleHint(QtPanel& panel) : QObject(panel.checkBox(kEndAngleBox)), m_panel(panel) {
-  QCheckBox* box = panel.checkBox(kEndAngleBox);
+EndAngleHint::EndAngleHint(QtPanel& panel) : QObject(panel.checkBox(kCycloidEndAngle)), m_panel(panel) {
+  QCheckBox* box = panel.checkBox(kCycloidEndAngle);
   auto* field = static_cast<NumberField*>(panel.field(kEndAngleField.n));
   m_checkTip = box->toolTip();
   m_fieldMeaning = field->meaning();
@@ -34,16 +30,16 @@ bool EndAngleHint::eventFilter(QObject* watched, QEvent* event) {
   // The window has put its texts anew in the new language (a parent hears of a
   // switch before its children): the box's and the field's own texts again.
   if (event->type() == QEvent::LanguageChange) {
-    if (watched == m_panel.checkBox(kEndAngleBox))
-      m_checkTip = m_panel.checkBox(kEndAngleBox)->toolTip();
+    if (watched == m_panel.checkBox(kCycloidEndAngle))
+      m_checkTip = m_panel.checkBox(kCycloidEndAngle)->toolTip();
     else
       m_fieldMeaning = static_cast<NumberField*>(m_panel.field(kEndAngleField.n))->meaning();
     return false;
   }
   if (event->type() != QEvent::ToolTip) return false;
   auto join = [this](const QString& own) { return own.isEmpty() ? line() : own + QLatin1Char('\n') + line(); };
-  if (watched == m_panel.checkBox(kEndAngleBox))
-    m_panel.checkBox(kEndAngleBox)->setToolTip(join(m_checkTip));
+  if (watched == m_panel.checkBox(kCycloidEndAngle))
+    m_panel.checkBox(kCycloidEndAngle)->setToolTip(join(m_checkTip));
   else
     static_cast<NumberField*>(m_panel.field(kEndAngleField.n))->setMeaning(join(m_fieldMeaning));
   return false;

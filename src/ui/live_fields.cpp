@@ -14,8 +14,8 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kColourField = 50;  // "Цвет5" is compared, never divided by
-constexpr int kRetryMs = 50;      // while another operation holds the window
+constexpr int kColourField = field::colour5.n;  // "Цвет5" is compared, never divided by
+constexpr int kRetryMs = 50;                    // while another operation holds the window
 
 }  // namespace
 

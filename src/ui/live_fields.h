@@ -1,9 +1,8 @@
 #pragma once
-// The fields a run reads at every step: the scales Mx (Text29), M (Text3), Mt
-// (Text51) and the free-motion colour "Цвет5" (Text50). While a run goes on, a
-// new text of one of them counts only once its edit is finished (Enter, Tab,
-// leaving the field): the digits typed on the way ("0" of "0,5") and an empty
-// field are never read. A finished text that does not convert, or a scale of 0
+// The fields a run reads at every step: the scales Mx, M, Mt and the free-motion
+// colour "Цвет5". While a run goes on, a new text of one of them counts only once
+// its edit is finished (Enter, Tab, leaving the field): the digits typed on the
+// way ("0" of "0,5") and an empty field are never read. A finished text that does not convert, or a scale of 0
 // (the run divides by it), is refused with "Введите правильно данные": the field
 // gets its last good text back and keeps the focus, and the run goes on. A new
 // scale that is taken redraws its picture at that scale (RedrawForNewScale).
@@ -14,13 +13,15 @@
 #include <functional>
 #include <map>
 
+#include "core/controls.h"
+
 namespace kalvo {
 
 class QtPanel;
 
 class LiveFields : public QObject {
  public:
-  static constexpr int kFields[] = {29, 3, 51, 50};
+  static constexpr int kFields[] = {field::Mx.n, field::M.n, field::Mt.n, field::colour5.n};
 
   // `busy` tells whether an operation is running (its message box may take the
   // focus); `operation` runs a function as one operation of the window.

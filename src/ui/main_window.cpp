@@ -49,8 +49,8 @@ namespace kalvo {
 namespace {
 
 constexpr int kTableRows = 5;
-constexpr int kTravelTimeField = 61;  // Text61..Text65
-constexpr int kIndicatorField = 66;   // Text66.. in four columns of five
+constexpr int kTravelTimeField = field::T1.n;     // T1..T5
+constexpr int kIndicatorField = field::IndmV1.n;  // IndmV1.. in four columns of five
 constexpr const char* kTableHeads[] = {"HeadmV", "HeadTmU", "HeadT", "HeadTpU"};
 
 // Timer1 ticks every millisecond. Linux lets a sleeping thread wake up to 50 µs
@@ -157,8 +157,8 @@ void MainWindow::runOperation(Operation&& op) {
 }
 
 void MainWindow::onButton(int n) {
-  runOperation([this, n] { ClickButton(model(), *m_panel, Button{n}); });
-  m_session.afterClick(n);
+  runOperation([this, n] { ClickButton(model(), *m_panel, Command{n}); });
+  m_session.afterClick(Command{n});
   afterOperation(n);
 }
 
@@ -176,7 +176,7 @@ void MainWindow::setUpFieldRules() {
   new EndAngleHint(*m_panel);
   new LiveFields(
       *m_panel, [this] { return m_session.busy(); }, [this](std::function<void()> op) { runOperation(op); },
-      [this](int field, double before, double after) { m_session.rescale(field, before, after); });
+      [this](int field, double before, double after) { m_session.rescale(TextField{field}, before, after); });
 }
 
 void MainWindow::openAbout() {

@@ -69,7 +69,7 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
     }
   }
   for (int n = 1; n <= kButtonCount; ++n)
-    if (auto* w = findControl<QPushButton>(window, controlName(Button{n}), missing)) m_buttons[n] = w;
+    if (auto* w = findControl<QPushButton>(window, controlName(Command{n}), missing)) m_buttons[n] = w;
   m_picture1 = findControl<PictureWidget>(window, "Picture1", missing);
   m_picture2 = findControl<PictureWidget>(window, "Picture2", missing);
   if (!m_timer1) missing << QStringLiteral("Timer1");

@@ -101,6 +101,10 @@ class QtPanel : public Panel {
   QCheckBox* checkBox(int n) const;
   QRadioButton* option(int n) const;
   QPushButton* button(int n) const;
+  QLineEdit* field(TextField t) const { return field(t.n); }
+  QCheckBox* checkBox(CheckBox c) const { return checkBox(c.n); }
+  QRadioButton* option(OptionButton o) const { return option(o.n); }
+  QPushButton* button(Command c) const { return button(static_cast<int>(c)); }
   PictureWidget* pictureWidget1() const { return m_picture1; }
   PictureWidget* pictureWidget2() const { return m_picture2; }
   // The pictures as the model draws into them, keeping the current run.

@@ -180,7 +180,7 @@ void MainWindow::afterOperation(int) {
 void MainWindow::showLightLabels(bool light) {
   m_lightLabels = light;
   for (const LightLabel& l : kLightLabels) {
-    auto* label = findChild<QLabel*>(QStringLiteral("LabelText%1").arg(l.field));
+    auto* label = findChild<QLabel*>(QStringLiteral("LabelText%1").arg(l.field.n));
     if (!label) continue;
     if (!label->property("mechanicsText").isValid()) label->setProperty("mechanicsText", label->text());
     label->setText(light ? translatedCoreText(QString::fromUtf8(l.label))

@@ -50,7 +50,7 @@ constexpr int kChartPaceMs = 250;
 constexpr int kRecordPaceMs = 100;
 // The study's first proposal: travel times against the end point's abscissa,
 // one curve per height of the end point.
-constexpr int kFirstField = 19, kSecondField = 20;
+constexpr int kFirstField = field::Xk.n, kSecondField = field::Yk.n;
 constexpr const char* kFirstRange[] = {"3", "12", "1"};
 constexpr const char* kSecondRange[] = {"-6", "0", "2"};
 constexpr int kByCount = 1;  // the second item of "шаг" / "число точек"
@@ -200,7 +200,7 @@ void StudyWindow::fillFieldChoices() {
   QComboBox* spacing[] = {m_ui->spacing1, m_ui->spacing2};
   for (int n = 0; n < 2; ++n) {
     for (const StudyField& f : studyFields())
-      fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field);
+      fields[n]->addItem(translatedCoreText(QString::fromUtf8(f.label)), f.field.n);
     spacing[n]->addItems(
         {QCoreApplication::translate("kalvo", "шаг"), QCoreApplication::translate("kalvo", "число точек")});
   }

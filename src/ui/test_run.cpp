@@ -61,9 +61,9 @@ void TestRun::fillScreen(MainWindow& window) {
 }
 
 void TestRun::exitWithAboutOpen(MainWindow& window) {
-  window.panel().button(6)->click();
+  window.panel().button(Command::About)->click();
   QPointer<AboutWindow> about = window.aboutWindow();
-  window.panel().button(4)->click();
+  window.panel().button(Command::Exit)->click();
   std::printf("kalvo-test-exit main_visible=%d about_visible=%d\n", window.isVisible() ? 1 : 0,
               about && about->isVisible() ? 1 : 0);
   std::fflush(stdout);
@@ -89,7 +89,7 @@ void TestRun::studyShot(MainWindow& window) {
 }
 
 void TestRun::start(MainWindow& window) {
-  window.panel().button(1)->click();
+  window.panel().button(Command::Start)->click();
   m_ink1 = window.picture1().inkPixels();
   m_ink2 = window.picture2().inkPixels();
   m_clock.start();
@@ -104,7 +104,7 @@ void TestRun::finish(MainWindow& window) {
   std::printf(
       "kalvo-test-run T=%.9g Text60=%s steps=%ld seconds=%.3f steps_per_second=%.0f timer=%d "
       "picture1_ink_start=%ld picture1_ink=%ld picture2_ink_start=%ld picture2_ink=%ld\n",
-      m.T.v, window.panel().field(60)->text().toUtf8().constData(), steps, seconds,
+      m.T.v, window.panel().field(field::T)->text().toUtf8().constData(), steps, seconds,
       seconds > 0 ? static_cast<double>(steps) / seconds : 0.0, window.panel().timerOn() ? 1 : 0, m_ink1,
       window.picture1().inkPixels(), m_ink2, window.picture2().inkPixels());
   std::fflush(stdout);

@@ -34,9 +34,9 @@ class WrittenNumber : public ::testing::TestWithParam<WrittenCase> {};
 TEST_P(WrittenNumber, ReadsBackInThePanelsForm) {
   const auto& c = GetParam();
   MemoryPanel p(NumberFormat{c.decimal});
-  writeField(p, TextField{31}, c.value);
-  EXPECT_EQ(p.text(TextField{31}), c.text);
-  EXPECT_EQ(p.text(TextField{31}), c.text) << "a second read";
+  writeField(p, field::outX, c.value);
+  EXPECT_EQ(p.text(field::outX), c.text);
+  EXPECT_EQ(p.text(field::outX), c.text) << "a second read";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,15 +67,15 @@ TEST(PanelField, ReadsTheLastWrite) {
   p.setText(t, "");
   EXPECT_EQ(p.text(t), "");
   // Fields are independent.
-  writeField(p, TextField{46}, 7);
+  writeField(p, field::outEC1, 7);
   EXPECT_EQ(p.text(t), "");
-  EXPECT_EQ(p.text(TextField{46}), "7");
+  EXPECT_EQ(p.text(field::outEC1), "7");
 }
 
 TEST(PanelField, TheModelReadsTheNumberItWrote) {
   MemoryPanel p(NumberFormat{','});
-  writeField(p, TextField{41}, 0.1 + 0.2);
-  EXPECT_EQ(readField(p, TextField{41}), 0.3) << "15 digits, as the text the window shows";
+  writeField(p, field::fiK2, 0.1 + 0.2);
+  EXPECT_EQ(readField(p, field::fiK2), 0.3) << "15 digits, as the text the window shows";
 }
 
 // The number read from a field follows its text through every kind of write; a
@@ -116,15 +116,15 @@ TEST(PanelControls, AControlTheWindowLacksIsASlipNotAField) {
 
 TEST(PanelControls, SelectingAnOptionDeselectsItsFrameOnly) {
   MemoryPanel p;
-  p.select(OptionButton{2});
-  p.select(OptionButton{6});
-  p.select(OptionButton{7});
-  EXPECT_FALSE(p.selected(OptionButton{2}));
-  EXPECT_TRUE(p.selected(OptionButton{7}));
-  EXPECT_TRUE(p.selected(OptionButton{6})) << "another frame";
+  p.select(trajectoryShown(2));
+  p.select(kSphereField);
+  p.select(trajectoryShown(5));
+  EXPECT_FALSE(p.selected(trajectoryShown(2)));
+  EXPECT_TRUE(p.selected(trajectoryShown(5)));
+  EXPECT_TRUE(p.selected(kSphereField)) << "another frame";
   p.setChecked(CheckBox{kCheckBoxCount}, true);
   EXPECT_TRUE(p.checked(CheckBox{kCheckBoxCount}));
-  EXPECT_FALSE(p.checked(CheckBox{1}));
+  EXPECT_FALSE(p.checked(trajectoryOn(1)));
 }
 
 // ---- the operation's panel passes numbers on as numbers ----
@@ -151,11 +151,11 @@ class WriteLog : public MemoryPanel {
 TEST(OncePerOperation, PassesNumbersAndTextsOnAsTheyCame) {
   WriteLog inner(NumberFormat{','});
   OncePerOperation p(inner);
-  writeField(p, TextField{31}, 0.125);
-  p.setText(TextField{32}, "x");
-  EXPECT_EQ(readField(p, TextField{31}), 0.125);
+  writeField(p, field::outX, 0.125);
+  p.setText(field::outVX, "x");
+  EXPECT_EQ(readField(p, field::outX), 0.125);
   EXPECT_EQ(inner.log, (std::vector<std::string>{"number 31", "text 32", "read 31"}));
-  EXPECT_EQ(p.text(TextField{31}), "0,125");
+  EXPECT_EQ(p.text(field::outX), "0,125");
 }
 
 // ---- a whole run reads the same with texts formed at once or when read ----
@@ -171,7 +171,7 @@ class EagerPanel : public MemoryPanel {
 struct RunCase {
   const char* name;
   char decimal;
-  int selectedOption;  // the trajectory whose read-outs are shown
+  OptionButton selectedOption;  // the trajectory whose read-outs are shown
   int steps;
 };
 
@@ -193,10 +193,10 @@ TEST_P(LazyReadouts, EveryFieldReadsAsIfFormattedAtOnce) {
   };
   both([&](Model& m, Panel& p) {
     LoadWindow(m, p);
-    p.select(OptionButton{c.selectedOption});
-    ClickButton(m, p, Button{1});
+    p.select(c.selectedOption);
+    ClickButton(m, p, Command::Start);
     for (int k = 0; k < c.steps; ++k) TimerTick(m, p);
-    ClickButton(m, p, Button{8});  // "--" rewrites Dfi's read-out
+    ClickButton(m, p, Command::DfiDown);  // "--" rewrites Dfi's read-out
   });
   for (int n : kTextFields) EXPECT_EQ(lazy.text(TextField{n}), eager.text(TextField{n})) << controlName(TextField{n});
   std::error_code ec;
@@ -204,8 +204,10 @@ TEST_P(LazyReadouts, EveryFieldReadsAsIfFormattedAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LazyReadouts,
-                         ::testing::Values(RunCase{"StartOnly", '.', 1, 0}, RunCase{"CycloidComma", ',', 2, 150},
-                                           RunCase{"ArcPoint", '.', 4, 700}, RunCase{"FreeComma", ',', 7, 40}),
+                         ::testing::Values(RunCase{"StartOnly", '.', trajectoryShown(1), 0},
+                                           RunCase{"CycloidComma", ',', trajectoryShown(2), 150},
+                                           RunCase{"ArcPoint", '.', trajectoryShown(4), 700},
+                                           RunCase{"FreeComma", ',', trajectoryShown(5), 40}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

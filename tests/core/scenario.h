@@ -66,39 +66,39 @@ struct Scenario {
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
 
-  Scenario& set(int field, const std::string& text) {
-    p.setText(TextField{field}, text);
+  Scenario& set(TextField field, const std::string& text) {
+    p.setText(field, text);
     return *this;
   }
-  Scenario& set(int field, double v) { return set(field, formatNumber(v, p.numberFormat())); }
-  Scenario& check(int box, bool on) {
-    p.setChecked(CheckBox{box}, on);
+  Scenario& set(TextField field, double v) { return set(field, formatNumber(v, p.numberFormat())); }
+  Scenario& check(CheckBox box, bool on) {
+    p.setChecked(box, on);
     return *this;
   }
-  Scenario& option(int o) {
-    p.select(OptionButton{o});
+  Scenario& option(OptionButton o) {
+    p.select(o);
     return *this;
   }
   // Switches on exactly the given trajectories of "траектория" (1..5).
   Scenario& only(std::initializer_list<int> trajectories) {
-    for (int i = 1; i <= 5; ++i) p.setChecked(CheckBox{i}, false);
-    for (int i : trajectories) p.setChecked(CheckBox{i}, true);
+    for (int i = 1; i <= 5; ++i) p.setChecked(trajectoryOn(i), false);
+    for (int i : trajectories) p.setChecked(trajectoryOn(i), true);
     return *this;
   }
 
-  void click(int button) { ClickButton(m, rk, p, Button{button}); }
+  void click(Command button) { ClickButton(m, rk, p, button); }
   // "Начать    эксперимент".
-  void start() { click(1); }
+  void start() { click(Command::Start); }
   // n presses of "Сделать 1 шаг решения".
   void step(int n = 1) {
-    for (int k = 0; k < n; ++k) click(10);
+    for (int k = 0; k < n; ++k) click(Command::OneStep);
   }
   // n ticks of Timer1 (each one a step while stepping is on).
   void tick(int n = 1) {
     for (int k = 0; k < n; ++k) TimerTick(m, rk, p);
   }
 
-  std::string text(int field) const { return p.text(TextField{field}); }
+  std::string text(TextField field) const { return p.text(field); }
   std::filesystem::path dataFile() const { return data.path(); }
   std::string dataFileText() const { return readFile(data.path()); }
   std::vector<std::string> messages() const {

@@ -74,7 +74,7 @@ int loggedRunInChild(const std::filesystem::path& dir, Limit limit) {
     }
     {
       Scenario s(false, dir);
-      s.set(57, "1").check(6, true);
+      s.set(field::NCf, "1").check(kDataFile, true);
       s.start();
       s.tick(2000);
       bool ok = s.messages() == std::vector<std::string>{kFileError} && !s.p.timerOn();
@@ -120,7 +120,7 @@ TEST_P(DataFileLimits, OnlyWholeGroupsAndTheNextRunAppendsCleanly) {
   // The same short run into the cut file and into an empty folder.
   Scenario next(false, dir), fresh(false);
   for (Scenario* s : {&next, &fresh}) {
-    s->set(57, "1").check(6, true);
+    s->set(field::NCf, "1").check(kDataFile, true);
     s->start();
     s->tick(3);
   }
@@ -148,7 +148,7 @@ TEST(DataFileLimits, AFailedFirstWriteLeavesTheEmptyFileEmpty) {
     rlimit lim{40, 40};  // the header line is about 100 bytes
     ::setrlimit(RLIMIT_FSIZE, &lim);
     Scenario s(false, dir);
-    s.check(6, true);
+    s.check(kDataFile, true);
     s.start();
     s.tick(5);
     std::_Exit(s.messages().size() == 1 && !s.p.timerOn() ? 0 : 3);
@@ -161,7 +161,7 @@ TEST(DataFileLimits, AFailedFirstWriteLeavesTheEmptyFileEmpty) {
 
   Scenario next(false, dir), fresh(false);
   for (Scenario* s : {&next, &fresh}) {
-    s->check(6, true);
+    s->check(kDataFile, true);
     s->start();
     s->tick(3);
   }
@@ -178,7 +178,7 @@ TEST(DataFileBuffer, CollectsTheGroupsTheFileWouldHold) {
   DataBuffer buffer;
   inMemory.p.setDataSink(&buffer);
   for (Scenario* s : {&onDisk, &inMemory}) {
-    s->set(57, "2").check(6, true);
+    s->set(field::NCf, "2").check(kDataFile, true);
     s->start();
     s->tick(9);
   }

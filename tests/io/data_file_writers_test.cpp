@@ -194,7 +194,7 @@ TEST(PlantedDataFile, ALinkIsNotFollowed) {
   const fs::path victim = s.dataFile().parent_path() / "victim";
   writeAll(victim, "mine\n");
   fs::create_symlink(victim, s.dataFile());
-  s.check(6, true);
+  s.check(kDataFile, true);
   s.start();
   EXPECT_EQ(testing::readFile(victim), "mine\n");
   ASSERT_EQ(s.messages().size(), 1u);

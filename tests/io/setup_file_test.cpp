@@ -135,7 +135,7 @@ TEST(SetUpDocument, RoundTripKeepsTextsExactlyAsTyped) {
 
 TEST(SetUpDocument, TextThatIsNotUtf8CannotBeWritten) {
   SetupFile s;
-  s.texts[1] = "\xc3";
+  s.texts[field::m1.n] = "\xc3";
   auto file = std::filesystem::temp_directory_path() / ("kalvo-utf8-" + std::to_string(::getpid()) + ".kalvo");
   auto e = writeSetupFile(file, s);
   ASSERT_TRUE(e);
@@ -147,28 +147,28 @@ TEST(SetUpPanel, CaptureHoldsEveryInputAndNoReadOut) {
   Window w;
   auto s = captureSetup(w.panel);
   EXPECT_EQ(s.texts.size(), kDefaultTexts.size());
-  EXPECT_EQ(s.texts.at(20), "-2.455");
+  EXPECT_EQ(s.texts.at(field::Yk.n), "-2.455");
   EXPECT_EQ(s.texts.count(31), 0u) << "read-out X";
   EXPECT_EQ(s.texts.count(14), 0u) << "R2, computed by the start";
   EXPECT_EQ(s.texts.count(61), 0u) << "travel time T1";
   EXPECT_EQ(s.checks.size(), 21u);
   EXPECT_EQ(s.options.size(), 19u);
-  EXPECT_TRUE(s.options.at(6));
-  EXPECT_TRUE(s.checks.at(18));
+  EXPECT_TRUE(s.options.at(kSphereField.n));
+  EXPECT_TRUE(s.checks.at(kChannelXY.n));
 }
 
 TEST(SetUpPanel, FileWithoutSomeControlsKeepsTheirValues) {
   // A file written before a control existed names only the others.
   Window w;
-  w.panel.setText(TextField{5}, "3");
-  w.panel.setChecked(CheckBox{6}, true);
+  w.panel.setText(field::Kj1, "3");
+  w.panel.setChecked(kDataFile, true);
   auto r = parseSetup(R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "50"}})");
   ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
   EXPECT_FALSE(applySetup(std::get<SetupFile>(r), w.panel));
-  EXPECT_EQ(w.panel.text(TextField{4}), "50");
-  EXPECT_EQ(w.panel.text(TextField{5}), "3");
-  EXPECT_TRUE(w.panel.checked(CheckBox{6}));
-  EXPECT_TRUE(w.panel.selected(OptionButton{6}));
+  EXPECT_EQ(w.panel.text(field::C1), "50");
+  EXPECT_EQ(w.panel.text(field::Kj1), "3");
+  EXPECT_TRUE(w.panel.checked(kDataFile));
+  EXPECT_TRUE(w.panel.selected(kSphereField));
 }
 
 TEST(SetUpPanel, SelectingAnOptionDeselectsItsFrame) {
@@ -176,10 +176,10 @@ TEST(SetUpPanel, SelectingAnOptionDeselectsItsFrame) {
   SetupFile s;
   s.options = {{5, true}, {13, true}};
   EXPECT_FALSE(applySetup(s, w.panel));
-  EXPECT_TRUE(w.panel.selected(OptionButton{5}));
-  EXPECT_FALSE(w.panel.selected(OptionButton{6}));
-  EXPECT_TRUE(w.panel.selected(OptionButton{13}));
-  EXPECT_FALSE(w.panel.selected(OptionButton{12}));
+  EXPECT_TRUE(w.panel.selected(kPlaneField));
+  EXPECT_FALSE(w.panel.selected(kSphereField));
+  EXPECT_TRUE(w.panel.selected(kArrivalXBelow));
+  EXPECT_FALSE(w.panel.selected(kArrivalXAbove));
 }
 
 struct FrameCase {
@@ -202,9 +202,9 @@ TEST_P(ContradictingOptions, ApplyNothing) {
   ASSERT_TRUE(e);
   EXPECT_EQ(e->kind, SetupError::Contradiction);
   EXPECT_EQ(e->detail, GetParam().frame);
-  EXPECT_EQ(w.panel.text(TextField{4}), "1000") << "all or nothing";
-  EXPECT_FALSE(w.panel.checked(CheckBox{6}));
-  EXPECT_TRUE(w.panel.selected(OptionButton{6}));
+  EXPECT_EQ(w.panel.text(field::C1), "1000") << "all or nothing";
+  EXPECT_FALSE(w.panel.checked(kDataFile));
+  EXPECT_TRUE(w.panel.selected(kSphereField));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContradictingOptions,
@@ -237,19 +237,19 @@ TEST_F(SetUpFiles, HugeFileIsRefusedUnread) {
 
 TEST_F(SetUpFiles, FailedSaveLeavesThePreviousFileWhole) {
   SetupFile s;
-  s.texts[4] = "1";
+  s.texts[field::C1.n] = "1";
   ASSERT_FALSE(writeSetupFile(dir / "a.kalvo", s));
   auto e = writeSetupFile(dir / "missing" / "a.kalvo", s);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->kind, SetupError::CannotWrite);
   std::filesystem::create_directory(dir / "a.kalvo.dir");
-  s.texts[4] = "2";
+  s.texts[field::C1.n] = "2";
   // A folder in the way of the rename: the save fails, the old file stays.
   auto blocked = writeSetupFile(dir / "a.kalvo.dir", s);
   EXPECT_TRUE(blocked);
   auto r = readSetupFile(dir / "a.kalvo");
   ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
-  EXPECT_EQ(std::get<SetupFile>(r).texts.at(4), "1");
+  EXPECT_EQ(std::get<SetupFile>(r).texts.at(field::C1.n), "1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "no part file left behind";
 }
 
@@ -302,24 +302,24 @@ TEST(SetUpPanel, RussianWindowSavesPointsAndOpensCommas) {
   Model m;
   MemoryPanel ru(NumberFormat{','});
   LoadWindow(m, ru);
-  ru.setText(TextField{9}, "-8,5");
-  ru.setText(TextField{5}, "x,y");
+  ru.setText(field::Xn, "-8,5");
+  ru.setText(field::Kj1, "x,y");
   auto s = captureSetup(ru);
-  EXPECT_EQ(s.texts.at(20), "-2.455");
-  EXPECT_EQ(s.texts.at(54), "0.005");
-  EXPECT_EQ(s.texts.at(9), "-8.5");
-  EXPECT_EQ(s.texts.at(5), "x,y") << "no number: as typed";
+  EXPECT_EQ(s.texts.at(field::Yk.n), "-2.455");
+  EXPECT_EQ(s.texts.at(field::Dt.n), "0.005");
+  EXPECT_EQ(s.texts.at(field::Xn.n), "-8.5");
+  EXPECT_EQ(s.texts.at(field::Kj1.n), "x,y") << "no number: as typed";
   auto r = parseSetup(serializeSetup(s));
   ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
   Window en;
   ASSERT_FALSE(applySetup(std::get<SetupFile>(r), en.panel));
-  EXPECT_EQ(en.panel.text(TextField{9}), "-8.5");
-  EXPECT_EQ(en.panel.text(TextField{54}), "0.005");
+  EXPECT_EQ(en.panel.text(field::Xn), "-8.5");
+  EXPECT_EQ(en.panel.text(field::Dt), "0.005");
   MemoryPanel ru2(NumberFormat{','});
   LoadWindow(m, ru2);
   ASSERT_FALSE(applySetup(std::get<SetupFile>(r), ru2));
-  EXPECT_EQ(ru2.text(TextField{9}), "-8,5");
-  EXPECT_EQ(ru2.text(TextField{5}), "x,y");
+  EXPECT_EQ(ru2.text(field::Xn), "-8,5");
+  EXPECT_EQ(ru2.text(field::Kj1), "x,y");
 }
 
 // Version 1 kept texts as typed: "0,005" came from a Russian desktop and is
@@ -329,12 +329,12 @@ TEST(SetUpDocument, VersionOneCommasOpenAsTheirNumbers) {
       "texts": {"Text54": "0,005", "Text20": "-2.455", "Text5": "a,b"}})");
   ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
   const auto& s = std::get<SetupFile>(r);
-  EXPECT_EQ(s.texts.at(54), "0.005");
-  EXPECT_EQ(s.texts.at(20), "-2.455");
-  EXPECT_EQ(s.texts.at(5), "a,b");
+  EXPECT_EQ(s.texts.at(field::Dt.n), "0.005");
+  EXPECT_EQ(s.texts.at(field::Yk.n), "-2.455");
+  EXPECT_EQ(s.texts.at(field::Kj1.n), "a,b");
   auto v2 = parseSetup(R"({"format": "kalvo-setup", "version": 2, "texts": {"Text5": "0,5"}})");
   ASSERT_TRUE(std::holds_alternative<SetupFile>(v2));
-  EXPECT_EQ(std::get<SetupFile>(v2).texts.at(5), "0,5") << "version 2 has no comma numbers to mend";
+  EXPECT_EQ(std::get<SetupFile>(v2).texts.at(field::Kj1.n), "0,5") << "version 2 has no comma numbers to mend";
   EXPECT_NE(serializeSetup(s).find(R"("version": 2)"), std::string::npos);
 }
 

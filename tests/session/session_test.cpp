@@ -53,7 +53,7 @@ struct SessionOverMemory {
 
 TEST(Session, TheRacePausesOnceWhenEveryBodyHasArrivedAndContinuesOnClick) {
   SessionOverMemory s;
-  ASSERT_TRUE(s.session.click(1));
+  ASSERT_TRUE(s.session.click(Command::Start));
   ASSERT_TRUE(s.panel.timerOn()) << (s.panel.messages().empty() ? "" : s.panel.messages()[0].text);
   EXPECT_EQ(s.run(), 1);
   EXPECT_FALSE(s.panel.timerOn());
@@ -64,7 +64,7 @@ TEST(Session, TheRacePausesOnceWhenEveryBodyHasArrivedAndContinuesOnClick) {
   const double paused = s.model().T.v;
 
   // "Продолжить" goes on past the arrival without a second pause.
-  s.session.click(3);
+  s.session.click(Command::Continue);
   EXPECT_TRUE(s.panel.timerOn());
   EXPECT_FALSE(s.session.arrivalNoteShown());
   EXPECT_EQ(s.run(200), 0);
@@ -72,8 +72,8 @@ TEST(Session, TheRacePausesOnceWhenEveryBodyHasArrivedAndContinuesOnClick) {
   EXPECT_GT(s.model().T.v, paused + 1);
 
   // A new start races anew and pauses again.
-  s.session.click(2);
-  s.session.click(1);
+  s.session.click(Command::Stop);
+  s.session.click(Command::Start);
   EXPECT_LT(s.model().T.v, paused);
   EXPECT_EQ(s.run(), 1);
   EXPECT_NEAR(s.model().T.v, paused, 1e-9);
@@ -82,7 +82,7 @@ TEST(Session, TheRacePausesOnceWhenEveryBodyHasArrivedAndContinuesOnClick) {
 TEST(Session, WithoutThePauseAtTheArrivalTheRaceRunsOn) {
   SessionOverMemory s;
   s.session.setPauseAtArrival(false);
-  s.session.click(1);
+  s.session.click(Command::Start);
   EXPECT_EQ(s.run(500), 0);
   EXPECT_TRUE(s.panel.timerOn());
   EXPECT_GT(s.model().T.v, 4.0) << "well past every arrival";
@@ -99,8 +99,8 @@ TEST(Session, WhatStandsOverThePicturesFollowsTheClicks) {
   EXPECT_TRUE(s.session.oscillogramOverlay().empty());
   EXPECT_TRUE(s.session.bodies().empty());
 
-  s.session.click(1);
-  s.session.click(2);
+  s.session.click(Command::Start);
+  s.session.click(Command::Stop);
   const NumberFormat fmt = s.panel.numberFormat();
   const Model& m = s.model();
   const double toCm = m.MxInv.v;
@@ -130,12 +130,12 @@ TEST(Session, WhatStandsOverThePicturesFollowsTheClicks) {
   EXPECT_DOUBLE_EQ(bodies[0].y, Y(m.Sv, 1).v * toCm);
   EXPECT_EQ(bodies[0].colour, ViewColour(s.panel, 1));
 
-  s.session.click(5);  // "Очистить графики"
+  s.session.click(Command::ClearGraphs);  // "Очистить графики"
   EXPECT_TRUE(s.session.bodies().empty());
   EXPECT_FALSE(s.session.viewOverlay().across.empty()) << "the grid stays";
   EXPECT_TRUE(s.session.oscillogramOverlay().legend.empty()) << "no curves to name";
 
-  s.session.click(11);  // "Свет"
+  s.session.click(Command::Light);  // "Свет"
   EXPECT_TRUE(s.session.lightLabels());
   EXPECT_TRUE(s.session.bodies().empty());
   {
@@ -145,9 +145,9 @@ TEST(Session, WhatStandsOverThePicturesFollowsTheClicks) {
     EXPECT_TRUE(view.legend.empty());
     EXPECT_TRUE(view.keepFree.empty());
   }
-  s.session.click(5);
+  s.session.click(Command::ClearGraphs);
   EXPECT_TRUE(s.session.lightLabels()) << "a clearing keeps the rays' labels";
-  s.session.click(7);  // "Показать траектории"
+  s.session.click(Command::ShowTrajectories);  // "Показать траектории"
   EXPECT_FALSE(s.session.lightLabels());
   EXPECT_EQ(s.session.viewOverlay().legend.size(), ViewLegend(s.panel).size());
 }
@@ -165,7 +165,7 @@ TEST(Session, OneOperationAtATimeAndAnEscapedErrorStopsTheRun) {
   EXPECT_FALSE(inner);
   EXPECT_FALSE(s.session.busy());
 
-  s.session.click(1);
+  s.session.click(Command::Start);
   ASSERT_TRUE(s.panel.timerOn());
   std::string said;
   s.session.onUnexpected = [&](const std::exception& e) { said = e.what(); };
@@ -180,14 +180,14 @@ TEST(Session, OneOperationAtATimeAndAnEscapedErrorStopsTheRun) {
 // show the kept trails redrawn at a new scale.)
 TEST(Session, AStartBeginsTheTraceAndTheKeptRunAnew) {
   SessionOverMemory s;
-  s.session.click(1);
+  s.session.click(Command::Start);
   EXPECT_TRUE(s.view.keepsRun());
   EXPECT_TRUE(s.oscillogram.keepsRun());
   s.run(10);
   const size_t rows = s.session.trace().rows();
   EXPECT_GT(rows, 1u);
-  s.session.click(2);
-  s.session.click(1);
+  s.session.click(Command::Stop);
+  s.session.click(Command::Start);
   EXPECT_LE(s.session.trace().rows(), 1u) << "a new run, a new trace";
 }
 

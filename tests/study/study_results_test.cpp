@@ -15,9 +15,9 @@
 namespace kalvo {
 namespace {
 
-Sweep sweep(int field, double from, double step, int64_t count, NumberFormat fmt = {}) {
+Sweep sweep(TextField field, double from, double step, int64_t count, NumberFormat fmt = {}) {
   Sweep s;
-  s.field = field;
+  s.field = field.n;
   s.from = from;
   s.step = step;
   s.count = count;
@@ -28,7 +28,7 @@ Sweep sweep(int field, double from, double step, int64_t count, NumberFormat fmt
 // Xк 3, 4, 5 against Yк -6, -4: six combinations, T and m1*V of trajectories 1, 2.
 StudyLayout gridLayout(NumberFormat fmt = {}) {
   StudyLayout l;
-  l.axes = {sweep(19, 3, 1, 3, fmt), sweep(20, -6, 2, 2, fmt)};
+  l.axes = {sweep(field::Xk, 3, 1, 3, fmt), sweep(field::Yk, -6, 2, 2, fmt)};
   l.columns = {
       {Quantity::TravelTime, 1}, {Quantity::TravelTime, 2}, {Quantity::MomentumV, 1}, {Quantity::MomentumV, 2}};
   l.format = fmt;
@@ -94,7 +94,7 @@ TEST(StudyResults, TableTextsWithGapsEmptyAndTheMessageAtTheEnd) {
 
 TEST(StudyResults, CsvQuotesCellsThatHoldTheSeparator) {
   StudyLayout l;
-  l.axes = {sweep(19, 3, 1, 1)};
+  l.axes = {sweep(field::Xk, 3, 1, 1)};
   l.columns = {{Quantity::TravelTime, 1}};
   StudyResults r(l);
   r.append(StudyRecord{{"3"}, {"2.5"}, {"a, \"b\""}});
@@ -141,8 +141,8 @@ TEST(StudyResults, UnitOfEachIndicatorFollowsItsOwnAverageSwitch) {
   MemoryPanel p;
   Model m;
   LoadWindow(m, p);
-  p.setChecked(CheckBox{9}, true);  // "T -- U" as an average
-  p.select(OptionButton{9});        // over path
+  p.setChecked(kIndicatorTmU, true);  // "T -- U" as an average
+  p.select(kOverPath);                // over path
   IndicatorBasis b = indicatorBasis(p);
   EXPECT_EQ(quantityUnit(Quantity::KineticMinusPotential, b), "дж");
   EXPECT_EQ(quantityUnit(Quantity::Kinetic, b), "дж*м");
@@ -164,7 +164,7 @@ struct Experiment {
 
 TEST(StudyExperiment, UntilArrivedStopsAtTheStepOfTheLastArrival) {
   Experiment e;
-  e.p.setChecked(CheckBox{5}, false);  // free motion falls straight down and never reaches Xк
+  e.p.setChecked(trajectoryOn(5), false);  // free motion falls straight down and never reaches Xк
   runStudyExperiment(e.m, e.p, {true, 100000}, {});
   for (int i = 1; i <= 4; ++i) EXPECT_GT(e.m.Tk[i], 0) << "trajectory " << i;
   EXPECT_EQ(e.m.T, e.maxTravelTime()) << "no step after the last arrival";
@@ -180,7 +180,7 @@ TEST(StudyExperiment, UntilArrivedRunsToTheLimitWhileATrajectoryIsOnTheWay) {
 
 TEST(StudyExperiment, FixedStepsGoOnAfterEveryArrival) {
   Experiment e;
-  e.p.setChecked(CheckBox{5}, false);
+  e.p.setChecked(trajectoryOn(5), false);
   runStudyExperiment(e.m, e.p, {false, 1000}, {});
   EXPECT_GT(e.maxTravelTime(), 0);
   EXPECT_NEAR(e.m.T.v, 5, 1e-9);
@@ -188,7 +188,7 @@ TEST(StudyExperiment, FixedStepsGoOnAfterEveryArrival) {
 
 TEST(StudyExperiment, ARefusedStartMakesNoStep) {
   Experiment e;
-  e.p.setText(TextField{1}, "1e-2l");  // m1 does not convert: the start refuses
+  e.p.setText(field::m1, "1e-2l");  // m1 does not convert: the start refuses
   runStudyExperiment(e.m, e.p, {true, 1000}, {});
   EXPECT_FALSE(e.p.messages().empty());
   EXPECT_EQ(e.m.T, 0);
@@ -205,8 +205,8 @@ TEST(StudyExperiment, CancelledBetweenSteps) {
 
 TEST(WindowStudyLayout, TravelTimesAlwaysAndOnlySwitchedOnTrajectories) {
   Experiment e;
-  e.p.setChecked(CheckBox{3}, false);
-  StudyLayout l = windowStudyLayout({sweep(19, 3, 1, 3)}, {Quantity::Kinetic}, e.p);
+  e.p.setChecked(trajectoryOn(3), false);
+  StudyLayout l = windowStudyLayout({sweep(field::Xk, 3, 1, 3)}, {Quantity::Kinetic}, e.p);
   std::vector<std::pair<Quantity, int>> got;
   for (const auto& c : l.columns) got.emplace_back(c.quantity, c.trajectory);
   EXPECT_EQ(got, (std::vector<std::pair<Quantity, int>>{{Quantity::TravelTime, 1},
@@ -223,7 +223,7 @@ TEST(PlottedStudy, TakesTheMeasuredColumnsAndRefusesWhatItCannotDraw) {
   std::string why;
   auto columns = parseColumns("R2,Text62,messages,IndTpU[3],Tk[5]", why);
   ASSERT_TRUE(columns) << why;
-  auto plotted = plottedStudy({sweep(19, 3, 1, 3)}, *columns, {}, {}, why);
+  auto plotted = plottedStudy({sweep(field::Xk, 3, 1, 3)}, *columns, {}, {}, why);
   ASSERT_TRUE(plotted) << why;
   EXPECT_EQ(plotted->cellOf, (std::vector<size_t>{1, 3, 4}));
   ASSERT_EQ(plotted->layout.columns.size(), 3u);
@@ -232,9 +232,10 @@ TEST(PlottedStudy, TakesTheMeasuredColumnsAndRefusesWhatItCannotDraw) {
   EXPECT_EQ(plotted->layout.columns[1].quantity, Quantity::KineticPlusPotential);
   EXPECT_EQ(plotted->layout.columns[1].trajectory, 3);
 
-  EXPECT_FALSE(plottedStudy({sweep(19, 3, 1, 3)}, *parseColumns("R2,messages", why), {}, {}, why));
+  EXPECT_FALSE(plottedStudy({sweep(field::Xk, 3, 1, 3)}, *parseColumns("R2,messages", why), {}, {}, why));
   EXPECT_NE(why.find("--plot"), std::string::npos);
-  EXPECT_FALSE(plottedStudy({sweep(19, 3, 1, 2), sweep(20, 0, 1, 2), sweep(9, 0, 1, 2)}, *columns, {}, {}, why));
+  EXPECT_FALSE(plottedStudy({sweep(field::Xk, 3, 1, 2), sweep(field::Yk, 0, 1, 2), sweep(field::Xn, 0, 1, 2)}, *columns,
+                            {}, {}, why));
 }
 
 }  // namespace

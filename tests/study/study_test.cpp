@@ -27,9 +27,9 @@ Sweep sweepOf(const std::string& arg) {
 
 // A logged start and a few ticks: a header and step records in the data file.
 void loggedRun(Model& m, MemoryPanel& p) {
-  p.setChecked(CheckBox{6}, true);
-  p.setText(TextField{57}, "1");
-  ClickButton(m, p, Button{1});
+  p.setChecked(kDataFile, true);
+  p.setText(field::NCf, "1");
+  ClickButton(m, p, Command::Start);
   for (int t = 0; t < 30; ++t) TimerTick(m, p);
 }
 
@@ -70,14 +70,14 @@ TEST(Study, EachPointIsItsSingleRunWithTheRealDataFile) {
     DataFileSink data(dir / "kalvo.dat");
     MemoryPanel p({'.'}, &data);
     LoadWindow(m, p);
-    p.setText(TextField{9}, xs[k / 4]);
-    p.setText(TextField{7}, vs[k % 4]);
+    p.setText(field::Xn, xs[k / 4]);
+    p.setText(field::VXn, vs[k % 4]);
     loggedRun(m, p);
     const StudyPoint& point = points[k];
     EXPECT_EQ(point.index, k);
     EXPECT_EQ(point.texts, (std::vector<std::string>{xs[k / 4], vs[k % 4]}));
     ASSERT_EQ(point.cells.size(), 3u);
-    EXPECT_EQ(point.cells[0], p.text(TextField{31}));
+    EXPECT_EQ(point.cells[0], p.text(field::outX));
     EXPECT_EQ(point.cells[1], formatNumber(m.Sv[5].v, {'.'}));
     EXPECT_EQ(point.messages.size(), p.messages().size());
     std::string file = readFile(dir / "kalvo.dat");
@@ -166,9 +166,9 @@ TEST(Study, CancelDeliversAPrefixOfFinishedPoints) {
     // Points after the 40th start only once the cancel has come, so that the
     // workers cannot run far ahead of the consumer however the threads are
     // scheduled; every point up to the 21st delivered never waits.
-    const long k = std::lround((p.number(TextField{9}) + 9) / 0.001);
+    const long k = std::lround((p.number(field::Xn) + 9) / 0.001);
     if (k > 40) stop.wait(false);
-    ClickButton(m, p, Button{1});
+    ClickButton(m, p, Command::Start);
     for (int t = 0; t < 20 && !stop; ++t) TimerTick(m, p);
   };
   StudyControl control;

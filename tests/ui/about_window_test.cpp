@@ -115,7 +115,7 @@ TEST(Manual, CoversItsTopicsInOrder) {
 }
 
 TEST_F(WindowTest, AboutWindowShowsTheManualANoticeAndACreditLine) {
-  click(6);
+  click(Command::About);
   AboutWindow* about = window->aboutWindow();
   ASSERT_NE(about, nullptr);
   auto* notice = about->findChild<QLabel*>("Label2");

@@ -67,11 +67,11 @@ TEST_F(FilesTest, OpeningAppliesTheSetupWhileTheRunGoesOnUntouched) {
   const QString file = write("soft.kalvo", R"({"format": "kalvo-setup", "version": 1,
       "texts": {"Text4": "20", "Text9": "-8,5"}, "switches": {"Check6": true, "Option9": true, "Tempo": "максимум"}})");
   ASSERT_TRUE(window->files().openSetup(file));
-  EXPECT_EQ(shown(4), "20");
-  EXPECT_EQ(shown(9), "-8.5") << "a version 1 file's decimal comma, as this locale writes the number";
-  EXPECT_TRUE(panel().checkBox(6)->isChecked());
-  EXPECT_TRUE(panel().option(9)->isChecked());
-  EXPECT_FALSE(panel().option(8)->isChecked());
+  EXPECT_EQ(shown(field::C1), "20");
+  EXPECT_EQ(shown(field::Xn), "-8.5") << "a version 1 file's decimal comma, as this locale writes the number";
+  EXPECT_TRUE(panel().checkBox(kDataFile)->isChecked());
+  EXPECT_TRUE(panel().option(kOverPath)->isChecked());
+  EXPECT_FALSE(panel().option(kOverTime)->isChecked());
   EXPECT_EQ(tempo()->currentText(), "максимум");
   EXPECT_TRUE(panel().timerOn()) << "the run goes on";
   EXPECT_GE(model().T, tBefore) << "nothing restarted";
@@ -99,9 +99,9 @@ TEST_P(BadFileInWindow, ShowsOneMessageNamingTheFileAndAppliesNothing) {
   EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
   EXPECT_TRUE(boxes.seen[0].text.contains(file)) << boxes.seen[0].text.toStdString();
   EXPECT_TRUE(boxes.seen[0].text.contains(QString::fromUtf8(GetParam().says))) << boxes.seen[0].text.toStdString();
-  EXPECT_EQ(shown(4), "1000");
-  EXPECT_FALSE(panel().checkBox(6)->isChecked());
-  EXPECT_TRUE(panel().option(6)->isChecked());
+  EXPECT_EQ(shown(field::C1), "1000");
+  EXPECT_FALSE(panel().checkBox(kDataFile)->isChecked());
+  EXPECT_TRUE(panel().option(kSphereField)->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,10 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A set-up made by typing, saved, and opened in a fresh window: the same inputs
 // and, step by step, the same read-outs.
 TEST_F(FilesTest, SavedSetupOpensInAFreshWindowAndRunsTheSame) {
-  type(4, "300");
-  type(7, "1,5");
-  QTest::mouseClick(panel().option(3), Qt::LeftButton);
-  QTest::mouseClick(panel().checkBox(5), Qt::LeftButton);
+  type(field::C1, "300");
+  type(field::VXn, "1,5");
+  QTest::mouseClick(panel().option(trajectoryShown(3)), Qt::LeftButton);
+  QTest::mouseClick(panel().checkBox(trajectoryOn(5)), Qt::LeftButton);
   tempo()->setCurrentIndex(1);
   const QString file = path("typed.kalvo");
   ASSERT_TRUE(window->files().saveSetup(file));
@@ -144,28 +144,29 @@ TEST_F(FilesTest, SavedSetupOpensInAFreshWindowAndRunsTheSame) {
   EXPECT_EQ(a.checks, b.checks);
   EXPECT_EQ(a.options, b.options);
   EXPECT_EQ(fresh.findChild<QComboBox*>("Tempo")->currentText(), "реальное время");
-  EXPECT_EQ(b.texts.at(7), "1,5");
-  EXPECT_FALSE(b.checks.at(5));
+  EXPECT_EQ(b.texts.at(field::VXn.n), "1,5");
+  EXPECT_FALSE(b.checks.at(trajectoryOn(5).n));
 
   for (MainWindow* w : {window.get(), &fresh}) {
-    ClickButton(w->model(), w->panel(), Button{1});
+    ClickButton(w->model(), w->panel(), Command::Start);
     w->panel().setTimer(false);
-    for (int k = 0; k < 50; ++k) ClickButton(w->model(), w->panel(), Button{10});
+    for (int k = 0; k < 50; ++k) ClickButton(w->model(), w->panel(), Command::OneStep);
   }
-  for (int field : {31, 41, 32, 42, 47, 60, 61, 62})
-    EXPECT_EQ(panel().text(TextField{field}), fresh.panel().text(TextField{field})) << "Text" << field;
+  for (TextField t :
+       {field::outX, field::fiK2, field::outVX, field::outVY, field::outE, field::T, field::T1, field::T2})
+    EXPECT_EQ(panel().text(t), fresh.panel().text(t)) << controlName(t);
 }
 
 TEST_F(FilesTest, SavingKeepsTheTitleAndDescriptionOfTheSetupOpened) {
   ASSERT_TRUE(window->files().openSetup(QStringLiteral(KALVO_EXAMPLES_DIR "/03-soft-guide.kalvo")));
-  type(4, "40");
+  type(field::C1, "40");
   ASSERT_TRUE(window->files().saveSetup(path("mine.kalvo")));
   auto read = readSetupFile(QFile::encodeName(path("mine.kalvo")).toStdString());
   ASSERT_TRUE(std::holds_alternative<SetupFile>(read));
   const auto& s = std::get<SetupFile>(read);
   EXPECT_EQ(s.title, "Мягкая направляющая");
   EXPECT_TRUE(s.description && !s.description->empty());
-  EXPECT_EQ(s.texts.at(4), "40");
+  EXPECT_EQ(s.texts.at(field::C1.n), "40");
 }
 
 // A file dragged from a file manager onto a field opens as a set-up instead of
@@ -175,15 +176,15 @@ TEST_F(FilesTest, DroppedSetupFileOpens) {
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(file)});
   mime.setText(QUrl::fromLocalFile(file).toString());
-  QLineEdit* target = panel().field(9);
+  QLineEdit* target = panel().field(field::Xn);
   const QPoint at = target->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
-  EXPECT_EQ(shown(5), "7");
-  EXPECT_EQ(shown(9), "-9") << "the path is not typed into the field";
+  EXPECT_EQ(shown(field::Kj1), "7");
+  EXPECT_EQ(shown(field::Xn), "-9") << "the path is not typed into the field";
 
   QMimeData other;
   other.setUrls({QUrl::fromLocalFile(path("picture.png"))});
@@ -198,9 +199,9 @@ TEST_F(FilesTest, DroppedFileThatIsNoSetupGivesOneMessageAndTypesNothing) {
   const std::vector<QList<QUrl>> drops = {{QUrl::fromLocalFile(write("picture.png", "PNG"))},
                                           {QUrl::fromLocalFile(setup), QUrl::fromLocalFile(setup)},
                                           {QUrl(QStringLiteral("https://example.org/a.kalvo"))}};
-  QLineEdit* target = panel().field(9);
+  QLineEdit* target = panel().field(field::Xn);
   const QPoint at = target->rect().center();
-  const QString text5 = shown(5);
+  const QString text5 = shown(field::Kj1);
   for (const auto& urls : drops) {
     boxes.seen.clear();
     QMimeData mime;
@@ -212,8 +213,8 @@ TEST_F(FilesTest, DroppedFileThatIsNoSetupGivesOneMessageAndTypesNothing) {
     QApplication::sendEvent(target, &drop);
     ASSERT_EQ(boxes.seen.size(), 1u) << urls.front().toString().toStdString();
     EXPECT_TRUE(boxes.seen[0].text.contains("только файл опыта Kalvo")) << boxes.seen[0].text.toStdString();
-    EXPECT_EQ(shown(9), "-9") << "nothing typed into the field";
-    EXPECT_EQ(shown(5), text5) << "nothing opened";
+    EXPECT_EQ(shown(field::Xn), "-9") << "nothing typed into the field";
+    EXPECT_EQ(shown(field::Kj1), text5) << "nothing opened";
   }
   QMimeData text;
   text.setText(QStringLiteral("-7"));
@@ -231,9 +232,9 @@ TEST_F(FilesTest, SavedDataGoThroughALinkKeepingPermissions) {
   const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
   fs::permissions(QFile::encodeName(path("real/run.csv")).toStdString(), mode);
   ASSERT_TRUE(QFile::link(QStringLiteral("real/run.csv"), path("run.csv")));
-  click(1);
+  click(Command::Start);
   panel().setTimer(false);
-  click(10);
+  click(Command::OneStep);
   ASSERT_TRUE(window->files().saveData(path("run.csv")));
   EXPECT_TRUE(QFileInfo(path("run.csv")).isSymLink());
   EXPECT_EQ(fs::status(QFile::encodeName(path("real/run.csv")).toStdString()).permissions(), mode);
@@ -268,9 +269,9 @@ TEST_F(FilesTest, ExamplesAreListedByTitleAndOpenLikeASetup) {
   };
   QTest::mouseClick(window->findChild<QPushButton*>("examplesButton"), Qt::LeftButton);
   EXPECT_TRUE(listed);
-  EXPECT_EQ(shown(11), "2.3988e12");
-  EXPECT_EQ(shown(7), "5");
-  EXPECT_FALSE(panel().checkBox(1)->isChecked());
+  EXPECT_EQ(shown(field::m2), "2.3988e12");
+  EXPECT_EQ(shown(field::VXn), "5");
+  EXPECT_FALSE(panel().checkBox(trajectoryOn(1))->isChecked());
   EXPECT_FALSE(panel().timerOn());
 }
 
@@ -294,9 +295,9 @@ TEST_F(FilesTest, SavedDataHoldTheRunsRowsEndingWithTheReadOuts) {
   EXPECT_TRUE(boxes.seen[0].text.startsWith("Данных ещё нет"));
   EXPECT_FALSE(QFile::exists(path("empty.csv")));
 
-  click(1);
+  click(Command::Start);
   panel().setTimer(false);
-  for (int k = 0; k < 40; ++k) click(10);
+  for (int k = 0; k < 40; ++k) click(Command::OneStep);
   ASSERT_TRUE(window->files().saveData(path("run.csv")));
   const QChar sep = panel().numberFormat().decimal == ',' ? ';' : ',';
   auto rows = csv(path("run.csv"), sep);
@@ -304,14 +305,14 @@ TEST_F(FilesTest, SavedDataHoldTheRunsRowsEndingWithTheReadOuts) {
   EXPECT_EQ(rows[0].size(), 26);
   EXPECT_EQ(rows[0][1], QStringLiteral("X1, м [X1]"));
   const QStringList last = rows.back();
-  EXPECT_EQ(last[0], shown(60));
-  const int readouts[] = {31, 41, 32, 42, 47};
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(last[1 + k], shown(readouts[k])) << "Text" << readouts[k];
+  EXPECT_EQ(last[0], shown(field::T));
+  const TextField readouts[] = {field::outX, field::fiK2, field::outVX, field::outVY, field::outE};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(last[1 + k], shown(readouts[k])) << controlName(readouts[k]);
   EXPECT_EQ(rows[1][0], QString::fromStdString(formatNumber(0.005, panel().numberFormat())));
 
-  click(1);  // a new start: the rows of the new run only
+  click(Command::Start);  // a new start: the rows of the new run only
   panel().setTimer(false);
-  click(10);
+  click(Command::OneStep);
   ASSERT_TRUE(window->files().saveData(path("again.csv")));
   EXPECT_EQ(csv(path("again.csv"), sep).size(), 2u);
 }
@@ -331,9 +332,9 @@ TEST(RussianData, DecimalCommaAndSemicolons) {
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   {
     MainWindow window;
-    ClickButton(window.model(), window.panel(), Button{1});
+    ClickButton(window.model(), window.panel(), Command::Start);
     window.panel().setTimer(false);
-    ClickButton(window.model(), window.panel(), Button{10});
+    ClickButton(window.model(), window.panel(), Command::OneStep);
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath("ru.csv");
     ASSERT_TRUE(window.files().saveData(file));
@@ -347,7 +348,7 @@ TEST(RussianData, DecimalCommaAndSemicolons) {
     const QStringList cells = lines[1].split(';');
     EXPECT_EQ(cells.size(), 26);
     EXPECT_EQ(cells[0], "0,005");
-    EXPECT_EQ(cells[1], QString::fromStdString(window.panel().text(TextField{31})));
+    EXPECT_EQ(cells[1], QString::fromStdString(window.panel().text(field::outX)));
     EXPECT_TRUE(cells[1].contains(',')) << cells[1].toStdString();
   }
 }

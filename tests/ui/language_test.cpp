@@ -76,8 +76,8 @@ class LanguageTest : public WindowTest {
 
 TEST_F(LanguageTest, EnglishWindowsHaveNoCyrillicAndRussianComesBackAsItWas) {
   startAndRun();
-  click(2);
-  click(6);  // "About", with the manual
+  click(Command::Stop);
+  click(Command::About);  // "About", with the manual
   QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
   ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr && window->aboutWindow() != nullptr; }));
   QWidget* windows[] = {window.get(), window->aboutWindow(), window->studyWindow()};
@@ -111,14 +111,14 @@ TEST_F(LanguageTest, TheChoiceInTheWindowSwitchesAtOnceAndIsRemembered) {
   auto* choice = window->findChild<QComboBox*>(QStringLiteral("languageChoice"));
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->toolTip(), QStringLiteral("Язык / Language"));
-  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Начать    эксперимент"));
+  EXPECT_EQ(panel().button(Command::Start)->text(), QStringLiteral("Начать    эксперимент"));
   choice->setCurrentIndex(1);
   EXPECT_EQ(currentLanguage(), Language::English);
-  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Start    experiment"));
+  EXPECT_EQ(panel().button(Command::Start)->text(), QStringLiteral("Start    experiment"));
   EXPECT_EQ(startLanguage(std::nullopt), Language::English);
   EXPECT_EQ(startLanguage(Language::Russian), Language::Russian) << "--lang wins over the remembered choice";
   choice->setCurrentIndex(0);
-  EXPECT_EQ(panel().button(1)->text(), QStringLiteral("Начать    эксперимент"));
+  EXPECT_EQ(panel().button(Command::Start)->text(), QStringLiteral("Начать    эксперимент"));
   EXPECT_EQ(startLanguage(std::nullopt), Language::Russian);
 }
 
@@ -129,8 +129,8 @@ TEST_F(LanguageTest, TooltipsComposedOnAskingFollowASwitch) {
     QApplication::sendEvent(w, &tip);
     return w->toolTip();
   };
-  QWidget* box = panel().checkBox(7);
-  QWidget* field = panel().field(41);
+  QWidget* box = panel().checkBox(kCycloidEndAngle);
+  QWidget* field = panel().field(field::fiK2);
   const QString russianBox = tipOf(box), russianField = tipOf(field);
   ASSERT_TRUE(russianBox.contains(QStringLiteral("Конечный угол fiK2")));
   ASSERT_TRUE(setLanguage(Language::English));
@@ -160,12 +160,12 @@ TEST_F(LanguageTest, APaceChosenInEnglishComesBackInRussian) {
 // The core's messages stay Russian in the core; the box shows them translated.
 TEST_F(LanguageTest, CoreMessagesAreShownInTheWindowsLanguage) {
   ASSERT_TRUE(setLanguage(Language::English));
-  type(1, QStringLiteral("abc"));
-  click(1);
+  type(field::m1, QStringLiteral("abc"));
+  click(Command::Start);
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen.back().text, QStringLiteral("Enter the data correctly"));
   boxes.seen.clear();
-  click(3);  // "Продолжить" before any start that succeeded
+  click(Command::Continue);  // "Продолжить" before any start that succeeded
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen.back().text, QStringLiteral("First press “Start experiment”"));
 }
@@ -231,9 +231,9 @@ TEST_F(LanguageTest, NumbersAreTheSameInBothLanguages) {
     window->panel().setTimer(false);
     // Started, stopped, then stepped by hand to the same model time in both
     // languages, however many ticks came between the two clicks.
-    click(1);
-    click(2);
-    while (model().T < 0.2) click(10);
+    click(Command::Start);
+    click(Command::Stop);
+    while (model().T < 0.2) click(Command::OneStep);
     return std::make_pair(fieldTexts(window.get()), window->tableText());
   };
   const auto russian = runOnce();

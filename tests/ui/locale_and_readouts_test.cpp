@@ -37,7 +37,7 @@ class RussianWindow : public WindowTest {
     WindowTest::TearDown();
     QLocale::setDefault(QLocale::c());
   }
-  NumberField* numberField(int n) { return static_cast<NumberField*>(panel().field(n)); }
+  NumberField* numberField(TextField t) { return static_cast<NumberField*>(panel().field(t)); }
   QString tooltipOf(QWidget* w) {
     QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w, &tip);
@@ -45,15 +45,19 @@ class RussianWindow : public WindowTest {
     return w->toolTip();
   }
   // The field's text as a "." panel would hold it.
-  std::string pointText(int n) {
-    std::string t = panel().text(TextField{n});
+  std::string pointText(TextField field) {
+    std::string t = panel().text(field);
     std::replace(t.begin(), t.end(), ',', '.');
     return t;
   }
 };
 
-constexpr int kComparedFields[] = {14, 15, 26, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44,
-                                   45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65, 66, 70, 75, 80, 85};
+constexpr TextField kComparedFields[] = {
+    field::R2,     field::R4,      field::K3,    field::outX,   field::outVX, field::outFX, field::outFm,
+    field::outFj1, field::outLmax, field::outEv, field::outEm,  field::outEq, field::fiK2,  field::outVY,
+    field::outFY,  field::outFq,   field::Dfi,   field::outEC1, field::outE,  field::outE0, field::outEj1,
+    field::T,      field::T1,      field::T2,    field::T3,     field::T4,    field::T5,    field::IndmV1,
+    field::IndmV5, field::IndTmU5, field::IndT5, field::IndTpU5};
 
 // Every example, opened from its file on a Russian desktop one after another,
 // runs to the last bit as kalvo-batch runs it with the decimal point.
@@ -74,8 +78,9 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
     auto read = readSetupFile(file.toStdString());
     ASSERT_TRUE(std::holds_alternative<SetupFile>(read));
     ASSERT_FALSE(applySetup(std::get<SetupFile>(read), ref));
-    EXPECT_EQ(panel().text(TextField{54}), fromFileText(std::get<SetupFile>(read).texts.at(54), NumberFormat{','}));
-    EXPECT_NE(panel().text(TextField{54}).find(','), std::string::npos) << "the step shows the decimal comma";
+    EXPECT_EQ(panel().text(field::Dt),
+              fromFileText(std::get<SetupFile>(read).texts.at(field::Dt.n), NumberFormat{','}));
+    EXPECT_NE(panel().text(field::Dt).find(','), std::string::npos) << "the step shows the decimal comma";
     const bool light = name.contains(QStringLiteral("light"));
     auto runBoth = [&](auto action) {
       action(window->model(), static_cast<Panel&>(panel()));
@@ -83,7 +88,7 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
     };
     runBoth([&](Model& m, Panel& p) {
       // Steps without the event loop: Timer1 runs, but only these ticks step.
-      ClickButton(m, p, Button{light ? 11 : 1});
+      ClickButton(m, p, light ? Command::Light : Command::Start);
       for (int k = 0; !light && k < 300; ++k) TimerTick(m, p);
       p.setTimer(false);
     });
@@ -93,7 +98,7 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
     boxes.seen.clear();
     EXPECT_EQ(window->model().T.v, refModel.T.v);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(window->model().Sv[k].v, refModel.Sv[k].v) << "Sv " << k;
-    for (int n : kComparedFields) EXPECT_EQ(pointText(n), ref.text(TextField{n})) << "Text" << n;
+    for (TextField t : kComparedFields) EXPECT_EQ(pointText(t), ref.text(t)) << controlName(t);
     if (!light) {
       EXPECT_GT(window->model().T.v, 1.0) << "it ran";
     }
@@ -104,21 +109,21 @@ TEST_F(RussianWindow, EveryExampleOpensAndRunsAsWithTheDecimalPoint) {
 // A set-up saved on a Russian desktop opens with the point elsewhere and runs
 // the same experiment.
 TEST_F(RussianWindow, SetupSavedHereRunsTheSameWithThePoint) {
-  type(9, QStringLiteral("-8,25"));
-  type(54, QStringLiteral("0,004"));
+  type(field::Xn, QStringLiteral("-8,25"));
+  type(field::Dt, QStringLiteral("0,004"));
   const auto file = std::filesystem::temp_directory_path() / ("kalvo-ru-" + std::to_string(::getpid()) + ".kalvo");
   ASSERT_TRUE(window->files().saveSetup(QString::fromStdString(file.string())));
   auto read = readSetupFile(file);
   std::filesystem::remove(file);
   ASSERT_TRUE(std::holds_alternative<SetupFile>(read));
-  EXPECT_EQ(std::get<SetupFile>(read).texts.at(9), "-8.25");
+  EXPECT_EQ(std::get<SetupFile>(read).texts.at(field::Xn.n), "-8.25");
   Model m;
   DataFileSink pointData(std::filesystem::temp_directory_path() / "kalvo.dat");
   MemoryPanel point(NumberFormat{'.'}, &pointData);
   LoadWindow(m, point);
   ASSERT_FALSE(applySetup(std::get<SetupFile>(read), point));
-  ClickButton(m, point, Button{1});
-  ClickButton(model(), panel(), Button{1});
+  ClickButton(m, point, Command::Start);
+  ClickButton(model(), panel(), Command::Start);
   for (int k = 0; k < 200; ++k) {
     TimerTick(m, point);
     TimerTick(model(), panel());
@@ -131,24 +136,24 @@ TEST_F(RussianWindow, SetupSavedHereRunsTheSameWithThePoint) {
 // Start, stop, start: the same experiment twice, though Text41 shows Y between.
 TEST_F(RussianWindow, RestartReadsTheEndAngleAndShowsItBesideTheBox) {
   ASSERT_TRUE(window->files().openSetup(QStringLiteral(KALVO_EXAMPLES_DIR "/02-cycloid-end-angle.kalvo")));
-  ClickButton(model(), panel(), Button{1});
+  ClickButton(model(), panel(), Command::Start);
   for (int k = 0; k < 300; ++k) TimerTick(model(), panel());
-  ClickButton(model(), panel(), Button{2});
+  ClickButton(model(), panel(), Command::Stop);
   panel().flushTexts();
-  EXPECT_NE(shown(41), "2,5") << "the field shows the Y read-out";
-  EXPECT_TRUE(tooltipOf(panel().checkBox(7)).endsWith("fiK2 для пуска: 2,5 рад"))
-      << tooltipOf(panel().checkBox(7)).toStdString();
-  EXPECT_TRUE(tooltipOf(panel().field(41)).contains("fiK2 для пуска: 2,5 рад"));
+  EXPECT_NE(shown(field::fiK2), "2,5") << "the field shows the Y read-out";
+  EXPECT_TRUE(tooltipOf(panel().checkBox(kCycloidEndAngle)).endsWith("fiK2 для пуска: 2,5 рад"))
+      << tooltipOf(panel().checkBox(kCycloidEndAngle)).toStdString();
+  EXPECT_TRUE(tooltipOf(panel().field(field::fiK2)).contains("fiK2 для пуска: 2,5 рад"));
   const double fiN2 = model().fiN2.v;
-  ClickButton(model(), panel(), Button{1});
+  ClickButton(model(), panel(), Command::Start);
   panel().setTimer(false);
   EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
   EXPECT_EQ(model().fiK2.v, 2.5);
   EXPECT_EQ(model().fiN2.v, fiN2);
   // An angle the user types is the next start's.
-  type(41, QStringLiteral("2,75"));
-  QTest::keyClick(panel().field(41), Qt::Key_Tab);
-  ClickButton(model(), panel(), Button{1});
+  type(field::fiK2, QStringLiteral("2,75"));
+  QTest::keyClick(panel().field(field::fiK2), Qt::Key_Tab);
+  ClickButton(model(), panel(), Command::Start);
   panel().setTimer(false);
   EXPECT_EQ(model().fiK2.v, 2.75);
 }
@@ -157,7 +162,7 @@ TEST_F(RussianWindow, RestartReadsTheEndAngleAndShowsItBesideTheBox) {
 
 TEST_F(RussianWindow, ScaleTypedDuringTheRunCountsWhenTheEditIsFinished) {
   startAndRun(0.05);
-  QLineEdit* mx = panel().field(29);
+  QLineEdit* mx = panel().field(field::Mx);
   mx->setFocus();
   mx->selectAll();
   for (QChar c : QStringLiteral("0,5")) {
@@ -176,7 +181,7 @@ TEST_F(RussianWindow, ScaleTypedDuringTheRunCountsWhenTheEditIsFinished) {
 
 struct BadEdit {
   const char* name;
-  int field;
+  TextField field;
   const char* typed;
 };
 // gtest prints the case by this, in test listings and failures.
@@ -192,7 +197,7 @@ TEST_P(RefusedEdit, IsRefusedAndTheRunGoesOnWithTheLastGoodValue) {
   type(c.field, QString::fromUtf8(c.typed));
   const double t = model().T.v;
   ASSERT_TRUE(waitFor([&] { return model().T.v > t + 0.01; })) << "the run goes on while the field is edited";
-  panel().field(1)->setFocus();  // leaving the field finishes the edit
+  panel().field(field::m1)->setFocus();  // leaving the field finishes the edit
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }, 2000));
   EXPECT_EQ(boxes.texts(), QStringList{"Введите правильно данные"});
   EXPECT_TRUE(waitFor([&] { return window->focusWidget() == edit; }, 2000)) << "the focus back in the field";
@@ -203,8 +208,9 @@ TEST_P(RefusedEdit, IsRefusedAndTheRunGoesOnWithTheLastGoodValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedEdit,
-                         ::testing::Values(BadEdit{"EmptyMx", 29, ""}, BadEdit{"ZeroM", 3, "0"},
-                                           BadEdit{"PointInMt", 51, "0.4"}, BadEdit{"WordInColour", 50, "x"}),
+                         ::testing::Values(BadEdit{"EmptyMx", field::Mx, ""}, BadEdit{"ZeroM", field::M, "0"},
+                                           BadEdit{"PointInMt", field::Mt, "0.4"},
+                                           BadEdit{"WordInColour", field::colour5, "x"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A scale committed at step 300 redraws its picture as a run at that scale from
@@ -212,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedEdit,
 // run with the change at that step.
 struct ScaleCase {
   const char* name;
-  int field;
+  TextField field;
   const char* typed;
   int picture;  // 1 trajectory view, 2 oscillogram
 };
@@ -224,7 +230,7 @@ class ScaleChange : public RussianWindow, public ::testing::WithParamInterface<S
 TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
   const auto& c = GetParam();
   constexpr int kBefore = 300, kAfter = 300;  // past every arrival: the marks too
-  ClickButton(model(), panel(), Button{1});
+  ClickButton(model(), panel(), Command::Start);
   for (int k = 0; k < kBefore; ++k) TimerTick(model(), panel());
   PictureWidget& picture = c.picture == 1 ? window->picture1() : window->picture2();
   const QImage atOldScale = picture.image().copy();
@@ -248,7 +254,7 @@ TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
       3000))
       << "fresh picture2 " << fresh.picture2().width() << "x" << fresh.picture2().height();
   fresh.panel().field(c.field)->setText(QString::fromUtf8(c.typed));
-  ClickButton(fresh.model(), fresh.panel(), Button{1});
+  ClickButton(fresh.model(), fresh.panel(), Command::Start);
   for (int k = 0; k < kBefore + kAfter; ++k) TimerTick(fresh.model(), fresh.panel());
   fresh.panel().setTimer(false);
   const QImage& changed = c.picture == 1 ? window->picture1().image() : window->picture2().image();
@@ -260,9 +266,9 @@ TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
   DataFileSink refData(std::filesystem::temp_directory_path() / "kalvo.dat");
   MemoryPanel ref(NumberFormat{','}, &refData);
   LoadWindow(m, ref);
-  ClickButton(m, ref, Button{1});
+  ClickButton(m, ref, Command::Start);
   for (int k = 0; k < kBefore; ++k) TimerTick(m, ref);
-  ref.setText(TextField{c.field}, c.typed);
+  ref.setText(c.field, c.typed);
   for (int k = 0; k < kAfter; ++k) TimerTick(m, ref);
   EXPECT_EQ(model().T.v, m.T.v);
   for (int k = 1; k <= 20; ++k) EXPECT_EQ(model().Sv[k].v, m.Sv[k].v) << "Sv " << k;
@@ -270,33 +276,36 @@ TEST_P(ScaleChange, RedrawsThePictureAsTheNewScaleWouldHaveDrawnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScaleChange,
-                         ::testing::Values(ScaleCase{"MxQuarter", 29, "0,5", 1}, ScaleCase{"MxDouble", 29, "4", 1},
-                                           ScaleCase{"MHalf", 3, "4", 2}, ScaleCase{"MtDouble", 51, "0,8", 2}),
+                         ::testing::Values(ScaleCase{"MxQuarter", field::Mx, "0,5", 1},
+                                           ScaleCase{"MxDouble", field::Mx, "4", 1},
+                                           ScaleCase{"MHalf", field::M, "4", 2},
+                                           ScaleCase{"MtDouble", field::Mt, "0,8", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- numbers as a class reads them ----
 
 TEST_F(RussianWindow, DefaultRaceShowsTwelveDigitsAndTheWholeValueInTheTooltip) {
-  ClickButton(model(), panel(), Button{1});
+  ClickButton(model(), panel(), Command::Start);
   TimerTick(model(), panel());
   panel().flushTexts();
-  for (int n = 61; n <= 65; ++n) EXPECT_EQ(numberField(n)->shownText(), "—") << "Text" << n << " not measured yet";
+  for (int n = field::T1.n; n <= field::T5.n; ++n)
+    EXPECT_EQ(numberField(TextField{n})->shownText(), "—") << "Text" << n << " not measured yet";
   while (model().T.v < 3) TimerTick(model(), panel());
   panel().setTimer(false);
   panel().flushTexts();
   const char* expected[] = {"2,85", "2,405", "2,43", "2,47"};
   for (int i = 0; i < 4; ++i) {
-    NumberField* f = numberField(61 + i);
+    NumberField* f = numberField(TextField{field::T1.n + i});
     EXPECT_EQ(f->shownText(), expected[i]) << "T" << i + 1 << " = " << f->text().toStdString();
     EXPECT_NE(f->text(), expected[i]) << "the field keeps every digit";
     EXPECT_TRUE(tooltipOf(f).endsWith(f->text())) << tooltipOf(f).toStdString();
   }
-  EXPECT_EQ(numberField(65)->shownText(), "—") << "free motion has not arrived";
-  EXPECT_EQ(numberField(65)->text(), "0");
-  EXPECT_LE(numberField(60)->shownText().size(), 13) << numberField(60)->shownText().toStdString();
-  numberField(61)->setFocus();
-  EXPECT_EQ(numberField(61)->shownText(), numberField(61)->text()) << "whole while focused";
-  EXPECT_EQ(shown(7).toStdString(), panel().text(TextField{7})) << "an input keeps its digits";
+  EXPECT_EQ(numberField(field::T5)->shownText(), "—") << "free motion has not arrived";
+  EXPECT_EQ(numberField(field::T5)->text(), "0");
+  EXPECT_LE(numberField(field::T)->shownText().size(), 13) << numberField(field::T)->shownText().toStdString();
+  numberField(field::T1)->setFocus();
+  EXPECT_EQ(numberField(field::T1)->shownText(), numberField(field::T1)->text()) << "whole while focused";
+  EXPECT_EQ(shown(field::VXn).toStdString(), panel().text(field::VXn)) << "an input keeps its digits";
 }
 
 }  // namespace

@@ -30,15 +30,18 @@ namespace {
 // ---- opening ----
 
 struct DefaultText {
-  int field;
+  TextField field;
   const char* text;
 };
 // The texts the window shows on opening, in the general number form.
 constexpr DefaultText kDefaults[] = {
-    {1, "1E-21"},   {11, "5976"},  {21, "21"},   {2, "-5"},  {12, "5"}, {22, "-4"}, {3, "2"},       {13, "6378"},
-    {23, "3"},      {4, "1000"},   {5, "10"},    {7, "0"},   {8, "0"},  {9, "-9"},  {10, "9"},      {19, "9"},
-    {20, "-2.455"}, {24, "2"},     {25, "0.05"}, {29, "2"},  {30, "7"}, {40, "10"}, {41, "3.1416"}, {50, "5"},
-    {51, "0.4"},    {54, "0.005"}, {55, "1"},    {57, "10"}, {16, "0"}, {17, "0"},  {18, "0"},
+    {field::m1, "1E-21"}, {field::m2, "5976"},   {field::ExpM, "21"},     {field::q1, "-5"},     {field::q2, "5"},
+    {field::ExpQ, "-4"},  {field::M, "2"},       {field::Rz, "6378"},     {field::ExpRz, "3"},   {field::C1, "1000"},
+    {field::Kj1, "10"},   {field::VXn, "0"},     {field::VYn, "0"},       {field::Xn, "-9"},     {field::Yn, "9"},
+    {field::Xk, "9"},     {field::Yk, "-2.455"}, {field::KRz3, "2"},      {field::Dn, "0.05"},   {field::Mx, "2"},
+    {field::X30, "7"},    {field::X40, "10"},    {field::fiK2, "3.1416"}, {field::colour5, "5"}, {field::Mt, "0.4"},
+    {field::Dt, "0.005"}, {field::NCg, "1"},     {field::NCf, "10"},      {field::Fx, "0"},      {field::Fy, "0"},
+    {field::Kj, "0"},
 };
 
 TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
@@ -47,12 +50,14 @@ TEST_F(WindowTest, OpensMaximisedWithTheDefaultTextsSwitchesAndBlankPictures) {
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(window->menuWidget(), nullptr);
 
-  for (const auto& d : kDefaults) EXPECT_EQ(shown(d.field), d.text) << "Text" << d.field;
+  for (const auto& d : kDefaults) EXPECT_EQ(shown(d.field), d.text) << controlName(d.field);
 
-  const std::set<int> options = {1, 6, 8, 11, 12, 17, 19};
+  const std::set<int> options = {trajectoryShown(1).n, kSphereField.n, kOverTime.n, kDegree2.n,
+                                 kArrivalXAbove.n,     kVarLaw.n,      kFalling.n};
   for (int n = 1; n <= kOptionButtonCount; ++n)
     EXPECT_EQ(panel().option(n)->isChecked(), options.count(n) == 1) << "Option" << n;
-  const std::set<int> checks = {1, 2, 3, 4, 5, 18};
+  const std::set<int> checks = {trajectoryOn(1).n, trajectoryOn(2).n, trajectoryOn(3).n,
+                                trajectoryOn(4).n, trajectoryOn(5).n, kChannelXY.n};
   for (int n = 1; n <= kCheckBoxCount; ++n)
     EXPECT_EQ(panel().checkBox(n)->isChecked(), checks.count(n) == 1) << "Check" << n;
 
@@ -199,7 +204,7 @@ TEST_F(WindowTest, SetUpButtonsAreThereAndTempoOffersItsFourPaces) {
   EXPECT_EQ(label->text(), "Темп");
   EXPECT_EQ(label->buddy(), tempo);
   // Right under "NC графики": the row below, overlapping it horizontally.
-  QWidget* nc = panel().field(55);
+  QWidget* nc = panel().field(field::NCg);
   const QRect ncRect(nc->mapTo(window.get(), QPoint()), nc->size());
   const QRect tempoRect(tempo->mapTo(window.get(), QPoint()), tempo->size());
   EXPECT_GT(tempoRect.top(), ncRect.bottom());
@@ -336,8 +341,8 @@ TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
   window->setWindowState(Qt::WindowNoState);
   window->resize(1280, 770);
   settle(window.get(), QSize(1280, 770));
-  click(1);  // the first start draws the grids
-  click(2);
+  click(Command::Start);  // the first start draws the grids
+  click(Command::Stop);
   const QSize small1 = window->picture1().size(), small2 = window->picture2().size();
   const long ink = window->picture1().inkPixels();
   ASSERT_GT(ink, 0);
@@ -358,26 +363,26 @@ TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
   window->setWindowState(Qt::WindowNoState);
   window->resize(1280, 770);
   settle(window.get(), QSize(1280, 770));
-  click(1);
+  click(Command::Start);
   EXPECT_TRUE(panel().timerOn());
   EXPECT_GT(window->picture1().inkPixels(), 0) << "the first start draws the grid";
   const long gridInk1 = window->picture1().inkPixels(), gridInk2 = window->picture2().inkPixels();
   ASSERT_TRUE(waitFor([&] { return model().T >= 0.1; }));
 
-  click(2);
+  click(Command::Stop);
   EXPECT_FALSE(panel().timerOn());
   const double stopped = model().T.v;
   QTest::qWait(30);
   EXPECT_EQ(model().T, stopped) << "no step while stopped";
   // The read-out shows the model time once stepping has stopped.
-  EXPECT_NEAR(shown(60).toDouble(), stopped, 1e-9);
+  EXPECT_NEAR(shown(field::T).toDouble(), stopped, 1e-9);
 
-  click(10);
+  click(Command::OneStep);
   EXPECT_NEAR(model().T.v - stopped, 0.005, 1e-12) << "one step of Dt";
   EXPECT_FALSE(panel().timerOn());
-  EXPECT_NEAR(shown(60).toDouble(), stopped + 0.005, 1e-9) << "NC графики = 1: every step is shown";
+  EXPECT_NEAR(shown(field::T).toDouble(), stopped + 0.005, 1e-9) << "NC графики = 1: every step is shown";
 
-  click(3);
+  click(Command::Continue);
   EXPECT_TRUE(panel().timerOn());
   // X and Y of the line start at ±4.5 cm on the oscillogram (M = 2), outside its
   // ±4 cm; by 1.5 s both are inside.
@@ -388,8 +393,8 @@ TEST_F(WindowTest, StartStepsStopsStepsOnceAndContinues) {
 }
 
 TEST_F(WindowTest, ARefusalShowsItsMessageAndStartsNothing) {
-  type(9, "9");  // Xn = Xk
-  click(1);
+  type(field::Xn, "9");  // Xn = Xk
+  click(Command::Start);
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(boxes.seen[0].text, "Xn должно быть всегда меньше Xk");
   EXPECT_EQ(boxes.seen[0].title, "Kalvo");
@@ -401,24 +406,24 @@ TEST_F(WindowTest, ARefusalShowsItsMessageAndStartsNothing) {
 
 // The message about bad input closed, the user can type the field over at once.
 TEST_F(WindowTest, BadInputLeavesTheFocusInTheFieldThatDidNotConvert) {
-  panel().field(19)->setText("девять");
-  type(10, "9,,5");
-  panel().field(1)->setFocus();
-  click(1);
+  panel().field(field::Xk)->setText("девять");
+  type(field::Yn, "9,,5");
+  panel().field(field::m1)->setFocus();
+  click(Command::Start);
   ASSERT_EQ(boxes.texts(), QStringList({"Введите правильно данные"}));
-  QLineEdit* yn = panel().field(10);
+  QLineEdit* yn = panel().field(field::Yn);
   EXPECT_EQ(window->focusWidget(), yn) << "Yн is read before Xк";
   EXPECT_EQ(yn->selectedText(), "9,,5");
   QTest::keyClicks(window->focusWidget(), "9");
-  EXPECT_EQ(shown(10), "9") << "typing replaces the selected text";
-  EXPECT_EQ(shown(19), "девять");
+  EXPECT_EQ(shown(field::Yn), "9") << "typing replaces the selected text";
+  EXPECT_EQ(shown(field::Xk), "девять");
 }
 
 TEST_F(WindowTest, AnErrorDuringTheRunStopsTheTimer) {
   startAndRun();
   // Mx = 0 written into the field: the next step divides by zero. (Typed, it
   // would be refused when the edit is finished and never reach a step.)
-  panel().field(29)->setText("0");
+  panel().field(field::Mx)->setText("0");
   ASSERT_TRUE(waitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text, "Ошибка решения уравнений");
   EXPECT_FALSE(panel().timerOn());
@@ -435,12 +440,12 @@ TEST_F(WindowTest, TicksAndClicksAreHeldBackWhileAMessageIsOpen) {
   boxes.whileOpen = [&](QMessageBox*) {
     atOpen = model().T.v;
     timerDuringBox = panel().timerOn();
-    QTest::qWait(40);             // ticks arrive meanwhile
-    panel().button(10)->click();  // and a click on "one step"
+    QTest::qWait(40);                           // ticks arrive meanwhile
+    panel().button(Command::OneStep)->click();  // and a click on "one step"
     afterWait = model().T.v;
   };
-  type(9, "9");
-  click(7);  // the preview's refusal leaves the running experiment alone
+  type(field::Xn, "9");
+  click(Command::ShowTrajectories);  // the preview's refusal leaves the running experiment alone
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_TRUE(timerDuringBox);
   EXPECT_EQ(afterWait, atOpen) << "no step inside the start's message";
@@ -454,8 +459,8 @@ TEST_F(WindowTest, ARefusedStartDuringARunStopsItBeforeTheMessage) {
   startAndRun();
   bool timerDuringBox = true;
   boxes.whileOpen = [&](QMessageBox*) { timerDuringBox = panel().timerOn(); };
-  type(20, "10");
-  click(1);
+  type(field::Yk, "10");
+  click(Command::Start);
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(boxes.seen[0].text, QStringLiteral("При Yn=Yk не возможно построить циклоиду"));
   EXPECT_FALSE(timerDuringBox);
@@ -468,19 +473,19 @@ TEST_F(WindowTest, ARefusedStartDuringARunStopsItBeforeTheMessage) {
 // ---- preview and initial speed ----
 
 TEST_F(WindowTest, PreviewDrawsTheGuidesAndV0SplitsTheSpeedAlongTheLine) {
-  click(7);
+  click(Command::ShowTrajectories);
   EXPECT_GT(window->picture1().inkPixels(), 0);
   EXPECT_FALSE(panel().timerOn()) << "a preview starts no stepping";
-  EXPECT_NEAR(number(14), 5.7275, 1e-4) << "R2 of the standard cycloid";
-  type(25, "2");
-  click(12);
+  EXPECT_NEAR(number(field::R2), 5.7275, 1e-4) << "R2 of the standard cycloid";
+  type(field::Dn, "2");
+  click(Command::V0);
   // Split along the line from (-9, 9) to (9, -2.455); the guides' inclinations in degrees.
-  EXPECT_NEAR(number(7), 1.68730, 1e-5);
-  EXPECT_NEAR(number(8), -1.07378, 1e-5);
-  EXPECT_NEAR(number(31), -32.4722, 1e-4);
-  EXPECT_NEAR(number(32), -89.8090, 1e-4);
-  EXPECT_NEAR(number(33), -89.9214, 1e-4);
-  EXPECT_NEAR(number(34), -90, 1e-4);
+  EXPECT_NEAR(number(field::VXn), 1.68730, 1e-5);
+  EXPECT_NEAR(number(field::VYn), -1.07378, 1e-5);
+  EXPECT_NEAR(number(field::outX), -32.4722, 1e-4);
+  EXPECT_NEAR(number(field::outVX), -89.8090, 1e-4);
+  EXPECT_NEAR(number(field::outFX), -89.9214, 1e-4);
+  EXPECT_NEAR(number(field::outFm), -90, 1e-4);
   EXPECT_TRUE(boxes.seen.empty());
 }
 
@@ -496,12 +501,12 @@ class DfiButtons : public WindowTest, public ::testing::WithParamInterface<DfiCa
 
 TEST_P(DfiButtons, ChangeTheAccuracyShownAsDfi) {
   const DfiCase& c = GetParam();
-  for (int k = 0; k < c.plus; ++k) click(9);
-  for (int k = 0; k < c.minus; ++k) click(8);
+  for (int k = 0; k < c.plus; ++k) click(Command::DfiUp);
+  for (int k = 0; k < c.minus; ++k) click(Command::DfiDown);
   EXPECT_DOUBLE_EQ(model().DfiDiv.v, 2 / c.dfi);
   startAndRun(0.01);
-  click(2);
-  EXPECT_NEAR(number(45), c.dfi, c.dfi * 1e-12) << "read-out Dfi";
+  click(Command::Stop);
+  EXPECT_NEAR(number(field::Dfi), c.dfi, c.dfi * 1e-12) << "read-out Dfi";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, DfiButtons,
@@ -511,35 +516,35 @@ INSTANTIATE_TEST_SUITE_P(Presses, DfiButtons,
 
 TEST_F(WindowTest, DfiButtonsWorkWhileTheExperimentRuns) {
   startAndRun();
-  click(9);
+  click(Command::DfiUp);
   EXPECT_EQ(model().DfiDiv, 50000);
   EXPECT_TRUE(panel().timerOn());
   const double t = model().T.v;
   ASSERT_TRUE(waitFor([&] { return model().T > t + 0.02; }));
-  click(2);
-  EXPECT_NEAR(number(45), 0.00004, 1e-15);
+  click(Command::Stop);
+  EXPECT_NEAR(number(field::Dfi), 0.00004, 1e-15);
 }
 
 // ---- the light experiment ----
 
 TEST_F(WindowTest, LightRunWithAutoPnRunsToItsEndWithoutAsking) {
-  panel().checkBox(15)->click();
-  click(11);
+  panel().checkBox(kAutoPn)->click();
+  click(Command::Light);
   EXPECT_TRUE(boxes.seen.empty());
   // Ray 1 leaves through the upper edge at x ≈ 4.32 m after 35.289 s; ray 2 far
   // right of the picture after 304.42 s (the figures of the default medium).
-  EXPECT_EQ(shown(34), "10");
-  EXPECT_EQ(shown(44), "12");
-  EXPECT_NEAR(number(35), 4.32, 0.005);
-  EXPECT_NEAR(number(39), 35.289, 0.0005);
-  EXPECT_NEAR(number(49), 304.42, 0.005);
+  EXPECT_EQ(shown(field::outFm), "10");
+  EXPECT_EQ(shown(field::outFq), "12");
+  EXPECT_NEAR(number(field::outFj1), 4.32, 0.005);
+  EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
+  EXPECT_NEAR(number(field::outEj1), 304.42, 0.005);
   EXPECT_FALSE(panel().timerOn()) << "the light run leaves stepping alone";
   EXPECT_GT(window->picture1().inkPixels(), 0);
 }
 
 TEST_F(WindowTest, LightRunAsksAfterEveryLayerAndStopsAtNo) {
   boxes.answers = {true, false};
-  click(11);
+  click(Command::Light);
   ASSERT_EQ(boxes.seen.size(), 2u);
   for (const auto& s : boxes.seen) {
     EXPECT_EQ(s.text, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
@@ -547,20 +552,20 @@ TEST_F(WindowTest, LightRunAsksAfterEveryLayerAndStopsAtNo) {
     EXPECT_EQ(s.title, "Kalvo");
   }
   // Two steps: ray 1 at boundary 8, its time 2·√2 in layer 10 plus √2·2 in layer 9 (K = 2).
-  EXPECT_EQ(shown(34), "8");
-  EXPECT_NEAR(number(39), 4 * std::sqrt(2.0), 1e-6);
+  EXPECT_EQ(shown(field::outFm), "8");
+  EXPECT_NEAR(number(field::outEq), 4 * std::sqrt(2.0), 1e-6);
 }
 
 TEST_F(WindowTest, LightPromptsAnsweredYesRunTwelveSteps) {
-  click(11);
+  click(Command::Light);
   EXPECT_EQ(boxes.seen.size(), 12u);
-  EXPECT_NEAR(number(39), 35.289, 0.0005);
+  EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
 }
 
 // ---- the About window ----
 
 TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
-  click(6);
+  click(Command::About);
   QPointer<AboutWindow> about = window->aboutWindow();
   ASSERT_TRUE(about);
   EXPECT_TRUE(about->isVisible());
@@ -574,7 +579,7 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_FALSE(text->isReadOnly());
 
-  click(6);  // brought forward, not opened twice
+  click(Command::About);  // brought forward, not opened twice
   EXPECT_EQ(window->aboutWindow(), about.data());
   int forms = 0;
   for (auto* w : QApplication::topLevelWidgets())
@@ -582,7 +587,7 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   EXPECT_EQ(forms, 1);
 
   // The main window stays usable while the About window is open.
-  click(9);
+  click(Command::DfiUp);
   EXPECT_EQ(model().DfiDiv, 50000);
   QTest::keyClicks(text, "typed");
   auto* close = about->findChild<QPushButton*>("Command1");
@@ -593,7 +598,7 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull(); })) << "closing ends that window";
   EXPECT_EQ(window->aboutWindow(), nullptr);
 
-  click(6);
+  click(Command::About);
   ASSERT_NE(window->aboutWindow(), nullptr);
   EXPECT_EQ(window->aboutWindow()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), AboutWindow::manualText())
       << "what was typed is lost";
@@ -605,19 +610,21 @@ TEST_F(WindowTest, AboutStandsOverThePicturesAndComesBackFromMinimised) {
   window->setWindowState(Qt::WindowNoState);
   window->setGeometry(window->screen()->availableGeometry());
   settle(window.get(), window->screen()->availableGeometry().size());
-  click(6);
+  click(Command::About);
   QPointer<AboutWindow> about = window->aboutWindow();
   ASSERT_TRUE(about);
   auto globalRect = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint()), w->size()); };
   QRect params;
-  for (int n : {1, 11, 21, 2, 12, 22, 13, 23, 25, 4, 24, 5, 18, 7, 8, 9, 10, 19, 20, 16, 17})
-    params |= globalRect(panel().field(n));
+  for (TextField t : {field::m1,    field::m2, field::ExpM, field::q1,   field::q2,  field::ExpQ, field::Rz,
+                      field::ExpRz, field::Dn, field::C1,   field::KRz3, field::Kj1, field::Kj,   field::VXn,
+                      field::VYn,   field::Xn, field::Yn,   field::Xk,   field::Yk,  field::Fx,   field::Fy})
+    params |= globalRect(panel().field(t));
   EXPECT_FALSE(about->frameGeometry().intersects(params)) << "the parameters stay in sight";
   EXPECT_TRUE(about->frameGeometry().intersects(globalRect(&window->picture1())));
 
   about->showMinimized();
   ASSERT_TRUE(waitFor([&] { return about->isMinimized(); }));
-  click(6);
+  click(Command::About);
   EXPECT_TRUE(waitFor([&] { return !about->isMinimized(); }));
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(window->aboutWindow(), about.data()) << "the same window, not a second one";
@@ -635,11 +642,11 @@ TEST_F(WindowTest, ExitClosesTheMainWindowAndTheAboutWindowWithIt) {
       if (w->isVisible()) ++n;
     return n;
   };
-  click(6);
+  click(Command::About);
   QPointer<AboutWindow> about = window->aboutWindow();
   ASSERT_TRUE(about);
   startAndRun();
-  click(4);
+  click(Command::Exit);
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(panel().timerOn()) << "a closed window makes no more steps";
   ASSERT_TRUE(QTest::qWaitFor([&] { return about.isNull() || !about->isVisible(); }));
@@ -654,8 +661,8 @@ TEST_F(WindowTest, ClosingDuringAMessageWaitsForTheOperationToEnd) {
     window->close();
     visibleAfterClose = window->isVisible();
   };
-  type(9, "9");
-  click(1);
+  type(field::Xn, "9");
+  click(Command::Start);
   EXPECT_TRUE(visibleAfterClose) << "the start is still running its message";
   EXPECT_FALSE(window->isVisible()) << "closed once the start has ended";
 }
@@ -664,9 +671,9 @@ TEST_F(WindowTest, ClosingDuringAMessageWaitsForTheOperationToEnd) {
 
 TEST_F(WindowTest, ClearGraphsClearsBothPicturesAndRedrawsTheGrids) {
   startAndRun(0.3);
-  click(2);
+  click(Command::Stop);
   const long withPoints = window->picture1().inkPixels();
-  click(5);
+  click(Command::ClearGraphs);
   const long gridOnly = window->picture1().inkPixels();
   EXPECT_GT(gridOnly, 0);
   EXPECT_LT(gridOnly, withPoints);
@@ -676,7 +683,7 @@ TEST_F(WindowTest, ClearGraphsClearsBothPicturesAndRedrawsTheGrids) {
 // ---- results table on the clipboard ----
 
 TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
-  click(1);  // every guided trajectory arrives before 3 s, and the run pauses
+  click(Command::Start);  // every guided trajectory arrives before 3 s, and the run pauses
   ASSERT_TRUE(waitFor([&] { return !panel().timerOn(); }));
   const QString table = window->tableText();
   const QStringList lines = table.split('\n', Qt::SkipEmptyParts);
@@ -686,10 +693,10 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
     const QStringList cells = lines[r + 1].split('\t');
     ASSERT_EQ(cells.size(), 6) << r;
     EXPECT_EQ(cells[0], QStringLiteral("T%1").arg(r + 1));
-    EXPECT_EQ(cells[1], shown(61 + r));
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(cells[2 + c], shown(66 + 5 * c + r));
+    EXPECT_EQ(cells[1], shown(TextField{field::T1.n + r}));
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(cells[2 + c], shown(TextField{field::IndmV1.n + 5 * c + r}));
   }
-  EXPECT_GT(number(61), 0) << "the line has arrived";
+  EXPECT_GT(number(field::T1), 0) << "the line has arrived";
 
   // Through the context menu of a table field.
   QGuiApplication::clipboard()->clear();
@@ -704,7 +711,7 @@ TEST_F(WindowTest, ResultsTableCopiesAsTabSeparatedText) {
       }
     menu->close();
   };
-  QLineEdit* cell = panel().field(71);
+  QLineEdit* cell = panel().field(field::IndTmU1);
   emit cell->customContextMenuRequested(cell->rect().center());
   EXPECT_TRUE(offered);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
@@ -735,7 +742,7 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   EventCounter tickCounter(*window->findChild<QTimer*>("Timer1"), QEvent::Timer, ticks);
   auto* tempo = window->findChild<QComboBox*>("Tempo");
   tempo->setCurrentIndex(1);
-  click(1);
+  click(Command::Start);
   ASSERT_TRUE(waitFor([&] { return ticks > 0; })) << "the first tick sets the pace's origin at 0 s";
   const double dt = model().Dt.v;
   for (int ms = 1; ms <= 1000; ++ms) {
@@ -744,19 +751,19 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
     ASSERT_LE(model().T, now + dt) << "never ahead of the clock";
   }
   EXPECT_TRUE(panel().timerOn());
-  click(2);
+  click(Command::Stop);
 
   tempo->setCurrentIndex(3);
   window->findChild<QCheckBox*>("pauseAtArrival")->setChecked(false);  // on past the arrival
-  type(55, "100");
+  type(field::NCg, "100");
   // Each reading of the clock stands for the work done since the last one, a
   // hundredth of the tick's budget.
   perReading = Tempo::kTickBudget / 100;
-  click(1);
+  click(Command::Start);
   const double t0 = model().T.v;
   ticks = 0;
   ASSERT_TRUE(waitFor([&] { return ticks >= 20; }));
-  click(2);
+  click(Command::Stop);
   const double steps = (model().T.v - t0) / model().Dt.v;
   EXPECT_GT(steps, 50.0 * ticks) << "many steps a tick, not the timer's one";
   EXPECT_TRUE(boxes.seen.empty());
@@ -777,7 +784,7 @@ TEST_F(WindowTest, EveryFieldHasItsMeaningAsATooltip) {
     EXPECT_FALSE(field->meaning().isEmpty()) << "Text" << n;
     EXPECT_TRUE(field->meaning().contains(QRegularExpression("[а-яА-Я]"))) << "Text" << n;
   }
-  auto* kj1 = static_cast<NumberField*>(panel().field(5));
+  auto* kj1 = static_cast<NumberField*>(panel().field(field::Kj1));
   QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), kj1->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(kj1, &tip);
   EXPECT_EQ(kj1->toolTip(), "Kj1 — коэффициент внутреннего вязкого трения тела 1, Н·с/м");
@@ -794,10 +801,10 @@ TEST_F(WindowTest, TheLongestNumbersReadRightInEveryFieldAt1024x768) {
   const QString longest = "-1,23456789012345E-300";
   // The fields the program writes numbers into: guide parameters, the start
   // speed split by "V0", T, the read-outs and the table.
-  std::vector<int> readouts = {14, 26, 15, 7, 8, 60};
-  for (int n = 31; n <= 49; ++n)
-    if (n != 40) readouts.push_back(n);
-  for (int n = 61; n <= 85; ++n) readouts.push_back(n);
+  std::vector<int> readouts = {field::R2.n, field::K3.n, field::R4.n, field::VXn.n, field::VYn.n, field::T.n};
+  for (int n = field::outX.n; n <= field::outEj1.n; ++n)
+    if (n != field::X40.n) readouts.push_back(n);
+  for (int n = field::T1.n; n <= field::IndTpU5.n; ++n) readouts.push_back(n);
   for (int n : readouts) {
     auto* field = static_cast<NumberField*>(panel().field(n));
     field->setText(longest);
@@ -814,7 +821,7 @@ TEST_F(WindowTest, TheLongestNumbersReadRightInEveryFieldAt1024x768) {
     }
   }
   QToolTip::hideText();
-  auto* e = static_cast<NumberField*>(panel().field(47));
+  auto* e = static_cast<NumberField*>(panel().field(field::outE));
   e->setText("88,1538521");
   EXPECT_EQ(e->shownText(), "88,1538521") << "a text that fits is shown as it is";
   EXPECT_EQ(e->shownFont(), e->font());

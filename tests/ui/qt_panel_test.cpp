@@ -41,10 +41,10 @@ std::string failureOf(Form& f) {
 TEST(QtPanel, FindsEveryControlOfTheForm) {
   Form f;
   auto panel = f.panel();
-  EXPECT_EQ(panel->field(29), f.ui.Text29);
-  EXPECT_EQ(panel->checkBox(17), f.ui.Check17);
-  EXPECT_EQ(panel->option(7), f.ui.Option7);
-  EXPECT_EQ(panel->button(12), f.ui.Command12);
+  EXPECT_EQ(panel->field(field::Mx), f.ui.Text29);
+  EXPECT_EQ(panel->checkBox(kMass3), f.ui.Check17);
+  EXPECT_EQ(panel->option(trajectoryShown(5)), f.ui.Option7);
+  EXPECT_EQ(panel->button(Command::V0), f.ui.Command12);
   EXPECT_EQ(panel->pictureWidget1(), f.ui.Picture1);
 }
 
@@ -214,8 +214,8 @@ TEST_P(PanelLocale, NumbersUseTheLocalesDecimalSeparator) {
   // The whole window: its default texts in the user's form.
   MainWindow window;
   const QString point(QChar(GetParam().decimal));
-  EXPECT_EQ(window.panel().field(20)->text(), "-2" + point + "455");
-  EXPECT_EQ(window.panel().field(54)->text(), "0" + point + "005");
+  EXPECT_EQ(window.panel().field(field::Yk)->text(), "-2" + point + "455");
+  EXPECT_EQ(window.panel().field(field::Dt)->text(), "0" + point + "005");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PanelLocale,
@@ -227,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, PanelLocale,
 TEST(QtPanel, WrittenTextIsReadBackAtOnceAndShownSoon) {
   Form f;
   auto panel = f.panel();
-  panel->setText(TextField{31}, "1.5");
-  EXPECT_EQ(panel->text(TextField{31}), "1.5") << "the model reads what it wrote";
+  panel->setText(field::outX, "1.5");
+  EXPECT_EQ(panel->text(field::outX), "1.5") << "the model reads what it wrote";
   EXPECT_TRUE(QTest::qWaitFor([&] { return f.ui.Text31->text() == "1.5"; }, 1000));
   // A long number shows its beginning.
-  panel->setText(TextField{31}, "-123456789.012345678901234567890");
+  panel->setText(field::outX, "-123456789.012345678901234567890");
   panel->flushTexts();
   EXPECT_EQ(f.ui.Text31->cursorPosition(), 0);
 }
@@ -243,18 +243,18 @@ TEST(QtPanel, WrittenNumbersReadAndShowInTheWindowsForm) {
   Form f;
   auto panel = f.panel();
   QLocale::setDefault(QLocale::c());
-  writeField(*panel, TextField{31}, 1.5);
-  writeField(*panel, TextField{31}, -2.25e-7);
-  EXPECT_EQ(panel->text(TextField{31}), "-2,25E-07");
-  writeField(*panel, TextField{31}, 0.1 + 0.2);
-  writeField(*panel, TextField{32}, 6378);
+  writeField(*panel, field::outX, 1.5);
+  writeField(*panel, field::outX, -2.25e-7);
+  EXPECT_EQ(panel->text(field::outX), "-2,25E-07");
+  writeField(*panel, field::outX, 0.1 + 0.2);
+  writeField(*panel, field::outVX, 6378);
   panel->flushTexts();
   EXPECT_EQ(f.ui.Text31->text(), "0,3");
   EXPECT_EQ(f.ui.Text32->text(), "6378");
-  EXPECT_EQ(panel->text(TextField{31}), "0,3");
-  panel->setText(TextField{32}, "синий");
-  writeField(*panel, TextField{32}, 7);
-  EXPECT_EQ(panel->text(TextField{32}), "7");
+  EXPECT_EQ(panel->text(field::outX), "0,3");
+  panel->setText(field::outVX, "синий");
+  writeField(*panel, field::outVX, 7);
+  EXPECT_EQ(panel->text(field::outVX), "7");
   EXPECT_TRUE(QTest::qWaitFor([&] { return f.ui.Text32->text() == "7"; }, 1000));
 }
 
@@ -262,11 +262,11 @@ TEST(QtPanel, AUsersEditWinsOverANumberStillWaiting) {
   Form f;
   auto panel = f.panel();
   f.window.show();
-  writeField(*panel, TextField{41}, 2);
+  writeField(*panel, field::fiK2, 2);
   f.ui.Text41->setFocus();
   f.ui.Text41->selectAll();
   QTest::keyClicks(f.ui.Text41, "3.5");
-  EXPECT_EQ(panel->text(TextField{41}), "3.5");
+  EXPECT_EQ(panel->text(field::fiK2), "3.5");
   panel->flushTexts();
   EXPECT_EQ(f.ui.Text41->text(), "3.5");
 }
@@ -275,11 +275,11 @@ TEST(QtPanel, AUsersEditWinsOverATextStillWaiting) {
   Form f;
   auto panel = f.panel();
   f.window.show();
-  panel->setText(TextField{41}, "2");
+  panel->setText(field::fiK2, "2");
   f.ui.Text41->setFocus();
   f.ui.Text41->selectAll();
   QTest::keyClicks(f.ui.Text41, "3.5");
-  EXPECT_EQ(panel->text(TextField{41}), "3.5");
+  EXPECT_EQ(panel->text(field::fiK2), "3.5");
   QTest::qWait(QtPanel::kFlushMs + 20);
   EXPECT_EQ(f.ui.Text41->text(), "3.5");
 }

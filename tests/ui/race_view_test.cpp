@@ -56,7 +56,7 @@ class RaceViewTest : public WindowTest {
   void activate() {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    panel().field(1)->setFocus();
+    panel().field(field::m1)->setFocus();
   }
   void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -90,11 +90,11 @@ TEST_F(RaceViewTest, EachBodyIsADotOverTheKeptDrawingThatLeavesNothingBehind) {
   ASSERT_TRUE(waitFor([&] { return model().T >= 1.5; }));
   EXPECT_NE(view().markers()[0].y, dots[0].y);
 
-  click(2);
-  click(5);  // "Очистить графики": no dots, no trails
+  click(Command::Stop);
+  click(Command::ClearGraphs);  // "Очистить графики": no dots, no trails
   EXPECT_TRUE(view().markers().empty());
   // A second start puts the bodies back at the start point.
-  click(1);
+  click(Command::Start);
   ASSERT_EQ(view().markers().size(), 5u);
   EXPECT_NEAR(view().markers()[0].x, model().Xn.v * model().MxInv.v, 0.05);
   EXPECT_NEAR(view().markers()[0].y, model().Yn.v * model().MxInv.v, 0.05);
@@ -107,7 +107,7 @@ TEST_F(RaceViewTest, TheDefaultRaceTakesItsTimeInRealTimeAndPausesWhenAllHaveArr
   ASSERT_TRUE(pauseBox()->isChecked());
   QElapsedTimer wall;
   wall.start();
-  click(1);
+  click(Command::Start);
   ASSERT_TRUE(waitFor([&] { return !panel().timerOn(); }, 15000)) << "T = " << model().T.v;
   const double paused = model().T.v;
   EXPECT_NEAR(paused, 2.85, 0.05);
@@ -118,7 +118,7 @@ TEST_F(RaceViewTest, TheDefaultRaceTakesItsTimeInRealTimeAndPausesWhenAllHaveArr
   EXPECT_TRUE(boxes.seen.empty());
 
   // "Продолжить" goes on as before, without a second pause.
-  click(3);
+  click(Command::Continue);
   EXPECT_TRUE(panel().timerOn());
   EXPECT_TRUE(window->arrivalNote().isEmpty());
   ASSERT_TRUE(waitFor([&] { return model().T >= paused + 0.3; }));
@@ -173,7 +173,7 @@ TEST_F(RaceViewTest, AnExampleDoesNotBecomeTheDialogsFolder) {
 // ---- 3. pictures a class can read ----
 
 TEST_F(RaceViewTest, PreviewDrawsEachGuideInItsColourAndTheSecondCurveIsLighter) {
-  click(7);
+  click(Command::ShowTrajectories);
   const QImage preview = view().image();
   for (int i = 1; i <= 4; ++i) EXPECT_GT(countColour(preview, qrgbOf(OscillogramColour(i))), 40) << "guide " << i;
   startAndRun(1.0);
@@ -189,7 +189,7 @@ TEST_F(RaceViewTest, LinesAreTwoPixelsWideOnALargePicture) {
   window->setWindowState(Qt::WindowNoState);
   window->resize(1920, 1080);
   ASSERT_TRUE(waitFor([&] { return view().width() > PictureWidget::kThickFrom; }, 3000)) << view().width();
-  click(5);  // grids
+  click(Command::ClearGraphs);  // grids
   const QImage image = view().image();
   // The horizontal axis y = 0 at the picture's middle row: two rows of ink.
   const int middle = (image.height() - 1) / 2, x = image.width() / 3;
@@ -200,7 +200,7 @@ TEST_F(RaceViewTest, LinesAreTwoPixelsWideOnALargePicture) {
 
 TEST_F(RaceViewTest, SavedPicturesAreWideWithBodiesNumbersAndLegend) {
   startAndRun(0.5);
-  click(2);
+  click(Command::Stop);
   const QImage saved = view().savedImage();
   ASSERT_GE(saved.width(), PictureWidget::kSavedWidth);
   EXPECT_NEAR(double(saved.height()) / saved.width(), double(view().height()) / view().width(), 0.01);
@@ -239,7 +239,7 @@ TEST_F(RaceViewTest, EveryControlSaysWhatItDoesAndShowsItsKey) {
     EXPECT_TRUE(panel().button(button)->toolTip().contains(QKeySequence(key).toString(QKeySequence::NativeText)))
         << button;
   }
-  EXPECT_TRUE(panel().button(9)->toolTip().contains("циклоид"));
+  EXPECT_TRUE(panel().button(Command::DfiUp)->toolTip().contains("циклоид"));
   EXPECT_TRUE(window->findChild<QWidget*>("Frame8")->toolTip().contains("не путать"));
 }
 
@@ -251,25 +251,24 @@ TEST_F(RaceViewTest, KeysStartAndStopAndEnterPressesTheFocusedButton) {
   press(Qt::Key_F6);
   EXPECT_TRUE(waitFor([&] { return !panel().timerOn(); }, 1000));
   const double div = model().DfiDiv.v;
-  panel().button(9)->setFocus();
-  QTest::keyClick(panel().button(9), Qt::Key_Return);
+  panel().button(Command::DfiUp)->setFocus();
+  QTest::keyClick(panel().button(Command::DfiUp), Qt::Key_Return);
   EXPECT_EQ(model().DfiDiv.v, div / 2) << "\"+\" pressed by Enter";
 }
 
 TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
-  type(1, "5");
-  type(29, "0,7");
-  panel().checkBox(3)->setChecked(false);
-  panel().checkBox(17)->setChecked(true);
-  panel().option(5)->setChecked(true);
+  type(field::m1, "5");
+  type(field::Mx, "0,7");
+  panel().checkBox(trajectoryOn(3))->setChecked(false);
+  panel().checkBox(kMass3)->setChecked(true);
+  panel().option(kPlaneField)->setChecked(true);
   activate();
   press(Qt::Key_N, Qt::ControlModifier);
-  ASSERT_TRUE(waitFor([&] { return panel().text(TextField{1}) == "1E-21"; }, 1000));
+  ASSERT_TRUE(waitFor([&] { return panel().text(field::m1) == "1E-21"; }, 1000));
   Model fresh;
   MemoryPanel defaults(panel().numberFormat());
   LoadWindow(fresh, defaults);
-  for (const auto& d : kDefaultTexts)
-    EXPECT_EQ(panel().text(TextField{d.field}), defaults.text(TextField{d.field})) << d.field;
+  for (const auto& d : kDefaultTexts) EXPECT_EQ(panel().text(d.field), defaults.text(d.field)) << controlName(d.field);
   for (int c = 1; c <= kCheckBoxCount; ++c) EXPECT_EQ(panel().checked(CheckBox{c}), defaults.checked(CheckBox{c})) << c;
   for (int o = 1; o <= kOptionButtonCount; ++o)
     EXPECT_EQ(panel().selected(OptionButton{o}), defaults.selected(OptionButton{o})) << o;
@@ -277,24 +276,27 @@ TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
 }
 
 TEST_F(RaceViewTest, AfterTheLightRunTheReadoutLabelsSayWhatTheRaysWrote) {
-  auto label = [&](int field) { return window->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(field))->text(); };
-  const QStringList mechanics = {label(34), label(36), label(39), label(49)};
+  auto label = [&](TextField field) {
+    return window->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(field.n))->text();
+  };
+  const QStringList mechanics = {label(field::outFm), label(field::outLmax), label(field::outEq), label(field::outEj1)};
   EXPECT_EQ(mechanics, QStringList({"Fm", "Lmax", "Eq", "Ej1"}));
-  panel().checkBox(15)->setChecked(true);  // AutoPn: no prompts
-  click(11);
-  EXPECT_EQ(label(34), "гр.1");
-  EXPECT_EQ(label(45), "X2, м");
-  EXPECT_EQ(label(36), "угол1");
-  EXPECT_EQ(label(49), "t2, с");
+  panel().checkBox(kAutoPn)->setChecked(true);  // AutoPn: no prompts
+  click(Command::Light);
+  EXPECT_EQ(label(field::outFm), "гр.1");
+  EXPECT_EQ(label(field::Dfi), "X2, м");
+  EXPECT_EQ(label(field::outLmax), "угол1");
+  EXPECT_EQ(label(field::outEj1), "t2, с");
   EXPECT_TRUE(window->findChild<QLabel*>("LabelText38")->toolTip().contains("скорость света"));
-  click(1);
-  EXPECT_EQ(QStringList({label(34), label(36), label(39), label(49)}), mechanics);
-  click(2);
+  click(Command::Start);
+  EXPECT_EQ(QStringList({label(field::outFm), label(field::outLmax), label(field::outEq), label(field::outEj1)}),
+            mechanics);
+  click(Command::Stop);
 }
 
 TEST_F(RaceViewTest, TabGoesThroughTheFormInReadingOrder) {
   std::vector<QWidget*> chain;
-  QWidget* w = panel().field(1);
+  QWidget* w = panel().field(field::m1);
   std::set<QWidget*> seen;
   while (w && !seen.count(w)) {
     seen.insert(w);
@@ -303,10 +305,11 @@ TEST_F(RaceViewTest, TabGoesThroughTheFormInReadingOrder) {
     while (w && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
   }
   auto indexOf = [&](QWidget* x) { return std::find(chain.begin(), chain.end(), x) - chain.begin(); };
-  EXPECT_EQ(chain[1], panel().field(11)) << "m1, then m2 beside it";
-  EXPECT_LT(indexOf(panel().field(2)), indexOf(panel().field(13))) << "row by row";
-  EXPECT_LT(indexOf(panel().button(1)), indexOf(panel().button(2)));
-  EXPECT_LT(indexOf(panel().field(61)), indexOf(panel().field(31))) << "the left part before the right column";
+  EXPECT_EQ(chain[1], panel().field(field::m2)) << "m1, then m2 beside it";
+  EXPECT_LT(indexOf(panel().field(field::q1)), indexOf(panel().field(field::Rz))) << "row by row";
+  EXPECT_LT(indexOf(panel().button(Command::Start)), indexOf(panel().button(Command::Stop)));
+  EXPECT_LT(indexOf(panel().field(field::T1)), indexOf(panel().field(field::outX)))
+      << "the left part before the right column";
 }
 
 TEST_F(RaceViewTest, ClosingTheMainWindowClosesTheStudyWindow) {

@@ -72,11 +72,12 @@ class StudyWindowTest : public WindowTest {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
   }
-  void chooseField(int n, int field) {
+  void chooseField(int n, TextField field) {
     QComboBox* box = child<QComboBox>(n == 1 ? "field1" : "field2");
-    box->setCurrentIndex(box->findData(field));
+    box->setCurrentIndex(box->findData(field.n));
   }
-  void axis(int n, int field, const QString& from, const QString& to, const QString& spacing, bool byCount = false) {
+  void axis(int n, TextField field, const QString& from, const QString& to, const QString& spacing,
+            bool byCount = false) {
     chooseField(n, field);
     const QString k = QString::number(n);
     typeInto(("from" + k).toLatin1(), from);
@@ -110,17 +111,17 @@ class StudyWindowTest : public WindowTest {
 
 // A set-up unlike the defaults, so that the study must take the main window's.
 void changeSetup(QtPanel& p) {
-  p.setText(TextField{5}, "5");      // Kj1
-  p.setText(TextField{9}, "-8");     // Xн
-  p.setChecked(CheckBox{5}, false);  // free motion would never arrive
-  p.setChecked(CheckBox{8}, true);   // "m1 * V" as an average
-  p.select(OptionButton{9});         // over path
+  p.setText(field::Kj1, "5");
+  p.setText(field::Xn, "-8");
+  p.setChecked(trajectoryOn(5), false);  // free motion would never arrive
+  p.setChecked(kIndicatorMV, true);      // "m1 * V" as an average
+  p.select(kOverPath);                   // over path
   p.flushTexts();
 }
 
 TEST_F(StudyWindowTest, TwentyPointsGiveTheNumbersOfKalvoBatch) {
   changeSetup(panel());
-  axis(1, 19, "3", "12.5", "0.5");
+  axis(1, field::Xk, "3", "12.5", "0.5");
   child<QCheckBox>("quantityMomentumV")->setChecked(true);
   steps(true, 2000);
   ASSERT_TRUE(runStudy());
@@ -150,7 +151,7 @@ TEST_F(StudyWindowTest, TwentyPointsGiveTheNumbersOfKalvoBatch) {
 // The same axes typed into the window and given to kalvo-batch --sweep: N points
 // from A to B are the step (B − A) / (N − 1), written as the number it is.
 struct FormAxis {
-  int field;
+  TextField field;
   const char* from;
   const char* to;
   const char* spacing;
@@ -205,20 +206,20 @@ TEST_P(StudyAsKalvoBatch, EveryRowIsTheSweepsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudyAsKalvoBatch,
-    ::testing::Values(SameAxes{"ThirdsByPoints", {{19, "0", "1", "4", true}}, {"Text19=0:1:0.3333333333333333"}, 4},
-                      // 0.1 has no exact binary form: 2 + 3·0.1 is 2.3000000000000003.
-                      SameAxes{"TenthsByStep", {{19, "2", "3", "0.1", false}}, {"Text19=2:3:0.1"}, 11},
-                      SameAxes{"TwoAxesNeitherWhole",
-                               {{19, "0", "1", "4", true}, {20, "-0.9", "-0.3", "0.3", false}},
-                               {"Text19=0:1:0.3333333333333333", "Text20=-0.9:-0.3:0.3"},
-                               12},
-                      // Xк not to the right of Xн = -8: the start refuses, a message and no times.
-                      SameAxes{
-                          "FailingPointsByPoints", {{19, "-8.5", "-7.5", "3", true}}, {"Text19=-8.5:-7.5:0.5"}, 3, 2}),
+    ::testing::Values(
+        SameAxes{"ThirdsByPoints", {{field::Xk, "0", "1", "4", true}}, {"Text19=0:1:0.3333333333333333"}, 4},
+        // 0.1 has no exact binary form: 2 + 3·0.1 is 2.3000000000000003.
+        SameAxes{"TenthsByStep", {{field::Xk, "2", "3", "0.1", false}}, {"Text19=2:3:0.1"}, 11},
+        SameAxes{"TwoAxesNeitherWhole",
+                 {{field::Xk, "0", "1", "4", true}, {field::Yk, "-0.9", "-0.3", "0.3", false}},
+                 {"Text19=0:1:0.3333333333333333", "Text20=-0.9:-0.3:0.3"},
+                 12},
+        // Xк not to the right of Xн = -8: the start refuses, a message and no times.
+        SameAxes{"FailingPointsByPoints", {{field::Xk, "-8.5", "-7.5", "3", true}}, {"Text19=-8.5:-7.5:0.5"}, 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyWindowTest, CancelKeepsTheFinishedPointsInOrder) {
-  axis(1, 9, "-9", "-5", "200", true);
+  axis(1, field::Xn, "-9", "-5", "200", true);
   steps(false, 20000);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   ASSERT_TRUE(study->running());
@@ -242,7 +243,7 @@ TEST_F(StudyWindowTest, CancelKeepsTheFinishedPointsInOrder) {
 }
 
 TEST_F(StudyWindowTest, AFailingPointIsAGapListedWithItsMessage) {
-  axis(1, 19, "-12", "12", "3");  // the start refuses an end point left of Xн = -9
+  axis(1, field::Xk, "-12", "12", "3");  // the start refuses an end point left of Xн = -9
   steps(true, 1000);
   ASSERT_TRUE(runStudy());
   const StudyResults* r = study->results();
@@ -285,9 +286,9 @@ TEST_F(StudyWindowTest, AFailingPointIsAGapListedWithItsMessage) {
 }
 
 TEST_F(StudyWindowTest, TwoFieldsGiveOneCurvePerValueAndExportsHoldTheTable) {
-  axis(1, 19, "3", "12", "4", true);
+  axis(1, field::Xk, "3", "12", "4", true);
   child<QGroupBox>("param2Box")->setChecked(true);
-  axis(2, 20, "-6", "0", "3");
+  axis(2, field::Yk, "-6", "0", "3");
   steps(true, 800);
   ASSERT_TRUE(runStudy());
   const StudyResults* r = study->results();
@@ -350,7 +351,7 @@ TEST_F(StudyWindowTest, FitsTheScreenAndCanBeResized) {
 }
 
 TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
-  axis(1, 9, "-9", "-5", "200", true);
+  axis(1, field::Xn, "-9", "-5", "200", true);
   steps(false, 20000);
   startAndRun(0.01);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
@@ -366,7 +367,7 @@ TEST_F(StudyWindowTest, TheMainWindowsOwnExperimentRunsOnUndisturbed) {
   DataFileSink aloneData(dir / "kalvo.dat");
   MemoryPanel alonePanel(panel().numberFormat(), &aloneData);
   LoadWindow(alone, alonePanel);
-  ClickButton(alone, alonePanel, Button{1});
+  ClickButton(alone, alonePanel, Command::Start);
   for (int t = 0; t < 600; ++t) TimerTick(alone, alonePanel);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(model().Tk[i], alone.Tk[i]) << "trajectory " << i;
   EXPECT_TRUE(boxes.seen.empty());
@@ -387,7 +388,7 @@ class StudyRefused : public StudyWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(StudyRefused, WithAMessageAndNothingRun) {
   const BadInput& b = GetParam();
-  axis(1, 19, b.from, b.to, b.spacing, b.byCount);
+  axis(1, field::Xk, b.from, b.to, b.spacing, b.byCount);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   EXPECT_FALSE(study->running());
   ASSERT_EQ(boxes.seen.size(), 1u);
@@ -412,11 +413,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyWindowTest, RefusedWithoutATrajectoryOrWithTheSameFieldTwice) {
-  for (int i = 1; i <= 5; ++i) panel().setChecked(CheckBox{i}, false);
+  for (int i = 1; i <= 5; ++i) panel().setChecked(trajectoryOn(i), false);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
-  for (int i = 1; i <= 5; ++i) panel().setChecked(CheckBox{i}, true);
+  for (int i = 1; i <= 5; ++i) panel().setChecked(trajectoryOn(i), true);
   child<QGroupBox>("param2Box")->setChecked(true);
-  chooseField(2, 19);
+  chooseField(2, field::Xk);
   QTest::mouseClick(child<QPushButton>("startButton"), Qt::LeftButton);
   EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("В главном окне не выбрана ни одна траектория."),
                                         QStringLiteral("Второй параметр должен быть другим полем, чем первый.")}));

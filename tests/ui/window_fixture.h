@@ -161,9 +161,9 @@ class WindowTest : public ::testing::Test {
   QtPanel& panel() { return window->panel(); }
   Model& model() { return window->model(); }
 
-  void click(int button) { QTest::mouseClick(panel().button(button), Qt::LeftButton); }
+  void click(Command button) { QTest::mouseClick(panel().button(button), Qt::LeftButton); }
   // Replaces a field's text by typing, as a user does.
-  void type(int field, const QString& text) {
+  void type(TextField field, const QString& text) {
     QLineEdit* edit = panel().field(field);
     edit->setFocus();
     edit->selectAll();
@@ -171,17 +171,17 @@ class WindowTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
   }
   // What the field shows on the screen.
-  QString shown(int field) { return panel().field(field)->text(); }
+  QString shown(TextField field) { return panel().field(field)->text(); }
   // The number a field holds as the program reads it.
-  double number(int field) {
-    auto v = parseNumber(panel().text(TextField{field}), panel().numberFormat());
-    EXPECT_TRUE(v.has_value()) << "Text" << field << " = " << panel().text(TextField{field});
+  double number(TextField field) {
+    auto v = parseNumber(panel().text(field), panel().numberFormat());
+    EXPECT_TRUE(v.has_value()) << controlName(field) << " = " << panel().text(field);
     return v.value_or(0);
   }
   static bool waitFor(const std::function<bool()>& condition, int ms = 10000) { return waitUntil(condition, ms); }
   // Starts the default experiment and waits until it has made some steps.
   void startAndRun(double untilT = 0.05) {
-    click(1);
+    click(Command::Start);
     ASSERT_TRUE(panel().timerOn());
     ASSERT_TRUE(waitFor([&] { return model().T >= untilT; }))
         << "T = " << model().T.v << ", messages: " << boxes.texts().join(" | ").toStdString();

@@ -18,10 +18,10 @@ namespace {
 
 // The view and oscillogram scales, read afresh at every step.
 void readScales(Model& m, const Panel& p) {
-  auto num = [&](int field) { return Real(readField(p, TextField{field})); };
-  m.MxInv = 1 / num(29);
-  m.MInv = 1 / num(3);
-  m.Mt = num(51);
+  auto num = [&](TextField t) { return Real(readField(p, t)); };
+  m.MxInv = 1 / num(field::Mx);
+  m.MInv = 1 / num(field::M);
+  m.Mt = num(field::Mt);
 }
 
 // The record of trajectory s; false when it could not be written (reported).

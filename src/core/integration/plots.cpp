@@ -25,7 +25,7 @@ constexpr std::array<Rgb, 5> kGuideColours = {0, kCyan, kBlue, kGreen, kRed};
 // (1 or less: the line), or olive above 4. The field is read at every display
 // step; a text that is not a number is a fault of the plot.
 Rgb freeMotionColour(const Panel& p) {
-  const double colour5 = readField(p, TextField{50});
+  const double colour5 = readField(p, field::colour5);
   if (colour5 <= 1) return kCyan;
   if (colour5 <= 2) return kBlue;
   if (colour5 <= 3) return kGreen;
@@ -123,7 +123,7 @@ void PlotChannels(Model& m, Panel& p) {
 void ShowDfi(const Model& m, Panel& p) {
   if (p.checked(kArrivalXY)) return;  // the field shows the arrival ordinate then
   try {
-    writeField(p, TextField{45}, CycloidSearchStep(m).v);
+    writeField(p, field::Dfi, CycloidSearchStep(m).v);
   } catch (const Fault&) {
     // A Dfi beyond the doubles is not shown; the next step reports it.
   }
@@ -132,32 +132,32 @@ void ShowDfi(const Model& m, Panel& p) {
 void WriteReadouts(Model& m, Panel& p, int s) {
   // "X,Y" turns the Fj1 and Dfi fields into the arrival position.
   auto arrivalShown = [&] { return p.checked(kArrivalXY); };
-  auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
-  show(31, m.Xt[s]);
+  auto show = [&](TextField t, Real v) { writeField(p, t, v.v); };
+  show(field::outX, m.Xt[s]);
   p.setYReadout(m.Yt[s].v);  // in the field of the cycloid end angle, which it leaves as given
-  show(32, m.VXt[s]);
-  show(42, m.VYt[s]);
-  show(33, m.FX[s]);
-  show(43, m.FY[s]);
-  show(34, m.Fm[s]);
-  show(44, m.Fq[s]);
-  show(35, arrivalShown() ? m.Xka[s] : m.Kj1 * m.VR1[s]);
-  show(45, arrivalShown() ? m.Yka[s] : CycloidSearchStep(m));
-  show(36, m.Lmax[s]);
-  show(46, m.EC1[s]);
-  show(37, m.Ev[s]);
-  show(47, m.E[s]);
-  show(38, m.Em[s]);
-  show(48, m.E0[s]);
-  show(39, m.Eq[s]);
-  show(49, m.Ej1[s]);
-  show(60, m.T);
+  show(field::outVX, m.VXt[s]);
+  show(field::outVY, m.VYt[s]);
+  show(field::outFX, m.FX[s]);
+  show(field::outFY, m.FY[s]);
+  show(field::outFm, m.Fm[s]);
+  show(field::outFq, m.Fq[s]);
+  show(field::outFj1, arrivalShown() ? m.Xka[s] : m.Kj1 * m.VR1[s]);
+  show(field::Dfi, arrivalShown() ? m.Yka[s] : CycloidSearchStep(m));
+  show(field::outLmax, m.Lmax[s]);
+  show(field::outEC1, m.EC1[s]);
+  show(field::outEv, m.Ev[s]);
+  show(field::outE, m.E[s]);
+  show(field::outEm, m.Em[s]);
+  show(field::outE0, m.E0[s]);
+  show(field::outEq, m.Eq[s]);
+  show(field::outEj1, m.Ej1[s]);
+  show(field::T, m.T);
 
   // The results table, column by column: travel times, then the four indicators.
   const std::array<const PerTraj*, 5> columns = {&m.Tk, &m.IndmV, &m.IndTmU, &m.IndT, &m.IndTpU};
-  int field = 61;
+  int n = field::T1.n;
   for (const PerTraj* column : columns)
-    for (int i = 1; i <= 5; ++i) show(field++, (*column)[i]);
+    for (int i = 1; i <= 5; ++i) show(TextField{n++}, (*column)[i]);
 }
 
 void ClearGraphs(Model& m, Panel& p) {

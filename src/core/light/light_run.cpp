@@ -12,10 +12,6 @@ namespace kalvo {
 
 namespace {
 
-const TextField kXnField{9};
-const TextField kXkField{19};
-const TextField kDnField{25};
-
 // The trajectory view's own coordinates, the fixed scale Mx = 2 m/cm.
 void setViewScale(Surface& s) { s.setScale(-5, 5, 5, -5); }
 
@@ -25,9 +21,9 @@ void setViewScale(Surface& s) { s.setScale(-5, 5, 5, -5); }
 // fault leaves the model as it was.
 void prepareRun(LightState& L, const Panel& p) {
   LightState next = L;
-  next.Xn = readField(p, kXnField);
-  next.Xk = readField(p, kXkField);
-  next.Dn = readField(p, kDnField);
+  next.Xn = readField(p, field::Xn);
+  next.Xk = readField(p, field::Xk);
+  next.Dn = readField(p, field::Dn);
   StartRays(next, next.Xn, next.Xk);
   BuildLayerIndices(next.K, p.checked(kAutoDn), p.selected(kDegree1) ? 1 : 2, next.Dn);
   RecordingSurface scratch;
@@ -38,8 +34,8 @@ void prepareRun(LightState& L, const Panel& p) {
 
 // Ray 1's value, then ray 2's, for each read-out row.
 template <class Value>
-void writeRayPair(Panel& p, int field1, int field2, const LightState& L, Value value) {
-  auto show = [&](int field, Real v) { writeField(p, TextField{field}, v.v); };
+void writeRayPair(Panel& p, TextField field1, TextField field2, const LightState& L, Value value) {
+  auto show = [&](TextField t, Real v) { writeField(p, t, v.v); };
   show(field1, value(L.Ray1));
   show(field2, value(L.Ray2));
 }
@@ -49,12 +45,12 @@ void writeRayPair(Panel& p, int field1, int field2, const LightState& L, Value v
 // last values.
 void writeLightReadouts(const LightState& L, Real Pi, Panel& p) {
   auto atLayer = [](const BoundaryValues& v, const Ray& r) { return v[boundaryIndex(r.Layer)]; };
-  writeRayPair(p, 34, 44, L, [](const Ray& r) { return r.Layer; });
-  writeRayPair(p, 35, 45, L, [&](const Ray& r) { return atLayer(r.Xc, r); });
-  writeRayPair(p, 36, 46, L, [&](const Ray& r) { return atLayer(r.Fi, r) * 180 / Pi; });
-  writeRayPair(p, 37, 47, L, [&](const Ray& r) { return atLayer(r.SinFi, r); });
-  writeRayPair(p, 38, 48, L, [](const Ray& r) { return r.Speed; });
-  writeRayPair(p, 39, 49, L, [](const Ray& r) { return r.Time; });
+  writeRayPair(p, field::outFm, field::outFq, L, [](const Ray& r) { return r.Layer; });
+  writeRayPair(p, field::outFj1, field::Dfi, L, [&](const Ray& r) { return atLayer(r.Xc, r); });
+  writeRayPair(p, field::outLmax, field::outEC1, L, [&](const Ray& r) { return atLayer(r.Fi, r) * 180 / Pi; });
+  writeRayPair(p, field::outEv, field::outE, L, [&](const Ray& r) { return atLayer(r.SinFi, r); });
+  writeRayPair(p, field::outEm, field::outE0, L, [](const Ray& r) { return r.Speed; });
+  writeRayPair(p, field::outEq, field::outEj1, L, [](const Ray& r) { return r.Time; });
 }
 
 // Boundary by boundary until both rays have left, or the user declines to go on.

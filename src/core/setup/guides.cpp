@@ -163,9 +163,9 @@ void SetUpCycloid(Model& m, Panel& p) {
     return;
   }
   cycloidStartTangent(m);
-  writeField(p, TextField{14}, m.R2.v);
-  writeField(p, TextField{31}, m.fiN2.v);
-  writeField(p, TextField{41}, m.fiK2.v);
+  writeField(p, field::R2, m.R2.v);
+  writeField(p, field::outX, m.fiN2.v);
+  writeField(p, field::fiK2, m.fiK2.v);
   // A radius not above 0 is an arch bent upwards: the guide reaction and the
   // search are built for an arch hanging below its rolling line, and on this one
   // every step would fail. As after W2, trajectory 2 takes no part in this run.
@@ -197,7 +197,7 @@ void SetUpParabola(Model& m, Panel& p) {
     m.K3 = (Xn - Xk) / ((Yn - Y30) * (Yn - Y30) - (Yk - Y30) * (Yk - Y30));
     // K3 is shown here and once more below, as the program writes it: a panel
     // that follows the writes sees both, so neither is dropped.
-    writeField(p, TextField{26}, m.K3.v);
+    writeField(p, field::K3, m.K3.v);
     Y2p = Yn - 0.01;
     X2p = (Y2p - Y30) * m.K3 * (Y2p - Y30) + m.X30;
   }
@@ -205,7 +205,7 @@ void SetUpParabola(Model& m, Panel& p) {
   Real DX = X2p - Xn;
   m.fi3 = atan(DY / DX);
   m.fiV3 = m.fi3;
-  writeField(p, TextField{26}, m.K3.v);
+  writeField(p, field::K3, m.K3.v);
 }
 
 Real ArcPolarAngle(const Model& m, Real px, Real py) {
@@ -280,7 +280,7 @@ void SetUpArc(Model& m, Panel& p) {
   if (fiV4 < Pi) fiV4 -= Pi / 2;
   if (fiV4 >= Pi) fiV4 -= Pi * 3 / 2;
   m.fiV4 = fiV4;
-  writeField(p, TextField{15}, m.R4.v);
+  writeField(p, field::R4, m.R4.v);
 }
 
 }  // namespace kalvo

@@ -22,45 +22,45 @@ using Refusal = GuideRefusal;
 // Rows 1..26 of the input table, each stored right after its conversion, so a
 // failure at row n leaves rows 1..n-1 stored.
 void readParameters(Model& m, const Panel& p) {
-  auto num = [&](int field) { return Real(readField(p, TextField{field})); };
-  m.ExpM = readFieldInt16(p, TextField{21});
-  m.ExpQ = readFieldInt16(p, TextField{22});
-  m.ExpRz = readFieldInt16(p, TextField{23});
-  Real m1 = num(1) * pow10(m.ExpM);
+  auto num = [&](TextField t) { return Real(readField(p, t)); };
+  m.ExpM = readFieldInt16(p, field::ExpM);
+  m.ExpQ = readFieldInt16(p, field::ExpQ);
+  m.ExpRz = readFieldInt16(p, field::ExpRz);
+  Real m1 = num(field::m1) * pow10(m.ExpM);
   // Every acceleration is a force over m1: a mass that is 0, or rounds to 0, is
   // no input the model can run with.
   if (m1 == 0) throw Fault(FaultKind::DivisionByZero, "mass 1 is zero");
   m.m1 = m1;
-  m.q1 = num(2) * pow10(m.ExpQ);
-  m.m2 = num(11) * pow10(m.ExpM);
-  m.q2 = num(12) * pow10(m.ExpQ);
-  m.Rz = num(13) * pow10(m.ExpRz);
-  m.C1 = num(4);
-  m.Kj1 = num(5);
-  m.KRz3 = num(24);
-  m.VXn = num(7);
-  m.VYn = num(8);
-  m.Xn = num(9);
-  m.Yn = num(10);
-  m.Xk = num(19);
-  m.Yk = num(20);
-  m.X30 = num(30);
-  m.X40 = num(40);
+  m.q1 = num(field::q1) * pow10(m.ExpQ);
+  m.m2 = num(field::m2) * pow10(m.ExpM);
+  m.q2 = num(field::q2) * pow10(m.ExpQ);
+  m.Rz = num(field::Rz) * pow10(m.ExpRz);
+  m.C1 = num(field::C1);
+  m.Kj1 = num(field::Kj1);
+  m.KRz3 = num(field::KRz3);
+  m.VXn = num(field::VXn);
+  m.VYn = num(field::VYn);
+  m.Xn = num(field::Xn);
+  m.Yn = num(field::Yn);
+  m.Xk = num(field::Xk);
+  m.Yk = num(field::Yk);
+  m.X30 = num(field::X30);
+  m.X40 = num(field::X40);
   m.fiK2 = Real(readEndAngle(p));  // Text41 as last given, not its Y read-out
-  m.RX[5] = num(16);               // Fx
-  m.RY[5] = num(17);               // Fy
-  m.Kj = num(18);
-  m.MxInv = 1 / num(29);
-  m.MInv = 1 / num(3);
-  m.Mt = num(51);
+  m.RX[5] = num(field::Fx);
+  m.RY[5] = num(field::Fy);
+  m.Kj = num(field::Kj);
+  m.MxInv = 1 / num(field::Mx);
+  m.MInv = 1 / num(field::M);
+  m.Mt = num(field::Mt);
 }
 
 // Rows 27..29: step and the two intervals, at least 1.
 void readStepping(Model& m, const Panel& p) {
-  m.Dt = readField(p, TextField{54});
-  m.NCg = readFieldInt16(p, TextField{55});
+  m.Dt = readField(p, field::Dt);
+  m.NCg = readFieldInt16(p, field::NCg);
   if (m.NCg < 1) m.NCg = 1;
-  m.NCf = readFieldInt16(p, TextField{57});
+  m.NCf = readFieldInt16(p, field::NCf);
   if (m.NCf < 1) m.NCf = 1;
 }
 
@@ -282,7 +282,7 @@ bool runStart(Model& m, Panel& p, bool realStart) {
 }
 
 // The read-outs the guide set-ups write, as the window showed them before the start.
-constexpr int kStartReadouts[] = {14, 15, 26, 31, 41};
+constexpr TextField kStartReadouts[] = {field::R2, field::R4, field::K3, field::outX, field::fiK2};
 
 struct ShownReadouts {
   std::string text[std::size(kStartReadouts)];
@@ -291,7 +291,7 @@ struct ShownReadouts {
 
 ShownReadouts shownReadouts(const Panel& p) {
   ShownReadouts r;
-  for (size_t k = 0; k < std::size(kStartReadouts); ++k) r.text[k] = p.text(TextField{kStartReadouts[k]});
+  for (size_t k = 0; k < std::size(kStartReadouts); ++k) r.text[k] = p.text(kStartReadouts[k]);
   r.endAngle = p.endAngleText();
   return r;
 }
@@ -311,8 +311,8 @@ void showEndAngleAgain(Panel& p, const std::string& shown, const std::string& an
 
 void showAgain(Panel& p, const ShownReadouts& r) {
   for (size_t k = 0; k < std::size(kStartReadouts); ++k) {
-    const TextField f{kStartReadouts[k]};
-    if (f.n == kEndAngleField.n)
+    const TextField f = kStartReadouts[k];
+    if (f == kEndAngleField)
       showEndAngleAgain(p, r.text[k], r.endAngle);
     else if (p.text(f) != r.text[k])
       p.setText(f, r.text[k]);

@@ -14,10 +14,10 @@ struct Split {
 // Reads the speed (or, when it is 0, the typed components) and splits it along
 // the inclination of the selected trajectory; nothing is stored yet.
 Split computeSplit(const Model& m, const Panel& p) {
-  Real V0 = readField(p, TextField{25});
+  Real V0 = readField(p, field::Dn);
   if (V0 == 0) {
-    Real VXn = readField(p, TextField{7});
-    Real VYn = readField(p, TextField{8});
+    Real VXn = readField(p, field::VXn);
+    Real VYn = readField(p, field::VYn);
     V0 = sqrt(VXn * VXn + VYn * VYn);
   }
   Real fiV = m.fiV1;  // the line's inclination also for "5-"
@@ -44,10 +44,12 @@ void SplitStartSpeed(Model& m, Panel& p) {
   m.VXn = s.VXn;
   m.VYn = s.VYn;
   m.fiV = s.fiV;
-  writeField(p, TextField{7}, m.VXn.v);
-  writeField(p, TextField{8}, m.VYn.v);
-  writeField(p, TextField{25}, m.V0.v);
-  for (int k = 0; k < 4; ++k) writeField(p, TextField{31 + k}, degrees[k].v);
+  writeField(p, field::VXn, m.VXn.v);
+  writeField(p, field::VYn, m.VYn.v);
+  writeField(p, field::Dn, m.V0.v);
+  // The four inclinations in degrees, in the read-outs X, VX, FX and Fm.
+  const TextField shownIn[4] = {field::outX, field::outVX, field::outFX, field::outFm};
+  for (int k = 0; k < 4; ++k) writeField(p, shownIn[k], degrees[k].v);
 }
 
 }  // namespace kalvo

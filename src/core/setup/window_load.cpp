@@ -5,13 +5,15 @@
 namespace kalvo {
 
 void WriteDefaultTexts(Panel& p) {
-  for (const auto& d : kDefaultTexts) writeField(p, TextField{d.field}, d.value);
+  for (const auto& d : kDefaultTexts) writeField(p, d.field, d.value);
 }
 
 void SelectDefaultSwitches(Panel& p) {
-  for (int o : kDefaultOptions) p.select(OptionButton{o});
-  for (int c = 1; c <= kCheckBoxCount; ++c)
-    p.setChecked(CheckBox{c}, std::find(kDefaultChecks.begin(), kDefaultChecks.end(), c) != kDefaultChecks.end());
+  for (OptionButton o : kDefaultOptions) p.select(o);
+  for (int n = 1; n <= kCheckBoxCount; ++n) {
+    const CheckBox c{n};
+    p.setChecked(c, std::find(kDefaultChecks.begin(), kDefaultChecks.end(), c) != kDefaultChecks.end());
+  }
 }
 
 void LoadWindow(Model& m, Panel& p) {

@@ -8,19 +8,24 @@
 namespace kalvo {
 
 struct DefaultText {
-  int field;     // TextN
+  TextField field;
   double value;  // written in the general number form
 };
 
 inline constexpr std::array<DefaultText, 31> kDefaultTexts = {{
-    {1, 1e-21},   {11, 5976},  {21, 21},   {2, -5},  {12, 5}, {22, -4}, {3, 2},       {13, 6378},
-    {23, 3},      {4, 1000},   {5, 10},    {7, 0},   {8, 0},  {9, -9},  {10, 9},      {19, 9},
-    {20, -2.455}, {24, 2},     {25, 0.05}, {29, 2},  {30, 7}, {40, 10}, {41, 3.1416}, {50, 5},
-    {51, 0.4},    {54, 0.005}, {55, 1},    {57, 10}, {16, 0}, {17, 0},  {18, 0},
+    {field::m1, 1e-21}, {field::m2, 5976},   {field::ExpM, 21},     {field::q1, -5},     {field::q2, 5},
+    {field::ExpQ, -4},  {field::M, 2},       {field::Rz, 6378},     {field::ExpRz, 3},   {field::C1, 1000},
+    {field::Kj1, 10},   {field::VXn, 0},     {field::VYn, 0},       {field::Xn, -9},     {field::Yn, 9},
+    {field::Xk, 9},     {field::Yk, -2.455}, {field::KRz3, 2},      {field::Dn, 0.05},   {field::Mx, 2},
+    {field::X30, 7},    {field::X40, 10},    {field::fiK2, 3.1416}, {field::colour5, 5}, {field::Mt, 0.4},
+    {field::Dt, 0.005}, {field::NCg, 1},     {field::NCf, 10},      {field::Fx, 0},      {field::Fy, 0},
+    {field::Kj, 0},
 }};
 
-inline constexpr std::array<int, 7> kDefaultOptions = {1, 6, 8, 11, 12, 17, 19};
-inline constexpr std::array<int, 6> kDefaultChecks = {1, 2, 3, 4, 5, 18};
+inline constexpr std::array<OptionButton, 7> kDefaultOptions = {trajectoryShown(1), kSphereField, kOverTime, kDegree2,
+                                                                kArrivalXAbove,     kVarLaw,      kFalling};
+inline constexpr std::array<CheckBox, 6> kDefaultChecks = {trajectoryOn(1), trajectoryOn(2), trajectoryOn(3),
+                                                           trajectoryOn(4), trajectoryOn(5), kChannelXY};
 
 // The default texts and switches alone ("Новый опыт").
 void WriteDefaultTexts(Panel& p);

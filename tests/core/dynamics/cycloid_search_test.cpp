@@ -458,7 +458,7 @@ TEST(CycloidSearchInARun, UnreachableAccuracyStopsTheRunWithTheEquationsMessage)
   s.start();
   ASSERT_TRUE(s.p.timerOn());
   s.step(5);
-  for (int k = 0; k < 45; ++k) s.click(8);
+  for (int k = 0; k < 45; ++k) s.click(Command::DfiDown);
   s.p.clearMessages();
   s.tick();
   EXPECT_FALSE(s.p.timerOn());
@@ -473,7 +473,7 @@ TEST(CycloidSearchInARun, VeryFineAccuracyStillEndsByTheWalksRule) {
   testing::Scenario s;
   s.only({2});
   s.start();
-  for (int k = 0; k < 33; ++k) s.click(8);
+  for (int k = 0; k < 33; ++k) s.click(Command::DfiDown);
   for (int n = 0; n < 200; ++n) {
     s.step();
     ASSERT_TRUE(s.messages().empty()) << "step " << n;
@@ -489,7 +489,7 @@ using testing::Scenario;
 // A 14.7 m drop over a 4 cm span: the arch from the cusp is a piece 0.008 rad
 // long of a circle R2 ≈ 446 km, seen from the chord's middle 1.4·10⁶ m away.
 Scenario& steepCycloid(Scenario& s) {
-  return s.set(9, "-3.3585").set(10, "7.0149").set(19, "-3.3187").set(20, "-7.692");
+  return s.set(field::Xn, "-3.3585").set(field::Yn, "7.0149").set(field::Xk, "-3.3187").set(field::Yk, "-7.692");
 }
 
 // From the cusp the travel time on a cycloid is fiK2·√(R2/g) in a uniform field
@@ -521,13 +521,13 @@ TEST(SteepCycloid, StepFinerThanTwoOverDfiDivAndTheButtonsStillWork) {
   // π·R2·Dfi, the error across the ray, at most 8·Dfi of the chord.
   const double chord = std::hypot(s.m.Xk.v - s.m.Xn.v, s.m.Yk.v - s.m.Yn.v);
   EXPECT_LE(std::numbers::pi * s.m.R2.v * step, 8 * chord * 2e-5 * (1 + 1e-12));
-  auto shown = [&] { return readNumber(s.text(45), {}); };  // fifteen digits
+  auto shown = [&] { return readNumber(s.text(field::Dfi), {}); };  // fifteen digits
   s.tick(1);
   EXPECT_NEAR(shown(), step, step * 1e-14);
-  s.click(8);  // "--"
+  s.click(Command::DfiDown);  // "--"
   EXPECT_NEAR(shown(), step / 2, step * 1e-14);
-  s.click(9);
-  s.click(9);  // "+" twice
+  s.click(Command::DfiUp);
+  s.click(Command::DfiUp);  // "+" twice
   EXPECT_NEAR(shown(), step * 2, step * 1e-14);
 }
 

@@ -24,7 +24,7 @@ class DiffurTest : public ::testing::Test {
  protected:
   DiffurTest() {
     s.start();
-    s.click(2);
+    s.click(Command::Stop);
   }
   // Gravitational plus electrostatic attraction of mass 2 at distance r, N.
   double attraction(double r) const {
@@ -93,7 +93,7 @@ TEST_F(DiffurTest, FrictionAndExternalForceAddToTheField) {
 // "Fm", "Fq" and LR then belong to it.
 TEST_F(DiffurTest, MassThreeAddsItsPullAndTakesOverTheFieldValues) {
   s.only({5});
-  s.check(17, true);
+  s.check(kMass3, true);
   const double Rz = s.m.Rz.v, X3 = s.m.KRz3.v * Rz, X = 0.5 * X3, Y = 1000;
   place(5, X, Y);
   Diffur1(s.m, s.p, DSv);
@@ -122,8 +122,8 @@ class LandingTest : public DiffurTest, public ::testing::WithParamInterface<Land
 
 TEST_P(LandingTest, BelowTheLevelInThePlaneFieldOnly) {
   const Landing& c = GetParam();
-  s.option(c.plane ? 5 : 6);
-  s.check(3, c.on);
+  s.option(c.plane ? kPlaneField : kSphereField);
+  s.check(trajectoryOn(3), c.on);
   double level = -0.99 * s.m.Rz.v, Y = level;
   for (int k = 0; k < c.aboveBy; ++k) Y = std::nextafter(Y, INFINITY);
   place(3, 4, Y, 1.5, -2.5);
@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Plane, LandingTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
-  s.option(5);
+  s.option(kPlaneField);
   place(5, 1, -0.995 * s.m.Rz.v, 3, -7);
   Diffur1(s.m, s.p, DSv);
   ASSERT_EQ(s.m.Active[5], 0);
-  s.option(6);  // back to the sphere: landing is final
+  s.option(kSphereField);  // back to the sphere: landing is final
   s.m.LR[5] = 42;
   Diffur1(s.m, s.p, DSv);
   EXPECT_EQ(s.m.FX[5], 0);
@@ -185,15 +185,16 @@ TEST_F(DiffurTest, ZeroMassReportsAndKeepsWhatWasWritten) {
 // Mass 3 pulls it to the right over the far cusp; a push to the right does too.
 struct CuspCase {
   const char* name;
-  std::vector<std::pair<int, const char*>> texts;
+  std::vector<std::pair<TextField, const char*>> texts;
   bool mass3;
 };
 
 TEST(LeavingTheArch, TheBodyStopsAtTheCuspAndItsEnergyStaysBounded) {
-  for (const CuspCase& c : {CuspCase{"mass 3", {}, true}, CuspCase{"Fx, Fy", {{16, "3"}, {17, "-2"}}, false}}) {
+  for (const CuspCase& c :
+       {CuspCase{"mass 3", {}, true}, CuspCase{"Fx, Fy", {{field::Fx, "3"}, {field::Fy, "-2"}}, false}}) {
     Scenario s;
     for (const auto& [field, text] : c.texts) s.set(field, text);
-    s.check(17, c.mass3).start();
+    s.check(kMass3, c.mass3).start();
     double highest = 0;
     for (int n = 0; n < 1400; ++n) {
       s.tick();
@@ -221,7 +222,7 @@ TEST(LeavingTheArch, TheBodyStopsAtTheCuspAndItsEnergyStaysBounded) {
 TEST(LeavingTheArch, ABodyOnTheArchGoesOn) {
   for (const char* Fx : {"0", "-3"}) {
     Scenario s;
-    s.set(16, Fx).start();
+    s.set(field::Fx, Fx).start();
     s.tick(3000);
     EXPECT_EQ(s.m.Active[2], 1) << Fx;
     EXPECT_GT(s.m.Tk[2], 0) << Fx;

@@ -25,12 +25,22 @@ struct Variant {
 void PrintTo(const Variant& c, std::ostream* os) { *os << c.name(); }
 
 void select(Scenario& w, const Variant& v) {
-  w.option(v.plane ? 5 : 6).option(v.constant ? 16 : 17).option(v.degree2 ? 11 : 10).option(v.falling ? 19 : 18);
+  w.option(v.plane ? kPlaneField : kSphereField)
+      .option(v.constant ? kConstLaw : kVarLaw)
+      .option(v.degree2 ? kDegree2 : kDegree1)
+      .option(v.falling ? kFalling : kGrowing);
 }
 
 // A small world: Rz = 1 m, so distances of a few metres change the laws visibly.
 void smallWorld(Scenario& w) {
-  w.set(13, "1").set(23, "0").set(11, "2").set(21, "0").set(1, "1").set(2, "-1").set(12, "1").set(22, "-5");
+  w.set(field::Rz, "1")
+      .set(field::ExpRz, "0")
+      .set(field::m2, "2")
+      .set(field::ExpM, "0")
+      .set(field::m1, "1")
+      .set(field::q1, "-1")
+      .set(field::q2, "1")
+      .set(field::ExpQ, "-5");
 }
 
 std::vector<Variant> allVariants() {
@@ -141,7 +151,7 @@ TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
 
 TEST(FieldEnergyStep, TwoBodiesFromThePositionItself) {
   Scenario w;
-  w.check(17, true);
+  w.check(kMass3, true);
   Model& m = w.m;
   m.m1 = 1;
   m.m2 = 3e10;
@@ -174,13 +184,13 @@ TEST(FieldForce, DirectionsAndSigns) {
   EXPECT_NEAR(f.FX.v, -(f.Fm.v + f.Fq.v), 1e-18);
   EXPECT_NEAR(f.FY.v, 0, 1e-18);
   // Plane field below the plane through the centre: the force points up.
-  w.option(5);
+  w.option(kPlaneField);
   FieldLaw plane = readFieldLaw(w.p);
   FieldAt below = FieldForce(m, plane, 7, -3);
   EXPECT_DOUBLE_EQ(below.LR.v, 2);
   EXPECT_GT(below.FY, 0);
   // Sphere field, const law, mass 1 at the centre: no component is negated.
-  w.option(6).option(16);
+  w.option(kSphereField).option(kConstLaw);
   FieldConstants(m, readStartLaw(w.p));
   FieldAt centre = FieldForce(m, readFieldLaw(w.p), 0, -1);
   double F = m.FmZ.v + m.FqZ.v;
@@ -198,7 +208,7 @@ TEST(FieldForce, ZeroDistanceUnderAFallingLawIsAFault) {
   FieldConstants(m, readStartLaw(w.p));
   EXPECT_THROW(FieldForce(m, readFieldLaw(w.p), 0, -1), Fault);
   EXPECT_THROW(Mass3Force(m, 2, 0), Fault) << "mass 1 at the centre of mass 3";
-  w.option(18);  // "+" laws divide by nothing
+  w.option(kGrowing);  // "+" laws divide by nothing
   FieldConstants(m, readStartLaw(w.p));
   EXPECT_NO_THROW(FieldForce(m, readFieldLaw(w.p), 0, -1));
 }

@@ -96,14 +96,14 @@ void standardParabola(Model& m, MemoryPanel& p) {
   m.X30 = 0;
   m.Y30 = 0;
   m.K3 = 0.5;
-  p.setChecked(CheckBox{13}, false);
+  p.setChecked(kRotatedParabola, false);
 }
 
 void rotatedParabola(Model& m, MemoryPanel& p) {
   m.X30 = 7;
   m.Y30 = 0;
   m.K3 = 0.05;
-  p.setChecked(CheckBox{13}, true);
+  p.setChecked(kRotatedParabola, true);
 }
 
 // Distance d outside the lower branch X = K3·Y² of the standard parabola at the

@@ -49,11 +49,11 @@ TEST(DataSink, GetsWholeGroupsThatTellLoggedRunsFromOthers) {
   Scenario s;
   RecordingSink sink;
   s.p.setDataSink(&sink);
-  s.set(57, "1").check(6, true);
+  s.set(field::NCf, "1").check(kDataFile, true);
   s.start();
   s.tick(6);
   const size_t logged = sink.groups.size();
-  s.check(6, false);
+  s.check(kDataFile, false);
   s.start();
   s.tick(6);
   ASSERT_GE(logged, 3u) << "a header and records";
@@ -100,7 +100,7 @@ TEST_P(DataSinkFailure, BecomesTheMessageOfTheOperation) {
   sink.failOn = c.failOn;
   sink.failure = {c.outcome, "/shared/data/kalvo.dat", c.error};
   s.p.setDataSink(&sink);
-  s.set(57, "1").check(6, c.fileOn);
+  s.set(field::NCf, "1").check(kDataFile, c.fileOn);
   s.start();
   s.tick(3);
   EXPECT_EQ(s.messages(), std::vector<std::string>{c.message});

@@ -23,8 +23,10 @@ struct FarCase {
 std::ostream& operator<<(std::ostream& os, const FarCase& c) { return os << c.name; }
 
 Scenario& mass3EveryChannel(Scenario& s) {
-  s.check(17, true);
-  for (int c : {18, 19, 20, 21, 8, 9, 10, 11}) s.check(c, true);
+  s.check(kMass3, true);
+  for (CheckBox c :
+       {kChannelXY, kChannelV, kChannelF, kChannelFmFq, kIndicatorMV, kIndicatorTmU, kIndicatorT, kIndicatorTpU})
+    s.check(c, true);
   return s;
 }
 
@@ -48,13 +50,14 @@ TEST_P(FarDrawing, RunsWithoutAMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, FarDrawing,
                          ::testing::Values(
                              // Mx = 0.5 m/cm: the Earth-sized zero-level circle is 1.3e7 cm across.
-                             FarCase{"ViewScaleHalfMetre", [](Scenario& s) { s.set(29, "0.5"); }},
-                             FarCase{"ViewScaleCentimetre", [](Scenario& s) { s.set(29, "0.01"); }},
+                             FarCase{"ViewScaleHalfMetre", [](Scenario& s) { s.set(field::Mx, "0.5"); }},
+                             FarCase{"ViewScaleCentimetre", [](Scenario& s) { s.set(field::Mx, "0.01"); }},
                              // Rz = 2.5e7 m, four times the default body.
-                             FarCase{"LargerBody", [](Scenario& s) { s.set(13, "25000"); }},
+                             FarCase{"LargerBody", [](Scenario& s) { s.set(field::Rz, "25000"); }},
                              // Mass 3 with every channel: the "T -- U" integral leaves the oscillogram
                              // by some 1e8 cm within seconds.
-                             FarCase{"Mass3EveryChannel", [](Scenario& s) { mass3EveryChannel(s).check(2, false); }},
+                             FarCase{"Mass3EveryChannel",
+                                     [](Scenario& s) { mass3EveryChannel(s).check(trajectoryOn(2), false); }},
                              // The cycloid under mass 3 is thrown off its guide and leaves the range of
                              // single precision after 6.645 s (1329 steps); up to then it is drawn too.
                              FarCase{"Mass3EveryChannelWithCycloid", [](Scenario& s) { mass3EveryChannel(s); }, 1300}),

@@ -59,7 +59,7 @@ class RecordTimingTest : public ::testing::TestWithParam<Timing> {};
 TEST_P(RecordTimingTest, FirstRunWithFileOn) {
   const Timing& c = GetParam();
   Scenario s;
-  s.set(55, c.NCg).set(57, c.NCf).check(6, true);
+  s.set(field::NCg, c.NCg).set(field::NCf, c.NCf).check(kDataFile, true);
   s.start();
   EXPECT_EQ(recordSteps(s, c.run), c.steps);
   EXPECT_TRUE(s.messages().empty());
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, RecordTimingTest,
 // StepsF is not reset by a start: the count of the previous run carries over.
 TEST(Records, StepCountCarriesAcrossRuns) {
   Scenario s;
-  s.check(6, true);
+  s.check(kDataFile, true);
   s.start();
   EXPECT_EQ(recordSteps(s, 15), std::vector<int>{11});  // 4 steps since the record
   s.start();
@@ -90,7 +90,7 @@ TEST(Records, StepCountCarriesAcrossRuns) {
 // every label as written, the numbers in the general form of the read-outs.
 TEST(Records, ExactTextOfTheSelectedTrajectory) {
   Scenario s;
-  s.set(57, 1).check(6, true).option(3);
+  s.set(field::NCf, 1).check(kDataFile, true).option(trajectoryShown(3));
   s.start();
   std::string before = s.dataFileText();
   s.tick(2);
@@ -103,7 +103,7 @@ TEST(Records, ExactTextOfTheSelectedTrajectory) {
   EXPECT_EQ(record, expected);
   EXPECT_EQ(record.rfind("T= 0.01    i= 3\r\nX= ", 0), 0u);  // two steps of 0.005 s
   // Selecting another trajectory changes the next record's number.
-  s.option(7);
+  s.option(trajectoryShown(5));
   s.tick();
   EXPECT_NE(s.dataFileText().find("    i= 5\r\nX= "), std::string::npos);
 }
@@ -115,7 +115,7 @@ TEST(Records, ExactTextOfTheSelectedTrajectory) {
 // file held before is still there when the folder comes back.
 TEST(Records, UnwritableFileStopsTheRunAndKeepsWhatWasWritten) {
   Scenario s;
-  s.check(6, true);
+  s.check(kDataFile, true);
   s.start();
   s.tick(11);
   const std::string kept = s.dataFileText();
@@ -135,7 +135,7 @@ TEST(Records, UnwritableFileStopsTheRunAndKeepsWhatWasWritten) {
 
   // "Продолжить": step 22 is not a display step (StepsG was left at 0); the next
   // record falls ten steps after the failed one's reset.
-  s.click(3);
+  s.click(Command::Continue);
   EXPECT_EQ(recordSteps(s, 12), std::vector<int>{11});  // step 32 of the run
 }
 
@@ -170,23 +170,23 @@ TEST_P(StepFailureTest, ReportsAndStopsStepping) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StepFailureTest,
-                         ::testing::Values(Failure{"view_scale_zero", [](Scenario& s) { s.set(29, "0"); }},
-                                           Failure{"view_scale_not_a_number", [](Scenario& s) { s.set(29, "два"); }},
-                                           Failure{"oscillogram_scale_zero", [](Scenario& s) { s.set(3, "0"); }},
-                                           Failure{"time_scale_not_a_number", [](Scenario& s) { s.set(51, ""); }},
-                                           // The 32-bit count of steps since the last record past its largest value
-                                           // (StepsG has been counted by then).
-                                           Failure{
-                                               "step_count_overflow",
-                                               [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepFailureTest,
+    ::testing::Values(Failure{"view_scale_zero", [](Scenario& s) { s.set(field::Mx, "0"); }},
+                      Failure{"view_scale_not_a_number", [](Scenario& s) { s.set(field::Mx, "два"); }},
+                      Failure{"oscillogram_scale_zero", [](Scenario& s) { s.set(field::M, "0"); }},
+                      Failure{"time_scale_not_a_number", [](Scenario& s) { s.set(field::Mt, ""); }},
+                      // The 32-bit count of steps since the last record past its largest value
+                      // (StepsG has been counted by then).
+                      Failure{"step_count_overflow",
+                              [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
+    [](const auto& info) { return info.param.name; });
 
 // Dt = 0: the deformation rate divides by it in the measurement pass of the
 // first step; model time has not moved.
 TEST(StepFailure, ZeroStepFailsAtTheFirstStep) {
   Scenario s;
-  s.set(54, "0");
+  s.set(field::Dt, "0");
   s.start();
   ASSERT_TRUE(s.p.timerOn());
   s.tick(3);
@@ -202,7 +202,7 @@ TEST(StepFailure, ZeroStepFailsAtTheFirstStep) {
 // there: the state, the time, the read-outs and the data file stay as they were.
 TEST(StepFailure, AFailedEvaluationEndsTheStepBeforeItsCombination) {
   Scenario s;
-  s.check(17, true).check(6, true).set(24, "0.5");
+  s.check(kMass3, true).check(kDataFile, true).set(field::KRz3, "0.5");
   s.start();
   s.tick(20);
   ASSERT_TRUE(s.messages().empty());
@@ -213,7 +213,7 @@ TEST(StepFailure, AFailedEvaluationEndsTheStepBeforeItsCombination) {
   s.m.Sv[20] = 0;
   s.m.StepsF = s.m.NCf;  // a record is due
   const Model before = s.m;
-  const std::string readout = s.text(60), file = s.dataFileText();
+  const std::string readout = s.text(field::T), file = s.dataFileText();
   s.tick();
   EXPECT_EQ(s.messages(), std::vector<std::string>{kEquations});
   EXPECT_FALSE(s.p.timerOn());
@@ -223,7 +223,7 @@ TEST(StepFailure, AFailedEvaluationEndsTheStepBeforeItsCombination) {
   EXPECT_EQ(s.m.Lt, before.Lt);
   EXPECT_EQ(s.m.E, before.E);
   EXPECT_EQ(s.m.StepsG, before.StepsG);
-  EXPECT_EQ(s.text(60), readout);
+  EXPECT_EQ(s.text(field::T), readout);
   EXPECT_EQ(s.dataFileText(), file);
 }
 
@@ -250,23 +250,24 @@ const std::string kScale =
     "                Несовместимость параметров, что при\r\n"
     "заданных масштабах не позволяет вывести их на зкран";
 
-INSTANTIATE_TEST_SUITE_P(Operations, OneMessagePerOperation,
-                         ::testing::Values(
-                             // Before any start there is no run to go on with.
-                             OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(3); },
-                                      "Сначала нажмите «Начать эксперимент»"},
-                             // The guide reaction overflows for every guide and in every evaluation.
-                             OnceCase{"HugeStiffness", [](Scenario& s) { s.set(4, "1e300").start(); }, kEquations},
-                             OnceCase{"HugeDamping", [](Scenario& s) { s.set(5, "1e300").start(); }, kEquations},
-                             // Scales that put every point beyond the drawing: both the view and the
-                             // oscillogram fail in the same display step.
-                             OnceCase{"ScalesBeyondTheDrawing",
-                                      [](Scenario& s) {
-                                        s.start();
-                                        s.set(29, "1e-40").set(3, "1e-40");
-                                      },
-                                      kScale}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OneMessagePerOperation,
+    ::testing::Values(
+        // Before any start there is no run to go on with.
+        OnceCase{"ContinueBeforeAnyStart", [](Scenario& s) { s.click(Command::Continue); },
+                 "Сначала нажмите «Начать эксперимент»"},
+        // The guide reaction overflows for every guide and in every evaluation.
+        OnceCase{"HugeStiffness", [](Scenario& s) { s.set(field::C1, "1e300").start(); }, kEquations},
+        OnceCase{"HugeDamping", [](Scenario& s) { s.set(field::Kj1, "1e300").start(); }, kEquations},
+        // Scales that put every point beyond the drawing: both the view and the
+        // oscillogram fail in the same display step.
+        OnceCase{"ScalesBeyondTheDrawing",
+                 [](Scenario& s) {
+                   s.start();
+                   s.set(field::Mx, "1e-40").set(field::M, "1e-40");
+                 },
+                 kScale}),
+    [](const auto& info) { return info.param.name; });
 
 // A scale fault comes first in the step: nothing of the state has moved.
 TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {
@@ -274,7 +275,7 @@ TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {
   s.start();
   s.tick(3);
   const Model before = s.m;
-  s.set(29, "0");
+  s.set(field::Mx, "0");
   s.tick();
   EXPECT_EQ(s.m.T, before.T);
   EXPECT_EQ(s.m.Sv, before.Sv);
@@ -287,31 +288,31 @@ TEST(RunControl, StopContinueAndSingleStep) {
   Scenario s;
   s.start();
   s.tick(2);
-  s.click(2);  // "Остановить"
+  s.click(Command::Stop);  // "Остановить"
   EXPECT_FALSE(s.p.timerOn());
   s.tick(3);
   EXPECT_EQ(s.m.T, 0.005 + 0.005);
-  s.click(10);  // "Сделать 1 шаг решения" while stopped: exactly one Dt
+  s.click(Command::OneStep);  // "Сделать 1 шаг решения" while stopped: exactly one Dt
   EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005);
   EXPECT_FALSE(s.p.timerOn());
-  s.click(3);  // "Продолжить"
+  s.click(Command::Continue);  // "Продолжить"
   EXPECT_TRUE(s.p.timerOn());
   s.tick();
   EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005 + 0.005);
-  s.click(10);  // also while running
+  s.click(Command::OneStep);  // also while running
   EXPECT_EQ(s.m.T, 0.005 + 0.005 + 0.005 + 0.005 + 0.005);
 }
 
 // NCg = 3: the read-outs (here "T, с") change on steps 3, 6, 9 only.
 TEST(RunControl, ReadOutsOnDisplayStepsOnly) {
   Scenario s;
-  s.set(55, 3);
+  s.set(field::NCg, 3);
   s.start();
   std::vector<int> changed;
   for (int n = 1; n <= 10; ++n) {
-    std::string before = s.text(60);
+    std::string before = s.text(field::T);
     s.tick();
-    if (s.text(60) != before) changed.push_back(n);
+    if (s.text(field::T) != before) changed.push_back(n);
   }
   EXPECT_EQ(changed, (std::vector<int>{3, 6, 9}));
 }
@@ -319,7 +320,7 @@ TEST(RunControl, ReadOutsOnDisplayStepsOnly) {
 // After every trajectory has arrived the run goes on.
 TEST(RunControl, ArrivalDoesNotEndTheRun) {
   Scenario s;
-  s.option(13);  // "X<Xk" holds at the start point
+  s.option(kArrivalXBelow);  // "X<Xk" holds at the start point
   s.start();
   s.tick(3);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0.005) << i;
@@ -338,7 +339,7 @@ TEST(IntegratorState, NothingOfItCarriesOverFromOneStepToTheNext) {
   for (bool plane : {false, true}) {
     Scenario kept, fresh;
     for (Scenario* s : {&kept, &fresh}) {
-      s->option(plane ? 5 : 6).check(6, true).set(55, 7);
+      s->option(plane ? kPlaneField : kSphereField).check(kDataFile, true).set(field::NCg, 7);
       s->start();
     }
     for (int n = 1; n <= 700; ++n) {
@@ -349,7 +350,7 @@ TEST(IntegratorState, NothingOfItCarriesOverFromOneStepToTheNext) {
     EXPECT_TRUE(kept.messages().empty());
     EXPECT_GT(kept.m.Tk[2], 0) << "the cycloid's body arrived";
     EXPECT_EQ(itemBits(kept.m), itemBits(fresh.m)) << plane;
-    EXPECT_EQ(kept.text(60), fresh.text(60));
+    EXPECT_EQ(kept.text(field::T), fresh.text(field::T));
     EXPECT_EQ(kept.dataFileText(), fresh.dataFileText());
   }
 }
@@ -363,7 +364,7 @@ TEST(IntegratorState, NothingOfItCarriesOverFromOneStepToTheNext) {
 // placed it at.
 TEST(Arrival, ConditionHoldingAtTheStartArrivesAfterOneStep) {
   Scenario s;
-  s.option(13).only({1, 3, 5});
+  s.option(kArrivalXBelow).only({1, 3, 5});
   s.start();
   const double X5 = s.m.Sv[5].v, Y5 = s.m.Sv[10].v;
   s.tick();
@@ -386,12 +387,12 @@ TEST(Indicators, TimeAndPathAveragesFromTheArrivalSnapshot) {
   s.start();
   while (s.m.Tk[1] == 0 && s.m.T < 5) s.tick();
   ASSERT_GT(s.m.Tk[1], 0);
-  s.click(2);
+  s.click(Command::Stop);
   EXPECT_EQ(s.m.IndmV[1], s.m.ImVtk[1]);  // no average switched on
-  s.check(8, true);
+  s.check(kIndicatorMV, true);
   s.step();
   EXPECT_DOUBLE_EQ(s.m.IndmV[1].v, s.m.ImVtk[1].v / s.m.Tk[1].v);
-  s.option(9);
+  s.option(kOverPath);
   s.step();
   EXPECT_DOUBLE_EQ(s.m.IndmV[1].v, s.m.ImVlk[1].v / s.m.Lmax[1].v);
   EXPECT_EQ(s.m.IndDiv[1], s.m.Lmax[1]);
@@ -404,7 +405,7 @@ TEST(Indicators, TimeAndPathAveragesFromTheArrivalSnapshot) {
 
 TEST(Indicators, BeforeArrivalTheColumnsShowZero) {
   Scenario s;
-  s.check(8, true).check(9, true).check(10, true).check(11, true);
+  s.check(kIndicatorMV, true).check(kIndicatorTmU, true).check(kIndicatorT, true).check(kIndicatorTpU, true);
   s.start();
   s.tick(20);
   for (int i = 1; i <= 5; ++i) {
@@ -420,10 +421,10 @@ TEST(Indicators, BeforeArrivalTheColumnsShowZero) {
 // the last measured position.
 TEST(Measurements, SwitchedOffTrajectoryCoastsAndItsPathJumpsBack) {
   Scenario s;
-  s.only({5}).set(7, 2);  // VX = 2 m/s
+  s.only({5}).set(field::VXn, 2);  // VX = 2 m/s
   s.start();
   s.tick(10);
-  s.check(5, false);
+  s.check(trajectoryOn(5), false);
   const double L = s.m.Lt[5].v, X = s.m.Xprev[5].v, Y = s.m.Yprev[5].v;
   const double VX = s.m.Sv[15].v, VY = s.m.Sv[20].v;
   s.tick(20);
@@ -431,7 +432,7 @@ TEST(Measurements, SwitchedOffTrajectoryCoastsAndItsPathJumpsBack) {
   EXPECT_EQ(s.m.Sv[20], VY);
   EXPECT_NEAR(s.m.Sv[5].v, X + 20 * 0.005 * VX, 1e-12);
   EXPECT_EQ(s.m.Lt[5], L);
-  s.check(5, true);
+  s.check(trajectoryOn(5), true);
   s.tick();
   EXPECT_NEAR(s.m.Lt[5].v, L + std::hypot(s.m.Xt[5].v - X, s.m.Yt[5].v - Y), 1e-12);
 }
@@ -455,8 +456,8 @@ TEST(Measurements, NoInternalLossInTheFirstStep) {
 TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
   Scenario s;
   const double g = 10, Rz = 10;
-  s.only({5}).option(5).set(13, Rz).set(23, 0).set(2, 0);
-  s.set(11, g * Rz * Rz / 66.7e-12 * 1e-21);  // m2 in units of 10^21 kg
+  s.only({5}).option(kPlaneField).set(field::Rz, Rz).set(field::ExpRz, 0).set(field::q1, 0);
+  s.set(field::m2, g * Rz * Rz / 66.7e-12 * 1e-21);  // m2 in units of 10^21 kg
   s.start();
   ASSERT_TRUE(s.messages().empty());
   int n = 0;
@@ -473,7 +474,7 @@ TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
   EXPECT_EQ(s.m.Sv[10], -Rz);
   EXPECT_EQ(s.m.Vt[5], 0);
   EXPECT_EQ(s.m.Lt[5], L);  // the path stops growing with the landing step
-  s.option(6);              // landing is final, also in the sphere field
+  s.option(kSphereField);   // landing is final, also in the sphere field
   s.tick(5);
   EXPECT_EQ(s.m.Sv[10], -Rz);
   EXPECT_TRUE(s.messages().empty());

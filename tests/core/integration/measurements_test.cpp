@@ -16,8 +16,8 @@ using testing::EndConditionHolds;
 
 struct Condition {
   std::string name;
-  int option;   // in "Tmax "; 0: none selected
-  double X, Y;  // position of trajectory 2
+  OptionButton option;  // in "Tmax "; OptionButton{0}: none selected
+  double X, Y;          // position of trajectory 2
   bool holds;
 };
 std::ostream& operator<<(std::ostream& os, const Condition& c) { return os << c.name; }
@@ -31,7 +31,7 @@ TEST_P(EndConditionTest, Strict) {
   MemoryPanel p;
   m.Xk = 9;
   m.Yk = -2.455;
-  if (c.option != 0) p.select(OptionButton{c.option});
+  if (c.option.n != 0) p.select(c.option);
   m.Xt[2] = c.X;
   m.Yt[2] = c.Y;
   EXPECT_EQ(EndConditionHolds(m, p, 2), c.holds);
@@ -40,15 +40,18 @@ TEST_P(EndConditionTest, Strict) {
 const double kAbove9 = std::nextafter(9.0, 10.0);
 const double kBelowYk = std::nextafter(-2.455, -3.0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame6, EndConditionTest,
-    ::testing::Values(Condition{"x_gt_at_xk", 12, 9, 0, false}, Condition{"x_gt_past_xk", 12, kAbove9, 0, true},
-                      Condition{"x_lt_at_xk", 13, 9, 0, false}, Condition{"x_lt_before_xk", 13, -9, 0, true},
-                      Condition{"y_gt_at_yk", 14, 0, -2.455, false}, Condition{"y_gt_above_yk", 14, 0, 9, true},
-                      Condition{"y_lt_at_yk", 15, 0, -2.455, false}, Condition{"y_lt_below_yk", 15, 0, kBelowYk, true},
-                      Condition{"none_selected_is_y_lt", 0, 0, kBelowYk, true},
-                      Condition{"none_selected_at_yk", 0, 0, -2.455, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Frame6, EndConditionTest,
+                         ::testing::Values(Condition{"x_gt_at_xk", kArrivalXAbove, 9, 0, false},
+                                           Condition{"x_gt_past_xk", kArrivalXAbove, kAbove9, 0, true},
+                                           Condition{"x_lt_at_xk", kArrivalXBelow, 9, 0, false},
+                                           Condition{"x_lt_before_xk", kArrivalXBelow, -9, 0, true},
+                                           Condition{"y_gt_at_yk", kArrivalYAbove, 0, -2.455, false},
+                                           Condition{"y_gt_above_yk", kArrivalYAbove, 0, 9, true},
+                                           Condition{"y_lt_at_yk", kArrivalYBelow, 0, -2.455, false},
+                                           Condition{"y_lt_below_yk", kArrivalYBelow, 0, kBelowYk, true},
+                                           Condition{"none_selected_is_y_lt", OptionButton{0}, 0, kBelowYk, true},
+                                           Condition{"none_selected_at_yk", OptionButton{0}, 0, -2.455, false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kalvo

@@ -105,7 +105,7 @@ class GuideMotionTest : public ::testing::TestWithParam<Constraint> {};
 TEST_P(GuideMotionTest, TravelTimeAndArrivalSpeedAgainstIdealMotion) {
   const Constraint& c = GetParam();
   Scenario s;
-  s.set(4, c.C1).set(5, c.Kj1).set(54, c.Dt);
+  s.set(field::C1, c.C1).set(field::Kj1, c.Kj1).set(field::Dt, c.Dt);
   s.start();
   double arrivalSpeed[5] = {0, 0, 0, 0, 0};
   for (int n = 0; n < int(4 / c.Dt); ++n) {
@@ -227,7 +227,7 @@ class ExternalForceTest : public ::testing::TestWithParam<ExternalForce> {};
 TEST_P(ExternalForceTest, TravelTimesOfTheIdealMotionUnderTheForce) {
   const ExternalForce& f = GetParam();
   Scenario s;
-  s.set(16, f.Fx).set(17, f.Fy);
+  s.set(field::Fx, f.Fx).set(field::Fy, f.Fy);
   s.start();
   s.tick(1200);
   ASSERT_TRUE(s.messages().empty());
@@ -259,7 +259,7 @@ TEST_P(ExternalForceTest, RotatedParabolaAgainstTheIdealMotion) {
     p[0] = x, p[1] = Y30 + K3 * (x - X30) * (x - X30), d1[0] = 1, d1[1] = 2 * K3 * (x - X30), d2[0] = 0, d2[1] = 2 * K3;
   }};
   Scenario s;
-  s.only({3}).check(13, true).set(16, f.Fx).set(17, f.Fy);
+  s.only({3}).check(kRotatedParabola, true).set(field::Fx, f.Fx).set(field::Fy, f.Fy);
   s.start();
   s.tick(1200);
   ASSERT_TRUE(s.messages().empty());
@@ -276,10 +276,14 @@ TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
   for (const ExternalForce& f : {ExternalForce{"Fx", 3, 0}, ExternalForce{"Fy", 0, 4}}) {
     Scenario s;
     // A cycloid that starts below its cusp, an arc whose start is not its leftmost point.
-    s.set(16, f.Fx).set(17, f.Fy).check(7, true).set(41, "2.5").check(12, true);
+    s.set(field::Fx, f.Fx)
+        .set(field::Fy, f.Fy)
+        .check(kCycloidEndAngle, true)
+        .set(field::fiK2, "2.5")
+        .check(kArcCentreGiven, true);
     s.start();
     ASSERT_TRUE(s.messages().empty()) << s.messages().front();
-    s.click(10);
+    s.click(Command::OneStep);
     ASSERT_GT(s.m.fiN2, 0.1);
     const double normals[5][2] = {{0, 0},
                                   {-std::sin(s.m.fi1.v), std::cos(s.m.fi1.v)},
@@ -306,8 +310,8 @@ TEST(StartDeformation, EachGuidedBodyStartsInEquilibriumAcrossItsGuide) {
 TEST(EnergyBalance, ViscousFrictionIsBookedInTheTotal) {
   for (int i : {1, 5}) {
     Scenario s;
-    s.only({i}).set(18, "0.3");
-    if (i == 5) s.set(7, 3).set(8, 10);
+    s.only({i}).set(field::Kj, "0.3");
+    if (i == 5) s.set(field::VXn, 3).set(field::VYn, 10);
     s.start();
     s.tick(800);
     EXPECT_GT(s.m.EKj[i], 0.2 * s.m.E0[i]) << i;
@@ -319,10 +323,15 @@ TEST(EnergyBalance, ViscousFrictionIsBookedInTheTotal) {
 // its arrival, is E0 in both modes of "Интеграл"; T − U and m·V integrate the
 // step's own values.
 TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
-  for (int mode : {8, 9}) {  // "время", "путь"
+  for (OptionButton mode : {kOverTime, kOverPath}) {  // "время", "путь"
     Scenario s;
     // Charges of 1 C, so that Eq counts beside Em.
-    s.only({5}).option(mode).check(11, true).set(7, 5).set(2, "-10000").set(12, "10000");
+    s.only({5})
+        .option(mode)
+        .check(kIndicatorTpU, true)
+        .set(field::VXn, 5)
+        .set(field::q1, "-10000")
+        .set(field::q2, "10000");
     s.start();
     // T − U and m·V summed here, step by step over time and over the path.
     double TmU = 0, mVl = 0;
@@ -336,9 +345,9 @@ TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
     }
     s.tick(10);
     ASSERT_GT(s.m.Tk[5], 0);
-    EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << mode;
-    EXPECT_NEAR(s.m.ITmUtk[5].v, TmU, 1e-9 * std::abs(TmU)) << mode;
-    EXPECT_NEAR(s.m.ImVlk[5].v, mVl, 1e-9 * mVl) << mode;
+    EXPECT_NEAR(s.m.IndTpU[5].v, s.m.E0[5].v, 1e-6 * s.m.E0[5].v) << controlName(mode);
+    EXPECT_NEAR(s.m.ITmUtk[5].v, TmU, 1e-9 * std::abs(TmU)) << controlName(mode);
+    EXPECT_NEAR(s.m.ImVlk[5].v, mVl, 1e-9 * mVl) << controlName(mode);
   }
 }
 
@@ -347,20 +356,20 @@ TEST(EnergyBalance, KineticPlusPotentialAveragesToTheStartEnergy) {
 TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
   struct Law {
     const char* name;
-    std::vector<int> options;
+    std::vector<OptionButton> options;
   };
-  const Law laws[] = {{"sphere, 1/r^2", {6, 17, 19, 11}},
-                      {"sphere, 1/r", {6, 17, 19, 10}},
-                      {"sphere, r", {6, 17, 18, 10}},
-                      {"sphere, r^2", {6, 17, 18, 11}},
-                      {"plane, 1/r^2", {5, 17, 19, 11}},
-                      {"plane, r", {5, 17, 18, 10}},
-                      {"const", {6, 16}}};
+  const Law laws[] = {{"sphere, 1/r^2", {kSphereField, kVarLaw, kFalling, kDegree2}},
+                      {"sphere, 1/r", {kSphereField, kVarLaw, kFalling, kDegree1}},
+                      {"sphere, r", {kSphereField, kVarLaw, kGrowing, kDegree1}},
+                      {"sphere, r^2", {kSphereField, kVarLaw, kGrowing, kDegree2}},
+                      {"plane, 1/r^2", {kPlaneField, kVarLaw, kFalling, kDegree2}},
+                      {"plane, r", {kPlaneField, kVarLaw, kGrowing, kDegree1}},
+                      {"const", {kSphereField, kConstLaw}}};
   for (const Law& law : laws) {
     Scenario s;
     // Charges of 1 C and −1 C, so that Eq counts beside Em.
-    s.only({5}).set(7, 4).set(8, 6).set(2, "-10000").set(12, "10000");
-    for (int o : law.options) s.option(o);
+    s.only({5}).set(field::VXn, 4).set(field::VYn, 6).set(field::q1, "-10000").set(field::q2, "10000");
+    for (OptionButton o : law.options) s.option(o);
     s.start();
     s.tick(400);
     ASSERT_TRUE(s.messages().empty()) << law.name << ": " << s.messages().front();
@@ -375,7 +384,7 @@ TEST(EnergyBalance, FreeBodyKeepsItsEnergyUnderEveryFieldLaw) {
 // started with.
 TEST(EnergyBalance, StartEnergyWithMassThreeForAHeavierChargedBody) {
   Scenario s;
-  s.only({5}).check(17, true).set(1, "2E-21").set(2, "-10000").set(12, "20000");
+  s.only({5}).check(kMass3, true).set(field::m1, "2E-21").set(field::q1, "-10000").set(field::q2, "20000");
   s.start();
   ASSERT_NEAR(s.m.m1.v, 2, 1e-15);
   ASSERT_NEAR(s.m.q1.v, -1, 1e-15);
@@ -417,7 +426,13 @@ TEST(GuideMotion, LineAndArcKeepTheirEnergyBalance) {
 // counts, and the line, the parabola and the arc keep E0 only with all of it.
 TEST(GuideMotion, GuidedBodiesKeepTheirEnergyInANearField) {
   Scenario s;
-  s.only({1, 3, 4}).set(13, 10).set(23, 0).set(2, 0).set(11, 1000 / kG * 1e-21).set(4, "1e5").set(54, "0.0005");
+  s.only({1, 3, 4})
+      .set(field::Rz, 10)
+      .set(field::ExpRz, 0)
+      .set(field::q1, 0)
+      .set(field::m2, 1000 / kG * 1e-21)
+      .set(field::C1, "1e5")
+      .set(field::Dt, "0.0005");
   s.start();
   s.tick(2000);
   ASSERT_TRUE(s.messages().empty()) << s.messages().front();
@@ -433,7 +448,7 @@ TEST(GuideMotion, GuidedBodiesKeepTheirEnergyInANearField) {
 // about 1e-8 J.
 TEST(FreeMotion, EnergyBalanceOverALongRun) {
   Scenario s;
-  s.only({5}).set(7, 3).set(8, 40);
+  s.only({5}).set(field::VXn, 3).set(field::VYn, 40);
   s.start();
   const double E0 = s.m.E0[5].v;
   double worst = 0;
@@ -459,8 +474,8 @@ struct Orbit {
 
 void startOrbit(Scenario& s, double Dt) {
   Orbit o;
-  s.only({5}).set(13, o.Rz).set(23, 0).set(2, 0).set(9, 0).set(10, o.r - o.Rz);
-  s.set(11, o.GM / kG * 1e-21).set(7, o.v()).set(54, Dt);
+  s.only({5}).set(field::Rz, o.Rz).set(field::ExpRz, 0).set(field::q1, 0).set(field::Xn, 0).set(field::Yn, o.r - o.Rz);
+  s.set(field::m2, o.GM / kG * 1e-21).set(field::VXn, o.v()).set(field::Dt, Dt);
   s.start();
 }
 

@@ -51,13 +51,13 @@ class PlotsTest : public ::testing::Test {
   }
 
   void takeScales() {
-    m.MxInv = 1 / readField(p, TextField{29});
-    m.MInv = 1 / readField(p, TextField{3});
-    m.Mt = readField(p, TextField{51});
+    m.MxInv = 1 / readField(p, field::Mx);
+    m.MInv = 1 / readField(p, field::M);
+    m.Mt = readField(p, field::Mt);
   }
 
   void onlyTrajectory(int i) {
-    for (int c = 1; c <= 5; ++c) p.setChecked(CheckBox{c}, c == i);
+    for (int c = 1; c <= 5; ++c) p.setChecked(trajectoryOn(c), c == i);
   }
 
   Model m;
@@ -71,7 +71,7 @@ TEST_F(PlotsTest, PointsAreDrawnInViewCentimetresForEverySwitchedOnTrajectory) {
     m.Xt[i] = 2.0 * i;  // m
     m.Yt[i] = -1.0 * i;
   }
-  p.setChecked(CheckBox{3}, false);
+  p.setChecked(trajectoryOn(3), false);
   PlotPoints(m, p);
 
   // Mx = 2 m/cm: every metre is half a centimetre of the view, switched off or not.
@@ -101,7 +101,7 @@ TEST_F(PlotsTest, EndPointAtDefaultScaleLiesAtFourAndAHalfCentimetres) {
 }
 
 TEST_F(PlotsTest, PointOutsideTheViewIsClippedWithoutMessage) {
-  p.setText(TextField{29}, "0.5");
+  p.setText(field::Mx, "0.5");
   takeScales();
   onlyTrajectory(1);
   m.Xt[1] = 9;  // 18 cm right of the centre of a 10 cm view
@@ -114,11 +114,10 @@ TEST_F(PlotsTest, PointOutsideTheViewIsClippedWithoutMessage) {
 
 TEST_F(PlotsTest, GuideColoursAreFixedInBothPictures) {
   const Rgb expected[] = {0, kCyan, kBlue, kGreen, kRed};
-  const int options[] = {0, 1, 2, 3, 4};
   for (int i = 1; i <= 4; ++i) {
     p.picture1().forgetCalls();
     p.picture2().forgetCalls();
-    p.select(OptionButton{options[i]});
+    p.select(trajectoryShown(i));
     PlotPoints(m, p);
     PlotChannels(m, p);
     auto view = callsOf(p.picture1(), Kind::Point);
@@ -141,8 +140,8 @@ class FreeMotionColour : public PlotsTest, public ::testing::WithParamInterface<
 
 TEST_P(FreeMotionColour, FollowsColour5InTheViewAndStaysOliveOnTheOscillogram) {
   onlyTrajectory(5);
-  p.select(OptionButton{7});
-  p.setText(TextField{50}, GetParam().colour5);
+  p.select(trajectoryShown(5));
+  p.setText(field::colour5, GetParam().colour5);
   PlotPoints(m, p);
   PlotChannels(m, p);
 
@@ -190,8 +189,8 @@ TEST_P(PlotFault, StopsStepping_ShowsTheScaleMessage_ReturnsNormally) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, PlotFault,
     ::testing::Values(PlotFaultCase{"ColourNotANumber",
-                                    [](Model&, MemoryPanel& p) { p.setText(TextField{50}, "синий"); }, true},
-                      PlotFaultCase{"ColourEmpty", [](Model&, MemoryPanel& p) { p.setText(TextField{50}, ""); }, true},
+                                    [](Model&, MemoryPanel& p) { p.setText(field::colour5, "синий"); }, true},
+                      PlotFaultCase{"ColourEmpty", [](Model&, MemoryPanel& p) { p.setText(field::colour5, ""); }, true},
                       PlotFaultCase{"ViewCoordinateTooLarge", [](Model& m, MemoryPanel&) { m.Xt[2] = 1e40; }, true},
                       PlotFaultCase{"ViewScalingOverflows",
                                     [](Model& m, MemoryPanel&) {
@@ -210,14 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotsTest, PointsBeforeTheFaultStayAndColourIsReadOnlyForFreeMotion) {
-  p.setText(TextField{50}, "x");
-  p.setChecked(CheckBox{5}, false);
+  p.setText(field::colour5, "x");
+  p.setChecked(trajectoryOn(5), false);
   PlotPoints(m, p);  // "Цвет5" is not read while free motion is off
   EXPECT_TRUE(p.messages().empty());
   EXPECT_EQ(callsOf(p.picture1(), Kind::Point).size(), 4u);
 
   p.picture1().forgetCalls();
-  p.setChecked(CheckBox{5}, true);
+  p.setChecked(trajectoryOn(5), true);
   PlotPoints(m, p);
   EXPECT_EQ(callsOf(p.picture1(), Kind::Point).size(), 4u);  // 1..4 drawn before the fault
   ASSERT_EQ(p.messages().size(), 1u);
@@ -235,8 +234,10 @@ TEST_F(PlotsTest, BothPlotsReportInTheSameStep) {
 // ------------------------------------------------------------ PlotChannels
 
 TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
-  for (int c : {18, 19, 20, 21, 8, 9, 10, 11}) p.setChecked(CheckBox{c}, true);
-  p.select(OptionButton{3});
+  for (CheckBox c :
+       {kChannelXY, kChannelV, kChannelF, kChannelFmFq, kIndicatorMV, kIndicatorTmU, kIndicatorT, kIndicatorTpU})
+    p.setChecked(c, true);
+  p.select(trajectoryShown(3));
   const int s = 3;
   m.Xt[s] = 1;
   m.Yt[s] = 2;
@@ -271,20 +272,20 @@ TEST_F(PlotsTest, ChannelsArePlottedInTableOrderAtTheirScales) {
 }
 
 TEST_F(PlotsTest, OnlyTheSelectedTrajectoryIsPlottedAndOnlyWhileSwitchedOn) {
-  p.select(OptionButton{2});
+  p.select(trajectoryShown(2));
   PlotChannels(m, p);
   EXPECT_EQ(callsOf(p.picture2(), Kind::Point).size(), 2u);
 
   p.picture2().forgetCalls();
-  p.setChecked(CheckBox{2}, false);
+  p.setChecked(trajectoryOn(2), false);
   PlotChannels(m, p);
   EXPECT_TRUE(p.picture2().calls().empty());
 }
 
 TEST_F(PlotsTest, ArrivalInThisStepIsMarkedByAVerticalLine) {
-  p.select(OptionButton{4});
-  p.setChecked(CheckBox{18}, false);  // the mark does not depend on the channels
-  m.T = m.Tk[4] = 0.8;                // arrived in this very step
+  p.select(trajectoryShown(4));
+  p.setChecked(kChannelXY, false);  // the mark does not depend on the channels
+  m.T = m.Tk[4] = 0.8;              // arrived in this very step
   PlotChannels(m, p);
   auto lines = callsOf(p.picture2(), Kind::Line);
   ASSERT_EQ(lines.size(), 1u);
@@ -302,7 +303,7 @@ TEST_F(PlotsTest, ArrivalInThisStepIsMarkedByAVerticalLine) {
 }
 
 TEST_F(PlotsTest, ArrivalMarkOfFreeMotionIsOlive) {
-  p.select(OptionButton{7});
+  p.select(trajectoryShown(5));
   m.T = m.Tk[5] = 1.2;
   PlotChannels(m, p);
   auto lines = callsOf(p.picture2(), Kind::Line);
@@ -366,7 +367,7 @@ class ReadoutsTest : public ::testing::Test {
       m.IndTpU[i] = 500 + i;
     }
   }
-  double field(int n) const { return readField(p, TextField{n}); }
+  double field(TextField t) const { return readField(p, t); }
 
   const int s = 2;
   Model m;
@@ -375,51 +376,58 @@ class ReadoutsTest : public ::testing::Test {
 
 TEST_F(ReadoutsTest, FieldsAreWrittenRowByRowThenTimeThenTableColumnByColumn) {
   WriteReadouts(m, p, s);
-  std::vector<int> expected = {31, 41, 32, 42, 33, 43, 34, 44, 35, 45, 36, 46, 37, 47, 38, 48, 39, 49, 60};
-  for (int n = 61; n <= 85; ++n) expected.push_back(n);
+  std::vector<int> expected;
+  for (TextField t : {field::outX, field::fiK2, field::outVX, field::outVY, field::outFX, field::outFY, field::outFm,
+                      field::outFq, field::outFj1, field::Dfi, field::outLmax, field::outEC1, field::outEv, field::outE,
+                      field::outEm, field::outE0, field::outEq, field::outEj1, field::T})
+    expected.push_back(t.n);
+  for (int n = field::T1.n; n <= field::IndTpU5.n; ++n) expected.push_back(n);
   EXPECT_EQ(p.written, expected);
 }
 
 TEST_F(ReadoutsTest, ValuesOfTheSelectedTrajectory) {
   WriteReadouts(m, p, s);
   struct Row {
-    int field;
+    TextField field;
     double value;
   };
-  const Row rows[] = {
-      {31, 1.5},  {41, 2.5},  {32, 3.5},  {42, 4.5},  {33, 5.5},
-      {43, 6.5},  {34, 7.5},  {44, 8.5},  {35, 2.5},  // Fj1 = Kj1·VR1 = 10·0.25 N
-      {45, 2e-5},                                     // Dfi = 2/DfiDiv with DfiDiv = 100000
-      {36, 11.5}, {46, 12.5}, {37, 13.5}, {47, 14.5}, {38, 15.5},
-      {48, 16.5}, {39, 17.5}, {49, 18.5}, {60, 3.25},
-  };
-  for (const Row& r : rows) EXPECT_EQ(field(r.field), r.value) << "Text" << r.field;
+  const Row rows[] =
+      {
+          {field::outX, 1.5},     {field::fiK2, 2.5},    {field::outVX, 3.5},
+          {field::outVY, 4.5},    {field::outFX, 5.5},   {field::outFY, 6.5},
+          {field::outFm, 7.5},    {field::outFq, 8.5},   {field::outFj1, 2.5},  // Fj1 = Kj1·VR1 = 10·0.25 N
+          {field::Dfi, 2e-5},                                                   // Dfi = 2/DfiDiv with DfiDiv = 100000
+          {field::outLmax, 11.5}, {field::outEC1, 12.5}, {field::outEv, 13.5},
+          {field::outE, 14.5},    {field::outEm, 15.5},  {field::outE0, 16.5},
+          {field::outEq, 17.5},   {field::outEj1, 18.5}, {field::T, 3.25},
+      };
+  for (const Row& r : rows) EXPECT_EQ(field(r.field), r.value) << controlName(r.field);
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(field(60 + i), 100 + i);
-    EXPECT_EQ(field(65 + i), 200 + i);
-    EXPECT_EQ(field(70 + i), 300 + i);
-    EXPECT_EQ(field(75 + i), 400 + i);
-    EXPECT_EQ(field(80 + i), 500 + i);
+    EXPECT_EQ(field(TextField{field::T1.n - 1 + i}), 100 + i);
+    EXPECT_EQ(field(TextField{field::IndmV1.n - 1 + i}), 200 + i);
+    EXPECT_EQ(field(TextField{field::IndTmU1.n - 1 + i}), 300 + i);
+    EXPECT_EQ(field(TextField{field::IndT1.n - 1 + i}), 400 + i);
+    EXPECT_EQ(field(TextField{field::IndTpU1.n - 1 + i}), 500 + i);
   }
 }
 
 TEST_F(ReadoutsTest, DfiFollowsTheAccuracyButtons) {
   m.DfiDiv = 400000;  // "--" pressed twice
   WriteReadouts(m, p, s);
-  EXPECT_EQ(field(45), 5e-6);
+  EXPECT_EQ(field(field::Dfi), 5e-6);
 }
 
 TEST_F(ReadoutsTest, XYSwitchShowsTheArrivalPosition) {
-  p.setChecked(CheckBox{16}, true);
+  p.setChecked(kArrivalXY, true);
   WriteReadouts(m, p, s);
-  EXPECT_EQ(field(35), 9.5);
-  EXPECT_EQ(field(45), 10.5);
+  EXPECT_EQ(field(field::outFj1), 9.5);
+  EXPECT_EQ(field(field::Dfi), 10.5);
 
   m.Xka[s] = 0;  // not yet arrived
   m.Yka[s] = 0;
   WriteReadouts(m, p, s);
-  EXPECT_EQ(p.text(TextField{35}), "0");
-  EXPECT_EQ(p.text(TextField{45}), "0");
+  EXPECT_EQ(p.text(field::outFj1), "0");
+  EXPECT_EQ(p.text(field::Dfi), "0");
 }
 
 TEST_F(ReadoutsTest, FaultsGoToTheStep) {

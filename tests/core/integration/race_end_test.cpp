@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryRacerArrivedCases, ::testing::ValuesIn(kArr
 // the run pauses at the step in which the last of them arrives.
 TEST(EveryRacerArrived, TheDefaultRaceEndsWithTheLastGuideAfterAbout285Seconds) {
   Scenario s;
-  ClickButton(s.m, s.p, Button{1});
+  ClickButton(s.m, s.p, Command::Start);
   int steps = 0;
   while (!EveryRacerArrived(s.m, s.p) && steps < 2000) {
     TimerTick(s.m, s.p);
@@ -78,10 +78,10 @@ std::vector<std::string> texts(const std::vector<AxisNumber>& numbers) {
 TEST(PictureNotes, GridNumbersInMetresSecondsAndUnitsFromTheScalesOfTheStart) {
   Scenario s(NumberFormat{','});
   EXPECT_TRUE(ViewAxisNumbers(s.m, s.p.numberFormat()).empty()) << "no scale before the first start";
-  s.p.setText(TextField{29}, "0,3");  // Mx, m/cm
-  s.p.setText(TextField{51}, "0,4");  // Mt, s/cm
-  s.p.setText(TextField{3}, "2,5");   // M, units/cm
-  ClickButton(s.m, s.p, Button{1});
+  s.p.setText(field::Mx, "0,3");  // Mx, m/cm
+  s.p.setText(field::Mt, "0,4");  // Mt, s/cm
+  s.p.setText(field::M, "2,5");   // M, units/cm
+  ClickButton(s.m, s.p, Command::Start);
   const NumberFormat fmt = s.p.numberFormat();
   EXPECT_EQ(texts(ViewAxisNumbers(s.m, fmt)), (std::vector<std::string>{"-1,2", "-0,6", "0", "0,6", "1,2"}));
   EXPECT_EQ(ViewAxisNumbers(s.m, fmt).front().at, -4);
@@ -92,7 +92,7 @@ TEST(PictureNotes, GridNumbersInMetresSecondsAndUnitsFromTheScalesOfTheStart) {
 
 struct UnitCase {
   const char* name;
-  std::vector<int> channels;
+  std::vector<CheckBox> channels;
   const char* unit;
 };
 // gtest prints the case by this, in test listings and failures.
@@ -101,17 +101,19 @@ class OscUnit : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(OscUnit, IsThatOfTheCurvesShown) {
   Scenario s;
-  for (int c : {8, 9, 10, 11, 18, 19, 20, 21}) s.p.setChecked(CheckBox{c}, false);
-  for (int c : GetParam().channels) s.p.setChecked(CheckBox{c}, true);
+  for (CheckBox c :
+       {kIndicatorMV, kIndicatorTmU, kIndicatorT, kIndicatorTpU, kChannelXY, kChannelV, kChannelF, kChannelFmFq})
+    s.p.setChecked(c, false);
+  for (CheckBox c : GetParam().channels) s.p.setChecked(c, true);
   EXPECT_EQ(OscValueUnit(s.p), GetParam().unit);
 }
 
 const UnitCase kUnitCases[] = {
-    {"Positions", {18}, "м"},
-    {"Speeds", {19}, "м/с"},
-    {"ForcesOfBothKinds", {20, 21}, "Н"},
-    {"Mixed", {18, 19}, "ед."},
-    {"ActionOverTime", {9, 10}, "Дж·с"},
+    {"Positions", {kChannelXY}, "м"},
+    {"Speeds", {kChannelV}, "м/с"},
+    {"ForcesOfBothKinds", {kChannelF, kChannelFmFq}, "Н"},
+    {"Mixed", {kChannelXY, kChannelV}, "ед."},
+    {"ActionOverTime", {kIndicatorTmU, kIndicatorT}, "Дж·с"},
     {"None", {}, "ед."},
 };
 INSTANTIATE_TEST_SUITE_P(Table, OscUnit, ::testing::ValuesIn(kUnitCases),
@@ -120,18 +122,18 @@ INSTANTIATE_TEST_SUITE_P(Table, OscUnit, ::testing::ValuesIn(kUnitCases),
 TEST(PictureNotes, LegendsNameWhatIsDrawnInItsColours) {
   Scenario s;
   s.p.setChecked(trajectoryOn(3), false);
-  s.p.setText(TextField{50}, "3");  // free motion in the parabola's colour
+  s.p.setText(field::colour5, "3");  // free motion in the parabola's colour
   const auto view = ViewLegend(s.p);
   ASSERT_EQ(view.size(), 4u);
   EXPECT_EQ(view[0].name, "1 прямая");
   EXPECT_EQ(view[0].colour, OscillogramColour(1));
   EXPECT_EQ(view[3].name, "5 свободное движение");
   EXPECT_EQ(view[3].colour, OscillogramColour(3));
-  s.p.setText(TextField{50}, "зелёный");
+  s.p.setText(field::colour5, "зелёный");
   EXPECT_EQ(ViewLegend(s.p)[3].colour, OscillogramColour(5)) << "a colour that does not read is the plot's fault";
 
-  ClickButton(s.m, s.p, Button{1});
-  s.p.setChecked(CheckBox{9}, true);  // T − U over time
+  ClickButton(s.m, s.p, Command::Start);
+  s.p.setChecked(kIndicatorTmU, true);  // T − U over time
   const auto osc = OscLegend(s.m, s.p);
   ASSERT_EQ(osc.size(), 3u) << "X and Y of the line, then the indicator";
   EXPECT_EQ(osc[0].name, "X (1)");

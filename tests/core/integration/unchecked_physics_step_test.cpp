@@ -76,21 +76,29 @@ TEST_P(UncheckedRun, GivesTheCheckedStepToTheBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     SetUps, UncheckedRun,
-    ::testing::Values(
-        RunCase{"defaults", [](Scenario&) {}}, RunCase{"plane_const", [](Scenario& s) { s.option(5).option(16); }},
-        RunCase{"degree1_falling", [](Scenario& s) { s.option(10); }},
-        RunCase{"degree1_growing", [](Scenario& s) { s.option(10).option(18); }},
-        RunCase{"degree2_growing", [](Scenario& s) { s.option(18); }},
-        RunCase{"mass3", [](Scenario& s) { s.check(17, true).set(24, "0.5"); }},
-        RunCase{"rotated_parabola", [](Scenario& s) { s.check(13, true); }},
-        RunCase{"arc_centre_given", [](Scenario& s) { s.check(12, true); }},
-        RunCase{"external_force_and_friction", [](Scenario& s) { s.set(16, "0.3").set(17, "-0.2").set(18, "0.01"); }},
-        RunCase{"finer_search",
-                [](Scenario& s) {
-                  for (int k = 0; k < 20; ++k) s.click(8);
-                }},
-        RunCase{"averages_over_path",
-                [](Scenario& s) { s.option(9).check(8, true).check(9, true).check(10, true).check(11, true); }}),
+    ::testing::Values(RunCase{"defaults", [](Scenario&) {}},
+                      RunCase{"plane_const", [](Scenario& s) { s.option(kPlaneField).option(kConstLaw); }},
+                      RunCase{"degree1_falling", [](Scenario& s) { s.option(kDegree1); }},
+                      RunCase{"degree1_growing", [](Scenario& s) { s.option(kDegree1).option(kGrowing); }},
+                      RunCase{"degree2_growing", [](Scenario& s) { s.option(kGrowing); }},
+                      RunCase{"mass3", [](Scenario& s) { s.check(kMass3, true).set(field::KRz3, "0.5"); }},
+                      RunCase{"rotated_parabola", [](Scenario& s) { s.check(kRotatedParabola, true); }},
+                      RunCase{"arc_centre_given", [](Scenario& s) { s.check(kArcCentreGiven, true); }},
+                      RunCase{
+                          "external_force_and_friction",
+                          [](Scenario& s) { s.set(field::Fx, "0.3").set(field::Fy, "-0.2").set(field::Kj, "0.01"); }},
+                      RunCase{"finer_search",
+                              [](Scenario& s) {
+                                for (int k = 0; k < 20; ++k) s.click(Command::DfiDown);
+                              }},
+                      RunCase{"averages_over_path",
+                              [](Scenario& s) {
+                                s.option(kOverPath)
+                                    .check(kIndicatorMV, true)
+                                    .check(kIndicatorTmU, true)
+                                    .check(kIndicatorT, true)
+                                    .check(kIndicatorTpU, true);
+                              }}),
     [](const auto& info) { return info.param.name; });
 
 struct FaultCase {

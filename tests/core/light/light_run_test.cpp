@@ -22,7 +22,9 @@ const std::string kBadInput = "Введите правильно данные";
 const std::string kStepFailure = "Не понятная ошибка при решении";
 const std::string kPrompt = "ПРОДОЛЖИТЬ ДВИЖЕНИЕ";
 
-constexpr int kReadoutFields[] = {34, 44, 35, 45, 36, 46, 37, 47, 38, 48, 39, 49};
+constexpr TextField kReadoutFields[] = {field::outFm,   field::outFq,  field::outFj1, field::Dfi,
+                                        field::outLmax, field::outEC1, field::outEv,  field::outE,
+                                        field::outEm,   field::outE0,  field::outEq,  field::outEj1};
 const double kPi = 3.141592654;  // the program's ten-digit pi, used for degrees
 
 double at(const BoundaryValues& v, int b) { return v[boundaryIndex(b)].v; }
@@ -36,9 +38,9 @@ class LightRunTest : public ::testing::Test {
     p.picture1().forgetCalls();
   }
 
-  void run() { ClickButton(m, p, Button{11}); }
-  void autoPn() { p.setChecked(CheckBox{15}, true); }
-  void set(int field, const std::string& text) { p.setText(TextField{field}, text); }
+  void run() { ClickButton(m, p, Command::Light); }
+  void autoPn() { p.setChecked(kAutoPn, true); }
+  void set(TextField field, const std::string& text) { p.setText(field, text); }
   // Yes at the first n - 1 prompts, No at the n-th: the run stops after step n.
   void stopAfterStep(int n) {
     std::vector<bool> answers(n, true);
@@ -46,9 +48,9 @@ class LightRunTest : public ::testing::Test {
     p.queueAnswers(answers);
   }
 
-  double field(int n) const {
-    auto v = parseNumber(p.text(TextField{n}), p.numberFormat());
-    EXPECT_TRUE(v.has_value()) << "Text" << n << " = \"" << p.text(TextField{n}) << "\"";
+  double field(TextField t) const {
+    auto v = parseNumber(p.text(t), p.numberFormat());
+    EXPECT_TRUE(v.has_value()) << controlName(t) << " = \"" << p.text(t) << "\"";
     return v.value_or(NAN);
   }
   int prompts() const {
@@ -78,7 +80,7 @@ class LightRunTest : public ::testing::Test {
 struct StepCase {
   const char* name;
   int step;  // the run is stopped by "No" at this step's prompt
-  int field;
+  TextField field;
   double expected;
   double tol;
 };
@@ -95,8 +97,8 @@ TEST_P(DefaultsStep, ReadoutAfterStep) {
   EXPECT_TRUE(okMessages().empty());
   EXPECT_NEAR(field(c.field), c.expected, c.tol);
   // Declining leaves the counters where the read-outs show them.
-  EXPECT_EQ(field(34), m.light.Ray1.Layer);
-  EXPECT_EQ(field(44), m.light.Ray2.Layer);
+  EXPECT_EQ(field(field::outFm), m.light.Ray1.Layer);
+  EXPECT_EQ(field(field::outFq), m.light.Ray2.Layer);
 }
 
 // Ray 1 (Xn = -9) enters at 45° in the 2.0 top block: Snell's invariant is
@@ -109,38 +111,41 @@ const double kLen2 = std::sqrt(362.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, DefaultsStep,
-    ::testing::Values(StepCase{"Ray1FirstBoundary", 1, 34, 9, 0},
-                      StepCase{"Ray1FirstAbscissa", 1, 35, -9, 1e-12},  // recomputed from the angle
-                      // 45° in degrees of the ten-digit pi, 44.9999999951: the tolerance
-                      // separates it from 45.
-                      StepCase{"Ray1FirstAngle", 1, 36, 45 * M_PI / kPi, 1e-11},
-                      StepCase{"Ray1FirstSine", 1, 37, M_SQRT1_2, 1e-15}, StepCase{"Ray1FirstSpeed", 1, 38, 0.5, 0},
-                      StepCase{"Ray1FirstTime", 1, 39, 2 * std::sqrt(2.0), 1e-14},
-                      StepCase{"Ray2FirstBoundary", 1, 44, 9, 0}, StepCase{"Ray2FirstAbscissa", 1, 45, 9, 1e-12},
-                      StepCase{"Ray2FirstSine", 1, 47, 19 / std::sqrt(362.0), 1e-15},
-                      StepCase{"Ray1InLayer6", 5, 37, kC1 / 1.6, 1e-15}, StepCase{"Ray1ReflectedAt4", 6, 34, 4, 0},
-                      StepCase{"Ray1ReflectionAbscissa", 6, 35, -6 + kTan6 + kTan5, 1e-12},
-                      StepCase{"Ray1ReflectionKeepsSine", 6, 37, kC1 / 1.6, 1e-15},
-                      StepCase{"Ray1SpeedBeforeReflection", 6, 38, 1 / 1.6, 1e-15}, StepCase{"Ray1BackUp", 7, 34, 5, 0},
-                      StepCase{"Ray1Exit", 12, 34, 10, 0},
-                      StepCase{"Ray1ExitAbscissa", 12, 35, 4.32, 0.005},  // stated to 2 decimals
-                      StepCase{"Ray1ExitTime", 12, 39, 35.289, 0.0005},   // stated to 3 decimals
-                      StepCase{"Ray2ReflectedAt6", 4, 44, 6, 0},
-                      StepCase{"Ray2ReflectionAbscissa", 4, 45, 66, 1e-9},  // tan(arctan 19) in last digits
-                      StepCase{"Ray2BackUp", 5, 44, 7, 0}, StepCase{"Ray2Exit", 8, 44, 10, 0},
-                      StepCase{"Ray2ExitAbscissa", 8, 45, 142, 1e-9},
-                      StepCase{"Ray2ExitTime", 8, 49, 16 * kLen2, 1e-9},  // 8 segments of √362 m at speed 1/2
-                      StepCase{"Ray2LeftOnce", 9, 44, 11, 0}, StepCase{"Ray2LeftTwice", 10, 44, 12, 0},
-                      StepCase{"Ray2HeldAt12", 12, 44, 12, 0}, StepCase{"Ray2SpeedKept", 12, 48, 0.5, 0},
-                      StepCase{"Ray2TimeKept", 12, 49, 16 * kLen2, 1e-9}),
+    ::testing::Values(
+        StepCase{"Ray1FirstBoundary", 1, field::outFm, 9, 0},
+        StepCase{"Ray1FirstAbscissa", 1, field::outFj1, -9, 1e-12},  // recomputed from the angle
+        // 45° in degrees of the ten-digit pi, 44.9999999951: the tolerance
+        // separates it from 45.
+        StepCase{"Ray1FirstAngle", 1, field::outLmax, 45 * M_PI / kPi, 1e-11},
+        StepCase{"Ray1FirstSine", 1, field::outEv, M_SQRT1_2, 1e-15},
+        StepCase{"Ray1FirstSpeed", 1, field::outEm, 0.5, 0},
+        StepCase{"Ray1FirstTime", 1, field::outEq, 2 * std::sqrt(2.0), 1e-14},
+        StepCase{"Ray2FirstBoundary", 1, field::outFq, 9, 0}, StepCase{"Ray2FirstAbscissa", 1, field::Dfi, 9, 1e-12},
+        StepCase{"Ray2FirstSine", 1, field::outE, 19 / std::sqrt(362.0), 1e-15},
+        StepCase{"Ray1InLayer6", 5, field::outEv, kC1 / 1.6, 1e-15},
+        StepCase{"Ray1ReflectedAt4", 6, field::outFm, 4, 0},
+        StepCase{"Ray1ReflectionAbscissa", 6, field::outFj1, -6 + kTan6 + kTan5, 1e-12},
+        StepCase{"Ray1ReflectionKeepsSine", 6, field::outEv, kC1 / 1.6, 1e-15},
+        StepCase{"Ray1SpeedBeforeReflection", 6, field::outEm, 1 / 1.6, 1e-15},
+        StepCase{"Ray1BackUp", 7, field::outFm, 5, 0}, StepCase{"Ray1Exit", 12, field::outFm, 10, 0},
+        StepCase{"Ray1ExitAbscissa", 12, field::outFj1, 4.32, 0.005},  // stated to 2 decimals
+        StepCase{"Ray1ExitTime", 12, field::outEq, 35.289, 0.0005},    // stated to 3 decimals
+        StepCase{"Ray2ReflectedAt6", 4, field::outFq, 6, 0},
+        StepCase{"Ray2ReflectionAbscissa", 4, field::Dfi, 66, 1e-9},  // tan(arctan 19) in last digits
+        StepCase{"Ray2BackUp", 5, field::outFq, 7, 0}, StepCase{"Ray2Exit", 8, field::outFq, 10, 0},
+        StepCase{"Ray2ExitAbscissa", 8, field::Dfi, 142, 1e-9},
+        StepCase{"Ray2ExitTime", 8, field::outEj1, 16 * kLen2, 1e-9},  // 8 segments of √362 m at speed 1/2
+        StepCase{"Ray2LeftOnce", 9, field::outFq, 11, 0}, StepCase{"Ray2LeftTwice", 10, field::outFq, 12, 0},
+        StepCase{"Ray2HeldAt12", 12, field::outFq, 12, 0}, StepCase{"Ray2SpeedKept", 12, field::outE0, 0.5, 0},
+        StepCase{"Ray2TimeKept", 12, field::outEj1, 16 * kLen2, 1e-9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LightRunTest, DefaultsRunTwelveStepsAndEnd) {
   run();
   EXPECT_EQ(prompts(), 12);
   EXPECT_TRUE(okMessages().empty());
-  EXPECT_EQ(field(34), 10);
-  EXPECT_EQ(field(44), 12);
+  EXPECT_EQ(field(field::outFm), 10);
+  EXPECT_EQ(field(field::outFq), 12);
   EXPECT_EQ(m.light.Ray1.Layer, 11);
 }
 
@@ -148,11 +153,11 @@ TEST_F(LightRunTest, AutoPnRunsAtOnceAndShowsTheLastStep) {
   autoPn();
   run();
   EXPECT_TRUE(p.messages().empty());
-  EXPECT_EQ(field(34), 10);
-  EXPECT_NEAR(field(35), 4.32, 0.005);
-  EXPECT_NEAR(field(39), 35.289, 0.0005);
-  EXPECT_EQ(field(44), 12);
-  EXPECT_NEAR(field(49), 16 * kLen2, 1e-9);
+  EXPECT_EQ(field(field::outFm), 10);
+  EXPECT_NEAR(field(field::outFj1), 4.32, 0.005);
+  EXPECT_NEAR(field(field::outEq), 35.289, 0.0005);
+  EXPECT_EQ(field(field::outFq), 12);
+  EXPECT_NEAR(field(field::outEj1), 16 * kLen2, 1e-9);
 }
 
 TEST_F(LightRunTest, NoAtFirstPromptLeavesBothRaysOnBoundary9) {
@@ -229,9 +234,9 @@ class MediumSwitches : public LightRunTest, public ::testing::WithParamInterface
 TEST_P(MediumSwitches, IndexOfTheRun) {
   const MediumCase& c = GetParam();
   autoPn();
-  p.setChecked(CheckBox{14}, c.autoDn);
-  if (c.degree1) p.select(OptionButton{10});
-  set(25, c.Dn);
+  p.setChecked(kAutoDn, c.autoDn);
+  if (c.degree1) p.select(kDegree1);
+  set(field::Dn, c.Dn);
   run();
   EXPECT_TRUE(p.messages().empty());
   EXPECT_NEAR(m.light.K[layerIndex(c.n)].v, c.K, 1e-13);  // decimal Dn is not exact in binary
@@ -249,21 +254,21 @@ INSTANTIATE_TEST_SUITE_P(Switches, MediumSwitches,
 // Degree 1, Dn = 0.05: layer 10 has 1.95, layer 9 1.9, so ray 2's sine would
 // become 1.025 below ordinate 9 and it turns back at once.
 TEST_F(LightRunTest, AutoDnRay2ReflectedAtTheFirstBoundary) {
-  p.setChecked(CheckBox{14}, true);
-  p.select(OptionButton{10});
+  p.setChecked(kAutoDn, true);
+  p.select(kDegree1);
   stopAfterStep(2);
   run();
-  EXPECT_EQ(field(44), 10);
-  EXPECT_NEAR(field(47), 19 / kLen2, 1e-15);  // the reflected ray keeps its sine
-  EXPECT_NEAR(field(48), 1 / 1.95, 1e-15);
+  EXPECT_EQ(field(field::outFq), 10);
+  EXPECT_NEAR(field(field::outE), 19 / kLen2, 1e-15);  // the reflected ray keeps its sine
+  EXPECT_NEAR(field(field::outE0), 1 / 1.95, 1e-15);
   EXPECT_EQ(at(m.light.Ray2.SinFi, 9), at(m.light.Ray2.SinFi, 10));
   EXPECT_EQ(m.light.Ray2.Dir, 1);
 }
 
 TEST_F(LightRunTest, AutoDnZeroProfileIsOneLineAtMinus9Metres) {
   autoPn();
-  p.setChecked(CheckBox{14}, true);
-  set(25, "0");
+  p.setChecked(kAutoDn, true);
+  set(field::Dn, "0");
   run();
   const auto& calls = p.picture1().calls();
   for (int i = 45; i < 65; ++i) {
@@ -275,14 +280,14 @@ TEST_F(LightRunTest, AutoDnZeroProfileIsOneLineAtMinus9Metres) {
 // Xn = -10: ray 1 runs straight down, 1 m per layer, so its time is the sum of
 // the twenty indices, 31.2 s for the built-in medium.
 TEST_F(LightRunTest, VerticalRayTimeIsTheSumOfIndices) {
-  set(9, "-10");
+  set(field::Xn, "-10");
   run();
   EXPECT_EQ(prompts(), 20);
-  EXPECT_EQ(field(34), -10);
-  EXPECT_EQ(field(35), -10);
-  EXPECT_EQ(field(36), 0);
-  EXPECT_EQ(field(37), 0);
-  EXPECT_NEAR(field(39), 31.2, 1e-12);  // twenty rounded quotients
+  EXPECT_EQ(field(field::outFm), -10);
+  EXPECT_EQ(field(field::outFj1), -10);
+  EXPECT_EQ(field(field::outLmax), 0);
+  EXPECT_EQ(field(field::outEv), 0);
+  EXPECT_NEAR(field(field::outEq), 31.2, 1e-12);  // twenty rounded quotients
   EXPECT_EQ(m.light.Ray1.Layer, -11);
 }
 
@@ -291,20 +296,20 @@ TEST_F(LightRunTest, VerticalRayTimeIsTheSumOfIndices) {
 // aimed at -9.34 m has K·sin ≈ 1.074, so it passes layer -7 (1.10) and turns back
 // at layer -8 (1.05): 18 steps down and 18 up.
 TEST_F(LightRunTest, RayLeftThroughTheBottomShowsMinus11) {
-  set(9, "-10");
-  set(19, "-9.34");
-  p.setChecked(CheckBox{14}, true);
-  p.select(OptionButton{10});
+  set(field::Xn, "-10");
+  set(field::Xk, "-9.34");
+  p.setChecked(kAutoDn, true);
+  p.select(kDegree1);
   stopAfterStep(22);
   run();
-  EXPECT_EQ(field(34), -11);
-  EXPECT_NEAR(field(39), 20 + 0.05 * 190, 1e-12);  // sum of 1 + 0.05·k, k = 0..19
+  EXPECT_EQ(field(field::outFm), -11);
+  EXPECT_NEAR(field(field::outEq), 20 + 0.05 * 190, 1e-12);  // sum of 1 + 0.05·k, k = 0..19
   p.clearMessages();
   p.picture1().forgetCalls();
   run();
   EXPECT_EQ(prompts(), 36);
-  EXPECT_EQ(field(34), -11);
-  EXPECT_EQ(field(44), 10);
+  EXPECT_EQ(field(field::outFm), -11);
+  EXPECT_EQ(field(field::outFq), 10);
   double minY = 5;
   for (const Call& c : lines(kRay2Colour)) minY = std::min(minY, c.d);
   EXPECT_EQ(minY, -4);  // ordinate -8
@@ -317,17 +322,17 @@ TEST_F(LightRunTest, RayLeftThroughTheBottomShowsMinus11) {
 // aimed 2 m right of the corner's vertical, is at +1.118. Both leave through the
 // top at the same time, mirrored about x = -10.
 TEST_F(LightRunTest, RayAimedLeftOfTheAreaIsReflectedLikeItsMirrorImage) {
-  set(9, "-12");
-  set(19, "-8");
+  set(field::Xn, "-12");
+  set(field::Xk, "-8");
   autoPn();
   run();
   EXPECT_TRUE(okMessages().empty());
   double lowest = 5;
   for (const Call& c : lines(kRay1Colour)) lowest = std::min(lowest, c.d);
-  EXPECT_EQ(lowest, 2.5);    // ordinate 5 m, where it turned back
-  EXPECT_EQ(field(34), 10);  // both left through the top in the last step
-  EXPECT_EQ(field(44), 10);
-  EXPECT_NEAR(field(39), field(49), 1e-12 * field(49));
+  EXPECT_EQ(lowest, 2.5);              // ordinate 5 m, where it turned back
+  EXPECT_EQ(field(field::outFm), 10);  // both left through the top in the last step
+  EXPECT_EQ(field(field::outFq), 10);
+  EXPECT_NEAR(field(field::outEq), field(field::outEj1), 1e-12 * field(field::outEj1));
   EXPECT_NEAR(at(m.light.Ray1.Xc, 10) + 10, -(at(m.light.Ray2.Xc, 10) + 10), 1e-9);
   EXPECT_EQ(lines(kRay1Colour).size(), lines(kRay2Colour).size());
 }
@@ -336,7 +341,7 @@ TEST_F(LightRunTest, RayAimedLeftOfTheAreaIsReflectedLikeItsMirrorImage) {
 // some 4e7 m to the right, far outside the picture. It is clipped without notice
 // and the run goes on; the read-outs show where the ray went.
 TEST_F(LightRunTest, SegmentFarBeyondThePictureIsClippedAndTheRunGoesOn) {
-  set(19, "5e7");
+  set(field::Xk, "5e7");
   autoPn();
   run();
   EXPECT_TRUE(okMessages().empty());
@@ -349,7 +354,7 @@ TEST_F(LightRunTest, SegmentFarBeyondThePictureIsClippedAndTheRunGoesOn) {
 
 struct BadInputCase {
   const char* name;
-  int field;
+  TextField field;
   const char* text;
   bool autoDn;
   bool degree1;
@@ -367,19 +372,19 @@ TEST_P(BadInput, RefusedBeforeAnythingIsDrawn) {
   run();
   const LightState before = m.light;
   std::vector<std::string> readouts;
-  for (int f : kReadoutFields) readouts.push_back(p.text(TextField{f}));
+  for (TextField f : kReadoutFields) readouts.push_back(p.text(f));
   auto counts = p.picture1().counts();
   p.setTimer(true);
 
   set(c.field, c.text);
-  p.setChecked(CheckBox{14}, c.autoDn);
-  if (c.degree1) p.select(OptionButton{10});
+  p.setChecked(kAutoDn, c.autoDn);
+  if (c.degree1) p.select(kDegree1);
   run();
 
   EXPECT_EQ(okMessages(), std::vector<std::string>{kBadInput});
   EXPECT_EQ(p.picture1().counts().line, counts.line);
   EXPECT_EQ(p.picture1().counts().scale, counts.scale);
-  for (size_t i = 0; i < readouts.size(); ++i) EXPECT_EQ(p.text(TextField{kReadoutFields[i]}), readouts[i]);
+  for (size_t i = 0; i < readouts.size(); ++i) EXPECT_EQ(p.text(kReadoutFields[i]), readouts[i]);
   EXPECT_EQ(m.light.K, before.K);
   EXPECT_EQ(m.light.Dn, before.Dn);
   EXPECT_EQ(m.light.Xk, before.Xk);
@@ -388,18 +393,19 @@ TEST_P(BadInput, RefusedBeforeAnythingIsDrawn) {
   EXPECT_TRUE(p.timerOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
-                         ::testing::Values(BadInputCase{"XnNotANumber", 9, "abc", false, false},
-                                           BadInputCase{"XkEmpty", 19, "", false, false},
-                                           BadInputCase{"DnNotANumberThoughUnused", 25, "0,05", false, false},
-                                           BadInputCase{"XnSquareBeyondDoubles", 9, "1e200", false, false},
-                                           BadInputCase{"XkLiesFlat", 19, "1e9", false, false},  // sine rounds to 1
-                                           BadInputCase{"Degree1IndexBeyondDoubles", 25, "1e308", true, true},
-                                           BadInputCase{"Degree2IndexBeyondDoubles", 25, "1e307", true, false},
-                                           BadInputCase{"NegativeDnIndexBeyondDoubles", 25, "-1e308", true, true},
-                                           // K ≈ 2e301 is a double but no single-precision coordinate.
-                                           BadInputCase{"ProfileBeyondThePicture", 25, "1e300", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(BadInputCase{"XnNotANumber", field::Xn, "abc", false, false},
+                      BadInputCase{"XkEmpty", field::Xk, "", false, false},
+                      BadInputCase{"DnNotANumberThoughUnused", field::Dn, "0,05", false, false},
+                      BadInputCase{"XnSquareBeyondDoubles", field::Xn, "1e200", false, false},
+                      BadInputCase{"XkLiesFlat", field::Xk, "1e9", false, false},  // sine rounds to 1
+                      BadInputCase{"Degree1IndexBeyondDoubles", field::Dn, "1e308", true, true},
+                      BadInputCase{"Degree2IndexBeyondDoubles", field::Dn, "1e307", true, false},
+                      BadInputCase{"NegativeDnIndexBeyondDoubles", field::Dn, "-1e308", true, true},
+                      // K ≈ 2e301 is a double but no single-precision coordinate.
+                      BadInputCase{"ProfileBeyondThePicture", field::Dn, "1e300", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The light run never switches the mechanics timer, whatever its outcome, and
 // leaves the mechanics start and end abscissas alone.
@@ -410,8 +416,8 @@ TEST_F(LightRunTest, TimerAndMechanicsLeftAsTheyWere) {
   for (const char* xn : {"-9", "-12", "abc"}) {
     for (const char* xk : {"9", "5e7"}) {
       for (bool on : {true, false}) {
-        set(9, xn);
-        set(19, xk);
+        set(field::Xn, xn);
+        set(field::Xk, xk);
         p.setTimer(on);
         run();
         EXPECT_EQ(p.timerOn(), on) << xn << " " << xk;

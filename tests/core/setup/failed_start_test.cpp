@@ -36,7 +36,7 @@ std::vector<std::string> modelItems(const Model& m) {
 
 std::vector<std::string> fieldTexts(const Scenario& s) {
   std::vector<std::string> out;
-  for (int f : kTextFields) out.push_back("Text" + std::to_string(f) + "=" + s.text(f));
+  for (int f : kTextFields) out.push_back("Text" + std::to_string(f) + "=" + s.text(TextField{f}));
   return out;
 }
 
@@ -59,9 +59,9 @@ TEST_P(FailedStart, LeavesTheRunAsItWas) {
   Scenario spoiled, plain;
   for (Scenario* s : {&spoiled, &plain}) {
     c.arrange(*s);
-    s->check(6, true).start();
+    s->check(kDataFile, true).start();
     s->tick(200);
-    s->click(2);
+    s->click(Command::Stop);
     s->p.clearMessages();
   }
   ASSERT_GT(plain.m.T, 0.9);
@@ -81,7 +81,7 @@ TEST_P(FailedStart, LeavesTheRunAsItWas) {
   EXPECT_EQ(spoiled.dataFileText(), file);
 
   for (Scenario* s : {&spoiled, &plain}) {
-    s->click(3);
+    s->click(Command::Continue);
     s->tick(40);
   }
   EXPECT_EQ(modelItems(spoiled.m), modelItems(plain.m));
@@ -91,10 +91,11 @@ TEST_P(FailedStart, LeavesTheRunAsItWas) {
 }
 
 // The switches a case changes, given back as they were.
-std::function<void(Scenario&)> switchesBack(std::vector<int> boxes) {
+std::function<void(Scenario&)> switchesBack(std::vector<CheckBox> boxes) {
   return [boxes](Scenario& s) {
-    for (int b : boxes) s.check(b, false);
-    for (int o : {1, 6, 8, 11, 12, 17, 19}) s.option(o);  // the window's defaults
+    for (CheckBox b : boxes) s.check(b, false);
+    for (OptionButton o : {trajectoryShown(1), kSphereField, kOverTime, kDegree2, kArrivalXAbove, kVarLaw, kFalling})
+      s.option(o);  // the window's defaults
   };
 }
 
@@ -103,27 +104,29 @@ const auto kDefaults = [](Scenario& s) { (void)s; };
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FailedStart,
-    ::testing::Values(FailedStartCase{"EndBeforeStart", kDefaults, [](Scenario& s) { s.set(19, "-10"); },
-                                      [](Scenario& s) { s.set(19, "9"); }, "Xn должно быть всегда меньше Xk"},
-                      FailedStartCase{"StepDoesNotConvert", kDefaults, [](Scenario& s) { s.set(54, "x"); },
-                                      [](Scenario& s) { s.set(54, "0.005"); }, "Введите правильно данные"},
+    ::testing::Values(FailedStartCase{"EndBeforeStart", kDefaults, [](Scenario& s) { s.set(field::Xk, "-10"); },
+                                      [](Scenario& s) { s.set(field::Xk, "9"); }, "Xn должно быть всегда меньше Xk"},
+                      FailedStartCase{"StepDoesNotConvert", kDefaults, [](Scenario& s) { s.set(field::Dt, "x"); },
+                                      [](Scenario& s) { s.set(field::Dt, "0.005"); }, "Введите правильно данные"},
                       // The refusal comes after the guides, the field and the start energies.
                       FailedStartCase{"Mass3WithTheWrongLaw", kDefaults,
-                                      [](Scenario& s) { s.check(17, true).option(5); }, switchesBack({17}),
+                                      [](Scenario& s) { s.check(kMass3, true).option(kPlaneField); },
+                                      switchesBack({kMass3}),
                                       "При наличии m3 предусмотрен только вариант движения  в поле ))var2-"},
                       // W2 keeps the cycloid of the start before: a refusal after it keeps it too.
                       FailedStartCase{"AfterAnUnconvergedEndAngleFit",
                                       [](Scenario& s) {
                                         s.start();
-                                        s.check(7, true).set(41, "5");
+                                        s.check(kCycloidEndAngle, true).set(field::fiK2, "5");
                                       },
-                                      [](Scenario& s) { s.set(9, "20"); }, [](Scenario& s) { s.set(9, "-9"); },
-                                      "Xn должно быть всегда меньше Xk"},
+                                      [](Scenario& s) { s.set(field::Xn, "20"); },
+                                      [](Scenario& s) { s.set(field::Xn, "-9"); }, "Xn должно быть всегда меньше Xk"},
                       // The field "Y" shows the run's Y over the end angle 2.5 the start read: the
                       // refused start gives back both, the read-out and the angle behind it.
-                      FailedStartCase{"EndAngleBehindTheYReadout", [](Scenario& s) { s.check(7, true).set(41, "2.5"); },
-                                      [](Scenario& s) { s.set(19, "-10"); }, [](Scenario& s) { s.set(19, "9"); },
-                                      "Xn должно быть всегда меньше Xk"},
+                      FailedStartCase{"EndAngleBehindTheYReadout",
+                                      [](Scenario& s) { s.check(kCycloidEndAngle, true).set(field::fiK2, "2.5"); },
+                                      [](Scenario& s) { s.set(field::Xk, "-10"); },
+                                      [](Scenario& s) { s.set(field::Xk, "9"); }, "Xn должно быть всегда меньше Xk"},
                       // The header cannot be written while "File" is on: kalvo.dat is a folder.
                       FailedStartCase{"HeaderCannotBeWritten", kNothing,
                                       [](Scenario& s) {
@@ -142,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NoStartYet, NothingRunsAndOneMessageSaysWhatToDo) {
   const std::vector<std::pair<const char*, std::function<void(Scenario&)>>> before = {
       {"nothing", kNothing},
-      {"a preview", [](Scenario& s) { s.click(7); }},
+      {"a preview", [](Scenario& s) { s.click(Command::ShowTrajectories); }},
       {"a refused start",
        [](Scenario& s) {
-         s.set(19, "-10").start();
-         s.set(19, "9");
+         s.set(field::Xk, "-10").start();
+         s.set(field::Xk, "9");
        }},
       {"a start whose header failed",
        [](Scenario& s) {
@@ -156,16 +159,16 @@ TEST(NoStartYet, NothingRunsAndOneMessageSaysWhatToDo) {
        }},
   };
   for (const auto& [name, arrange] : before) {
-    for (int button : {3, 10}) {
+    for (Command button : {Command::Continue, Command::OneStep}) {
       Scenario s;
-      s.check(6, true);
+      s.check(kDataFile, true);
       arrange(s);
       const std::vector<std::string> fields = fieldTexts(s);
       const std::vector<std::string> items = modelItems(s.m);
       s.p.clearMessages();
       s.click(button);
       s.tick(5);
-      EXPECT_EQ(s.messages(), std::vector<std::string>{kNotStarted}) << name << ", Command" << button;
+      EXPECT_EQ(s.messages(), std::vector<std::string>{kNotStarted}) << name << ", " << controlName(button);
       EXPECT_FALSE(s.p.timerOn()) << name;
       EXPECT_EQ(modelItems(s.m), items) << name;
       EXPECT_EQ(fieldTexts(s), fields) << name;
@@ -178,10 +181,10 @@ TEST(NoStartYet, NothingRunsAndOneMessageSaysWhatToDo) {
 TEST(NoStartYet, ARefusedStartAfterARunLeavesThatRun) {
   Scenario s;
   s.start();
-  s.click(2);
-  s.set(19, "-10").start();
+  s.click(Command::Stop);
+  s.set(field::Xk, "-10").start();
   s.p.clearMessages();
-  s.click(10);
+  s.click(Command::OneStep);
   EXPECT_TRUE(s.messages().empty());
   EXPECT_EQ(s.m.T, 0.005);
 }

@@ -43,10 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
     Defaults, GuideSetUp,
     ::testing::Values(
         GuideCase{"Line", [](Scenario&) {}, {{&Model::fi1, -0.566747}, {&Model::fiV1, -0.566747}}, 1e-6},
-        GuideCase{"HorizontalLine",
-                  [](Scenario& w) { w.set(20, "9").check(2, false).check(3, false); },
-                  {{&Model::fi1, 0.0}},
-                  0},
+        GuideCase{
+            "HorizontalLine",
+            [](Scenario& w) { w.set(field::Yk, "9").check(trajectoryOn(2), false).check(trajectoryOn(3), false); },
+            {{&Model::fi1, 0.0}},
+            0},
         GuideCase{"StandardCycloid",
                   [](Scenario&) {},
                   {{&Model::fiK2, 3.142005},
@@ -59,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {&Model::Yn2, 9}},
                   1e-6},
         GuideCase{"CycloidWithEndAngle",
-                  [](Scenario& w) { w.check(7, true).set(41, "3.1416"); },
+                  [](Scenario& w) { w.check(kCycloidEndAngle, true).set(field::fiK2, "3.1416"); },
                   {{&Model::fiN2, 0}, {&Model::R2, 5.729551}, {&Model::fiK2, 3.1416}},
                   1e-6},
         GuideCase{"StandardParabola", [](Scenario&) {}, {{&Model::K3, 0.1371773}, {&Model::fi3, -1.569425}}, 1e-6},
         GuideCase{"RotatedParabola",
-                  [](Scenario& w) { w.check(13, true); },
+                  [](Scenario& w) { w.check(kRotatedParabola, true); },
                   {{&Model::K3, 0.04545635}, {&Model::Y30, -2.636825}, {&Model::X30, 7}},
                   1e-6},
         GuideCase{"StandardArc",
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {&Model::fiV4, -kPi / 2}},
                   1e-6},
         GuideCase{"ArcWithCentreRight",
-                  [](Scenario& w) { w.check(12, true); },
+                  [](Scenario& w) { w.check(kArcCentreGiven, true); },
                   {{&Model::Y40, 18.986162},
                    {&Model::R4, 21.464469},
                    {&Model::fiN4, 3.625500},
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {&Model::fiV4, -1.086889}},
                   1e-6},
         GuideCase{"ArcWithCentreLeftExchangesAngles",
-                  [](Scenario& w) { w.check(12, true).set(40, "-5"); },
+                  [](Scenario& w) { w.check(kArcCentreGiven, true).set(field::X40, "-5"); },
                   {{&Model::Y40, -4.584331},
                    {&Model::R4, 14.161005},
                    {&Model::fiN4, 1.857160},
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {&Model::fiB4, 1.857160}},
                   1e-6},
         GuideCase{"ArcJustOffTheMiddle",
-                  [](Scenario& w) { w.check(12, true).set(40, "0.0001"); },
+                  [](Scenario& w) { w.check(kArcCentreGiven, true).set(field::X40, "0.0001"); },
                   {{&Model::X40, 0.0001}},
                   0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -120,18 +121,18 @@ TEST(GuideSetUp, EveryGuidePassesThroughStartAndEnd) {
 TEST(GuideSetUp, ReadOutsShowTheFittedValues) {
   Scenario w;
   w.start();
-  EXPECT_EQ(w.text(14), formatNumber(w.m.R2.v, {}));
-  EXPECT_EQ(w.text(31), "0");
-  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
-  EXPECT_EQ(w.text(26), formatNumber(w.m.K3.v, {}));
-  EXPECT_EQ(w.text(15), formatNumber(w.m.R4.v, {}));
-  EXPECT_EQ(w.text(30), "7") << "the standard parabola does not rewrite X30";
-  EXPECT_EQ(w.text(40), "10") << "the standard arc does not rewrite X40";
+  EXPECT_EQ(w.text(field::R2), formatNumber(w.m.R2.v, {}));
+  EXPECT_EQ(w.text(field::outX), "0");
+  EXPECT_EQ(w.text(field::fiK2), formatNumber(w.m.fiK2.v, {}));
+  EXPECT_EQ(w.text(field::K3), formatNumber(w.m.K3.v, {}));
+  EXPECT_EQ(w.text(field::R4), formatNumber(w.m.R4.v, {}));
+  EXPECT_EQ(w.text(field::X30), "7") << "the standard parabola does not rewrite X30";
+  EXPECT_EQ(w.text(field::X40), "10") << "the standard arc does not rewrite X40";
 }
 
 TEST(GuideSetUp, SmallEndAbscissaUsesTheAbsoluteTolerance) {
   Scenario w;
-  w.set(19, "0.5").start();
+  w.set(field::Xk, "0.5").start();
   ASSERT_TRUE(w.p.messages().empty());
   double xEnd = (w.m.fiK2.v - std::sin(w.m.fiK2.v)) * w.m.R2.v + w.m.X20.v;
   EXPECT_LT(std::fabs(xEnd - 0.5), 0.0002);
@@ -156,8 +157,8 @@ TEST_P(StandardCycloidFit, ReachesTheEndPointWithinTheChordTolerance) {
   const ArchCase& c = GetParam();
   Scenario w;
   auto text = [](double v) { return formatNumber(v, {}); };
-  w.set(9, text(c.Xn)).set(10, text(c.Yn)).set(19, text(c.Xk)).set(20, text(c.Yk));
-  w.check(3, false).check(4, false).start();
+  w.set(field::Xn, text(c.Xn)).set(field::Yn, text(c.Yn)).set(field::Xk, text(c.Xk)).set(field::Yk, text(c.Yk));
+  w.check(trajectoryOn(3), false).check(trajectoryOn(4), false).start();
   ASSERT_TRUE(w.p.messages().empty()) << w.p.messages().front().text;
   const Model& m = w.m;
   EXPECT_EQ(m.fiN2, 0);
@@ -173,7 +174,7 @@ TEST_P(StandardCycloidFit, ReachesTheEndPointWithinTheChordTolerance) {
   if (c.angleTol > 0) {
     EXPECT_NEAR(m.fiK2.v, c.angle, c.angleTol);
   }
-  EXPECT_EQ(w.text(41), formatNumber(m.fiK2.v, {}));
+  EXPECT_EQ(w.text(field::fiK2), formatNumber(m.fiK2.v, {}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, StandardCycloidFit,
@@ -209,11 +210,11 @@ TEST(LineSetUp, TheTrigonometryOfTheLineIsThatOfItsAngle) {
   expectTrigonometryOfFi1(s.m, "before any start");
   s.start();
   expectTrigonometryOfFi1(s.m, "default start");
-  s.set(20, "-3").start();
+  s.set(field::Yk, "-3").start();
   ASSERT_NE(s.m.fi1, -0.566747);
   expectTrigonometryOfFi1(s.m, "steeper line");
   const Real fi1 = s.m.fi1;
-  s.set(20, "-1").check(1, false).start();
+  s.set(field::Yk, "-1").check(trajectoryOn(1), false).start();
   EXPECT_EQ(s.m.fi1, fi1) << "no line in this run: its angle stays";
   expectTrigonometryOfFi1(s.m, "line left out");
 }
@@ -222,8 +223,8 @@ TEST(LineSetUp, TheTrigonometryOfTheLineIsThatOfItsAngle) {
 // trajectory 2 sits the run out, as if its box were off, the others run.
 TEST(CycloidWarnings, AfterTheUnconvergedFitTheCycloidTakesNoPartInTheRun) {
   Scenario w(/*keepCalls=*/true);
-  w.check(7, true).set(20, "9").check(3, false).check(6, true);
-  w.p.select(OptionButton{2});  // the cycloid selected for read-outs and records
+  w.check(kCycloidEndAngle, true).set(field::Yk, "9").check(trajectoryOn(3), false).check(kDataFile, true);
+  w.p.select(trajectoryShown(2));  // the cycloid selected for read-outs and records
   w.start();
   ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW2)});
   ASSERT_TRUE(w.p.timerOn());
@@ -243,7 +244,7 @@ TEST(CycloidWarnings, AfterTheUnconvergedFitTheCycloidTakesNoPartInTheRun) {
 
   // Nor does a preview draw it.
   w.p.picture1().forgetCalls();
-  ClickButton(w.m, w.p, Button{7});
+  ClickButton(w.m, w.p, Command::ShowTrajectories);
   for (const auto& call : w.p.picture1().calls())
     EXPECT_FALSE(call.kind == RecordingSurface::Kind::Point && call.colour == kInk) << "no cycloid curve";
 }
@@ -270,25 +271,35 @@ TEST_P(GuideRefusal, EndsTheStartWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuideRefusal,
-    ::testing::Values(
-        RefusalCase{"CycloidEndAboveStart", [](Scenario& w) { w.set(20, "10"); },
-                    messageText(MessageId::CycloidRefusal)},
-        RefusalCase{"CycloidLevelEnds", [](Scenario& w) { w.set(20, "9"); }, messageText(MessageId::CycloidRefusal)},
-        RefusalCase{"ParabolaEndAboveStart", [](Scenario& w) { w.check(2, false).set(20, "10"); },
-                    messageText(MessageId::ParabolaBelow)},
-        RefusalCase{"RotatedParabolaVertexLeftOfMiddle", [](Scenario& w) { w.check(13, true).set(30, "0"); },
-                    messageText(MessageId::ParabolaVertex)},
-        RefusalCase{"ArcLevelEnds", [](Scenario& w) { w.check(2, false).check(3, false).check(12, true).set(20, "9"); },
-                    messageText(MessageId::ArcLevel)},
-        RefusalCase{"ArcCentreAtTheMiddle", [](Scenario& w) { w.check(12, true).set(40, "0.00009"); },
-                    messageText(MessageId::ArcMiddle)},
-        RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault", [](Scenario& w) { w.check(2, false).set(20, "9"); },
-                    "Введите правильно данные"}),
+    ::testing::Values(RefusalCase{"CycloidEndAboveStart", [](Scenario& w) { w.set(field::Yk, "10"); },
+                                  messageText(MessageId::CycloidRefusal)},
+                      RefusalCase{"CycloidLevelEnds", [](Scenario& w) { w.set(field::Yk, "9"); },
+                                  messageText(MessageId::CycloidRefusal)},
+                      RefusalCase{"ParabolaEndAboveStart",
+                                  [](Scenario& w) { w.check(trajectoryOn(2), false).set(field::Yk, "10"); },
+                                  messageText(MessageId::ParabolaBelow)},
+                      RefusalCase{"RotatedParabolaVertexLeftOfMiddle",
+                                  [](Scenario& w) { w.check(kRotatedParabola, true).set(field::X30, "0"); },
+                                  messageText(MessageId::ParabolaVertex)},
+                      RefusalCase{"ArcLevelEnds",
+                                  [](Scenario& w) {
+                                    w.check(trajectoryOn(2), false)
+                                        .check(trajectoryOn(3), false)
+                                        .check(kArcCentreGiven, true)
+                                        .set(field::Yk, "9");
+                                  },
+                                  messageText(MessageId::ArcLevel)},
+                      RefusalCase{"ArcCentreAtTheMiddle",
+                                  [](Scenario& w) { w.check(kArcCentreGiven, true).set(field::X40, "0.00009"); },
+                                  messageText(MessageId::ArcMiddle)},
+                      RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault",
+                                  [](Scenario& w) { w.check(trajectoryOn(2), false).set(field::Yk, "9"); },
+                                  "Введите правильно данные"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
   Scenario w;
-  w.set(20, "10").start();
+  w.set(field::Yk, "10").start();
   EXPECT_EQ(w.m.fiKt2, 0) << "no trial angle was tried";
 }
 
@@ -299,7 +310,7 @@ TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
 TEST(GuideSetUpGeometry, CycloidWithEndAngleRunsThroughBothPoints) {
   for (const char* fiK : {"2.5", "3", "3.1416"}) {
     Scenario w;
-    w.check(7, true).set(41, fiK).start();
+    w.check(kCycloidEndAngle, true).set(field::fiK2, fiK).start();
     ASSERT_TRUE(w.messages().empty()) << fiK;
     const Model& m = w.m;
     auto x = [&](double fi) { return m.X20.v + m.R2.v * (fi - std::sin(fi)); };
@@ -319,7 +330,7 @@ TEST(GuideSetUpGeometry, CycloidWithEndAngleRunsThroughBothPoints) {
 // secant's 0.01 m.
 TEST(GuideSetUpGeometry, RotatedParabolaStartsAlongItsTangent) {
   Scenario w;
-  w.check(13, true).start();
+  w.check(kRotatedParabola, true).start();
   const double K3 = 11.455 / (16.0 * 16.0 - 2.0 * 2.0);
   EXPECT_NEAR(w.m.K3.v, K3, 1e-12);
   EXPECT_NEAR(w.m.fi3.v, std::atan(2 * K3 * (-9 - 7)), 1e-3);
@@ -331,7 +342,7 @@ TEST(GuideSetUpGeometry, RotatedParabolaStartsAlongItsTangent) {
 TEST(GuideSetUpGeometry, StandardArcEndsAtTheEndPointsPolarAngle) {
   for (const char* Xk : {"9", "0", "-5"}) {
     Scenario w;
-    w.set(19, Xk).check(3, false).start();
+    w.set(field::Xk, Xk).check(trajectoryOn(3), false).start();
     ASSERT_TRUE(w.messages().empty()) << Xk;
     const Model& m = w.m;
     ASSERT_NE(m.X40, m.Xk);
@@ -345,7 +356,7 @@ TEST(GuideSetUpGeometry, StandardArcEndsAtTheEndPointsPolarAngle) {
 // angle is Pi/2, the end's its own direction from the centre.
 TEST(GuideSetUpGeometry, ArcCentreStraightBelowTheStart) {
   Scenario w;
-  w.check(12, true).set(40, "-9").start();
+  w.check(kArcCentreGiven, true).set(field::X40, "-9").start();
   ASSERT_TRUE(w.messages().empty());
   const Model& m = w.m;
   ASSERT_LT(m.Y40, m.Yn);
@@ -387,19 +398,23 @@ TEST(CycloidWarnings, ExactTexts) {
 
 TEST(CycloidWarnings, UpwardBulgeWarnsAndTheStartGoesOn) {
   Scenario w;
-  w.check(7, true).set(41, "1").start();
+  w.check(kCycloidEndAngle, true).set(field::fiK2, "1").start();
   ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW1)});
   EXPECT_LE(w.m.R2, 0);
   EXPECT_TRUE(w.p.timerOn());
-  EXPECT_EQ(w.text(41), formatNumber(w.m.fiK2.v, {}));
+  EXPECT_EQ(w.text(field::fiK2), formatNumber(w.m.fiK2.v, {}));
 }
 
 // After W1 trajectory 2 takes no part in the run; the others run exactly as they
 // would with trajectory 2 switched off.
 TEST(CycloidWarnings, UpwardBulgeLeavesTrajectoryTwoOutOfTheRun) {
   Scenario bent, without;
-  bent.check(7, true).set(41, "1").check(6, true).start();
-  without.check(7, true).set(41, "1").check(6, true).check(2, false).start();
+  bent.check(kCycloidEndAngle, true).set(field::fiK2, "1").check(kDataFile, true).start();
+  without.check(kCycloidEndAngle, true)
+      .set(field::fiK2, "1")
+      .check(kDataFile, true)
+      .check(trajectoryOn(2), false)
+      .start();
   bent.p.clearMessages();
   bent.tick(600);
   without.tick(600);
@@ -420,13 +435,13 @@ TEST(CycloidWarnings, UnconvergedEndAngleFitKeepsTheLastStartsCycloid) {
   w.start();  // a standard cycloid first
   const Model before = w.m;
   w.p.clearMessages();
-  w.check(7, true).set(41, "5").start();
+  w.check(kCycloidEndAngle, true).set(field::fiK2, "5").start();
   ASSERT_EQ(w.messages(), std::vector<std::string>{messageText(MessageId::CycloidW2)});
   EXPECT_TRUE(w.p.timerOn()) << "the start goes on";
   EXPECT_NE(w.m.fiN2, before.fiN2) << "fiN2 keeps its last trial value";
   for (Real Model::*item : {&Model::X20, &Model::Y20, &Model::Xn2, &Model::Yn2, &Model::fiT2, &Model::fiV2})
     EXPECT_EQ(w.m.*item, before.*item);
-  EXPECT_EQ(w.text(41), "5") << "the read-outs keep what they showed";
+  EXPECT_EQ(w.text(field::fiK2), "5") << "the read-outs keep what they showed";
   EXPECT_EQ(w.m.K3, before.K3) << "the parabola was built as before";
 }
 

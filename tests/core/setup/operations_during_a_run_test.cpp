@@ -25,7 +25,7 @@ size_t countOf(const std::string& text, const std::string& what) {
 
 // A run with "File" on, 200 steps in.
 void runFor200Steps(Scenario& s) {
-  s.check(6, true);
+  s.check(kDataFile, true);
   s.start();
   s.tick(200);
   ASSERT_TRUE(s.messages().empty());
@@ -65,21 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The step field is read after the start has put mass 1 back at the start
         // point: without stopping, the run would go on with half the parameters.
-        EarlyEnd{"FaultInTheStart", [](Scenario& s) { s.set(54, "x").start(); }, kBadInput},
+        EarlyEnd{"FaultInTheStart", [](Scenario& s) { s.set(field::Dt, "x").start(); }, kBadInput},
         // The trajectories are back at the start point with the measurements of
         // the run before.
-        EarlyEnd{"RefusedCycloid", [](Scenario& s) { s.set(20, "10").start(); },
+        EarlyEnd{"RefusedCycloid", [](Scenario& s) { s.set(field::Yk, "10").start(); },
                  "При Yn=Yk не возможно построить циклоиду"},
-        EarlyEnd{"MassThreeInThePlaneField", [](Scenario& s) { s.check(17, true).option(5).start(); },
+        EarlyEnd{"MassThreeInThePlaneField", [](Scenario& s) { s.check(kMass3, true).option(kPlaneField).start(); },
                  "При наличии m3 предусмотрен только вариант движения  в поле ))var2-"},
-        EarlyEnd{"FaultInThePreviewsStart", [](Scenario& s) { s.set(29, "x").click(7); }, kBadInput},
+        EarlyEnd{"FaultInThePreviewsStart", [](Scenario& s) { s.set(field::Mx, "x").click(Command::ShowTrajectories); },
+                 kBadInput},
         EarlyEnd{"FaultInThePreviewsDrawing",
                  [](Scenario& s) {
-                   s.only({1}).set(9, "-1e39");  // the start circle beyond single precision
-                   s.click(7);
+                   s.only({1}).set(field::Xn, "-1e39");  // the start circle beyond single precision
+                   s.click(Command::ShowTrajectories);
                  },
                  "Увеличьте масштаб изображения"},
-        EarlyEnd{"FaultInTheInitialSpeed", [](Scenario& s) { s.set(25, "x").click(12); }, kBadInput}),
+        EarlyEnd{"FaultInTheInitialSpeed", [](Scenario& s) { s.set(field::Dn, "x").click(Command::V0); }, kBadInput}),
     [](const auto& info) { return info.param.name; });
 
 // A preview in the middle of a run, with another end point typed in: the run goes
@@ -89,9 +90,9 @@ TEST(PreviewDuringARun, LeavesTheRunExactlyWhereItWas) {
   Scenario plain, previewed, fresh;
   for (Scenario* s : {&plain, &previewed}) {
     runFor200Steps(*s);
-    s->set(20, "-5");  // read by the next start only
+    s->set(field::Yk, "-5");  // read by the next start only
   }
-  previewed.click(7);
+  previewed.click(Command::ShowTrajectories);
   EXPECT_TRUE(previewed.messages().empty());
   EXPECT_TRUE(previewed.p.timerOn());
   for (Scenario* s : {&plain, &previewed}) s->tick(2);
@@ -103,9 +104,9 @@ TEST(PreviewDuringARun, LeavesTheRunExactlyWhereItWas) {
   EXPECT_EQ(previewed.m.R2, plain.m.R2);
   EXPECT_EQ(previewed.dataFileText(), plain.dataFileText());
 
-  fresh.set(20, "-5").start();
-  for (int field : {14, 26, 15}) EXPECT_EQ(previewed.text(field), fresh.text(field)) << "Text" << field;
-  EXPECT_NE(previewed.text(14), plain.text(14));
+  fresh.set(field::Yk, "-5").start();
+  for (TextField t : {field::R2, field::K3, field::R4}) EXPECT_EQ(previewed.text(t), fresh.text(t)) << controlName(t);
+  EXPECT_NE(previewed.text(field::R2), plain.text(field::R2));
   EXPECT_EQ(previewed.m.fiV2, fresh.m.fiV2) << "the inclinations for the initial speed button";
 }
 

@@ -56,14 +56,14 @@ class PreviewTest : public ::testing::Test {
   PreviewTest() : dir(freshDir()), data(dir / "kalvo.dat"), p(NumberFormat{}, &data, true) { LoadWindow(m, p); }
   ~PreviewTest() override { std::filesystem::remove_all(dir); }
 
-  void set(int field, const char* text) { p.setText(TextField{field}, text); }
+  void set(TextField field, const char* text) { p.setText(field, text); }
   void guidesOnly(std::initializer_list<int> on) {
-    for (int c = 1; c <= 4; ++c) p.setChecked(CheckBox{c}, false);
-    for (int c : on) p.setChecked(CheckBox{c}, true);
+    for (int c = 1; c <= 4; ++c) p.setChecked(trajectoryOn(c), false);
+    for (int c : on) p.setChecked(trajectoryOn(c), true);
   }
   void preview() {
     p.picture1().forgetCalls();
-    ClickButton(m, p, Button{7});
+    ClickButton(m, p, Command::ShowTrajectories);
   }
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
@@ -139,7 +139,7 @@ TEST_F(PreviewTest, DrawsOnlyTheSelectedGuides) {
   for (const Call& c : circles) EXPECT_TRUE(c.full);  // no arc
 
   guidesOnly({3});
-  p.setChecked(CheckBox{13}, true);  // rotated parabola with X30 = 7
+  p.setChecked(kRotatedParabola, true);  // rotated parabola with X30 = 7
   preview();
   auto ink = pointsIn(p.picture1(), kInk);
   ASSERT_EQ(ink.size(), 500u);
@@ -151,8 +151,8 @@ TEST_F(PreviewTest, DrawsOnlyTheSelectedGuides) {
 
 TEST_F(PreviewTest, ArcWithGivenCentreIsDrawnBetweenItsExchangedAngles) {
   guidesOnly({4});
-  p.setChecked(CheckBox{12}, true);
-  set(40, "-5");
+  p.setChecked(kArcCentreGiven, true);
+  set(field::X40, "-5");
   preview();
   ASSERT_TRUE(messages().empty());
   const Call arc = callsOf(p.picture1(), Kind::Circle).back();  // a copy: the list is a temporary
@@ -169,10 +169,10 @@ TEST_F(PreviewTest, ArcWithGivenCentreIsDrawnBetweenItsExchangedAngles) {
 // direction 0 to the end; that piece is drawn, without a radius.
 TEST_F(PreviewTest, ArcThroughTheDirectionZeroIsDrawnBetweenItsPoints) {
   guidesOnly({4});
-  p.setChecked(CheckBox{12}, true);
-  set(40, "-20");
-  set(10, "-20");
-  set(20, "9");
+  p.setChecked(kArcCentreGiven, true);
+  set(field::X40, "-20");
+  set(field::Yn, "-20");
+  set(field::Yk, "9");
   preview();
   ASSERT_TRUE(messages().empty());
   const Call arc = callsOf(p.picture1(), Kind::Circle).back();  // a copy: the list is a temporary
@@ -215,7 +215,7 @@ TEST_F(PreviewTest, DefaultFieldIsANearlyVerticalLineAtRatioOneFromTheCorner) {
 }
 
 TEST_F(PreviewTest, ConstFieldHasRatioOneEverywhere) {
-  p.select(OptionButton{16});
+  p.select(kConstLaw);
   preview();
   auto red = pointsIn(p.picture1(), kRed);
   auto blue = pointsIn(p.picture1(), kBlue);
@@ -229,19 +229,19 @@ TEST_F(PreviewTest, ConstFieldHasRatioOneEverywhere) {
 // centre (0, -1), on the line through it at cos a = 11/√221.
 struct SmallBodyCase {
   const char* name;
-  int degreeOption;         // 10 "1" or 11 "2"
-  int signOption;           // 18 "+" or 19 "--"
-  double (*law)(double r);  // ratio of the force at r to the force at Rz = 1 m
+  OptionButton degreeOption;  // "1" or "2"
+  OptionButton signOption;    // "+" or "--"
+  double (*law)(double r);    // ratio of the force at r to the force at Rz = 1 m
 };
 std::ostream& operator<<(std::ostream& os, const SmallBodyCase& c) { return os << c.name; }
 
 class SmallBodyField : public PreviewTest, public ::testing::WithParamInterface<SmallBodyCase> {};
 
 TEST_P(SmallBodyField, RatiosFollowTheLawAndThoseAboveTenAreLeftOut) {
-  set(13, "1");
-  set(23, "0");
-  p.select(OptionButton{GetParam().degreeOption});
-  p.select(OptionButton{GetParam().signOption});
+  set(field::Rz, "1");
+  set(field::ExpRz, "0");
+  p.select(GetParam().degreeOption);
+  p.select(GetParam().signOption);
   preview();
   ASSERT_TRUE(messages().empty());
 
@@ -267,16 +267,16 @@ TEST_P(SmallBodyField, RatiosFollowTheLawAndThoseAboveTenAreLeftOut) {
 INSTANTIATE_TEST_SUITE_P(Laws, SmallBodyField,
                          ::testing::Values(
                              // (Rz/r)²: about 0.0045 at the corner, 1 at the zero level, all drawn.
-                             SmallBodyCase{"Degree2Falling", 11, 19, [](double r) { return 1 / (r * r); }},
+                             SmallBodyCase{"Degree2Falling", kDegree2, kFalling, [](double r) { return 1 / (r * r); }},
                              // r/Rz: about 14.87 at the corner; the points above 10 are not drawn.
-                             SmallBodyCase{"Degree1Growing", 10, 18, [](double r) { return r; }},
-                             SmallBodyCase{"Degree1Falling", 10, 19, [](double r) { return 1 / r; }},
-                             SmallBodyCase{"Degree2Growing", 11, 18, [](double r) { return r * r; }}),
+                             SmallBodyCase{"Degree1Growing", kDegree1, kGrowing, [](double r) { return r; }},
+                             SmallBodyCase{"Degree1Falling", kDegree1, kFalling, [](double r) { return 1 / r; }},
+                             SmallBodyCase{"Degree2Growing", kDegree2, kGrowing, [](double r) { return r * r; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, SmallBodyCornerRatiosAsPublished) {
-  set(13, "1");
-  set(23, "0");
+  set(field::Rz, "1");
+  set(field::ExpRz, "0");
   preview();
   auto red = pointsIn(p.picture1(), kRed);
   ASSERT_EQ(red.size(), 99u);
@@ -285,13 +285,13 @@ TEST_F(PreviewTest, SmallBodyCornerRatiosAsPublished) {
 }
 
 TEST_F(PreviewTest, WithoutChargeNoRedPointsWithoutMass2NoBluePoints) {
-  set(2, "0");  // q1 = 0: FqZ = 0
+  set(field::q1, "0");  // q1 = 0: FqZ = 0
   preview();
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
   EXPECT_EQ(pointsIn(p.picture1(), kBlue).size(), 99u);
 
-  set(2, "-5");
-  set(11, "0");  // m2 = 0: FmZ = 0
+  set(field::q1, "-5");
+  set(field::m2, "0");  // m2 = 0: FmZ = 0
   preview();
   EXPECT_EQ(pointsIn(p.picture1(), kRed).size(), 99u);
   EXPECT_TRUE(pointsIn(p.picture1(), kBlue).empty());
@@ -299,7 +299,7 @@ TEST_F(PreviewTest, WithoutChargeNoRedPointsWithoutMass2NoBluePoints) {
 }
 
 TEST_F(PreviewTest, PlaneFieldHeightsFallInNinetyEightEqualSteps) {
-  p.select(OptionButton{5});
+  p.select(kPlaneField);
   preview();
   ASSERT_TRUE(messages().empty());
   auto blue = pointsIn(p.picture1(), kBlue);
@@ -313,7 +313,7 @@ TEST_F(PreviewTest, PlaneFieldHeightsFallInNinetyEightEqualSteps) {
 
 TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
   guidesOnly({1});
-  set(9, "-1e39");  // the start circle 5e38 cm left of the view, beyond single precision
+  set(field::Xn, "-1e39");  // the start circle 5e38 cm left of the view, beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
@@ -322,8 +322,8 @@ TEST_F(PreviewTest, CoordinateTooLargeForTheViewEndsThePreview) {
 
 TEST_F(PreviewTest, WhatWasDrawnBeforeAGuideFaultStays) {
   guidesOnly({1, 4});
-  p.setChecked(CheckBox{12}, true);
-  set(40, "1e39");  // an arc centre beyond single precision
+  p.setChecked(kArcCentreGiven, true);
+  set(field::X40, "1e39");  // an arc centre beyond single precision
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Увеличьте масштаб изображения"});
   // The two circles and the line were drawn; the field curve was not.
@@ -338,7 +338,7 @@ TEST_F(PreviewTest, WhatWasDrawnBeforeAGuideFaultStays) {
 TEST_F(PreviewTest, FaultInTheFieldCurveShowsError) {
   // Mx = 0 before any start: the start fails on 1/Mx and leaves MxInv at 0; the
   // guide drawing collapses to the origin, the corner -5/MxInv is a division by 0.
-  set(29, "0");
+  set(field::Mx, "0");
   preview();
   EXPECT_EQ(messages(), (std::vector<std::string>{"Введите правильно данные", "Ошибка"}));
   EXPECT_TRUE(pointsIn(p.picture1(), kRed).empty());
@@ -347,14 +347,14 @@ TEST_F(PreviewTest, FaultInTheFieldCurveShowsError) {
 // The preview works on a copy of the model: a refused preview draws with the
 // guides of the last real start, and the model keeps them.
 TEST_F(PreviewTest, RefusedStartStillDrawsWithTheGuidesOfTheLastStart) {
-  ClickButton(m, p, Button{1});
-  ClickButton(m, p, Button{2});
+  ClickButton(m, p, Command::Start);
+  ClickButton(m, p, Command::Stop);
   const double R2 = m.R2.v, X20 = m.X20.v;
   ASSERT_GT(R2, 0);
   preview();
   EXPECT_EQ(m.R2, R2);
 
-  set(9, "9");  // Xn = Xk
+  set(field::Xn, "9");  // Xn = Xk
   preview();
   EXPECT_EQ(messages(), std::vector<std::string>{"Xn должно быть всегда меньше Xk"});
   EXPECT_EQ(m.StartMode, 1);

@@ -57,8 +57,11 @@ std::string randomText(std::mt19937& rng) {
   }
 }
 
-constexpr int kStartFields[] = {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 16, 17, 18,
-                                19, 20, 21, 22, 23, 24, 29, 30, 40, 41, 51, 54, 55, 57};
+constexpr TextField kStartFields[] = {field::m1,   field::q1,    field::M,    field::C1,  field::Kj1, field::VXn,
+                                      field::VYn,  field::Xn,    field::Yn,   field::m2,  field::q2,  field::Rz,
+                                      field::Fx,   field::Fy,    field::Kj,   field::Xk,  field::Yk,  field::ExpM,
+                                      field::ExpQ, field::ExpRz, field::KRz3, field::Mx,  field::X30, field::X40,
+                                      field::fiK2, field::Mt,    field::Dt,   field::NCg, field::NCf};
 
 class RandomInput : public ::testing::TestWithParam<unsigned> {};
 
@@ -71,10 +74,12 @@ TEST_P(RandomInput, EndsInSuccessOrAKnownMessage) {
     Scenario& win = w;
     // Most fields keep a sensible value, a few get random text; sometimes all do.
     bool wild = std::uniform_int_distribution<int>(0, 9)(rng) == 0;
-    for (int f : kStartFields)
+    for (TextField f : kStartFields)
       if (wild || std::uniform_int_distribution<int>(0, 5)(rng) == 0) win.set(f, randomText(rng));
-    for (int c : {1, 2, 3, 4, 5, 7, 12, 13, 17}) win.check(c, std::uniform_int_distribution<int>(0, 1)(rng));
-    for (int o : {5, 6, 16, 17, 10, 11, 18, 19})
+    for (CheckBox c : {trajectoryOn(1), trajectoryOn(2), trajectoryOn(3), trajectoryOn(4), trajectoryOn(5),
+                       kCycloidEndAngle, kArcCentreGiven, kRotatedParabola, kMass3})
+      win.check(c, std::uniform_int_distribution<int>(0, 1)(rng));
+    for (OptionButton o : {kPlaneField, kSphereField, kConstLaw, kVarLaw, kDegree1, kDegree2, kGrowing, kFalling})
       if (std::uniform_int_distribution<int>(0, 3)(rng) == 0) win.option(o);
     win.p.clearMessages();
     win.start();

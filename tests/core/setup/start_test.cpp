@@ -90,7 +90,7 @@ TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
 
 TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
   Scenario w;
-  w.set(7, "1").set(8, "-0.5").start();  // with a start speed, so the arc's centripetal term counts
+  w.set(field::VXn, "1").set(field::VYn, "-0.5").start();  // with a start speed, so the arc's centripetal term counts
   const Model& m = w.m;
   double V0 = std::hypot(1.0, -0.5);
   struct Normal {
@@ -118,7 +118,7 @@ TEST(Start, PlacementBalancesTheNormalForceOnEveryGuide) {
 
 TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
   Scenario w;
-  w.check(3, false).set(7, "2").start();
+  w.check(trajectoryOn(3), false).set(field::VXn, "2").start();
   EXPECT_EQ(w.m.Sv[3], -9);
   EXPECT_EQ(w.m.Sv[8], 9);
   EXPECT_EQ(w.m.Sv[13], 0);
@@ -131,11 +131,11 @@ TEST(Start, UnselectedTrajectoryStaysAtTheStartPointButGetsItsEnergies) {
 
 TEST(Start, IntervalsBelowOneBecomeOne) {
   Scenario w;
-  w.set(55, "0").set(57, "-5").start();
+  w.set(field::NCg, "0").set(field::NCf, "-5").start();
   EXPECT_EQ(w.m.NCg, 1);
   EXPECT_EQ(w.m.NCf, 1);
   Scenario v;
-  v.set(55, "2.5").set(57, "3.5").start();
+  v.set(field::NCg, "2.5").set(field::NCf, "3.5").start();
   EXPECT_EQ(v.m.NCg, 2) << "half to even";
   EXPECT_EQ(v.m.NCf, 4);
 }
@@ -150,7 +150,7 @@ TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
   w.start();
   EXPECT_EQ(w.p.picture1().counts().line, 88) << "drawn again over the picture";
   EXPECT_EQ(w.p.picture1().counts().clear, 1) << "only the load step cleared it";
-  w.click(5);
+  w.click(Command::ClearGraphs);
   auto linesAfterClear = w.p.picture1().counts().line;
   w.start();
   EXPECT_EQ(w.p.picture1().counts().line, linesAfterClear) << "after clearing the start draws no grid";
@@ -159,7 +159,7 @@ TEST(Start, GridsAreDrawnUntilTheGraphsAreCleared) {
 
 TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
   Scenario plane(/*keepCalls=*/true);
-  plane.option(5).start();
+  plane.option(kPlaneField).start();
   ASSERT_TRUE(plane.p.messages().empty());
   const auto& calls = plane.p.picture1().calls();
   ASSERT_GE(calls.size(), 2u);
@@ -169,7 +169,7 @@ TEST(Start, BodiesOfThePlaneAndOfTheTwoBodyField) {
   EXPECT_EQ(calls.back().c, 0.2);
 
   Scenario two;
-  two.check(17, true).start();
+  two.check(kMass3, true).start();
   ASSERT_TRUE(two.p.messages().empty());
   EXPECT_EQ(two.p.picture1().counts().circle, 4);
   // Zero levels of both bodies at half their distance, Rz·sqrt(1 + KRz3²)/2.
@@ -209,52 +209,66 @@ TEST_P(StartStop, ShowsItsMessageAndStartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, StartStop,
-    ::testing::Values(StopCase{"PlaneFieldStartBelowThePlane", [](Scenario& w) { w.option(5).set(10, "-6378000"); },
+    ::testing::Values(StopCase{"PlaneFieldStartBelowThePlane",
+                               [](Scenario& w) { w.option(kPlaneField).set(field::Yn, "-6378000"); },
                                "В плоском поле Yn должно быть выше -Rz", false},
-                      StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(9, "9"); },
+                      StopCase{"StartNotLeftOfEnd", [](Scenario& w) { w.set(field::Xn, "9"); },
                                "Xn должно быть всегда меньше Xk", false},
                       StopCase{"ConstFieldAtTheCentre",
-                               [](Scenario& w) { w.option(16).check(2, false).check(3, false).set(10, "-6378000"); },
+                               [](Scenario& w) {
+                                 w.option(kConstLaw)
+                                     .check(trajectoryOn(2), false)
+                                     .check(trajectoryOn(3), false)
+                                     .set(field::Yn, "-6378000");
+                               },
                                "Вариант плоского поля при Yn <= -Rz не возможен", true},
-                      StopCase{"MassThreeOutsideItsField", [](Scenario& w) { w.check(17, true).option(5); },
+                      StopCase{"MassThreeOutsideItsField",
+                               [](Scenario& w) { w.check(kMass3, true).option(kPlaneField); },
                                "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
     ::testing::Values(
-        StopCase{"NotANumber", [](Scenario& w) { w.set(1, "abc"); }, kBadInput, false},
+        StopCase{"NotANumber", [](Scenario& w) { w.set(field::m1, "abc"); }, kBadInput, false},
         // Every acceleration divides by m1.
-        StopCase{"MassOneZero", [](Scenario& w) { w.set(1, "0"); }, kBadInput, false},
-        StopCase{"MassOneRoundsToZero", [](Scenario& w) { w.set(1, "1e-300").set(21, "-100"); }, kBadInput, false},
-        StopCase{"EmptyField", [](Scenario& w) { w.set(9, ""); }, kBadInput, false},
-        StopCase{"ExponentOutOfSixteenBits", [](Scenario& w) { w.set(21, "40000"); }, kBadInput, false},
-        StopCase{"HugeExponentOverflows", [](Scenario& w) { w.set(21, "400"); }, kBadInput, false},
-        StopCase{"ViewScaleZero", [](Scenario& w) { w.set(29, "0"); }, kBadInput, false},
-        StopCase{"ValueScaleZero", [](Scenario& w) { w.set(3, "0"); }, kBadInput, false},
-        StopCase{"ZeroRadiusOfTheZeroLevel", [](Scenario& w) { w.set(13, "0"); }, kBadInput, true},
-        StopCase{"ZeroStiffnessWithAGuide", [](Scenario& w) { w.set(4, "0"); }, kBadInput, true},
-        StopCase{"StepNotANumber", [](Scenario& w) { w.set(54, "x"); }, kBadInput, true},
-        StopCase{"IntervalOutOfSixteenBits", [](Scenario& w) { w.set(55, "1e6"); }, kBadInput, true},
+        StopCase{"MassOneZero", [](Scenario& w) { w.set(field::m1, "0"); }, kBadInput, false},
+        StopCase{"MassOneRoundsToZero", [](Scenario& w) { w.set(field::m1, "1e-300").set(field::ExpM, "-100"); },
+                 kBadInput, false},
+        StopCase{"EmptyField", [](Scenario& w) { w.set(field::Xn, ""); }, kBadInput, false},
+        StopCase{"ExponentOutOfSixteenBits", [](Scenario& w) { w.set(field::ExpM, "40000"); }, kBadInput, false},
+        StopCase{"HugeExponentOverflows", [](Scenario& w) { w.set(field::ExpM, "400"); }, kBadInput, false},
+        StopCase{"ViewScaleZero", [](Scenario& w) { w.set(field::Mx, "0"); }, kBadInput, false},
+        StopCase{"ValueScaleZero", [](Scenario& w) { w.set(field::M, "0"); }, kBadInput, false},
+        StopCase{"ZeroRadiusOfTheZeroLevel", [](Scenario& w) { w.set(field::Rz, "0"); }, kBadInput, true},
+        StopCase{"ZeroStiffnessWithAGuide", [](Scenario& w) { w.set(field::C1, "0"); }, kBadInput, true},
+        StopCase{"StepNotANumber", [](Scenario& w) { w.set(field::Dt, "x"); }, kBadInput, true},
+        StopCase{"IntervalOutOfSixteenBits", [](Scenario& w) { w.set(field::NCg, "1e6"); }, kBadInput, true},
         StopCase{"MassOneAtTheCentreOfMassTwo",
-                 [](Scenario& w) { w.check(2, false).check(3, false).check(4, false).set(9, "0").set(10, "-6378000"); },
+                 [](Scenario& w) {
+                   w.check(trajectoryOn(2), false)
+                       .check(trajectoryOn(3), false)
+                       .check(trajectoryOn(4), false)
+                       .set(field::Xn, "0")
+                       .set(field::Yn, "-6378000");
+                 },
                  kBadInput, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Start, VarFieldAtTheCentreLevelGoesOn) {
   Scenario w;
-  w.check(2, false).check(3, false).set(10, "-6378000").start();
+  w.check(trajectoryOn(2), false).check(trajectoryOn(3), false).set(field::Yn, "-6378000").start();
   EXPECT_TRUE(w.p.messages().empty());
   EXPECT_NEAR(w.m.LRn.v, 9, 1e-9);
 }
 
 TEST(Start, AFailedRowKeepsNoRowReadBeforeIt) {
   Scenario w;
-  w.set(29, "4").start();
+  w.set(field::Mx, "4").start();
   ASSERT_EQ(w.m.MxInv, 0.25);
   w.p.setTimer(false);
   const Model before = w.m;
-  w.set(29, "0").set(18, "7").set(9, "-3").set(3, "8");
+  w.set(field::Mx, "0").set(field::Kj, "7").set(field::Xn, "-3").set(field::M, "8");
   w.start();
   EXPECT_EQ(w.messages(), std::vector<std::string>{kBadInput});
   EXPECT_EQ(w.m.Kj, before.Kj) << "row 23 was read, and is given back";
@@ -269,11 +283,11 @@ TEST(Start, WhileRunningRebuildsTheStateAndARefusalStopsStepping) {
   Scenario w;
   w.start();
   w.m.T = 3;
-  w.set(9, "-4").start();
+  w.set(field::Xn, "-4").start();
   EXPECT_TRUE(w.p.timerOn());
   EXPECT_EQ(w.m.T, 0);
   EXPECT_EQ(w.m.Sv[5], -4);
-  w.set(9, "20").start();  // refused: no run goes on from a start that ended early
+  w.set(field::Xn, "20").start();  // refused: no run goes on from a start that ended early
   EXPECT_FALSE(w.p.timerOn());
 }
 
@@ -295,7 +309,7 @@ TEST(HeaderRecord, ExactBytesAppendedPerRealStart) {
       "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    VXn= 0    VYn= 0    Rz= "
       "6378000\r\n";
   EXPECT_EQ(w.dataFileText(), header) << "written whether or not File is on";
-  w.set(7, "0.25").start();
+  w.set(field::VXn, "0.25").start();
   EXPECT_EQ(w.dataFileText(), header +
                                   "m1= 1    m2= 5.976E+24    q1= -0.0005    q2= 0.0005    Xn= -9    Yn= 9    "
                                   "VXn= 0.25    VYn= 0    Rz= 6378000\r\n");
@@ -305,7 +319,7 @@ TEST(HeaderRecord, UsesTheDecimalComma) {
   Scenario w(NumberFormat{','});
   w.start();
   ASSERT_TRUE(w.p.messages().empty()) << w.messages().front();
-  EXPECT_EQ(w.text(20), "-2,455");
+  EXPECT_EQ(w.text(field::Yk), "-2,455");
   EXPECT_NE(w.dataFileText().find("q1= -0,0005    q2= 0,0005"), std::string::npos);
 }
 
@@ -342,7 +356,7 @@ TEST_P(UnwritableDataFile, NamesTheFileAndTheReason) {
   auto dir = c.make(base);
   if (!dir) GTEST_SKIP() << "this user can write into any folder";
   Scenario w(NumberFormat{}, *dir);
-  w.check(6, fileOn).start();
+  w.check(kDataFile, fileOn).start();
   const std::string expected = "Не удаётся записать файл данных " + (*dir / "kalvo.dat").string() + ": " + c.reason;
   EXPECT_EQ(w.messages(), std::vector<std::string>{expected});
   EXPECT_EQ(w.p.timerOn(), !fileOn);
