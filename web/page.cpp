@@ -26,6 +26,7 @@
 #include "study/sweep.h"
 #include "session/layout_rules.h"
 #include "session/light_labels.h"
+#include "session/live_fields.h"
 #include "session/readable_fields.h"
 
 namespace kalvo {
@@ -38,8 +39,6 @@ const std::filesystem::path kSetupPath = "/tmp/opened.kalvo";
 constexpr std::string_view kUnexpected = "Непредвиденная ошибка программы: ";
 
 // The scales and "Цвет5", which a run reads at every step.
-constexpr int kColourField = field::colour5.n;
-bool isLiveField(int n) { return n == field::Mx.n || n == field::M.n || n == field::Mt.n || n == kColourField; }
 
 double nowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -115,13 +114,13 @@ std::string Page::switches() const {
 // is refused and the field keeps its last good text; a new scale draws its
 // picture again as the new scale would have drawn the run.
 void Page::editField(int n, const std::string& text) {
-  if (!isLiveField(n) || !m_panel.timerOn()) {
+  if (!isLiveField(TextField{n}) || !m_panel.timerOn()) {
     m_panel.setText(TextField{n}, text);
     return;
   }
   runOperation([&] {
-    const auto after = parseNumber(text, kRussian);
-    if (!after || (n != kColourField && !std::isfinite(1 / *after))) {
+    const auto after = liveValue(TextField{n}, text, kRussian);
+    if (!after) {
       m_panel.message(MessageId::BadInput);
       m_panel.fieldDidNotConvert(TextField{n});
       return;

@@ -14,19 +14,19 @@ namespace kalvo {
 
 namespace {
 
-constexpr int kColourField = field::colour5.n;  // "Цвет5" is compared, never divided by
-constexpr int kRetryMs = 50;                    // while another operation holds the window
+constexpr int kRetryMs = 50;  // while another operation holds the window
 
 }  // namespace
 
 LiveFields::LiveFields(QtPanel& panel, std::function<bool()> busy, std::function<void(std::function<void()>)> operation,
                        Committed committed)
-    : QObject(panel.field(kFields[0])),
+    : QObject(panel.field(kLiveFields[0].n)),
       m_panel(panel),
       m_busy(std::move(busy)),
       m_operation(std::move(operation)),
       m_committed(std::move(committed)) {
-  for (int n : kFields) {
+  for (TextField f : kLiveFields) {
+    const int n = f.n;
     QLineEdit* edit = panel.field(n);
     connect(edit, &QLineEdit::textEdited, this, [this, n] { edited(n); });
     connect(edit, &QLineEdit::editingFinished, this, [this, n] { finished(n); });
@@ -35,9 +35,7 @@ LiveFields::LiveFields(QtPanel& panel, std::function<bool()> busy, std::function
 }
 
 bool LiveFields::acceptable(int n, const QString& text) const {
-  auto v = parseNumber(text.toStdString(), m_panel.numberFormat());
-  if (!v) return false;
-  return n == kColourField || std::isfinite(1 / *v);
+  return liveValue(TextField{n}, text.toStdString(), m_panel.numberFormat()).has_value();
 }
 
 // The text a run reads is the one the field had when it took the focus, or
@@ -53,8 +51,8 @@ void LiveFields::edited(int n) {
 
 bool LiveFields::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
-    for (int n : kFields)
-      if (watched == m_panel.field(n) && !m_panel.held(n)) m_good[n] = m_panel.field(n)->text();
+    for (TextField f : kLiveFields)
+      if (watched == m_panel.field(f.n) && !m_panel.held(f.n)) m_good[f.n] = m_panel.field(f.n)->text();
   return false;
 }
 

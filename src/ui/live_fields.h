@@ -14,6 +14,7 @@
 #include <map>
 
 #include "core/controls.h"
+#include "session/live_fields.h"
 
 namespace kalvo {
 
@@ -21,8 +22,6 @@ class QtPanel;
 
 class LiveFields : public QObject {
  public:
-  static constexpr int kFields[] = {field::Mx.n, field::M.n, field::Mt.n, field::colour5.n};
-
   // `busy` tells whether an operation is running (its message box may take the
   // focus); `operation` runs a function as one operation of the window.
   // `committed` hears of every new value a run takes: field, old and new number.
