@@ -83,7 +83,8 @@ int main(int argc, char* argv[]) {
     runUntil(window, checkpoint);
     const long now = residentKiB();
     if (first == 0) first = now;
-    std::printf("after %ld steps: %ld KiB resident (%+.2f %%)\n", stepsOf(window), now, 100.0 * (now - first) / first);
+    std::printf("after %ld steps: %ld KiB resident (%+.2f %%)\n", stepsOf(window), now,
+                100.0 * static_cast<double>(now - first) / static_cast<double>(first));
     std::fflush(stdout);
   }
   return 0;

@@ -59,14 +59,14 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   clock.start();
   const double t0 = window.model().T.v;
   wait(seconds * 1000);
-  const double elapsed = clock.nsecsElapsed() / 1e9;
+  const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   const long steps = std::lround((window.model().T.v - t0) / window.model().Dt.v);
   window.panel().setTimer(false);
   if (s.pace == 1)
     std::printf("  |T - wall time| after %.1f s: %.4f s (%.3f %%)\n", elapsed,
                 std::fabs(window.model().T.v - t0 - elapsed),
                 100 * std::fabs(window.model().T.v - t0 - elapsed) / elapsed);
-  return steps / elapsed;
+  return static_cast<double>(steps) / elapsed;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ double batchSeconds(int points, long& rows) {
   kalvo::RunBatch({"--sweep", "Text19=3:" + to + ":0.01", "--columns", "Tk[1],Tk[2],Tk[3],Tk[4],Tk[5]", "Command1",
                    "ticks=" + std::to_string(kSteps)},
                   out, err);
-  const double s = clock.nsecsElapsed() / 1e9;
+  const double s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   const std::string text = out.str();
   rows = static_cast<long>(std::count(text.begin(), text.end(), '\n')) - 1;
   return s;
@@ -79,7 +79,7 @@ double windowSeconds(kalvo::MainWindow& window, kalvo::StudyWindow* study, long&
   clock.start();
   study->findChild<QPushButton*>(QStringLiteral("startButton"))->click();
   waitUntil([&] { return !study->running(); });
-  const double s = clock.nsecsElapsed() / 1e9;
+  const double s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   rows = static_cast<long>(study->results()->records().size());
   (void)window;
   return s;
@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     during();
-    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     return std::make_pair((window.model().T.v - t0) / window.model().Dt.v / elapsed, elapsed);
   };
   const auto alone = pace([] { wait(5000); });

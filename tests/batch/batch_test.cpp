@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{"SweepWithALineEnd", {"--sweep", "Text9=1\n2:3:1", "--columns", "T"}},
         BadArgs{"UnknownControlWithALineEnd", {"Text\n9=1"}},
         BadArgs{"MergeUnknownOption", {"merge", "--fast", "out.csv", "part.csv"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct Reason {
   const char* name;
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"--jobs", "0", "--sweep", "Text9=0:1:1", "--columns", "T"},
                "--jobs: expected a whole number from 1 to 1024, got '0'"},
         Reason{"MissingValue", {"Command1", "--columns"}, "--columns: 1 required NAME,... missing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BatchCommandLine, HelpShowsUsageEveryOptionTheActionsAndAnExample) {
   Result r = run({"--help"});

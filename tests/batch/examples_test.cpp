@@ -270,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"13-light-linear", -2, 9},
         // K = 1 + 0.004 (n + 9)^2: 2.444 sin 45 = 1.728 > K(4) = 1.676; ray 2: 2.441 > K(9) = 2.156
         LightCase{"14-light-quadratic", 4, 9}),
-    [](const auto& info) {
-      std::string n = info.param.example;
+    [](const auto& test) {
+      std::string n = test.param.example;
       std::replace(n.begin(), n.end(), '-', '_');
       return n;
     });

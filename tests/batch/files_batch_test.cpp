@@ -191,7 +191,7 @@ TEST_P(MergeOut, IsCheckedBeforeAnythingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Table, MergeOut,
                          ::testing::Values(BadOut{"Folder", 0}, BadOut{"OneOfTheParts", 1}, BadOut{"Fifo", 2},
                                            BadOut{"DeviceNode", 3}, BadOut{"LinkToAPart", 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A FIFO among the parts would hang the merge once opened (no writer comes); it is
 // refused before. So is a device.
@@ -315,7 +315,7 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MergeSignal, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return std::string(info.param == SIGINT ? "Sigint" : "Sigterm"); });
+                         [](const auto& test) { return std::string(test.param == SIGINT ? "Sigint" : "Sigterm"); });
 
 // True while a thread of the process sits in write(2) on its standard output:
 // the first fields of /proc/PID/task/TID/syscall are the call's number and its

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0},
                       StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3},
                       StartCase{"NoStart", {"Command7"}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
   for (std::vector<std::string> args :

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "error while loading shared libraries"},
                       Failure{"Silent", "exit 3\n", "kalvo-plot failed with exit status 3"},
                       Failure{"Killed", "kill -9 $$\n", "kalvo-plot was ended by signal 9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A chart cut short by a size limit (as by a full disk) was reported written and
 // left a truncated SVG in place of the old one; now it is status 1 and the old

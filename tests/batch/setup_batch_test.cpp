@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"Contradiction",
                               R"({"format": "kalvo-setup", "version": 1, "switches": {"Option12": false}})",
                               "Frame6 must have exactly one option selected"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BatchSetup, UnwritableSaveAndTraceWithSweepAreUnusable) {
   Result save = run({"--data-dir", path("a"), "--save-setup", path("missing/out.kalvo")});

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return a;
                      }(),
                      100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- Ctrl+C ----
 
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--sweep", "Text7=0:1000000:1", "--columns", "Text31", "--jobs", "4", "Check6=1",
                                  "Command1", "ticks=200"},
                                 SIGINT}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- shards ----
 
@@ -325,6 +325,6 @@ TEST_P(MergeRefused, OneLineStatusOneAndNothingWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MergeRefused, ::testing::Range(0, static_cast<int>(badMerges().size())),
-                         [](const auto& info) { return std::string(badMerges()[info.param].name); });
+                         [](const auto& test) { return std::string(badMerges()[test.param].name); });
 
 }  // namespace

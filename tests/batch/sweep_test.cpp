@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--columns", "Tk[1]", "--plot", "t.svg"}},
                       BadSweep{"PlotOfAShard",
                                {"--sweep", "Text9=0:1:1", "--columns", "Tk[1]", "--shard", "0/2", "--plot", "t.svg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo

@@ -70,7 +70,7 @@ TEST_P(TraceRows, FirstAndLastRowsAreTheReadOutsOfTheirSteps) {
 INSTANTIATE_TEST_SUITE_P(Table, TraceRows,
                          ::testing::Values(Selected{"Option1=1", 1}, Selected{"Option2=1", 2}, Selected{"Option3=1", 3},
                                            Selected{"Option4=1", 4}, Selected{"Option7=1", 5}),
-                         [](const auto& info) { return "Trajectory" + std::to_string(info.param.trajectory); });
+                         [](const auto& test) { return "Trajectory" + std::to_string(test.param.trajectory); });
 
 TEST_F(Trace, OneRowPerDisplayStepWithTheTrajectoriesOnAtTheStart) {
   auto [fields, rows] = traced({"Text55=3", "Check3=0", "Command1", "ticks=30", "Check3=1", "ticks=3"});

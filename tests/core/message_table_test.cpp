@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {MessageId::AxisPointsNotWhole, {"Text60", "1000"}},
                  "«Text60»: число точек — целое от 1 до 1000."},
         TextCase{"AxisTooMany", {MessageId::AxisTooMany, {"m1", "1000000000"}}, "«m1»: больше 1000000000 значений."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Each id has its own Russian form, with as many %N as it names arguments and
 // none beyond, so that no two messages read alike and no argument is left out.

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"SmallFixed", "0,00002", ',', "0,00002"}, ShownCase{"Integer", "1000", ',', "1000"},
                       ShownCase{"Zero", "0", ',', "0"}, ShownCase{"NotANumber", "abc", ',', "abc"},
                       ShownCase{"Empty", "", ',', ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ShownTravelTime, ZeroIsNotMeasured) {
   const NumberFormat ru{','};

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"FifteenDigits", 3.14159265358979323, "3.14159265358979", "3,14159265358979"},
         FormatCase{"RoundsUp", 0.99999999999999999, "1", "1"}, FormatCase{"AlmostOne", 0.9999999999999999, "1", "1"},
         FormatCase{"Half", 0.5, "0.5", "0,5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ParseCase {
   const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnderflowBehindZeros", "0.001E-330", '.', true, 0},
         ParseCase{"UnderflowByAHugeExponent", "7E-99999999999999999999", '.', true, 0},
         ParseCase{"Subnormal", "4.9E-324", '.', true, 4.9e-324}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A process locale with the decimal comma, as the window runs in a Russian
 // locale; built from the system's locale sources when none is installed.

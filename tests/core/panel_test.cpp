@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrittenCase{"Earth", ',', 5.976e24, "5,976E+24"},
                       WrittenCase{"FifteenDigits", ',', 3.14159265358979323, "3,14159265358979"},
                       WrittenCase{"Third", '.', 1.0 / 3, "0.333333333333333"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The last write wins, whatever its kind, also after the field has been read.
 TEST(PanelField, ReadsTheLastWrite) {
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, LazyReadouts,
                                            RunCase{"CycloidComma", ',', trajectoryShown(2), 150},
                                            RunCase{"ArcPoint", '.', trajectoryShown(4), 700},
                                            RunCase{"FreeComma", ',', trajectoryShown(5), 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo

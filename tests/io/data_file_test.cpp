@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DataFileLimits,
                          ::testing::Values(Case{"FileSizeLimitSignalIgnored", Limit::FileSizeSignalIgnored},
                                            Case{"FileSizeLimitSignalAtDefault", Limit::FileSizeSignalDefault},
                                            Case{"FullFileSystem", Limit::FullFileSystem}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The very first write, the start's header, meets the limit part-way: the empty
 // file goes back to empty (not to the bytes that got through), the start is

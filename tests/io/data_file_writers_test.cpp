@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TornCase{"CrLfAcrossPieces", "m1= 1\r\n" + std::string(4095, 'x'), "m1= 1\r\n"},
                       TornCase{"CrLfAcrossPiecesWithCrBefore", std::string(9, 'p') + "\r\n" + std::string(4095, 'z'),
                                std::string(9, 'p') + "\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- two writers ----
 
@@ -183,8 +183,8 @@ TEST_P(TwoWriters, AFailingWriterCutsBackOnlyItsOwnGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwoWriters, ::testing::Values(Writer::OpenEachTime, Writer::HeldOpen),
-                         [](const auto& info) {
-                           return std::string(info.param == Writer::HeldOpen ? "HeldOpen" : "OpenEachTime");
+                         [](const auto& test) {
+                           return std::string(test.param == Writer::HeldOpen ? "HeldOpen" : "OpenEachTime");
                          });
 
 // Another user of a shared folder planted kalvo.dat as a link to a file of the

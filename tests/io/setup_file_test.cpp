@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 SetupError::DuplicateKey, "Check6"},
         BadCase{"FormatTwice", R"({"format": "kalvo-setup", "format": "kalvo-setup", "version": 1})",
                 SetupError::DuplicateKey, "format"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The same key in two different objects is no duplicate; a tiny number (below
 // the doubles' least) is simply zero, no fault.
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ContradictingOptions,
                          ::testing::Values(FrameCase{"TwoSelected", {{5, true}, {6, true}}, "Frame3"},
                                            FrameCase{"SelectedOneUnselected", {{6, false}}, "Frame3"},
                                            FrameCase{"NoneOfFour", {{12, false}, {13, false}}, "Frame6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class SetUpFiles : public ::testing::Test {
  protected:
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FileText,
                                            TextCase{"NotANumberStays", ',', "abc,5", "abc,5"},
                                            TextCase{"EmptyStays", ',', "", ""},
                                            TextCase{"TwoCommasStay", ',', "1,2,3", "1,2,3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SetUpPanel, RussianWindowSavesPointsAndOpensCommas) {
   Model m;

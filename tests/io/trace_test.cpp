@@ -17,7 +17,7 @@ TEST(TraceBuffer, KeepsTheFirstRowsOfTheRunAndCountsTheRest) {
   buffer.startRun(TraceLayout({2}));
   const size_t total = TraceBuffer::kMaxRows + 25;
   for (size_t k = 1; k <= total; ++k) {
-    m.T = 0.005 * k;
+    m.T = 0.005 * static_cast<double>(k);
     m.Xt[2] = static_cast<double>(k);
     buffer.record(m);
   }

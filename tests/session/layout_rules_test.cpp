@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LegendCase{"BothRightCornersTaken", {{330, 40}, {330, 230}}, 40, 210},
                       LegendCase{"ThreeTakenUpperLeft", {{330, 40}, {330, 230}, {90, 230}}, 40, 20},
                       LegendCase{"EveryCornerTakenUpperRight", {{330, 40}, {330, 230}, {90, 230}, {90, 40}}, 280, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LegendCorner, MarginsAndSlackGrowWithTheZoom) {
   const LayoutBox b = placeLegend(800, 600, 2, 200, 100, {});

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Paces, RealTimePace,
                                            PaceCase{"TenTimesSlower", Tempo::Pace::TenTimesSlower, 0.005, 1, 0.1},
                                            PaceCase{"TenTimesSlowerLateTicks", Tempo::Pace::TenTimesSlower, 0.0013, 4,
                                                     0.1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // At least one step a tick; late ticks made up for, a few steps at a time, so
 // that a second has its thousand steps; a long hold-up is not raced after.
@@ -73,7 +73,7 @@ TEST(Tempo, OneStepPerMillisecond) {
   PacedRun late;
   for (int i = 0; i < 1000; ++i) late.ticks(1, i % 10 == 0 ? 2.5 : 0.9, 0.005, 0);
   const double ms = (late.clock - 100) * 1000;
-  EXPECT_NEAR(late.steps, ms, Tempo::kMaxCatchUp + 1);
+  EXPECT_NEAR(static_cast<double>(late.steps), ms, Tempo::kMaxCatchUp + 1);
   const long before = late.steps;
   late.ticks(1, 3000, 0.005, 0);
   EXPECT_EQ(late.steps - before, 1) << "three seconds held up";
@@ -95,7 +95,7 @@ TEST(Tempo, MaximumFillsTheTickBudgetAndStopsWithStepping) {
   PacedRun run;
   run.tempo.setPace(Tempo::Pace::Maximum);
   run.ticks(1, 1, 0.005, 1e-5);
-  EXPECT_NEAR(run.steps, Tempo::kTickBudget / 1e-5, 2);
+  EXPECT_NEAR(static_cast<double>(run.steps), Tempo::kTickBudget / 1e-5, 2);
   int left = 10;
   const long made = run.tempo.tick([&] { --left; }, [&] { return left > 0; }, [] { return 0.0; }, 0.005);
   EXPECT_EQ(made, 10) << "an error or Остановить ends the tick";
@@ -110,7 +110,7 @@ TEST(Tempo, ALaggingRunDoesNotRaceAndAPauseStartsAnew) {
   run.ticks(1, 2000, 0.005, 0);     // the window was busy for two seconds
   const long before = run.steps;
   run.ticks(1, 1, 0.005, 0);
-  EXPECT_LE((run.steps - before) * 0.005, Tempo::kMaxLag + 0.005);
+  EXPECT_LE(static_cast<double>(run.steps - before) * 0.005, Tempo::kMaxLag + 0.005);
   run.tempo.pause();
   run.clock += 60;
   const double T = run.T;

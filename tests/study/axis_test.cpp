@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"DownwardsBySteps", {20, "0", "-6", "-2,5", AxisTexts::Step}, "Text20=0:-6:-2.5", {"0", "-2,5", "-5"}},
         AxisCase{"OnePoint", {9, " -8 ", "5", "1", AxisTexts::Points}, "Text9=-8:-8:1", {"-8"}},
         AxisCase{"PointsDownwards", {9, "-5", "-9", "3", AxisTexts::Points}, "Text9=-5:-9:-2", {"-5", "-7", "-9"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
   const char* name;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AxisRefused,
                                                        {60, "", "1", "1", AxisTexts::Step},
                                                        AxisRefusal::NotANumber,
                                                        "«Text60»: введите число в поле «от»."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --sweep says the same refusals in its own words.
 TEST(SweepRefusal, UnderflowingWrongWayIsAWrongStep) {

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadChart{"CurveWithoutName", "{" + kHead + R"(, "x": [1], "families": 1,
                  "curves": [{"trajectory": 1, "family": 0, "y": [1]}]})",
                                "a curve needs trajectory, family, name and y"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo

@@ -84,10 +84,10 @@ TEST_P(OrderedMapWindows, EveryItemOnceInOrderAndNeverMuchMoreThanTheWindowWaiti
 INSTANTIATE_TEST_SUITE_P(Table, OrderedMapWindows,
                          ::testing::Values(Window{1, 1, 1000}, Window{4, 4000, 1000}, Window{4, 64000, 1000},
                                            Window{8, 3000, 1000}, Window{16, 1 << 20, 4000}, Window{16, 20000, 100000}),
-                         [](const auto& info) {
-                           return "jobs" + std::to_string(info.param.jobs) + "window" +
-                                  std::to_string(info.param.windowBytes) + "item" +
-                                  std::to_string(info.param.itemBytes);
+                         [](const auto& test) {
+                           return "jobs" + std::to_string(test.param.jobs) + "window" +
+                                  std::to_string(test.param.windowBytes) + "item" +
+                                  std::to_string(test.param.itemBytes);
                          });
 
 // A slow first item does not hold the others up while the window has room: short

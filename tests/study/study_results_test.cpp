@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"ActionOverTime", Quantity::KineticMinusPotential, false, false, "дж*с", "J*s"},
                       UnitCase{"KineticOverPath", Quantity::Kinetic, true, false, "дж*м", "J*m"},
                       UnitCase{"EnergyAverage", Quantity::KineticPlusPotential, false, true, "дж", "J"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StudyResults, UnitOfEachIndicatorFollowsItsOwnAverageSwitch) {
   MemoryPanel p;

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 65536^4 = 2^64 wraps to 0 in 64 bits.
         Size{"WrapsToZero", {"Text9=1:65536:1", "Text7=1:65536:1", "Text8=1:65536:1", "Text10=1:65536:1"}, -1},
         Size{"MillionByMillion", {"Text9=1:1000000:1", "Text7=1:1000000:1"}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Study, CombinationsLastSweepFastestWithTextsMadeOnDemand) {
   std::vector<Sweep> sweeps = {sweepOf("Text9=1:2:1"), sweepOf("Text7=0.5:1.5:0.5")};
@@ -261,8 +261,8 @@ TEST_P(ShardRanges, TileTheWholeInOrderAndDifferByAtMostOne) {
 INSTANTIATE_TEST_SUITE_P(Table, ShardRanges,
                          ::testing::Values(Split{1, 1}, Split{10, 3}, Split{3, 10}, Split{1000, 100},
                                            Split{1000000000, 999983}, Split{1000000000, 1000000}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.total) + "in" + std::to_string(info.param.n);
+                         [](const auto& test) {
+                           return std::to_string(test.param.total) + "in" + std::to_string(test.param.n);
                          });
 
 TEST(Shard, ParsedAsKOfNFromZero) {

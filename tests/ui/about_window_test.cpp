@@ -51,7 +51,7 @@ TEST(Manual, ReadOutListsHaveOneLinePerSymbol) {
   EXPECT_EQ(listedSymbols(paragraphs[15]),
             QStringList({"Fm", "Fq", "Fj1", "Dfi", "Lmax", "EC1", "Ev", "E", "Em", "E0", "Eq", "Ej1"}));
   int listed = 0;
-  for (const QString& p : paragraphs) listed += listedSymbols(p).size();
+  for (const QString& p : paragraphs) listed += static_cast<int>(listedSymbols(p).size());
   EXPECT_EQ(listed, 19 + 12) << "no other paragraph has a list";
 }
 

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     R"({"format": "kalvo-setup", "version": 1, "texts": {"Text4": "5", "Text4": "6"},
                                      "switches": {"Check6": true}})",
                                     "«Text4» указан дважды"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A set-up made by typing, saved, and opened in a fresh window: the same inputs
 // and, step by step, the same read-outs.

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedEdit,
                          ::testing::Values(BadEdit{"EmptyMx", field::Mx, ""}, BadEdit{"ZeroM", field::M, "0"},
                                            BadEdit{"PointInMt", field::Mt, "0.4"},
                                            BadEdit{"WordInColour", field::colour5, "x"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A scale committed at step 300 redraws its picture as a run at that scale from
 // the start would have drawn it, pixel for pixel, and the model is that of the
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScaleChange,
                                            ScaleCase{"MxDouble", field::Mx, "4", 1},
                                            ScaleCase{"MHalf", field::M, "4", 2},
                                            ScaleCase{"MtDouble", field::Mt, "0,8", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- numbers as a class reads them ----
 

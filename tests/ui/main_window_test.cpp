@@ -335,7 +335,7 @@ TEST_P(WindowLayout, EveryControlIsWhollyVisibleAndNoneOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowLayout, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTest, PicturesGrowWithTheWindowAndKeepWhatTheyShow) {
   window->setWindowState(Qt::WindowNoState);
@@ -512,7 +512,7 @@ TEST_P(DfiButtons, ChangeTheAccuracyShownAsDfi) {
 INSTANTIATE_TEST_SUITE_P(Presses, DfiButtons,
                          ::testing::Values(DfiCase{"Untouched", 0, 0, 0.00002}, DfiCase{"PlusTwice", 2, 0, 0.00008},
                                            DfiCase{"MinusOnce", 0, 1, 0.00001}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTest, DfiButtonsWorkWhileTheExperimentRuns) {
   startAndRun();
@@ -765,7 +765,7 @@ TEST_F(WindowTest, TempoRealTimeFollowsTheClockAndMaximumOutrunsTheTimer) {
   ASSERT_TRUE(waitFor([&] { return ticks >= 20; }));
   click(Command::Stop);
   const double steps = (model().T.v - t0) / model().Dt.v;
-  EXPECT_GT(steps, 50.0 * ticks) << "many steps a tick, not the timer's one";
+  EXPECT_GT(steps, 50.0 * static_cast<double>(ticks)) << "many steps a tick, not the timer's one";
   EXPECT_TRUE(boxes.seen.empty());
 }
 
@@ -861,7 +861,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortenCase{"ExponentKept", "5,72846307831203E+299", 12, "5,72", "…E+299", false},
                       ShortenCase{"NoExponent", "-625,928839485716", 10, "-625,9", "…", false},
                       ShortenCase{"IntegerNeverCut", "123456789012345", 5, "123456789012345", "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo::testing

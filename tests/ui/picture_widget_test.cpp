@@ -117,7 +117,7 @@ TEST_F(PictureTest, CircleOfRadiusTwoIsRound) {
   for (auto [x, y] : {std::pair{140, 100}, {60, 100}, {100, 60}, {100, 140}}) EXPECT_TRUE(ink(x, y)) << x << "," << y;
   for (auto [x, y] : {std::pair{128, 72}, {72, 72}, {72, 128}, {128, 128}}) EXPECT_TRUE(inkNear(x, y)) << x << "," << y;
   // One pixel wide: about its circumference in pixels (8-connected: 2πr/1.1 … 2πr·1.1).
-  EXPECT_NEAR(picture.inkPixels(), 2 * kPi * 40, 0.15 * 2 * kPi * 40);
+  EXPECT_NEAR(static_cast<double>(picture.inkPixels()), 2 * kPi * 40, 0.15 * 2 * kPi * 40);
 }
 
 struct ArcCase {
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ArcCase{"FirstQuadrant", 0, kPi / 2, {{128, 72}}, {{72, 72}, {72, 128}, {128, 128}}},
                       ArcCase{"ThroughEast", 3 * kPi / 2, kPi / 2, {{128, 72}, {128, 128}}, {{72, 72}, {72, 128}}},
                       ArcCase{"UpperHalf", 0, kPi, {{128, 72}, {72, 72}}, {{72, 128}, {128, 128}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PictureTest, NegativeAngleStandsForItsValueAndDrawsItsRadius) {
   picture.arc(0, 0, 2, 0, -kPi / 2, kInk);
@@ -261,7 +261,8 @@ TEST_F(PictureTest, KeptCallsStayBoundedAndTheirPointsStayVisible) {
   for (int i = 0; i < 1000; ++i) picture.point(1e6 + i, 0, kInk);
   EXPECT_EQ(picture.keptCalls(), 1u) << "only the coordinate system";
   const long calls = static_cast<long>(PictureWidget::kMaxCalls) + 1000;
-  for (long i = 0; i < calls; ++i) picture.point(-5 + (i % 201) * 0.05, 5 - (i / 201 % 201) * 0.05, kRed);
+  for (long i = 0; i < calls; ++i)
+    picture.point(-5 + static_cast<double>(i % 201) * 0.05, 5 - static_cast<double>(i / 201 % 201) * 0.05, kRed);
   EXPECT_LE(picture.keptCalls(), PictureWidget::kMaxCalls);
   const long ink = picture.inkPixels();
   EXPECT_EQ(ink, std::min(calls, 201L * 201L));

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "home/.local/bin",
                    false},
         FolderCase{"ExamplesFolderWithoutSetUps", {"opt/bin/examples/readme.txt"}, "opt/bin", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A folder that is missing, a file, or a portable folder without write access.
 TEST(DataFolder, UnwritableOrMissingProgramFolderGivesWayToTheUsersDataFolder) {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, PanelLocale,
                          ::testing::Values(LocaleCase{"English", QLocale::English, QLocale::UnitedStates, '.'},
                                            LocaleCase{"Russian", QLocale::Russian, QLocale::Russia, ','},
                                            LocaleCase{"German", QLocale::German, QLocale::Germany, ','}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(QtPanel, WrittenTextIsReadBackAtOnceAndShownSoon) {
   Form f;

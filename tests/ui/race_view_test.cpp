@@ -111,7 +111,7 @@ TEST_F(RaceViewTest, TheDefaultRaceTakesItsTimeInRealTimeAndPausesWhenAllHaveArr
   ASSERT_TRUE(waitFor([&] { return !panel().timerOn(); }, 15000)) << "T = " << model().T.v;
   const double paused = model().T.v;
   EXPECT_NEAR(paused, 2.85, 0.05);
-  EXPECT_GT(wall.elapsed() / 1000.0, 0.9 * paused) << "a race the class can follow";
+  EXPECT_GT(static_cast<double>(wall.elapsed()) / 1000.0, 0.9 * paused) << "a race the class can follow";
   for (int i = 1; i <= 4; ++i) EXPECT_GT(model().Tk[i], 0) << i;
   EXPECT_EQ(window->arrivalNote(), "Все тела пришли");
   EXPECT_EQ(view().markers().size(), 5u) << "the bodies stay where the run ended";

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                  12},
         // Xк not to the right of Xн = -8: the start refuses, a message and no times.
         SameAxes{"FailingPointsByPoints", {{field::Xk, "-8.5", "-7.5", "3", true}}, {"Text19=-8.5:-7.5:0.5"}, 3, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyWindowTest, CancelKeepsTheFinishedPointsInOrder) {
   axis(1, field::Xn, "-9", "-5", "200", true);
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"TooMany", "0", "1", "1e-6", false, "«Xк»: больше 100000 значений."},
         BadInput{"CountNotWhole", "3", "12", "2.5", true, "«Xк»: число точек — целое от 1 до 100000."},
         BadInput{"CountZero", "3", "12", "0", true, "«Xк»: число точек — целое от 1 до 100000."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyWindowTest, RefusedWithoutATrajectoryOrWithTheSameFieldTwice) {
   for (int i = 1; i <= 5; ++i) panel().setChecked(trajectoryOn(i), false);

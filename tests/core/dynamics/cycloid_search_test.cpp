@@ -188,7 +188,7 @@ TEST_P(ArchPositionTest, SameStepAsTheWalkForEveryAccuracy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AroundTheArch, ArchPositionTest, ::testing::ValuesIn(archPositions()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // The table is only worth its name when the walks it compares are long ones.
 TEST(CycloidSearch, TableContainsLongWalks) {
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         // walk across the band of width 2·Dfi.
         NearSpacing{"bottom_0p501", kPi, 0.501, -300, 0}, NearSpacing{"bottom_0p51", kPi, 0.51, -300, 0},
         NearSpacing{"bottom_0p55", kPi, 0.55, 300, 0}, NearSpacing{"bottom_1p02", kPi, 1.02, 300, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- many presses of "--" ----
 //
@@ -355,7 +355,7 @@ TEST_P(ManyPressesTest, SameStepAsTheWalk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FineAccuracy, ManyPressesTest, ::testing::ValuesIn(finePositions()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- edge cases ----
 

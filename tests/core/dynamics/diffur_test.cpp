@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Plane, LandingTest,
                                            Landing{"one_spacing_above", true, true, 1, false},
                                            Landing{"switched_off_still_lands", true, false, 0, true},
                                            Landing{"sphere_never_lands", false, true, 0, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
   s.option(kPlaneField);

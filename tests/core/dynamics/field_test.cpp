@@ -119,7 +119,7 @@ TEST_P(FieldVariant, StartEnergyIsTheWorkOfTheAttraction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, FieldVariant, ::testing::ValuesIn(allVariants()),
-                         [](const auto& info) { return info.param.name(); });
+                         [](const auto& test) { return test.param.name(); });
 
 TEST(FieldEnergyStep, TrapezoidSumFollowsTheDegreeOneFallingLaw) {
   Scenario w;

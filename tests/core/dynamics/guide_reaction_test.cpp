@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       arcCase("arc_outside_below", 3 * kPi / 2, 2.1), arcCase("arc_inside_below", 3 * kPi / 2, 1.9),
                       arcCase("arc_outside_upper_left", 2.2, 2.5), arcCase("arc_inside_right", 0.4, 1.5),
                       arcCase("arc_outside_straight_right", 0, 2.1)),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // ---- the kept values and the quirks ----
 
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(RotatedParabola, GuideFaultTest,
                                          m.K3 = 0;
                                        },
                                        3, 2}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

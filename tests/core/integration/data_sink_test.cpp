@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DataSinkFailure,
                                                        ENOSPC, kCannotWrite + "нет места на диске", true},
                                            FailureCase{"FirstRecord", 2, true, DataAppend::CannotWrite, ENOSPC,
                                                        "Ошибка записи в файл", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kalvo

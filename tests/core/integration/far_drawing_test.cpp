@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarDrawing,
                              // The cycloid under mass 3 is thrown off its guide and leaves the range of
                              // single precision after 6.645 s (1329 steps); up to then it is drawn too.
                              FarCase{"Mass3EveryChannelWithCycloid", [](Scenario& s) { mass3EveryChannel(s); }, 1300}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, RecordTimingTest,
                                            Timing{"every_step_after_the_first", 1, 1, 6, {2, 3, 4, 5, 6}},
                                            Timing{"display_every_3_records_every_5", 3, 5, 29, {6, 12, 18, 24}},
                                            Timing{"zero_and_negative_count_as_one", 0, -7, 4, {2, 3, 4}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // StepsF is not reset by a start: the count of the previous run carries over.
 TEST(Records, StepCountCarriesAcrossRuns) {
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // (StepsG has been counted by then).
                       Failure{"step_count_overflow",
                               [](Scenario& s) { s.m.StepsF = std::numeric_limits<int32_t>::max(); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Dt = 0: the deformation rate divides by it in the measurement pass of the
 // first step; model time has not moved.
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                    s.set(field::Mx, "1e-40").set(field::M, "1e-40");
                  },
                  kScale}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A scale fault comes first in the step: nothing of the state has moved.
 TEST(StepFailure, ScaleFaultLeavesTheStateAsItWas) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Frame6, EndConditionTest,
                                            Condition{"y_lt_below_yk", kArrivalYBelow, 0, kBelowYk, true},
                                            Condition{"none_selected_is_y_lt", OptionButton{0}, 0, kBelowYk, true},
                                            Condition{"none_selected_at_yk", OptionButton{0}, 0, -2.455, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace kalvo

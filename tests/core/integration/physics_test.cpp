@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Guides, GuideMotionTest,
                                            // 100 times stiffer (damping kept at 0.16 of critical) and a
                                            // step small enough for its 316 rad/s: deflections of 0.3 mm.
                                            Constraint{"stiff", 1e5, 100, 0.0005, 2e-4, 1e-4}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---- the same guides under a constant external force (Fx, Fy) ----
 //
@@ -246,7 +246,7 @@ TEST_P(ExternalForceTest, TravelTimesOfTheIdealMotionUnderTheForce) {
 INSTANTIATE_TEST_SUITE_P(Guides, ExternalForceTest,
                          ::testing::Values(ExternalForce{"none", 0, 0}, ExternalForce{"pushedOn", 3, -2},
                                            ExternalForce{"heldBack", -2, 3}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // The rotated parabola Y = Y30 + K3·(X − X30)², X30 = 7, through both points, in
 // its abscissa: the same ideal motion, with and without Fx, Fy.

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Colour5, FreeMotionColour,
                                            ColourCase{"TwoAndAHalf", "2.5", kGreen}, ColourCase{"Three", "3", kGreen},
                                            ColourCase{"Four", "4", kRed}, ColourCase{"JustAboveFour", "4.01", kOlive},
                                            ColourCase{"FiveDefault", "5", kOlive}, ColourCase{"Negative", "-7", kCyan}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // -------------------------------------------------- faults of both plots
 
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     false},
                       PlotFaultCase{"TimeScaleZero", [](Model& m, MemoryPanel&) { m.Mt = 0; }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlotsTest, PointsBeforeTheFaultStayAndColourIsReadOnlyForFreeMotion) {
   p.setText(field::colour5, "x");

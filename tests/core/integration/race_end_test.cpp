@@ -49,7 +49,7 @@ const ArrivalCase kArrivalCases[] = {
     {"NothingTakesPart", {}, {}, {}, false},
 };
 INSTANTIATE_TEST_SUITE_P(Table, EveryRacerArrivedCases, ::testing::ValuesIn(kArrivalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The default race: the four guides arrive within 2.85 s of model time, and
 // the run pauses at the step in which the last of them arrives.
@@ -117,7 +117,7 @@ const UnitCase kUnitCases[] = {
     {"None", {}, "ед."},
 };
 INSTANTIATE_TEST_SUITE_P(Table, OscUnit, ::testing::ValuesIn(kUnitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PictureNotes, LegendsNameWhatIsDrawnInItsColours) {
   Scenario s;

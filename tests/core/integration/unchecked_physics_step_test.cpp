@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     .check(kIndicatorT, true)
                                     .check(kIndicatorTpU, true);
                               }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct FaultCase {
   std::string name;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Checked::Threw},
         // "--" pressed until the divisor of the search's step is infinite: Dfi = 0.
         FaultCase{"search_step_zero", [](Scenario& s) { s.m.DfiDiv = kInf; }, Checked::EvaluationFailed}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A number the step never uses that is not finite: the unchecked step declines
 // (it cannot tell), and the checked one makes the step as it always has.

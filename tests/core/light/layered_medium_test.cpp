@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Laws, IndexLaw,
                                            LawCase{"Degree1Falling", 1, -0.05}, LawCase{"Degree2Falling", 2, -0.05},
                                            LawCase{"Degree1Zero", 1, 0.0}, LawCase{"Degree2Zero", 2, 0.0},
                                            LawCase{"Degree1Steep", 1, 0.7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The values the program's description names.
 struct SpotCase {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpotCase{"NegativeBottom", 1, -0.05, -9, 1.95}, SpotCase{"NegativeBelow", 1, -0.05, -10, 1.95},
                       SpotCase{"NegativeDegree2Bottom", 2, -0.05, -9, 19.05}, SpotCase{"ZeroTop", 2, 0.0, 10, 1},
                       SpotCase{"ZeroBottom", 1, 0.0, -9, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BuildLayerIndices, IndexBeyondTheDoublesIsAFaultAndKeepsK) {
   for (auto [degree, Dn] : {std::pair{1, 1e308}, {2, 1e307}, {1, -1e308}, {2, -1e307}}) {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Ray2LeftOnce", 9, field::outFq, 11, 0}, StepCase{"Ray2LeftTwice", 10, field::outFq, 12, 0},
         StepCase{"Ray2HeldAt12", 12, field::outFq, 12, 0}, StepCase{"Ray2SpeedKept", 12, field::outE0, 0.5, 0},
         StepCase{"Ray2TimeKept", 12, field::outEj1, 16 * kLen2, 1e-9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LightRunTest, DefaultsRunTwelveStepsAndEnd) {
   run();
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, MediumSwitches,
                                            MediumCase{"Degree2Top", true, false, "0.05", 10, 19.05},
                                            MediumCase{"NegativeBottom", true, true, "-0.05", -9, 1.95},
                                            MediumCase{"ZeroIsUniform", true, false, "0", 5, 1.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Degree 1, Dn = 0.05: layer 10 has 1.95, layer 9 1.9, so ray 2's sine would
 // become 1.025 below ordinate 9 and it turns back at once.
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"NegativeDnIndexBeyondDoubles", field::Dn, "-1e308", true, true},
                       // K ≈ 2e301 is a double but no single-precision coordinate.
                       BadInputCase{"ProfileBeyondThePicture", field::Dn, "1e300", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The light run never switches the mechanics timer, whatever its outcome, and
 // leaves the mechanics start and end abscissas alone.

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Aimed left of the area the sine is negative and grows in magnitude
         // layer by layer until the ray is reflected.
         MediumCase{"AimedLeftOfTheArea", medium([](int n) { return 1 + 0.08 * (n + 9); }), {-13, -12, -11, -10.5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The rays start in the corner (-10, 10) and reach their targets on ordinate 9
 // along a straight segment 1 m high.

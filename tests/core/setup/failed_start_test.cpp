@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         std::filesystem::rename(s.dataDir / "kept", s.dataFile());
                                       },
                                       ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // "Продолжить" and "Сделать 1 шаг решения" with no start that succeeded since the
 // window opened: one message, nothing runs, nothing is written.

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scenario& w) { w.check(kArcCentreGiven, true).set(field::X40, "0.0001"); },
                   {{&Model::X40, 0.0001}},
                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GuideSetUp, EveryGuidePassesThroughStartAndEnd) {
   Scenario w;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, StandardCycloidFit,
                              ArchCase{"SteepDrop", -9, 9, -8.99, -2.455, 0, 0},
                              // The default drop and span, where the correction holds: its published angle.
                              ArchCase{"Defaults", -9, 9, 9, -2.455, 3.142005, 1e-6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The line's evaluations take sin, cos and tan of fi1 from the model, where the
 // start forms them with fi1: they are those of fi1 to the bit after every start,
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault",
                                   [](Scenario& w) { w.check(trajectoryOn(2), false).set(field::Yk, "9"); },
                                   "Введите правильно данные"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
   Scenario w;

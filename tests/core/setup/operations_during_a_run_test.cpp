@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Увеличьте масштаб изображения"},
         EarlyEnd{"FaultInTheInitialSpeed", [](Scenario& s) { s.set(field::Dn, "x").click(Command::V0); }, kBadInput}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A preview in the middle of a run, with another end point typed in: the run goes
 // on as if nothing had been pressed, to the last bit and byte, while the preview

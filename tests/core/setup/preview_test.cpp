@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Laws, SmallBodyField,
                              SmallBodyCase{"Degree1Growing", kDegree1, kGrowing, [](double r) { return r; }},
                              SmallBodyCase{"Degree1Falling", kDegree1, kFalling, [](double r) { return 1 / r; }},
                              SmallBodyCase{"Degree2Growing", kDegree2, kGrowing, [](double r) { return r * r; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PreviewTest, SmallBodyCornerRatiosAsPublished) {
   set(field::Rz, "1");

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitAlong,
                                            OptionCase{"Parabola", trajectoryShown(3), &Model::fiV3},
                                            OptionCase{"Arc", trajectoryShown(4), &Model::fiV4},
                                            OptionCase{"FreeUsesTheLine", trajectoryShown(5), &Model::fiV1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A preview builds the guides as a start does: the split that follows it goes
 // along the same inclinations, for every selected guide.

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Rz2", [](const Model& m) { return m.Rz2.v; }, 6.378e6, 1e-8},
                       ValueCase{"MxInv", [](const Model& m) { return m.MxInv.v; }, 0.5, 0},
                       ValueCase{"Dt", [](const Model& m) { return m.Dt.v; }, 0.005, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Start, GravityAtTheZeroLevelIsTheEarths) {
   Scenario w;
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"MassThreeOutsideItsField",
                                [](Scenario& w) { w.check(kMass3, true).option(kPlaneField); },
                                "При наличии m3 предусмотрен только вариант движения  в поле ))var2-", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, StartStop,
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                        .set(field::Yn, "-6378000");
                  },
                  kBadInput, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Start, VarFieldAtTheCentreLevelGoesOn) {
   Scenario w;
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      },
                                      "нет доступа"}),
         ::testing::Bool()),
-    [](const auto& info) { return std::get<0>(info.param).name + (std::get<1>(info.param) ? "_FileOn" : "_FileOff"); });
+    [](const auto& test) { return std::get<0>(test.param).name + (std::get<1>(test.param) ? "_FileOn" : "_FileOff"); });
 
 }  // namespace
 }  // namespace kalvo
