@@ -289,7 +289,9 @@ void addMergeCommand(CLI::App& app, Commands& c) {
   c.merge->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
       "merge was refused (nothing is written then), 2 for an unusable argument, 130\n"
-      "when stopped by Ctrl+C or SIGTERM (nothing is written then either).\n"
+      "when stopped by Ctrl+C or SIGTERM (nothing is written then either). Shards\n"
+      "that are missing or incomplete are named all in that line, with the command\n"
+      "that runs just those again (DIR/rerun, for parts in DIR/part-K/).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
@@ -323,7 +325,7 @@ void addStatusCommand(CLI::App& app, Commands& c) {
       "no part), 2 for an unusable argument.\n"
       "\n"
       "Example: kalvo-batch status study");
-  c.status->add_option("DIR", c.statusDirs, "the study's folder")->expected(0, 1)->type_name("DIR");
+  c.status->add_option("DIR", c.statusDirs, "the study's folder")->expected(0, 1)->type_name("");
 }
 
 void addDataCsvCommand(CLI::App& app, Commands& c) {

@@ -12,19 +12,17 @@
 # their own, and are stopped by their pids when it ends, however it ends.
 set -uo pipefail
 src=$1 batch=$(realpath "$2")
-export PATH=$PATH:/usr/sbin:/sbin
+. "$(dirname "$0")/one_node_slurm.sh"
 skip() {
   echo "SKIP: $*"
   exit 77
 }
-[ "$(id -u)" = 0 ] || skip "not root (slurmd, which runs the jobs, and munged run as root here)"
-for tool in munged slurmctld slurmd sbatch scancel scontrol squeue sinfo flock python3; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh installs slurm-wlm and munge)"
-done
+why=$(slurmMissing)
+[ -z "$why" ] || skip "$why"
+command -v flock >/dev/null || skip "flock is not installed"
 
 tmp=$(mktemp -d /tmp/kalvo-slurm.XXXXXX)
-chmod 700 "$tmp"
-daemons=() waiter=""
+waiter=""
 fail() {
   echo "FAIL: $*"
   for log in "$tmp"/*.log "$tmp"/run/*.log; do
@@ -33,17 +31,8 @@ fail() {
   exit 1
 }
 cleanup() {
-  # The jobs first: a job's step daemon (slurmstepd) outlives slurmd.
-  if [ ${#daemons[@]} -ge 2 ]; then
-    scancel --quiet --user=root 2>/dev/null
-    for _ in $(seq 300); do
-      [ -z "$(squeue -h 2>/dev/null)" ] && break
-      sleep 0.1
-    done
-  fi
-  [ -z "$waiter" ] || kill "$waiter" 2>/dev/null
-  for ((i = ${#daemons[@]} - 1; i >= 0; i--)); do kill "${daemons[i]}" 2>/dev/null; done
-  for pid in "${daemons[@]}" $waiter; do wait "$pid" 2>/dev/null; done
+  slurmDown
+  [ -z "$waiter" ] || { kill "$waiter" 2>/dev/null; wait "$waiter" 2>/dev/null; }
   # Whatever still works in the test's own folder was started by it (a job's
   # processes, their step daemon): stopped too.
   cd / || return
@@ -57,67 +46,8 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 # ---- the cluster ----
-mkdir -p "$tmp/munge" "$tmp/state" "$tmp/spool" "$tmp/run"
-head -c 1024 /dev/urandom >"$tmp/munge/munge.key"
-chmod 600 "$tmp/munge/munge.key"
-munged -F --force --key-file="$tmp/munge/munge.key" --socket="$tmp/munge/socket" --pid-file="$tmp/munge/pid" \
-  --seed-file="$tmp/munge/seed" --log-file="$tmp/munged.log" >>"$tmp/munged.log" 2>&1 &
-daemons+=($!)
-read -r ctldPort slurmdPort < <(python3 -c '
-import socket
-s = [socket.socket() for _ in range(2)]
-for x in s: x.bind(("127.0.0.1", 0))
-print(*[x.getsockname()[1] for x in s])')
-host=$(hostname -s)
-export SLURM_CONF=$tmp/slurm.conf
-cat >"$SLURM_CONF" <<EOF
-ClusterName=kalvotest
-SlurmctldHost=$host(127.0.0.1)
-SlurmctldPort=$ctldPort
-SlurmdPort=$slurmdPort
-AuthType=auth/munge
-AuthInfo=socket=$tmp/munge/socket
-CredType=cred/munge
-SlurmUser=root
-SlurmdUser=root
-StateSaveLocation=$tmp/state
-SlurmdSpoolDir=$tmp/spool
-SlurmctldPidFile=$tmp/slurmctld.pid
-SlurmdPidFile=$tmp/slurmd.pid
-SlurmctldLogFile=$tmp/slurmctld.log
-SlurmdLogFile=$tmp/slurmd.log
-MailProg=/bin/true
-ProctrackType=proctrack/linuxproc
-TaskPlugin=task/none
-JobAcctGatherType=jobacct_gather/none
-AccountingStorageType=accounting_storage/none
-JobCompType=jobcomp/none
-MpiDefault=none
-SwitchType=switch/none
-SelectType=select/cons_tres
-SelectTypeParameters=CR_Core
-ReturnToService=2
-MinJobAge=600
-KillWait=30
-NodeName=kalvo NodeHostname=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
-PartitionName=kalvo Nodes=kalvo Default=YES MaxTime=INFINITE State=UP
-EOF
-slurmctld -D -i -f "$SLURM_CONF" >>"$tmp/slurmctld.log" 2>&1 &
-daemons+=($!)
-slurmd -D -N kalvo -f "$SLURM_CONF" >>"$tmp/slurmd.log" 2>&1 &
-daemons+=($!)
-# waitFor SECONDS WHAT COMMAND...: polls until the command succeeds.
-waitFor() {
-  local seconds=$1 what=$2
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what did not happen within $seconds s"
-}
-nodeIdle() { [ "$(sinfo -h -n kalvo -o %T 2>/dev/null)" = idle ]; }
-waitFor 60 "the node coming up" nodeIdle
+slurmUp "$tmp" || fail "the node did not come up within 60 s"
+mkdir -p "$tmp/run"
 started=$SECONDS
 
 # ---- the study, by one kalvo-batch and in four tasks ----
@@ -140,12 +70,12 @@ inode=$(stat -c %i study/part-1/kalvo.dat)
 sbatch --parsable --hold --wait --array=0-3 --cpus-per-task=1 "$src/scripts/study-slurm.sh" "${study[@]}" \
   >sbatch.out 2>sbatch.err &
 waiter=$!
-waitFor 60 "sbatch printing the job's id" test -s sbatch.out
+waitFor 60 test -s sbatch.out || fail "sbatch printing the job's id did not happen within 60 s"
 job=$(cut -d';' -f1 sbatch.out)
 scancel "${job}_3" || fail "scancel ${job}_3"
 scontrol release "$job" || fail "scontrol release $job"
 held() { grep -q -- "-> FLOCK .*:$inode " /proc/locks; }
-waitFor 120 "task 1 waiting for the lock of its kalvo.dat" held
+waitFor 120 held || fail "task 1 waiting for the lock of its kalvo.dat did not happen within 120 s"
 pid=$(grep -- "-> FLOCK .*:$inode " /proc/locks | awk '{print $6}')
 [ "$(readlink "/proc/$pid/exe")" = "$batch" ] || fail "the process waiting for the lock is not kalvo-batch: $pid"
 scancel "${job}_1" || fail "scancel ${job}_1"
@@ -156,8 +86,7 @@ exec 9>&-
 wait "$waiter"
 waiter=""
 # A cancelled task counts as ended at once; its processes may still be closing its part.
-noJobs() { [ -z "$(squeue -h)" ]; }
-waitFor 60 "the cancelled task's processes ending" noJobs
+waitFor 60 slurmNoJobs || fail "the cancelled task's processes ending did not happen within 60 s"
 first=$SECONDS
 
 # ---- the way back ----
