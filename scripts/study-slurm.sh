@@ -48,7 +48,7 @@ if [ -z "${SLURM_ARRAY_TASK_ID:-}" ]; then
   rate=$(sed -n 's/^points per second: //p' <<<"$estimate")
   count=$(sed -n 's/^combinations: \([0-9]*\).*/\1/p' <<<"$estimate")
   minutes=$(awk -v c="$count" -v r="$rate" -v p="$cpus" 'BEGIN { m = 2 * c / (r * p) / 60 + 5; print int(m) + (m > int(m)) }')
-  echo "kalvo-study: $n tasks of $count combinations at $cpus CPUs each: --time=$minutes (minutes)" >&2
+  echo "kalvo-study: $n tasks of $count combinations, --cpus-per-task=$cpus: --time=$minutes (minutes)" >&2
   self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
   KALVO_SHARDS=$n exec sbatch --array="0-$((n - 1))" --cpus-per-task="$cpus" --time="$minutes" "$self" "$@"
 fi
