@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A one-node Slurm cluster of the caller's own, from Debian's slurm-wlm and munge,
 # for the test and the benchmark of studies on a cluster. Sourced; then
 #   slurmMissing   prints why the cluster cannot run here (nothing when it can)
