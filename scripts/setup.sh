@@ -15,6 +15,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.
 packages+=(python3-pandas bash-completion)
+# Studies on a cluster, tested for real (tests/cluster): a one-node Slurm
+# (slurm-wlm, munge) and GNU parallel over an sshd of the test's own, which
+# fetches the parts back with rsync.
+packages+=(slurm-wlm munge parallel openssh-server rsync)
 # The layout check of the C++ files (scripts/check-format.sh).
 packages+=(clang-format)
 # The model's sin, cos, tan, atan, pow and hypot are musl's, compiled from the

@@ -1,7 +1,9 @@
 #include "batch/batch.h"
 
 #include <cmath>
+#include <streambuf>
 
+#include <fcntl.h>
 #include <unistd.h>
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -15,6 +17,8 @@
 #include "core/program.h"
 #include "core/setup/start.h"
 #include "core/setup/window_load.h"
+#include "io/csv.h"
+#include "io/data_file.h"
 #include "io/data_table.h"
 #include "io/safe_file.h"
 #include "io/setup_panel.h"
@@ -207,6 +211,98 @@ bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The rest of a stopped part, written into the part itself: its stopped line is
+// cut off only when the first rows (or its closing line) are written, so that a
+// run that dies before that leaves the part as it stopped.
+class PartRest : public std::streambuf {
+ public:
+  PartRest(int fd, off_t rowsEnd) : m_fd(fd), m_rowsEnd(rowsEnd) {}
+  ~PartRest() override { sync(); }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (m_failed) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) m_buffer += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (m_failed) return 0;
+    m_buffer.append(s, static_cast<size_t>(n));
+    return n;
+  }
+  int sync() override {
+    if (m_failed) return -1;
+    if (m_buffer.empty()) return 0;
+    if (!m_cut) m_failed = ::ftruncate(m_fd, m_rowsEnd) != 0 || ::lseek(m_fd, 0, SEEK_END) < 0;
+    m_cut = true;
+    m_failed = m_failed || !WriteWhole(m_fd, m_buffer);
+    m_buffer.clear();
+    return m_failed ? -1 : 0;
+  }
+
+ private:
+  int m_fd;
+  off_t m_rowsEnd;
+  bool m_cut = false, m_failed = false;
+  std::string m_buffer;
+};
+
+// --resume PART: the shard's part, stopped, run on from its last row; a whole
+// one left as it is. Refused (status 1, nothing touched) when the part is of
+// another study or shard, has no closing line, or its rows or data changed.
+int RunResumed(const BatchOptions& options, SweepPlan& plan, std::ostream& err) {
+  const std::filesystem::path part = *options.resume;
+  const std::string name = printable(part.string());
+  auto refuse = [&](const std::string& line, int status) {
+    err << "kalvo-batch: --resume " << oneLine(line) << "\n";
+    return status;
+  };
+  if (!plan.shard) return refuse(name + ": needs --shard K/N, the shard the part holds", 2);
+  // The part's data lies beside it: the run goes on there.
+  std::error_code ec;
+  const auto folder = part.parent_path().empty() ? std::filesystem::path(".") : part.parent_path();
+  if (!options.dataDirGiven || !std::filesystem::equivalent(options.dataDir, folder, ec))
+    return refuse(
+        name + ": needs --data-dir " + printable(folder.string()) + ", the folder of the part and its kalvo.dat", 2);
+  const auto dataFile = options.dataDir / "kalvo.dat";
+  StudyPlan study = studyPlanFor(options, plan);
+  std::string why;
+  const int64_t total = *combinationCount(plan.sweeps, why);
+  std::string heading = csvHeader(study, plan.basis);  // as a part's frame holds it, without its line end
+  if (heading.ends_with(kCsvLineEnd)) heading.resize(heading.size() - kCsvLineEnd.size());
+  auto at = resumePoint(part, dataFile, *plan.shard, total, planId(options), heading, why);
+  if (!at) return refuse(why, 1);
+  if (at->whole) {
+    err << "kalvo-batch: --resume " << name << ": whole already; nothing to run\n";
+    return 0;
+  }
+  // What a run on that was killed appended after the part's data is cut off.
+  if (std::filesystem::exists(dataFile, ec) &&
+      std::filesystem::file_size(dataFile, ec) > static_cast<uintmax_t>(at->dataEnd)) {
+    int fd = OpenDataFile(dataFile);
+    bool cut = fd >= 0;
+    if (cut) {
+      DataFileLock lock(fd);
+      cut = ::ftruncate(fd, static_cast<off_t>(at->dataEnd)) == 0;
+    }
+    if (fd >= 0 && ::close(fd) != 0) cut = false;
+    if (!cut) return refuse(printable(dataFile.string()) + ": cannot be written", 1);
+  }
+  int fd = ::open(part.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return refuse(name + ": cannot be written", 1);
+  plan.resume = *at;
+  err << "kalvo-batch: --resume " << name << ": running on after row " << at->rows << " of "
+      << shardRange(*plan.shard, total).count << "\n";
+  int status = 0;
+  {
+    PartRest rest(fd, static_cast<off_t>(at->rowsEnd));
+    std::ostream out(&rest);
+    status = runSweep(options, plan, out, err, stderrIsTerminal());
+  }
+  if (::close(fd) != 0 && status == 0) return refuse(name + ": cannot be written", 1);
+  return status;
+}
+
 int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   std::string why;
   auto refuse = [&](const std::string& line) {
@@ -225,6 +321,8 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
         return refuse("--sweep: Text" + std::to_string(sweep->field) + " is swept twice");
     plan.sweeps.push_back(*sweep);
   }
+  if (plan.sweeps.empty() && (options.estimate || options.resume))
+    return refuse("--estimate and --resume need --sweep");
   if (plan.sweeps.empty()) return refuse("--columns, --shard and --plot need --sweep");
   if (!combinationCount(plan.sweeps, why)) return refuse(why);
   if (!options.columns) return refuse("--sweep needs --columns");
@@ -235,6 +333,12 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
     plan.shard = parseShard(*options.shard, why);
     if (!plan.shard) return refuse(why);
   }
+  if (options.estimate) {
+    if (options.plotFile || options.resume)
+      return refuse("--estimate runs no study and does not go with --plot or --resume");
+    return runEstimate(options, plan, out, err);
+  }
+  if (options.resume) return RunResumed(options, plan, err);
   if (!options.plotFile) return runSweep(options, plan, out, err, stderrIsTerminal());
 
   // --plot: the chart of the first measured column's quantity, from every
@@ -342,6 +446,63 @@ int RunMerge(const MergeOptions& merge, std::ostream& err) {
   return 0;
 }
 
+// kalvo-batch status DIR: a line per shard, then what is left to do.
+int RunStatus(const StatusOptions& status, std::ostream& out, std::ostream& err) {
+  std::string why;
+  auto study = studyState(status.dir, why, [] { return interrupted(); });
+  if (!study) {
+    err << "kalvo-batch: status: " << oneLine(why) << "\n";
+    return interrupted() ? kInterruptedStatus : 1;
+  }
+  const std::string dir = printable(status.dir.string());
+  std::vector<int64_t> left;
+  int64_t resumable = 0;
+  for (const ShardState& s : study->shards) {
+    out << "shard " << s.k << "/" << study->n << ": ";
+    const std::string file = " (" + printable(s.file.string()) + ")";
+    const std::string rows = std::to_string(s.rows) + " of " + std::to_string(s.count) + " rows";
+    switch (s.kind) {
+      case ShardState::Whole:
+        out << "whole, " << s.rows << " rows\n";
+        continue;
+      case ShardState::Missing:
+        out << "missing" << (s.file.empty() ? "" : file.substr(0, file.size() - 1) + " is empty)") << "\n";
+        break;
+      case ShardState::Stopped:
+        out << "partial, " << rows
+            << (s.resumable ? ", stopped: can be resumed"
+                            : ", stopped, its rows or data changed since: must be run again")
+            << file << "\n";
+        resumable += s.resumable;
+        break;
+      case ShardState::Unended:
+        out << "partial, " << rows << ", no end line: must be run again" << file << "\n";
+        break;
+      case ShardState::Unusable:
+        out << "cannot be used: " << oneLine(s.why) << "; must be run again\n";
+        break;
+    }
+    left.push_back(s.k);
+  }
+  const std::string merge = "kalvo-batch merge OUT.csv " + dir + "/part-*/rows.csv";
+  const int64_t whole = study->n - static_cast<int64_t>(left.size());
+  out << whole << " of " << study->n << " shards whole";
+  if (left.empty()) {
+    out << "; to finish: " << merge << "\n";
+    return 0;
+  }
+  out << "; to finish, run the other " << left.size() << " again (" << resumable << " of them resumed), then merge:\n";
+  if (auto again = rerunCommand(status.dir, shardList(left)))
+    out << "  " << printable(*again) << "\n";
+  else
+    out << "  (shards " << shardList(left) << ") kalvo-batch --shard K/N --data-dir " << dir
+        << "/part-K STUDY-ARGUMENTS >" << dir
+        << "/part-K/rows.csv, or one that can be resumed: kalvo-batch --shard K/N --data-dir " << dir
+        << "/part-K --resume " << dir << "/part-K/rows.csv STUDY-ARGUMENTS\n";
+  out << "  " << merge << "\n";
+  return 1;
+}
+
 int RunDataCsv(const DataCsvOptions& d, NumberFormat fmt, std::ostream& err) {
   if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt))) {
     err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
@@ -365,12 +526,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options = given;  // the set-up, once read, is kept with the options
   if (options.merge) return RunMerge(*options.merge, err);
+  if (options.status) return RunStatus(*options.status, out, err);
   if (options.dataCsv) return RunDataCsv(*options.dataCsv, NumberFormat{options.decimalComma ? ',' : '.'}, err);
   if (auto bad = loadSetup(options)) {
     err << "kalvo-batch: " << *bad << "\n";
     return 2;
   }
-  const bool study = !options.sweepArgs.empty() || options.columns || options.shard || options.plotFile;
+  const bool study = !options.sweepArgs.empty() || options.columns || options.shard || options.plotFile ||
+                     options.resume || options.estimate;
   if (study && (options.saveSetupFile || options.traceFile)) {
     err << "kalvo-batch: --save-setup and --trace describe one run and do not go with --sweep\n";
     return 2;

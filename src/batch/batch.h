@@ -33,6 +33,11 @@ struct MergeOptions {
   std::filesystem::path dataDir = ".";       // where the joined data is appended
 };
 
+// kalvo-batch status DIR : how far each shard of a study in DIR/part-K/ got.
+struct StatusOptions {
+  std::filesystem::path dir;
+};
+
 // kalvo-batch dat2csv DATA OUT.csv : a data file as one table.
 struct DataCsvOptions {
   std::filesystem::path data;
@@ -53,8 +58,11 @@ struct BatchOptions {
   std::optional<std::string> columns;
   int jobs = 0;
   std::optional<std::string> shard;       // "K/N"
+  std::optional<std::string> resume;      // --resume PART.csv: a stopped part of the shard, run on
+  bool estimate = false;                  // --estimate: points per second measured, nothing run whole
   std::optional<std::string> plotFile;    // the sweep's chart, .png or .svg
   std::optional<MergeOptions> merge;      // the merge command instead of a run
+  std::optional<StatusOptions> status;    // the status command instead of a run
   std::optional<DataCsvOptions> dataCsv;  // the dat2csv command instead of a run
   // Set-up files and the trace.
   std::optional<std::string> setupFile;      // --setup: applied before the actions

@@ -157,6 +157,17 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
                  "the first ones), framed for 'kalvo-batch merge'")
       ->type_name("K/N")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--resume", o.resume,
+                 "with --shard: run on the part FILE (its CSV, its\n"
+                 "kalvo.dat in --data-dir) from where it stopped;\n"
+                 "a whole part is left as it is")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_flag("--estimate", o.estimate,
+               "measure the sweep (or its --shard) on a sample\n"
+               "of its combinations for about a second and\n"
+               "print the points per second and the time it\n"
+               "takes, instead of running it");
   app.add_option("-j,--jobs", o.jobs, "runs of a sweep in parallel (default: one per\nCPU this process may use)")
       ->check(wholeNumber(1, 1024))
       ->type_name("N")
@@ -261,6 +272,8 @@ struct Commands {
   CLI::App* merge = nullptr;
   MergeOptions mergeOptions;
   std::vector<std::string> mergeFiles;  // OUT.csv, then the parts
+  CLI::App* status = nullptr;
+  std::vector<std::string> statusDirs;  // DIR
   CLI::App* dataCsv = nullptr;
   std::vector<std::string> dataCsvFiles;  // DATA, OUT.csv
   bool dataCsvComma = false;
@@ -276,7 +289,9 @@ void addMergeCommand(CLI::App& app, Commands& c) {
   c.merge->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
       "merge was refused (nothing is written then), 2 for an unusable argument, 130\n"
-      "when stopped by Ctrl+C or SIGTERM (nothing is written then either).\n"
+      "when stopped by Ctrl+C or SIGTERM (nothing is written then either). Shards\n"
+      "that are missing or incomplete are named all in that line, with the command\n"
+      "that runs just those again (DIR/rerun, for parts in DIR/part-K/).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
@@ -292,6 +307,25 @@ void addMergeCommand(CLI::App& app, Commands& c) {
                    "folder of the joined kalvo.dat (default: the\ncurrent folder)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void addStatusCommand(CLI::App& app, Commands& c) {
+  c.status = app.add_subcommand("status",
+                                "say how far each shard of a study in DIR got\n"
+                                "(DIR/part-K/rows.csv, as the study scripts\n"
+                                "lay it out) and how to finish it");
+  c.status->allow_extras(false);
+  c.status->footer(
+      "Per shard: whole, partial (its rows so far of all, and whether it stopped so\n"
+      "that --resume runs it on, or must be run again from its start) or missing;\n"
+      "then the command that runs the others again (from DIR/rerun, which the study\n"
+      "scripts write) and the merge. Nothing is written.\n"
+      "\n"
+      "Exit status: 0 when every shard is whole, 1 when some are not (or DIR holds\n"
+      "no part), 2 for an unusable argument.\n"
+      "\n"
+      "Example: kalvo-batch status study");
+  c.status->add_option("DIR", c.statusDirs, "the study's folder")->expected(0, 1)->type_name("");
 }
 
 void addDataCsvCommand(CLI::App& app, Commands& c) {
@@ -318,8 +352,8 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
 // chosen, if any, into the options; the reason when its files do not fit.
 std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
                                                BatchOptions& options) {
-  if (*c.merge || *c.dataCsv) {
-    auto& files = *c.merge ? c.mergeFiles : c.dataCsvFiles;
+  if (*c.merge || *c.dataCsv || *c.status) {
+    auto& files = *c.merge ? c.mergeFiles : *c.status ? c.statusDirs : c.dataCsvFiles;
     files.insert(files.end(), words.begin(), words.end());
   } else {
     for (const auto& word : words) {
@@ -334,6 +368,10 @@ std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& w
     c.mergeOptions.out = c.mergeFiles.front();
     c.mergeOptions.parts.assign(c.mergeFiles.begin() + 1, c.mergeFiles.end());
     options.merge = c.mergeOptions;
+  }
+  if (*c.status) {
+    if (c.statusDirs.size() != 1) return std::string("status needs the study's folder DIR");
+    options.status = StatusOptions{c.statusDirs.front()};
   }
   if (*c.dataCsv) {
     if (c.dataCsvFiles.size() != 2) return std::string("dat2csv needs the data file and OUT.csv");
@@ -362,6 +400,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   addRunOptions(app, options);
   Commands commands;
   addMergeCommand(app, commands);
+  addStatusCommand(app, commands);
   addDataCsvCommand(app, commands);
 
   // Everything after "--" is an action (or a command's file), never an option.

@@ -1,6 +1,9 @@
 #include "batch/sweep.h"
 
+#include <atomic>
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -10,6 +13,7 @@
 #include "io/csv.h"
 #include "core/printable.h"
 #include "io/setup_panel.h"
+#include "study/ordered_map.h"
 #include "study/study.h"
 
 namespace kalvo {
@@ -19,8 +23,8 @@ namespace {
 // Output is flushed in whole rows once this much is collected, and at the end.
 constexpr size_t kFlushBytes = 64 * 1024;
 
-// Everything that decides a study's rows and data, for telling shards of the same
-// study from others: not the jobs, the data folder or the shard itself.
+}  // namespace
+
 uint64_t planId(const BatchOptions& o) {
   std::string id = o.decimalComma ? "comma\n" : "point\n";
   for (const auto& s : o.sweepArgs) id += "sweep " + s + "\n";
@@ -30,6 +34,8 @@ uint64_t planId(const BatchOptions& o) {
   if (o.setup) id += "setup " + serializeSetup(*o.setup);
   return fnv1a(id);
 }
+
+namespace {
 
 class Progress {
  public:
@@ -59,8 +65,7 @@ class Progress {
 
 }  // namespace
 
-int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& out, std::ostream& err,
-             bool showProgress) {
+StudyPlan studyPlanFor(const BatchOptions& options, const SweepPlan& sweep) {
   StudyPlan plan;
   plan.sweeps = sweep.sweeps;
   plan.columns = sweep.columns;
@@ -77,24 +82,36 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     IntegratorState rk;  // no column shows the integrator's values
     runActions(m, rk, p, options.actions, steps);
   };
+  return plan;
+}
+
+int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& out, std::ostream& err,
+             bool showProgress) {
+  StudyPlan plan = studyPlanFor(options, sweep);
   std::string why;
   int64_t total = *combinationCount(plan.sweeps, why);
+  // A resumed part has its rows so far, their checksums and its data already.
+  const int64_t resumed = sweep.resume ? sweep.resume->rows : 0;
   if (sweep.shard) {
     ShardRange range = shardRange(*sweep.shard, total);
-    plan.first = range.first;
-    plan.count = range.count;
-    out << shardStartLine(*sweep.shard, total, planId(options));
+    plan.first = range.first + resumed;
+    plan.count = range.count - resumed;
+    if (!sweep.resume) out << shardStartLine(*sweep.shard, total, planId(options));
   } else {
     out << kUtf8Bom;  // a part's mark is written by the merge, before the heading
   }
-  out << csvHeader(plan, sweep.basis);
+  if (!sweep.resume) out << csvHeader(plan, sweep.basis);
+  // A shard's frame goes out at once: a part that is killed before its first row
+  // still names its shard.
+  if (sweep.shard) out.flush();
   const char separator = csvFormatFor(plan.format).separator;
 
   const auto dataFile = options.dataDir / "kalvo.dat";
   HeldDataFile data(dataFile);
   std::string failure;
-  int64_t dataBytes = 0;
-  uint64_t csvHash = kFnvStart, dataHash = kFnvStart;
+  int64_t dataBytes = sweep.resume ? sweep.resume->dataBytes : 0;
+  uint64_t csvHash = sweep.resume ? sweep.resume->csvHash : kFnvStart;
+  uint64_t dataHash = sweep.resume ? sweep.resume->dataHash : kFnvStart;
   // Finished combinations are written in batches of about kFlushBytes: their line
   // groups in one write (whole groups, cut off again when it fails), then their
   // rows, so that no row ever stands without its data. One write per batch, not
@@ -144,8 +161,18 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   if (failure.empty()) writeBatch();
   if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + printable(dataFile.string());
   if (failure.empty() && end.delivered == end.total && sweep.shard) {
-    out << shardEndLine(end.delivered, csvHash, dataBytes, dataHash);
+    out << shardEndLine(resumed + end.delivered, csvHash, dataBytes, dataHash);
     if (!out.flush()) failure = "kalvo-batch: cannot write the CSV output";
+  } else if (failure.empty() && end.cancelled && sweep.shard) {
+    // Stopped between two combinations: what the part holds so far, and where its
+    // data ends in kalvo.dat, so that --resume can run it on from its last row.
+    std::error_code ec;
+    auto dataEnd = std::filesystem::file_size(dataFile, ec);
+    if (ec) dataEnd = 0;
+    if (dataBytes == 0 || dataEnd >= static_cast<uintmax_t>(dataBytes)) {
+      out << shardStoppedLine(resumed + end.delivered, csvHash, dataBytes, dataHash, static_cast<int64_t>(dataEnd));
+      out.flush();  // a part left without it must be run again, nothing worse
+    }
   }
   if (!failure.empty()) {
     err << oneLine(failure) << " (stopped after " << written << " of " << end.total << " combinations)\n";
@@ -155,6 +182,105 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
     err << "kalvo-batch: interrupted after " << end.delivered << " of " << end.total << " combinations\n";
     return kInterruptedStatus;
   }
+  return 0;
+}
+
+namespace {
+
+// The j-th combination of a sample spread over [0, count): the bit-reversed order,
+// so that every prefix of it covers the whole range about evenly (a study's
+// combinations often grow dearer along a sweep). Exact for up to kExactSample
+// combinations, a few repeats above.
+constexpr int64_t kExactSample = int64_t{1} << 16;
+
+class SampleOrder {
+ public:
+  explicit SampleOrder(int64_t count) : m_count(count) {
+    if (count > kExactSample) return;
+    const int bits = static_cast<int>(std::bit_width(static_cast<uint64_t>(std::max<int64_t>(count - 1, 1))));
+    for (uint64_t j = 0; j < (uint64_t{1} << bits); ++j) {
+      uint64_t r = reverse(j) >> (64 - bits);
+      if (r < static_cast<uint64_t>(count)) m_order.push_back(static_cast<int64_t>(r));
+    }
+  }
+  int64_t operator[](int64_t j) const {
+    if (!m_order.empty()) return m_order[static_cast<size_t>(j)];
+    // reverse(j)/2^64 of count: a sample's place needs no more than a double's digits.
+    double at = std::ldexp(static_cast<double>(reverse(static_cast<uint64_t>(j))), -64) * static_cast<double>(m_count);
+    return std::min(static_cast<int64_t>(at), m_count - 1);
+  }
+
+ private:
+  static uint64_t reverse(uint64_t v) {
+    uint64_t r = 0;
+    for (int b = 0; b < 64; ++b, v >>= 1) r = (r << 1) | (v & 1);
+    return r;
+  }
+  int64_t m_count;
+  std::vector<int64_t> m_order;
+};
+
+std::string duration(double seconds) {
+  char text[64];
+  if (seconds < 120)
+    std::snprintf(text, sizeof text, "%.3g s", seconds);
+  else if (seconds < 7200)
+    std::snprintf(text, sizeof text, "%.0f s (%.1f min)", seconds, seconds / 60);
+  else
+    std::snprintf(text, sizeof text, "%.0f s (%.1f h)", seconds, seconds / 3600);
+  return text;
+}
+
+}  // namespace
+
+int runEstimate(const BatchOptions& options, const SweepPlan& sweep, std::ostream& out, std::ostream& err) {
+  StudyPlan plan = studyPlanFor(options, sweep);
+  std::string why;
+  const int64_t total = *combinationCount(plan.sweeps, why);
+  ShardRange range{0, total};
+  if (sweep.shard) range = shardRange(*sweep.shard, total);
+  const int jobs = static_cast<int>(
+      std::clamp<int64_t>(sweep.jobs > 0 ? sweep.jobs : usableCpuCount(), 1, std::max<int64_t>(range.count, 1)));
+  const SampleOrder order(range.count);
+
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  const auto deadline =
+      t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kEstimateSeconds));
+  std::atomic<int64_t> measured{0};
+  Clock::time_point last = t0;
+  OrderedMapWork<int> work;
+  work.jobs = jobs;
+  work.windowBytes = kStudyWindowBytes;
+  // Each combination runs as in the study, its rows and data thrown away.
+  work.compute = [&](int64_t j) {
+    runStudyPoint(plan, range.first + order[j]);
+    return 0;
+  };
+  work.consume = [&](int64_t, int&&) {
+    measured.fetch_add(1, std::memory_order_relaxed);
+    last = Clock::now();
+    return true;
+  };
+  // At least one combination per worker, then up to the time the sample may take.
+  work.cancel = [&] {
+    return interrupted() || (measured.load(std::memory_order_relaxed) >= jobs && Clock::now() >= deadline);
+  };
+  orderedParallelMap(range.count, work);
+  if (interrupted()) {
+    err << "kalvo-batch: interrupted after " << measured.load() << " of " << range.count << " combinations\n";
+    return kInterruptedStatus;
+  }
+  const int64_t n = measured.load();
+  const double seconds = std::max(std::chrono::duration<double>(last - t0).count(), 1e-9);
+  const double perSecond = static_cast<double>(n) / seconds;
+  const std::string jobsText = std::to_string(jobs) + (jobs == 1 ? " job" : " jobs");
+  char rate[64];
+  std::snprintf(rate, sizeof rate, "%.6g", perSecond);
+  out << "combinations: " << range.count;
+  if (sweep.shard) out << " (shard " << sweep.shard->k << "/" << sweep.shard->n << " of " << total << ")";
+  out << "\nmeasured: " << n << " in " << duration(seconds) << " with " << jobsText << "\npoints per second: " << rate
+      << "\ntime: " << duration(static_cast<double>(range.count) / perSecond) << " with " << jobsText << "\n";
   return 0;
 }
 

@@ -37,13 +37,16 @@ std::string hex(uint64_t h) {
 
 // What a part says of itself, and where its rows lie in the file.
 struct Part {
+  enum Closing { End, Stopped, None };
   std::filesystem::path path;
   Shard shard;
   int64_t first = 0, count = 0, total = 0;
   uint64_t plan = 0;
   std::string heading;
-  uint64_t rowsStart = 0, rowsEnd = 0;  // byte offsets of the rows
+  Closing closing = End;
+  uint64_t rowsStart = 0, rowsEnd = 0;  // byte offsets of the rows (None: of its whole rows)
   int64_t rows = 0, dataBytes = 0;
+  int64_t dataEnd = 0;  // Stopped: where its data ends in kalvo.dat
   uint64_t csvHash = 0, dataHash = 0;
 };
 
@@ -97,7 +100,32 @@ bool shortLine(std::istream& in, std::string& line) {
   return false;
 }
 
-std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) {
+// The whole rows of a part that has no closing line, and where the last one ends:
+// a row ends with a line end outside quotes (a quoted cell may hold line ends).
+std::optional<std::pair<int64_t, uint64_t>> countRows(const std::filesystem::path& p, uint64_t from, uint64_t to,
+                                                      const Cancelled& cancelled) {
+  std::ifstream in(p, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(from));
+  std::string buf(kChunk, '\0');
+  int64_t rows = 0;
+  uint64_t rowEnd = from, at = from;
+  bool quoted = false;
+  for (uint64_t left = to - from; left > 0;) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(left, kChunk));
+    if (stopped(cancelled) || !in.read(buf.data(), static_cast<std::streamsize>(n))) return std::nullopt;
+    for (size_t i = 0; i < n; ++i, ++at) {
+      if (buf[i] == '"') quoted = !quoted;
+      if (buf[i] == '\n' && !quoted) {
+        ++rows;
+        rowEnd = at + 1;
+      }
+    }
+    left -= n;
+  }
+  return std::pair{rows, rowEnd};
+}
+
+std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why, const Cancelled& cancelled) {
   std::string name = printable(p.string());
   // A FIFO or a device is refused before it is opened: opening a FIFO waits for
   // a writer, reading a device may never end.
@@ -136,21 +164,45 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why) 
   std::string end(static_cast<size_t>(tail), '\0');
   in.seekg(static_cast<std::streamoff>(size - tail));
   in.read(end.data(), static_cast<std::streamsize>(tail));
-  auto at = end.rfind("#kalvo-batch shard end: ");
-  unsigned long long rows = 0, csv = 0, bytes = 0, data = 0;
-  used = 0;
-  if (at == std::string::npos || (at > 0 && end[at - 1] != '\n') ||
-      std::sscanf(end.c_str() + at, "#kalvo-batch shard end: %llu rows, csv %16llx, kalvo.dat %llu bytes %16llx\r\n%n",
-                  &rows, &csv, &bytes, &data, &used) != 4 ||
-      at + static_cast<size_t>(used) != end.size()) {
-    why = name + ": incomplete (no end line: the shard was interrupted, failed or its output was cut)";
-    return std::nullopt;
+  unsigned long long rows = 0, csv = 0, bytes = 0, data = 0, dataEnd = 0;
+  // The closing line is the file's last line, after a line end of a row.
+  auto closing = [&](bool stoppedLine) {
+    auto at = end.rfind(stoppedLine ? "#kalvo-batch shard stopped: " : "#kalvo-batch shard end: ");
+    if (at == std::string::npos || (at > 0 && end[at - 1] != '\n')) return false;
+    used = 0;
+    const char* line = end.c_str() + at;
+    bool read =
+        stoppedLine
+            ? std::sscanf(line,
+                          "#kalvo-batch shard stopped: %llu rows, csv %16llx, kalvo.dat %llu bytes "
+                          "%16llx ending at %llu\r\n%n",
+                          &rows, &csv, &bytes, &data, &dataEnd, &used) == 5
+            : std::sscanf(line, "#kalvo-batch shard end: %llu rows, csv %16llx, kalvo.dat %llu bytes %16llx\r\n%n",
+                          &rows, &csv, &bytes, &data, &used) == 4;
+    if (!read || at + static_cast<size_t>(used) != end.size()) return false;
+    part.rowsEnd = size - tail + at;
+    return true;
+  };
+  if (closing(false))
+    part.closing = Part::End;
+  else if (closing(true))
+    part.closing = Part::Stopped;
+  else {
+    part.closing = Part::None;
+    auto counted = countRows(p, part.rowsStart, size, cancelled);
+    if (!counted) {
+      why = name + ": cannot be read";
+      return std::nullopt;
+    }
+    part.rows = counted->first;
+    part.rowsEnd = counted->second;
+    return part;
   }
-  part.rowsEnd = size - tail + at;
   part.rows = static_cast<int64_t>(rows);
   part.csvHash = csv;
   part.dataBytes = static_cast<int64_t>(bytes);
   part.dataHash = data;
+  part.dataEnd = static_cast<int64_t>(dataEnd);
   return part;
 }
 
@@ -177,17 +229,39 @@ bool checkContent(const Part& part, std::string& why, const Cancelled& cancelled
   return true;
 }
 
-// Same study, each shard exactly once; ordered by shard.
-std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::string& why) {
+// A stopped part's rows and data are what its stopped line says: it can be run on.
+bool checkStopped(const Part& part, const std::filesystem::path& dataFile, const Cancelled& cancelled) {
+  auto csv = hashRange(part.path, part.rowsStart, part.rowsEnd, cancelled);
+  if (part.rows >= part.count || !csv || *csv != part.csvHash) return false;
+  if (part.dataBytes == 0) return true;
+  std::error_code ec;
+  uint64_t size = std::filesystem::file_size(dataFile, ec);
+  auto end = static_cast<uint64_t>(part.dataEnd), bytes = static_cast<uint64_t>(part.dataBytes);
+  if (ec || size < end || end < bytes) return false;
+  auto hash = hashRange(dataFile, end - bytes, end, cancelled);
+  return hash && *hash == part.dataHash;
+}
+
+// Whether two parts belong to the same study and split.
+bool sameStudy(const Part& a, const Part& b) {
+  return a.plan == b.plan && a.shard.n == b.shard.n && a.total == b.total && a.heading == b.heading;
+}
+
+bool addsUp(const Part& p) {
+  ShardRange r = shardRange(p.shard, p.total);
+  return p.shard.k >= 0 && p.shard.k < p.shard.n && r.first == p.first && r.count == p.count;
+}
+
+// Same study, each shard at most once; ordered by shard, the missing ones in missing.
+std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::vector<int64_t>& missing, std::string& why) {
   const Part& a = parts.front();
   std::map<int64_t, const Part*> byShard;
   for (const Part& p : parts) {
-    if (p.plan != a.plan || p.shard.n != a.shard.n || p.total != a.total || p.heading != a.heading) {
+    if (!sameStudy(p, a)) {
       why = printable(p.path.string()) + ": belongs to another study than " + printable(a.path.string());
       return std::nullopt;
     }
-    ShardRange r = shardRange(p.shard, p.total);
-    if (p.shard.k < 0 || p.shard.k >= p.shard.n || r.first != p.first || r.count != p.count) {
+    if (!addsUp(p)) {
       why = printable(p.path.string()) + ": its shard line does not add up";
       return std::nullopt;
     }
@@ -199,13 +273,50 @@ std::optional<std::vector<Part>> checkSet(std::vector<Part> parts, std::string& 
     }
   }
   for (int64_t k = 0; k < a.shard.n; ++k)
-    if (!byShard.count(k)) {
-      why = "shard " + std::to_string(k) + "/" + std::to_string(a.shard.n) + " is missing";
-      return std::nullopt;
-    }
+    if (!byShard.count(k)) missing.push_back(k);
   std::vector<Part> ordered;
   for (auto& [k, p] : byShard) ordered.push_back(*p);
   return ordered;
+}
+
+// The state of a part that is not whole, as far as its frame tells.
+ShardState notWholeState(const Part& p, const Cancelled& cancelled) {
+  ShardState s;
+  s.k = p.shard.k;
+  s.kind = p.closing == Part::Stopped ? ShardState::Stopped : ShardState::Unended;
+  s.rows = p.rows;
+  s.count = p.count;
+  s.file = p.path;
+  s.resumable = p.closing == Part::Stopped && checkStopped(p, p.path.parent_path() / "kalvo.dat", cancelled);
+  return s;
+}
+
+// Shards named one by one in a line; the rest are counted.
+constexpr size_t kNamedShards = 8;
+
+// The shards that are not whole, all in one line, and how to run them again.
+std::string notWholeLine(const std::vector<ShardState>& shards, int64_t n, const std::filesystem::path& studyDir) {
+  std::string line = std::to_string(shards.size()) + " of " + std::to_string(n) +
+                     (shards.size() == 1 ? " shards is not whole: " : " shards are not whole: ");
+  std::vector<int64_t> list;
+  for (size_t i = 0; i < shards.size(); ++i) {
+    list.push_back(shards[i].k);
+    if (i < kNamedShards) line += (i ? ", " : "") + describeShard(shards[i], n);
+  }
+  if (shards.size() > kNamedShards) line += " and " + std::to_string(shards.size() - kNamedShards) + " more";
+  if (auto again = rerunCommand(studyDir, shardList(list)))
+    return line + "; run them again, then merge again: " + *again;
+  return line +
+         "; run them again (kalvo-batch --shard K/N with the study's arguments, --resume PART for one that "
+         "stopped), then merge again";
+}
+
+// The study folder of the scripts' layout, DIR/part-K/rows.csv, that a part lies in.
+std::filesystem::path studyFolderOf(const std::filesystem::path& part) {
+  auto folder = part.parent_path();
+  if (!folder.filename().string().starts_with("part-")) return {};
+  auto dir = folder.parent_path();
+  return dir.empty() ? std::filesystem::path(".") : dir;
 }
 
 // Appends every part's data, in order, to dataFile under its lock; on a failure
@@ -318,6 +429,205 @@ std::string shardEndLine(int64_t rows, uint64_t csvHash, int64_t dataBytes, uint
          std::to_string(dataBytes) + " bytes " + hex(dataHash) + "\r\n";
 }
 
+std::string shardStoppedLine(int64_t rows, uint64_t csvHash, int64_t dataBytes, uint64_t dataHash, int64_t dataEnd) {
+  return "#kalvo-batch shard stopped: " + std::to_string(rows) + " rows, csv " + hex(csvHash) + ", kalvo.dat " +
+         std::to_string(dataBytes) + " bytes " + hex(dataHash) + " ending at " + std::to_string(dataEnd) + "\r\n";
+}
+
+std::string shardList(const std::vector<int64_t>& shards) {
+  std::string list;
+  for (size_t i = 0; i < shards.size();) {
+    size_t j = i;
+    while (j + 1 < shards.size() && shards[j + 1] == shards[j] + 1) ++j;
+    if (!list.empty()) list += ",";
+    list += std::to_string(shards[i]);
+    if (j >= i + 2)
+      list += "-" + std::to_string(shards[j]);
+    else if (j == i + 1)
+      list += "," + std::to_string(shards[j]);
+    i = j + 1;
+  }
+  return list;
+}
+
+std::optional<std::string> rerunCommand(const std::filesystem::path& dir, const std::string& list) {
+  if (dir.empty()) return std::nullopt;
+  const auto file = dir / "rerun";
+  struct stat st {};
+  // A short regular file only: a FIFO would wait for a writer.
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxLine))
+    return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::string command;
+  if (!shortLine(in, command) || command.empty()) return std::nullopt;
+  for (size_t at = 0; (at = command.find("{}", at)) != std::string::npos; at += list.size())
+    command.replace(at, 2, list);
+  return command;
+}
+
+std::string describeShard(const ShardState& s, int64_t n) {
+  const std::string shard = "shard " + std::to_string(s.k) + "/" + std::to_string(n);
+  const std::string file = printable(s.file.string());
+  const std::string rows = std::to_string(s.rows) + " of " + std::to_string(s.count) + " rows";
+  switch (s.kind) {
+    case ShardState::Whole:
+      return shard + " is whole (" + std::to_string(s.rows) + " rows)";
+    case ShardState::Missing:
+      return shard + " is missing" + (s.file.empty() ? "" : " (" + file + " is empty)");
+    case ShardState::Stopped:
+      return shard + " is incomplete (" + file + ": stopped after " + rows +
+             (s.resumable ? ", can be resumed)" : ", its rows or data changed since: to be run again from its start)");
+    case ShardState::Unended:
+      return shard + " is incomplete (" + file + ": " + rows + ", no end line: to be run again from its start)";
+    case ShardState::Unusable:
+      break;
+  }
+  return shard + " cannot be used (" + s.why + ")";
+}
+
+std::optional<StudyState> studyState(const std::filesystem::path& dir, std::string& why,
+                                     const std::function<bool()>& cancelled) {
+  const std::string name = printable(dir.string());
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    why = name + ": not a folder";
+    return std::nullopt;
+  }
+  // The part-K folders by K, each with its rows.csv or the reason it has none.
+  std::map<int64_t, std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string folder = entry.path().filename().string();
+    int64_t k = 0;
+    if (folder.starts_with("part-") && parseWhole(std::string_view(folder).substr(5), k) && k >= 0 &&
+        entry.is_directory(ec))
+      folders.emplace(k, entry.path() / "rows.csv");
+  }
+  if (ec) {
+    why = name + ": cannot be read";
+    return std::nullopt;
+  }
+  std::vector<Part> parts;
+  std::map<int64_t, ShardState> byShard;
+  for (const auto& [k, file] : folders) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) continue;  // a folder made, its shard not yet started
+    ShardState s;
+    s.k = k;
+    s.file = file;
+    if (S_ISREG(st.st_mode) && st.st_size == 0) {
+      byShard.emplace(k, s);  // missing, its file empty
+      continue;
+    }
+    auto part = readFrame(file, why, cancelled);
+    if (stopped(cancelled)) {
+      why = "interrupted";
+      return std::nullopt;
+    }
+    if (!part) {
+      s.kind = ShardState::Unusable;
+      s.why = why;
+      byShard.emplace(k, s);
+      continue;
+    }
+    parts.push_back(std::move(*part));
+  }
+  if (parts.empty()) {
+    why = name + ": no part of a sharded study in it (part-K/rows.csv)";
+    return std::nullopt;
+  }
+  const Part& a = parts.front();
+  StudyState study;
+  study.n = a.shard.n;
+  std::map<int64_t, ShardState> framed;
+  for (const Part& p : parts) {
+    ShardState s;
+    s.k = p.shard.k;
+    s.file = p.path;
+    s.rows = p.rows;
+    s.count = p.count;
+    if (!sameStudy(p, a) || !addsUp(p)) {
+      // Its folder stands for it: the shard it names may be of another split.
+      s.k = std::stoll(p.path.parent_path().filename().string().substr(5));
+      s.kind = ShardState::Unusable;
+      s.why = !sameStudy(p, a)
+                  ? printable(p.path.string()) + ": belongs to another study than " + printable(a.path.string())
+                  : printable(p.path.string()) + ": its shard line does not add up";
+      byShard[s.k] = s;
+      continue;
+    }
+    if (framed.count(s.k)) {
+      s.k = std::stoll(p.path.parent_path().filename().string().substr(5));
+      s.kind = ShardState::Unusable;
+      s.why = printable(p.path.string()) + ": holds shard " + std::to_string(p.shard.k) + "/" +
+              std::to_string(p.shard.n) + ", which " + printable(framed[p.shard.k].file.string()) + " holds as well";
+      byShard[s.k] = s;
+      continue;
+    }
+    if (p.closing == Part::End) {
+      s.kind = ShardState::Whole;
+      if (!checkContent(p, why, cancelled)) {
+        s.kind = ShardState::Unusable;
+        s.why = why;
+      }
+    } else {
+      s = notWholeState(p, cancelled);
+    }
+    if (stopped(cancelled)) {
+      why = "interrupted";
+      return std::nullopt;
+    }
+    framed[s.k] = s;
+  }
+  // A part's own shard line decides its shard over the folder it lies in.
+  for (auto& [k, s] : framed) byShard[k] = s;
+  for (int64_t k = 0; k < study.n; ++k) {
+    auto it = byShard.find(k);
+    ShardState s;
+    if (it != byShard.end()) s = it->second;
+    s.k = k;
+    if (s.count == 0) s.count = shardRange(Shard{k, study.n}, a.total).count;
+    study.shards.push_back(s);
+  }
+  return study;
+}
+
+std::optional<ResumePoint> resumePoint(const std::filesystem::path& file, const std::filesystem::path& dataFile,
+                                       Shard s, int64_t total, uint64_t plan, const std::string& heading,
+                                       std::string& why) {
+  const std::string name = printable(file.string());
+  auto part = readFrame(file, why, {});
+  if (!part) return std::nullopt;
+  if (part->plan != plan || part->total != total || part->heading != heading || part->shard.n != s.n ||
+      part->shard.k != s.k || !addsUp(*part)) {
+    why = name + ": holds another study or shard than these arguments (shard " + std::to_string(part->shard.k) + "/" +
+          std::to_string(part->shard.n) + ")";
+    return std::nullopt;
+  }
+  ResumePoint at;
+  if (part->closing == Part::End) {
+    if (!checkContent(*part, why, {})) return std::nullopt;
+    at.whole = true;
+    return at;
+  }
+  if (part->closing == Part::None) {
+    why = name + ": " + std::to_string(part->rows) + " of " + std::to_string(part->count) +
+          " rows and no end line (killed or cut): its shard must be run again from its start";
+    return std::nullopt;
+  }
+  if (!checkStopped(*part, dataFile, {})) {
+    why = name + ": its rows or its data in " + printable(dataFile.string()) +
+          " changed since it stopped: its shard must be run again from its start";
+    return std::nullopt;
+  }
+  at.rows = part->rows;
+  at.csvHash = part->csvHash;
+  at.dataBytes = part->dataBytes;
+  at.dataHash = part->dataHash;
+  at.dataEnd = part->dataEnd;
+  at.rowsEnd = part->rowsEnd;
+  return at;
+}
+
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
                                        const std::vector<std::filesystem::path>& paths,
                                        const std::filesystem::path& dataFile, const std::function<bool()>& cancelled) {
@@ -330,13 +640,34 @@ std::optional<std::string> mergeShards(const std::filesystem::path& out,
   if (!csv.open(out)) return printable(out.string()) + ": cannot be written";
   const std::string interruptedWhy = "interrupted; nothing was written";
   std::vector<Part> parts;
+  std::string emptyPart;
   for (const auto& p : paths) {
-    auto part = readFrame(p, why);
+    // An empty part is a shard that wrote nothing yet: it counts as missing.
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+      emptyPart = printable(p.string());
+      continue;
+    }
+    auto part = readFrame(p, why, cancelled);
+    if (stopped(cancelled)) return interruptedWhy;
     if (!part) return why;
     parts.push_back(std::move(*part));
   }
-  auto ordered = checkSet(std::move(parts), why);
+  if (parts.empty()) return emptyPart + ": empty (its shard wrote nothing)";
+  std::vector<int64_t> missing;
+  auto ordered = checkSet(std::move(parts), missing, why);
   if (!ordered) return why;
+  // Every shard that is not whole, in shard order, and the way to run them again.
+  std::map<int64_t, ShardState> notWhole;
+  for (int64_t k : missing) notWhole[k].k = k;
+  for (const Part& p : *ordered)
+    if (p.closing != Part::End) notWhole[p.shard.k] = notWholeState(p, cancelled);
+  if (stopped(cancelled)) return interruptedWhy;
+  if (!notWhole.empty()) {
+    std::vector<ShardState> list;
+    for (auto& [k, s] : notWhole) list.push_back(s);
+    return notWholeLine(list, ordered->front().shard.n, studyFolderOf(ordered->front().path));
+  }
   for (const Part& p : *ordered)
     if (!checkContent(p, why, cancelled)) return stopped(cancelled) ? interruptedWhy : why;
 

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
   for (std::vector<std::string> args :
-       {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"dat2csv", "--help"}}) {
+       {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"status", "--help"}, {"dat2csv", "--help"}}) {
     Result r = run(args);
     EXPECT_EQ(r.status, 0);
     for (const auto& line : lines(r.out)) {

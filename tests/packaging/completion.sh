@@ -67,6 +67,12 @@ out=$(complete_line _kalvo_batch "$batch" dat2csv kalvo.dat "")
 has "$out" "b.csv" "dat2csv kalvo.dat"; lacks "$out" "kalvo.dat" "dat2csv kalvo.dat"
 out=$(complete_line _kalvo_batch "$batch" merge --)
 has "$out" "--data-dir" "merge --"
+out=$(complete_line _kalvo_batch "$batch" sta)
+has "$out" "status" "sta"
+out=$(complete_line _kalvo_batch "$batch" status "")
+has "$out" "dir" "status"; lacks "$out" "b.csv" "status"
+out=$(complete_line _kalvo_batch "$batch" --resume "")
+has "$out" "b.csv" "--resume"; lacks "$out" "a.kalvo" "--resume"
 
 if [ -n "$kalvo" ]; then
   out=$(complete_line _kalvo "$kalvo" --)
