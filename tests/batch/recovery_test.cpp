@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ResumeStopped,
                                            // A run on killed between its data and its rows.
                                            Resumed{"AfterARunOnKilled", 2, "m1= 1    m2= 5\r\nT= 0.01    i= 1\r\n"},
                                            Resumed{"AfterATornLine", 3, "m1= 1    m2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Recovery, ResumeLeavesAWholePartAsItIs) {
   fs::path part = shard(1, 4);
@@ -226,8 +226,8 @@ TEST_P(ResumeRefused, OneLineAndThePartAndItsDataUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResumeRefused, ::testing::Range(0, static_cast<int>(unresumables().size())),
-                         [](const auto& info) {
-                           return std::string(unresumables()[static_cast<size_t>(info.param)].name);
+                         [](const auto& test) {
+                           return std::string(unresumables()[static_cast<size_t>(test.param)].name);
                          });
 
 // ---- a shard stopped by SIGTERM ----
