@@ -17,6 +17,9 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 packages+=(python3-pandas bash-completion)
 # The layout check of the C++ files (scripts/check-format.sh).
 packages+=(clang-format)
+# The compiler cache the build scripts put in front of g++ and em++
+# (scripts/ccache.sh): kept on the machine, outside the checkout, between builds.
+packages+=(ccache)
 # The model's sin, cos, tan, atan, pow and hypot are musl's, compiled from the
 # sources emscripten ships (every build needs them); emscripten with node and
 # acorn for its optimiser builds kalvo-batch as wasm (scripts/build-wasm-batch.sh).
