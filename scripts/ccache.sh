@@ -16,7 +16,7 @@ kalvo_ccache() {
   local launcher="" check=""
   if [ "${KALVO_CCACHE:-ON}" != OFF ] && command -v ccache >/dev/null; then
     if [ "${2:-}" = em++ ]; then
-      check=";CCACHE_COMPILERCHECK=string:$(em++ -v 2>&1 | head -n 2 | sha1sum | cut -c1-16)"
+      check=";CCACHE_COMPILERCHECK=string:$(em++ -v 2>&1 | sha1sum | cut -c1-16)"
     fi
     launcher="env;CCACHE_BASEDIR=$1;CCACHE_NOHASHDIR=true;CCACHE_SLOPPINESS=pch_defines,time_macros$check;ccache"
   fi
