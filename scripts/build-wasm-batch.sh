@@ -10,5 +10,7 @@ build=${KALVO_WASM_BUILD_DIR:-$root/build-wasm}
 # emscripten's optimiser needs acorn, which Debian installs for its own node
 # (/usr/share/nodejs); another node on PATH finds it there only when told.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root" em++
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${kalvo_launcher[@]}" >/dev/null
 cmake --build "$build" -j"${KALVO_JOBS:-$(nproc)}" --target kalvo-batch

@@ -9,6 +9,8 @@ build=${KALVO_WEB_BUILD_DIR:-$root/build-web}
 # Debian's emscripten runs its optimiser under node, which finds Debian's node
 # modules (acorn) only when told where they are.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root" em++
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${kalvo_launcher[@]}" >/dev/null
 cmake --build "$build" -j"${KALVO_JOBS:-8}" --target kalvo_html
 echo "$build/kalvo.html"

@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALVO_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${kalvo_launcher[@]}" \
   ${KALVO_WERROR:+-DKALVO_WERROR=$KALVO_WERROR} >/dev/null
 cmake --build "$build" -j"$(nproc)"

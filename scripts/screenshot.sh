@@ -11,7 +11,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALVO_BUILD_DIR:-$root/build}
 ms=${1:-4000}
 if [ ! -x "$build/kalvo" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  . "$root/scripts/ccache.sh"
+  kalvo_ccache "$root"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${kalvo_launcher[@]}" >/dev/null
 fi
 cmake --build "$build" --target kalvo >/dev/null
 mkdir -p "$root/docs"

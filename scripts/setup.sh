@@ -21,6 +21,9 @@ packages+=(python3-pandas bash-completion)
 packages+=(slurm-wlm munge parallel openssh-server rsync)
 # The layout check of the C++ files (scripts/check-format.sh).
 packages+=(clang-format)
+# The compiler cache the build scripts put in front of g++ and em++
+# (scripts/ccache.sh): kept on the machine, outside the checkout, between builds.
+packages+=(ccache)
 # The model's sin, cos, tan, atan, pow and hypot are musl's, compiled from the
 # sources emscripten ships (every build needs them); emscripten with node and
 # acorn for its optimiser builds kalvo-batch as wasm (scripts/build-wasm-batch.sh).

@@ -15,7 +15,9 @@ wasm=${KALVO_WASM_BUILD_DIR:-$root/build-wasm}
 jobs=${KALVO_JOBS:-8}
 out=${KALVO_NUMBERS_DIR:-$build/numbers}
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${kalvo_launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target kalvo-batch
 KALVO_WASM_BUILD_DIR=$wasm KALVO_JOBS=$jobs "$root/scripts/build-wasm-batch.sh"
 mkdir -p "$out"

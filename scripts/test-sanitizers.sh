@@ -10,7 +10,10 @@ build=${KALVO_SANITIZE_DIR:-$root/build-sanitize}
 jobs=${KALVO_JOBS:-$(nproc)}
 "$root/scripts/setup.sh"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVO_BUILD_BENCH=OFF -DKALVO_HARDENING=OFF \
+  "${kalvo_launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1"

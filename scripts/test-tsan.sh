@@ -10,7 +10,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALVO_TSAN_DIR:-$root/build-tsan}
 jobs=${KALVO_JOBS:-$(nproc)}
 "$root/scripts/setup.sh"
+. "$root/scripts/ccache.sh"
+kalvo_ccache "$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVO_BUILD_BENCH=OFF -DKALVO_HARDENING=OFF \
+  "${kalvo_launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 cmake --build "$build" -j"$jobs" --target kalvo_study_tests kalvo_ui_tests kalvo-batch
 export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp:halt_on_error=1:second_deadlock_stack=1"

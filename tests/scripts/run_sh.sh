@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/scripts" "$tmp/src"
-cp "$src/scripts/run.sh" "$src/scripts/build.sh" "$tmp/scripts/"
+cp "$src/scripts/run.sh" "$src/scripts/build.sh" "$src/scripts/ccache.sh" "$tmp/scripts/"
 printf '#!/usr/bin/env bash\n' >"$tmp/scripts/setup.sh"  # the packages are not the question here
 chmod +x "$tmp/scripts/"*.sh
 cat >"$tmp/CMakeLists.txt" <<'CMAKE'
