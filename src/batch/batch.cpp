@@ -504,9 +504,9 @@ int RunStatus(const StatusOptions& status, std::ostream& out, std::ostream& err)
 }
 
 int RunDataCsv(const DataCsvOptions& d, NumberFormat fmt, std::ostream& err) {
-  if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt))) {
+  if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt), [] { return interrupted(); })) {
     err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
-    return 1;
+    return interrupted() ? kInterruptedStatus : 1;
   }
   return 0;
 }

@@ -338,8 +338,10 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
       "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
       "values, then the record's. Numbers in either decimal form are read.\n"
       "\n"
-      "Exit status: 0 when written, 1 when the data file cannot be read or is not one,\n"
-      "or OUT.csv cannot be written, 2 for an unusable argument.\n"
+      "Exit status: 0 when written, 1 when the data file cannot be read or is not one\n"
+      "(only a regular file is read), or OUT.csv cannot be written, 2 for an unusable\n"
+      "argument, 130 when stopped by Ctrl+C or SIGTERM (OUT.csv is not written then;\n"
+      "into a pipe, it ends after a whole row).\n"
       "\n"
       "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
   c.dataCsv->add_option("DATA OUT.csv", c.dataCsvFiles, "the data file, then the CSV to write")

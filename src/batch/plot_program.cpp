@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/printable.h"
 #include "io/data_file.h"
 #include "study/chart_file.h"
 
@@ -56,7 +57,8 @@ std::string lastLine(std::FILE* said) {
 }
 
 std::string outcome(int status, const std::filesystem::path& program, const std::string& file, std::FILE* said) {
-  const std::string quoted = "'" + file + "': ";
+  // kalvo-plot names the file as printable() shows it.
+  const std::string quoted = "'" + printable(file) + "': ";
   const std::string line = said ? lastLine(said) : std::string();
   if (!line.empty()) return line.rfind(quoted, 0) == 0 ? line : quoted + line;
   if (status >= 0 && WIFSIGNALED(status))

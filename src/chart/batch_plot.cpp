@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "chart/study_chart.h"
 
@@ -29,6 +32,24 @@ QApplication& application() {
 }
 
 }  // namespace
+
+std::optional<std::string> PlotRefusal(const ChartData& chart) {
+  constexpr double kLargest = 1e300, kNarrowest = 1e-12;
+  const std::pair<AxisExtent, const char*> axes[] = {{xExtent(chart), "the abscissas"},
+                                                     {yExtent(chart), "the curves' values"}};
+  for (const auto& [e, what] : axes) {
+    if (std::max(std::abs(e.lo), std::abs(e.hi)) > kLargest)
+      return std::string(what) + " reach beyond ±1e300 and cannot be drawn";
+    if (e.hi - e.lo <= kNarrowest) return std::string(what) + " span 1e-12 or less and cannot be drawn";
+  }
+  size_t pieces = 0;
+  for (const auto& c : chart.curves)
+    for (size_t i = 0; i < c.y.size(); ++i)
+      if (c.y[i] && (i == 0 || !c.y[i - 1])) ++pieces;
+  if (pieces > kMaxPlotPieces)
+    return "more than " + std::to_string(kMaxPlotPieces) + " pieces of curves to draw (a gap ends a piece)";
+  return std::nullopt;
+}
 
 bool WritePlotFile(const ChartData& chart, const std::string& file) {
   application();

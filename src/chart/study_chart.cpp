@@ -69,26 +69,31 @@ struct Range {
     lo = std::min(lo, v);
     hi = std::max(hi, v);
   }
-  // An axis needs some extent: an empty range shows 0..1, a single value ± a little.
-  void widen() {
-    if (lo > hi) {
-      lo = 0;
-      hi = 1;
-    } else if (lo == hi) {
-      const double d = lo == 0 ? 1 : std::abs(lo) * 0.05;
-      lo -= d;
-      hi += d;
-    }
+  AxisExtent widened() const {
+    if (lo > hi) return {0, 1};
+    if (hi - lo > 1e-9 * std::max(std::abs(lo), std::abs(hi))) return {lo, hi};
+    const double c = lo + (hi - lo) / 2;
+    const double d = c == 0 ? 1 : std::abs(c) * 0.05;
+    return {c - d, c + d};
   }
 };
 
-QValueAxis* makeAxis(const QString& title, Range r) {
-  r.widen();
+// Labels with as many digits as it takes for neighbouring ticks to differ, six at
+// least: Qt's round ticks step by one digit (1, 2 or 5 times a power of ten).
+QString labelFormat(const QValueAxis& axis) {
+  const double step = (axis.max() - axis.min()) / std::max(1, axis.tickCount() - 1);
+  const double top = std::max(std::abs(axis.min()), std::abs(axis.max()));
+  const double digits = std::floor(std::log10(top)) - std::floor(std::log10(step)) + 1;
+  const int shown = std::isfinite(digits) ? static_cast<int>(std::clamp(digits, 6.0, 17.0)) : 6;
+  return QStringLiteral("%.%1g").arg(shown);
+}
+
+QValueAxis* makeAxis(const QString& title, AxisExtent e) {
   auto* axis = new QValueAxis;
-  axis->setTitleText(title);
-  axis->setRange(r.lo, r.hi);
-  axis->setLabelFormat(QStringLiteral("%.6g"));
+  axis->setTitleText(title.toHtmlEscaped());
+  axis->setRange(e.lo, e.hi);
   axis->applyNiceNumbers();
+  axis->setLabelFormat(labelFormat(*axis));
   return axis;
 }
 
@@ -99,6 +104,20 @@ QColor trajectoryColor(int i) {
   return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+AxisExtent xExtent(const ChartData& d) {
+  Range r;
+  for (double x : d.x) r.add(x);
+  return r.widened();
+}
+
+AxisExtent yExtent(const ChartData& d) {
+  Range r;
+  for (const auto& c : d.curves)
+    for (const auto& y : c.y)
+      if (y) r.add(*y);
+  return r.widened();
+}
+
 QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
   auto* chart = new QChart;
   chart->setLocale(locale);
@@ -107,20 +126,15 @@ QChart* makeStudyChart(const ChartData& d, const QLocale& locale) {
   chart->legend()->setAlignment(Qt::AlignRight);                    // a column of whole names, however many
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line, dashes and all
 
-  Range xr, yr;
-  for (double x : d.x) xr.add(x);
-  for (const auto& c : d.curves)
-    for (const auto& y : c.y)
-      if (y) yr.add(*y);
-  QValueAxis* xAxis = makeAxis(QString::fromStdString(d.xTitle), xr);
-  QValueAxis* yAxis = makeAxis(QString::fromStdString(d.yTitle), yr);
+  QValueAxis* xAxis = makeAxis(QString::fromStdString(d.xTitle), xExtent(d));
+  QValueAxis* yAxis = makeAxis(QString::fromStdString(d.yTitle), yExtent(d));
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
 
   // Each run of a curve is a series of its own; one line in the legend names the
   // curve (an empty line when its first run is a dot).
   auto add = [&](QXYSeries* s, const ChartCurve& c, bool inLegend) {
-    s->setName(QString::fromStdString(c.name));
+    s->setName(QString::fromStdString(c.name).toHtmlEscaped());
     chart->addSeries(s);
     s->attachAxis(xAxis);
     s->attachAxis(yAxis);
@@ -173,7 +187,8 @@ std::optional<QString> saveChart(const ChartData& data, const QLocale& locale, Q
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QString::fromStdString(data.yTitle));
+    // QSvgGenerator writes the document's title into the XML as it is given.
+    svg.setTitle(QString::fromStdString(data.yTitle).toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg)) return failed;
     view.render(&painter);

@@ -16,7 +16,18 @@
 namespace kalvo {
 
 // A new chart of the data; the caller owns it (a QChartView takes it over).
+// Titles and names are shown as they are, never read as markup.
 QChart* makeStudyChart(const ChartData& data, const QLocale& locale);
+
+// The extent an axis is laid out over, before Qt widens it to round ticks: that
+// of the values; 0 to 1 without any; values that agree in their first nine digits
+// (hi − lo ≤ 1e-9·max(|lo|, |hi|), one value too) as their middle c with ±5 % of
+// |c| around it (±1 when c = 0), since ticks between them could not differ.
+struct AxisExtent {
+  double lo, hi;
+};
+AxisExtent xExtent(const ChartData& data);
+AxisExtent yExtent(const ChartData& data);
 
 // The line colour of trajectory i.
 QColor trajectoryColor(int i);

@@ -1,8 +1,13 @@
 #include "io/data_table.h"
 
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kalvo {
 
@@ -55,19 +60,102 @@ void addHeadings(std::vector<std::string>& head, const std::array<Item, N>& item
     head.push_back(csvHeading(*i.unit ? std::string(i.label) + ", " + i.unit : std::string(i.label), i.label));
 }
 
-bool readLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (line.ends_with('\r')) line.pop_back();
-  return true;
+// The lines of a data file, read from its descriptor. A line longer than any the
+// program writes (a header is about 300 bytes) is not read whole: it belongs to no
+// form, and a file without line ends (a disk image, a core file) is refused at
+// its first line instead of being taken into memory whole.
+class LineReader {
+ public:
+  static constexpr size_t kMaxLine = 4096;
+  explicit LineReader(int fd) : m_fd(fd) {}
+  // The next line without its CR LF; false at the end or on a read error (bad()).
+  // A line beyond kMaxLine sets tooLong, and the rest of it is skipped.
+  bool next(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (;;) {
+      if (m_at == m_end && !fill()) break;
+      any = true;
+      const char* from = m_buffer.data() + m_at;
+      const char* nl = static_cast<const char*>(std::memchr(from, '\n', m_end - m_at));
+      const size_t n = nl ? static_cast<size_t>(nl - from) : m_end - m_at;
+      if (!tooLong && line.size() + n > kMaxLine) {
+        tooLong = true;
+        line.clear();
+      }
+      if (!tooLong) line.append(from, n);
+      m_at += n + (nl ? 1 : 0);
+      if (nl) break;
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    return any && !m_bad;
+  }
+  bool bad() const { return m_bad; }
+
+ private:
+  bool fill() {
+    if (m_bad) return false;
+    ssize_t got;
+    do got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+    while (got < 0 && errno == EINTR);
+    m_bad = got < 0;
+    m_at = 0;
+    m_end = got > 0 ? static_cast<size_t>(got) : 0;
+    return got > 0;
+  }
+
+  int m_fd;
+  std::array<char, 65536> m_buffer{};
+  size_t m_at = 0, m_end = 0;
+  bool m_bad = false;
+};
+
+// The data file opened for reading, or -1. Only a regular file is taken (notFile
+// set otherwise): reading a device such as /dev/zero never ends, and opening a
+// FIFO would wait for a writer. A folder keeps its old refusal.
+int openForReading(const std::filesystem::path& data, bool& notFile) {
+  notFile = false;
+  struct stat st {};
+  if (::stat(data.c_str(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    notFile = !S_ISDIR(st.st_mode);
+    return -1;
+  }
+  // O_NONBLOCK: what is opened may have been swapped for a FIFO since; fstat tells.
+  const int fd = ::open(data.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    notFile = true;
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
+
+// Whether the table goes to a file that is replaced at the end (a new or regular
+// one), not to a pipe or a device that takes its rows as they come.
+bool replacedAtEnd(const std::filesystem::path& out) {
+  const auto target = followLinks(out);
+  struct stat st {};
+  return target.empty() || ::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
 
 }  // namespace
 
 std::optional<std::string> writeDataTable(const std::filesystem::path& data, const std::filesystem::path& out,
-                                          CsvFormat fmt) {
-  std::ifstream in(data, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(data, ec)) return data.string() + ": cannot be read";
+                                          CsvFormat fmt, const std::function<bool()>& cancelled) {
+  bool notFile = false;
+  const int fd = openForReading(data, notFile);
+  if (fd < 0) return data.string() + (notFile ? ": cannot be read (not a file)" : ": cannot be read");
+  FdCloser closer{fd};
+  LineReader in(fd);
+  const bool toFile = replacedAtEnd(out);
   CsvFile csv;
   if (!csv.open(out)) return out.string() + ": cannot be written";
   // A refused file leaves no half table behind: the new file is not kept (CsvFile).
@@ -81,17 +169,21 @@ std::optional<std::string> writeDataTable(const std::filesystem::path& data, con
   std::vector<std::string> header(kHeaderItems.size());
   long run = 0, number = 0;
   std::string line, state;
-  while (readLine(in, line)) {
+  bool tooLong = false;
+  while (in.next(line, tooLong)) {
+    // The table stays unwritten, or, into a pipe, ends after a whole row.
+    if (cancelled && cancelled())
+      return toFile ? "interrupted; nothing was written" : "interrupted; only whole rows were written";
     ++number;
-    if (auto h = lineValues(line, kHeaderItems, decimal)) {
+    if (auto h = tooLong ? std::nullopt : lineValues(line, kHeaderItems, decimal)) {
       header = std::move(*h);
       ++run;
       continue;
     }
-    auto time = lineValues(line, kTimeItems, decimal);
+    auto time = tooLong ? std::nullopt : lineValues(line, kTimeItems, decimal);
     if (!time) return (data.string() + ": line " + std::to_string(number) + " is not a line of a data file");
     ++number;
-    auto values = readLine(in, state) ? lineValues(state, kStateItems, decimal) : std::nullopt;
+    auto values = in.next(state, tooLong) && !tooLong ? lineValues(state, kStateItems, decimal) : std::nullopt;
     if (!values)
       return (data.string() + ": line " + std::to_string(number) + " should hold the state of the record above it");
     std::vector<std::string> row = {std::to_string(run)};

@@ -10,6 +10,7 @@
 // of its run (its header's place in the file, from 1; 0 before any header), the
 // header's values, then the record's.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,8 +19,10 @@
 namespace kalvo {
 
 // Writes the table of the data file into out; nothing on success, else the
-// one-line reason (a line that belongs to no form names its number).
+// one-line reason (a line that belongs to no form names its number). Only a
+// regular file is read. cancelled (Ctrl+C) is asked between lines; when it says
+// yes, out is not replaced, or, when it is a pipe, ends after a whole row.
 std::optional<std::string> writeDataTable(const std::filesystem::path& data, const std::filesystem::path& out,
-                                          CsvFormat fmt);
+                                          CsvFormat fmt, const std::function<bool()>& cancelled = {});
 
 }  // namespace kalvo

@@ -1,14 +1,17 @@
 // kalvo-plot: draws a study's chart into an SVG or PNG file without a window, from
 // the chart data kalvo-batch --plot hands over. The drawing (Qt Charts) lives in
 // this program alone, so that kalvo-batch runs where no Qt is installed.
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "chart/batch_plot.h"
+#include "core/printable.h"
+#include "io/safe_file.h"
 #include "study/chart_file.h"
 #include "version.h"
 
@@ -32,18 +35,31 @@ int refuse(const std::string& line) {
   return 2;
 }
 
+// The chart's text, up to one byte beyond the most a chart may hold, so that
+// the reader refuses it whole (an endless input such as /dev/zero too).
 bool readAll(const std::string& name, std::string& text) {
-  std::ostringstream all;
-  if (name == "-") {
-    all << std::cin.rdbuf();
-  } else {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    all << in.rdbuf();
-  }
-  text = all.str();
-  return true;
+  std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+  if (!file) return false;
+  text.clear();
+  char buffer[65536];
+  for (size_t got; text.size() <= kalvo::kMaxChartBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  if (file != stdin) std::fclose(file);
+  return !failed;
 }
+
+// A FIFO (or a device) as OUT: the chart is saved as a file, and opening a FIFO
+// for writing waits for a reader that may never come. A folder is left to the
+// save, which says it cannot be written.
+bool isOddTarget(const std::string& out) {
+  const auto target = kalvo::followLinks(out);
+  struct stat st {};
+  return !target.empty() && ::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+// A file name as it goes into a message: quoted, control characters shown inert.
+std::string named(const std::string& name) { return "'" + kalvo::printable(name) + "'"; }
 
 bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -66,7 +82,7 @@ std::optional<int> readArguments(int argc, char** argv, std::vector<std::string>
       std::cout << "kalvo-plot " << KALVO_VERSION << "\n";
       return 0;
     } else {
-      return refuse("unknown option '" + a + "' (kalvo-plot --help lists them)");
+      return refuse("unknown option " + named(a) + " (kalvo-plot --help lists them)");
     }
   }
   if (files.size() != 2) return refuse("needs CHART.json and OUT.svg or OUT.png (kalvo-plot --help)");
@@ -80,13 +96,18 @@ int main(int argc, char** argv) {
   if (auto status = readArguments(argc, argv, files)) return *status;
   const std::string& out = files[1];
   if (!endsWith(out, ".svg") && !endsWith(out, ".png"))
-    return refuse("'" + out + "': the file name must end in .png or .svg");
+    return refuse(named(out) + ": the file name must end in .png or .svg");
+  if (isOddTarget(out)) {
+    std::cerr << "kalvo-plot: " << named(out) << ": is not a regular file (a FIFO or a device); give a file name\n";
+    return 1;
+  }
   std::string text, why;
-  if (!readAll(files[0], text)) return refuse("'" + files[0] + "': cannot be read");
+  if (!readAll(files[0], text)) return refuse(named(files[0]) + ": cannot be read");
   auto chart = kalvo::readChartJson(text, why);
-  if (!chart) return refuse("'" + files[0] + "': " + why);
+  if (!chart) return refuse(named(files[0]) + ": " + why);
+  if (auto refused = kalvo::PlotRefusal(*chart)) return refuse(named(files[0]) + ": " + *refused);
   if (!kalvo::WritePlotFile(*chart, out)) {
-    std::cerr << "kalvo-plot: '" << out << "': cannot be written\n";
+    std::cerr << "kalvo-plot: " << named(out) << ": cannot be written\n";
     return 1;
   }
   return 0;

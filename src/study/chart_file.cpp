@@ -19,6 +19,20 @@ nlohmann::ordered_json curveJson(const ChartCurve& c) {
 
 bool finiteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 
+// A title or a name that can be drawn and written into SVG: the reason otherwise,
+// after what (the parser has checked that it is UTF-8).
+std::optional<std::string> textProblem(const std::string& text, const std::string& what) {
+  size_t characters = 0;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) return what + " holds a control character";
+    characters += (c & 0xC0) != 0x80;
+  }
+  if (text.find("\xEF\xBF\xBE") != std::string::npos || text.find("\xEF\xBF\xBF") != std::string::npos)
+    return what + " holds U+FFFE or U+FFFF, which is not a character";
+  if (characters > kMaxChartText) return what + " is longer than " + std::to_string(kMaxChartText) + " characters";
+  return std::nullopt;
+}
+
 std::optional<ChartCurve> readCurve(const nlohmann::json& j, const ChartData& chart, std::string& why) {
   ChartCurve c;
   if (!j.is_object() || !j.value("trajectory", nlohmann::json()).is_number_integer() ||
@@ -30,6 +44,10 @@ std::optional<ChartCurve> readCurve(const nlohmann::json& j, const ChartData& ch
   c.trajectory = j["trajectory"].get<int>();
   c.family = j["family"].get<int>();
   c.name = j["name"].get<std::string>();
+  if (auto problem = textProblem(c.name, "a curve's name")) {
+    why = *problem;
+    return std::nullopt;
+  }
   if (c.trajectory < 1 || c.trajectory > 5 || c.family < 0 || c.family >= chart.families) {
     why = "a curve's trajectory is not 1 to 5 or its family is out of range";
     return std::nullopt;
@@ -91,11 +109,24 @@ std::string chartJson(const ChartData& chart) {
 }
 
 std::optional<ChartData> readChartJson(const std::string& text, std::string& why) {
+  if (text.size() > kMaxChartBytes) {
+    why = "larger than " + std::to_string(kMaxChartBytes >> 20) + " MiB, more than a chart can hold";
+    return std::nullopt;
+  }
   const auto j = nlohmann::json::parse(text, nullptr, false);
   if (!isChartDocument(j, why)) return std::nullopt;
   ChartData chart;
   chart.xTitle = j["x_title"].get<std::string>();
   chart.yTitle = j["y_title"].get<std::string>();
+  for (const auto& [title, what] : {std::pair{&chart.xTitle, "x_title"}, std::pair{&chart.yTitle, "y_title"}})
+    if (auto problem = textProblem(*title, what)) {
+      why = *problem;
+      return std::nullopt;
+    }
+  if (j["x"].size() * (1 + j["curves"].size()) > kMaxChartValues) {
+    why = "more than " + std::to_string(kMaxChartValues) + " values (abscissas and curve values together)";
+    return std::nullopt;
+  }
   chart.families = j["families"].get<int>();
   if (chart.families < 1) {
     why = "families must be at least 1";

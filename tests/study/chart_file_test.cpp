@@ -93,5 +93,28 @@ INSTANTIATE_TEST_SUITE_P(
                                "a curve needs trajectory, family, name and y"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The bounds of what is read, on either side: texts of 1000 characters (two
+// bytes each here) and a million values are read; one more of either is refused.
+TEST(ChartFile, TextsAndValuesUpToTheirBounds) {
+  auto document = [](size_t letters, size_t points) {
+    std::string text;
+    for (size_t k = 0; k < letters; ++k) text += "ж";
+    ChartData c{text, text, std::vector<double>(points, 1.0), {}, 1};
+    for (int t = 1; t <= 4; ++t) c.curves.push_back({t, 0, text, std::vector<std::optional<double>>(points, 2.0)});
+    return chartJson(c);
+  };
+  std::string why;
+  auto read = readChartJson(document(1000, 200000), why);
+  ASSERT_TRUE(read) << why;
+  EXPECT_EQ(read->xTitle.size(), 2000u);
+  EXPECT_EQ(read->curves.size(), 4u);
+  EXPECT_FALSE(readChartJson(document(1001, 2), why));
+  EXPECT_EQ(why, "x_title is longer than 1000 characters");
+  EXPECT_FALSE(readChartJson(document(1, 200001), why));
+  EXPECT_EQ(why, "more than 1000000 values (abscissas and curve values together)");
+  EXPECT_FALSE(readChartJson(std::string(kMaxChartBytes + 1, ' '), why));
+  EXPECT_EQ(why, "larger than 64 MiB, more than a chart can hold");
+}
+
 }  // namespace
 }  // namespace kalvo
