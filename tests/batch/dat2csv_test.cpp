@@ -66,16 +66,25 @@ struct Refused {
 void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 class Dat2csvRefuses : public Dat2csv, public ::testing::WithParamInterface<Refused> {};
 
+// A sanitizer reserves terabytes of address space for its shadow before main:
+// under a limit on the address space it could not start. The time limit holds
+// for every build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr const char* kMemoryLimit = "";
+#else
+constexpr const char* kMemoryLimit = "ulimit -v 400000;";
+#endif
+
 // Status 1, one line naming the input, and the old table as it was: nothing
-// beside it either. Under a memory limit of 400 MB, and a time limit: a FIFO
+// beside it either. Under a memory limit of 400 MB (not under a sanitizer), and a time limit: a FIFO
 // used to hang the conversion beyond SIGTERM (killed after 5 s more then).
 TEST_P(Dat2csvRefuses, WithOneLineAndTheOldTableKept) {
   const fs::path data = GetParam().make(dir);
   const fs::path out = dir / "runs.csv";
   writeAll(out, "old table\r\n");
   const auto before = namesIn(dir);
-  Result r = run({"-k", "5", "60", KALVO_BATCH_EXE, "dat2csv", data.string(), out.string()},
-                 {"ulimit -v 400000;", {}, "timeout"});
+  Result r =
+      run({"-k", "5", "60", KALVO_BATCH_EXE, "dat2csv", data.string(), out.string()}, {kMemoryLimit, {}, "timeout"});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.err, "kalvo-batch: dat2csv: " + data.string() + ": " + GetParam().why + "\n");
   EXPECT_EQ(fileText(out), "old table\r\n");
