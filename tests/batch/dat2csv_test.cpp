@@ -157,26 +157,7 @@ long long readPosition(pid_t pid, const fs::path& file) {
 
 // True while the (single-threaded) process sits in write(2); where the kernel
 // does not show the call, the full pipe alone is the mark.
-bool inWrite(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  std::string number;
-  return !(in >> number) || number == std::to_string(SYS_write);
-}
-
-pid_t start(const std::vector<std::string>& words, const fs::path& err) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
-    std::vector<std::string> args = {KALVO_BATCH_EXE};
-    args.insert(args.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    std::_Exit(127);
-  }
-  return pid;
-}
+pid_t start(const std::vector<std::string>& words, const fs::path& err) { return startBatch(words, "", err); }
 
 int exitStatus(pid_t pid) {
   int status = 0;
@@ -235,27 +216,14 @@ TEST_P(Dat2csvSignal, IntoAPipeEndsAfterAWholeRow) {
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   pid_t pid = start({"dat2csv", data.string(), fifo.string()}, err);
-  const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
-  ASSERT_GT(capacity, 0);
-  auto held = [&] {
-    int n = 0;
-    return ::ioctl(reader, FIONREAD, &n) == 0 ? n : 0;
-  };
+  ASSERT_GT(::fcntl(reader, F_GETPIPE_SZ), 0);
   for (;;) {
     ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "ended before the signal: " << fileText(err);
-    if (catches(pid, GetParam()) && held() >= capacity / 2 && inWrite(pid)) break;
+    if (catches(pid, GetParam()) && blockedOnAFullPipe(pid, reader)) break;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   ::kill(pid, GetParam());
-  ::fcntl(reader, F_SETFL, 0);
-  std::string text;
-  char buffer[65536];
-  for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    ASSERT_GT(got, 0);
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(reader);
+  const std::string text = readToEnd(reader);
   EXPECT_EQ(exitStatus(pid), 130);
   EXPECT_EQ(fileText(err), "kalvo-batch: dat2csv: interrupted; only whole rows were written\n");
   ASSERT_EQ(text.substr(0, heading.size()), heading);

@@ -241,18 +241,9 @@ TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
   int torn = 0;
   for (int round = 0; round < 8; ++round) {
     fs::remove(dir / "kalvo.dat");
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
-      std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string(), "--sweep", "Text7=0:100000:1",
-                                       "--columns",     "Text31",     "--jobs",     "4",       "Check6=1",
-                                       "Command1",      "ticks=300"};
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      std::_Exit(127);
-    }
+    pid_t pid = startBatch({"--data-dir", dir.string(), "--sweep", "Text7=0:100000:1", "--columns", "Text31", "--jobs",
+                            "4", "Check6=1", "Command1", "ticks=300"},
+                           "/dev/null", "");
     const uintmax_t grown = 200000 + 150000 * static_cast<uintmax_t>(round);
     for (int k = 0; k < 3000 && (!fs::exists(dir / "kalvo.dat") || fs::file_size(dir / "kalvo.dat") < grown); ++k)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -291,17 +282,8 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
   fs::create_directories(dir / "merged");
   writeAll(dir / "merged" / "kalvo.dat", "earlier\r\n");
   const fs::path out = dir / "merged" / "all.csv", err = dir / "err";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen(err.c_str(), "w", stderr)) _exit(127);
-    std::vector<std::string> args = {KALVO_BATCH_EXE, "merge",           "--data-dir",     (dir / "merged").string(),
-                                     out.string(),    parts[1].string(), parts[0].string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    std::_Exit(127);
-  }
+  pid_t pid = startBatch(
+      {"merge", "--data-dir", (dir / "merged").string(), out.string(), parts[1].string(), parts[0].string()}, "", err);
   while (!catches(pid, GetParam())) std::this_thread::sleep_for(std::chrono::microseconds(100));
   ::kill(pid, GetParam());
   int status = 0;
@@ -317,67 +299,27 @@ TEST_P(MergeSignal, StopsWith130AndNothingWritten) {
 INSTANTIATE_TEST_SUITE_P(Table, MergeSignal, ::testing::Values(SIGINT, SIGTERM),
                          [](const auto& test) { return std::string(test.param == SIGINT ? "Sigint" : "Sigterm"); });
 
-// True while a thread of the process sits in write(2) on its standard output:
-// the first fields of /proc/PID/task/TID/syscall are the call's number and its
-// first argument. Where the kernel does not show them, the full pipe alone is
-// the mark.
-bool writingToStdout(pid_t pid) {
-  bool shown = false;
-  std::error_code ec;
-  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
-    std::ifstream in(task.path() / "syscall");
-    std::string number, first;
-    if (!(in >> number)) continue;
-    shown = true;
-    if (number == std::to_string(SYS_write) && (in >> first) && first == "0x1") return true;
-  }
-  return !shown;
-}
-
 // A study of many quick combinations into a pipe whose reader waits: kalvo-batch
 // blocks in a write when SIGTERM comes. The reader gets whole rows, in order, and
 // the status is 130.
 TEST_F(BatchFiles, SigtermWhileTheCsvGoesToASlowPipeEndsInWholeRows) {
   int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);  // kalvo-batch keeps only its standard output
   const fs::path err = dir / "err";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::dup2(pipeEnds[1], STDOUT_FILENO) < 0 || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
-    ::close(pipeEnds[0]);
-    ::close(pipeEnds[1]);
-    std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string(), "--sweep", "Text7=0:200000:1",
-                                     "--columns",     "Text31",     "--jobs",     "2"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    std::_Exit(127);
-  }
+  pid_t pid =
+      startBatch({"--data-dir", dir.string(), "--sweep", "Text7=0:200000:1", "--columns", "Text31", "--jobs", "2"}, "",
+                 err, pipeEnds[1]);
   ::close(pipeEnds[1]);
-  // The signal comes once kalvo-batch takes it and the pipe, unread so far, is
-  // full (at least half its bytes: writes of up to a page fill each page of it
-  // at least half) and kalvo-batch is blocked writing into it.
-  const int capacity = ::fcntl(pipeEnds[0], F_GETPIPE_SZ);
-  ASSERT_GT(capacity, 0);
-  auto held = [&] {
-    int n = 0;
-    return ::ioctl(pipeEnds[0], FIONREAD, &n) == 0 ? n : 0;
-  };
+  // The signal comes once kalvo-batch takes it and is held up writing into the
+  // pipe, unread so far.
+  ASSERT_GT(::fcntl(pipeEnds[0], F_GETPIPE_SZ), 0);
   for (;;) {
     ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "kalvo-batch ended before the signal: " << fileText(err);
-    if (catches(pid, SIGTERM) && held() >= capacity / 2 && writingToStdout(pid)) break;
+    if (catches(pid, SIGTERM) && blockedOnAFullPipe(pid, pipeEnds[0], STDOUT_FILENO)) break;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   ::kill(pid, SIGTERM);
-  std::string text;
-  char buffer[65536];
-  for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    ASSERT_GT(got, 0);
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(pipeEnds[0]);
+  const std::string text = readToEnd(pipeEnds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself; " << fileText(err);

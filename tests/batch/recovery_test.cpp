@@ -238,19 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ResumeRefused, ::testing::Range(0, static_cast<i
 TEST_F(Recovery, AShardStoppedBySigtermClosesWithWhatItHolds) {
   fs::path part = folder(0);
   fs::create_directories(part);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen((part / "rows.csv").c_str(), "w", stdout) || !std::freopen((dir / "err").c_str(), "w", stderr))
-      _exit(127);
-    std::vector<std::string> args = {KALVO_BATCH_EXE,     "--data-dir", part.string(), "--shard", "0/1", "--sweep",
-                                     "Text7=0:1000000:1", "--columns",  "Text31",      "--jobs",  "4",   "Check6=1",
-                                     "Command1",          "ticks=200"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    std::_Exit(127);
-  }
+  pid_t pid =
+      kalvo::batchtest::startBatch({"--data-dir", part.string(), "--shard", "0/1", "--sweep", "Text7=0:1000000:1",
+                                    "--columns", "Text31", "--jobs", "4", "Check6=1", "Command1", "ticks=200"},
+                                   part / "rows.csv", dir / "err");
   // Once rows have been written and the signal is caught, however long a loaded
   // machine takes to get there.
   auto underWay = [&] {

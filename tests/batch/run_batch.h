@@ -3,12 +3,19 @@
 // stderr.
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +69,71 @@ inline bool catches(pid_t pid, int sig) {
   for (std::string line; std::getline(status, line);)
     if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
   return false;
+}
+
+// Starts kalvo-batch with `args` in a child process of its own and returns its
+// pid: its standard output into the file `out` or, given one, the descriptor
+// `outFd`; its standard error into `err`. An empty name leaves the stream as
+// the test's.
+inline pid_t startBatch(const std::vector<std::string>& args, const std::filesystem::path& out,
+                        const std::filesystem::path& err, int outFd = -1) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (outFd >= 0 && ::dup2(outFd, STDOUT_FILENO) < 0) _exit(127);
+    if (!out.empty() && !std::freopen(out.c_str(), "w", stdout)) _exit(127);
+    if (!err.empty() && !std::freopen(err.c_str(), "w", stderr)) _exit(127);
+    std::vector<std::string> all = {KALVO_BATCH_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    std::_Exit(127);
+  }
+  return pid;
+}
+
+// True while a thread of the process sits in write(2), on descriptor `fd` when
+// one is given: the first fields of /proc/PID/task/TID/syscall are the call's
+// number and its first argument. Where the kernel does not show them, true.
+inline bool writing(pid_t pid, int fd = -1) {
+  bool shown = false;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "syscall");
+    std::string number, first;
+    if (!(in >> number)) continue;
+    shown = true;
+    if (number != std::to_string(SYS_write)) continue;
+    std::ostringstream wanted;
+    wanted << "0x" << std::hex << fd;
+    if (fd < 0 || ((in >> first) && first == wanted.str())) return true;
+  }
+  return !shown;
+}
+
+// The mark that a writer into a pipe nobody reads yet is held up: the pipe holds
+// at least half its capacity (writes of up to a page fill each page of it at
+// least half) and the writer sits in write(2).
+inline bool blockedOnAFullPipe(pid_t pid, int readEnd, int fd = -1) {
+  const int capacity = ::fcntl(readEnd, F_GETPIPE_SZ);
+  int held = 0;
+  return capacity > 0 && ::ioctl(readEnd, FIONREAD, &held) == 0 && held >= capacity / 2 && writing(pid, fd);
+}
+
+// Everything a descriptor gives until its end (blocking reads), then closes it;
+// a failing read throws, and the test fails with it.
+inline std::string readToEnd(int fd) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::string text;
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw std::runtime_error("read: " + std::string(std::strerror(errno)));
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return text;
 }
 
 inline std::string fileText(const std::filesystem::path& file) {

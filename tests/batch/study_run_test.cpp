@@ -131,17 +131,9 @@ class StudyInterrupt : public StudyRun, public ::testing::WithParamInterface<Int
 
 TEST_P(StudyInterrupt, ExitsWith130KeepingWhatWasFinished) {
   fs::path out = dir / "out", err = dir / "err";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
-    std::vector<std::string> args = {KALVO_BATCH_EXE, "--data-dir", dir.string()};
-    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    std::_Exit(127);
-  }
+  std::vector<std::string> args = {"--data-dir", dir.string()};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  pid_t pid = kalvo::batchtest::startBatch(args, out, err);
   // Interrupted once the run is well under way (kalvo.dat has grown) and takes
   // the signal, however long a loaded machine needs to get there.
   auto underWay = [&] {
