@@ -9,4 +9,4 @@ build=${KALVO_BUILD_DIR:-$root/build}
 kalvo_ccache "$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${kalvo_launcher[@]}" \
   ${KALVO_WERROR:+-DKALVO_WERROR=$KALVO_WERROR} >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${KALVO_JOBS:-$(nproc)}"
