@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcutEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +34,32 @@ namespace {
 
 constexpr const char* kTitle = "Kalvo1";
 const QColor kNoteInk(70, 70, 70);
+
+// Qt presses a button on its key with an animated click: the click itself comes
+// a tenth of a second later. A click on another button in between would run
+// first (Ctrl+L, then "Свет" at once: the light run drawn, then wiped by the
+// late clear). Here the key clicks at once; the button is still seen pressed
+// for a moment.
+class ClickAtOnceOnKey : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+      return false;
+    if (!button->isEnabled()) return true;
+    QPointer<QPushButton> shown(button);
+    button->click();
+    if (shown) {
+      shown->setDown(true);
+      QTimer::singleShot(kShownPressedMs, shown, [shown] { shown->setDown(false); });
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kShownPressedMs = 100;
+};
 
 QColor toColor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -225,7 +254,11 @@ void MainWindow::setUpControlTips() {
     if (auto* button = qobject_cast<QPushButton*>(w); button && *t.key)
       button->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
   }
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(true);
+  auto* atOnce = new ClickAtOnceOnKey(this);
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(true);
+    b->installEventFilter(atOnce);
+  }
 }
 
 // Tab goes through the form as it is read: the left part row by row, left to

@@ -256,6 +256,28 @@ TEST_F(RaceViewTest, KeysStartAndStopAndEnterPressesTheFocusedButton) {
   EXPECT_EQ(model().DfiDiv.v, div / 2) << "\"+\" pressed by Enter";
 }
 
+// A key's click is not held back for the button's press animation: a click on
+// another button right after it comes after it (Ctrl+L, then "Свет" at once, left
+// the picture empty while the read-outs filled).
+TEST_F(RaceViewTest, AKeysClickComesBeforeTheNextClick) {
+  panel().checkBox(kAutoPn)->setChecked(true);  // AutoPn: no prompts
+  startAndRun(1.2);
+  click(Command::Stop);
+  const long raced = view().inkPixels();
+  activate();
+  press(Qt::Key_L, Qt::ControlModifier);
+  const long cleared = view().inkPixels();
+  EXPECT_LT(cleared, raced) << "the trails are wiped when the key is pressed, not later";
+  click(Command::Light);
+  const long rays = view().inkPixels();
+  ASSERT_GT(rays, cleared);
+  QPushButton* clear = panel().button(Command::ClearGraphs);
+  EXPECT_TRUE(clear->isDown()) << "the key's button is seen pressed for a moment";
+  ASSERT_TRUE(waitFor([&] { return !clear->isDown(); }));
+  settle();
+  EXPECT_EQ(view().inkPixels(), rays) << "the rays stay";
+}
+
 TEST_F(RaceViewTest, NewExperimentPutsEveryFieldAndSwitchBackAsTheWindowOpens) {
   type(field::m1, "5");
   type(field::Mx, "0,7");
