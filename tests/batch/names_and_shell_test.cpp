@@ -157,34 +157,67 @@ struct StartCase {
   const char* name;
   std::vector<std::string> actions;
   int status;
+  std::string err;  // what stderr says
 };
 // gtest prints the case by this, in test listings and failures.
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartStatus : public Shell, public ::testing::WithParamInterface<StartCase> {};
 
-// A refused start is 3, with its message in the JSON; a run that started is 0,
-// whatever it showed later.
+// A refused start is 3, with its message in the JSON and, in one line, on
+// stderr (the last start's messages only); a run that started is 0, whatever it
+// showed later, and says nothing there.
 TEST_P(StartStatus, ThreeOnlyWhenTheLastStartWasRefused) {
   std::vector<std::string> args = {"--data-dir", dir.string()};
   args.insert(args.end(), GetParam().actions.begin(), GetParam().actions.end());
   Result r = run(args);
   EXPECT_EQ(r.status, GetParam().status) << r.err;
+  EXPECT_EQ(r.err, GetParam().err);
   auto j = nlohmann::json::parse(r.out);
   if (GetParam().status == 3) {
     EXPECT_FALSE(j["messages"].empty());
   }
 }
 
+const std::string kBadInput = "kalvo-batch: the start was refused: Введите правильно данные\n";
+const std::string kEndBeforeStart = "kalvo-batch: the start was refused: Xn должно быть всегда меньше Xk\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, StartStatus,
-    ::testing::Values(StartCase{"BadField", {"Text1=x", "Command1"}, 3},
-                      StartCase{"EndBeforeStart", {"Text9=9", "Command1", "ticks=5"}, 3},
-                      StartCase{"Started", {"Command1", "ticks=5"}, 0},
-                      StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0},
-                      StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3},
-                      StartCase{"NoStart", {"Command7"}, 0}),
+    ::testing::Values(
+        StartCase{"BadField", {"Text1=x", "Command1"}, 3, kBadInput},
+        StartCase{"EndBeforeStart", {"Text9=9", "Command1", "ticks=5"}, 3, kEndBeforeStart},
+        StartCase{"Started", {"Command1", "ticks=5"}, 0, ""},
+        StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0, ""},
+        StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3, kBadInput},
+        StartCase{"RefusedTwice", {"Text1=x", "Command1", "Text1=1", "Text9=9", "Command1"}, 3, kEndBeforeStart},
+        StartCase{"NoStart", {"Command7"}, 0, ""}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The JSON names its format first, as the set-up and chart files do; the keys
+// after it keep their order, with the optional ones where they always were.
+TEST_F(Shell, JsonNamesItsFormatAndVersionFirst) {
+  const std::vector<std::string> base = {"format",    "version",  "fields", "switches", "messages",
+                                         "bad_field", "stepping", "steps",  "pictures"};
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> more;  // the keys after pictures
+  };
+  for (const Case& c : {Case{{"Command1", "ticks=3"}, {}}, Case{{"--model", "Text1=x", "Command1"}, {"model"}}}) {
+    std::vector<std::string> args = {"--data-dir", dir.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = run(args);
+    auto j = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) keys.push_back(item.key());
+    auto expected = base;
+    expected.insert(expected.end(), c.more.begin(), c.more.end());
+    EXPECT_EQ(keys, expected) << r.out.substr(0, 200);
+    EXPECT_EQ(j["format"], "kalvo-run");
+    EXPECT_EQ(j["version"], 1);
+    EXPECT_TRUE(r.out.starts_with("{\n \"format\": \"kalvo-run\",\n \"version\": 1,\n \"fields\": {\n"));
+  }
+}
 
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
   for (std::vector<std::string> args :
