@@ -4,12 +4,15 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <type_traits>
 
 #include <CLI/CLI.hpp>
 
 #include "core/control_names.h"
+#include "core/model_items.h"
 #include "core/printable.h"
 #include "core/program.h"
+#include "study/sweep.h"
 #include "version.h"
 
 namespace kalvo {
@@ -106,8 +109,9 @@ constexpr const char* kFooter =
     "  kalvo-batch --sweep Xk=3:12:3 --sweep Yk=-6:0:2 \\\n"
     "    --columns T1,T2,T3,T4 start ticks=2000";
 
-// The options of a run; each fills its part of `o` once parsing is complete.
-void addRunOptions(CLI::App& app, BatchOptions& o) {
+// The options of a run; each fills its part of `o` once parsing is complete,
+// the actions also their words into `actionWords`.
+void addRunOptions(CLI::App& app, BatchOptions& o, std::vector<std::string>& actionWords) {
   app.add_flag("--model", o.model, "add the model object (every item under its\nname) to the JSON");
   app.add_option_function<std::vector<std::string>>(
          "--answers",
@@ -189,12 +193,13 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option_function<std::vector<std::string>>(
          "ACTION",
-         [&o](const std::vector<std::string>& words) {
+         [&o, &actionWords](const std::vector<std::string>& words) {
            std::string why;
            for (const auto& word : words) {
              auto action = parseAction(word, why);
              if (!action) throw CLI::ValidationError(why);
              o.actions.push_back(*action);
+             actionWords.push_back(word);
            }
          },
          "the actions, in order (below)")
@@ -351,10 +356,16 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
 }
 
 // The words after "--": a command's files, otherwise actions. Then the command
-// chosen, if any, into the options; the reason when its files do not fit.
+// chosen, if any, into the options; the reason when its files do not fit, or
+// when actions came before it (they would be dropped unseen).
 std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
-                                               BatchOptions& options) {
+                                               BatchOptions& options, const std::vector<std::string>& actionWords) {
   if (*c.merge || *c.dataCsv || *c.status) {
+    if (!actionWords.empty()) {
+      const char* command = *c.merge ? "merge" : *c.status ? "status" : "dat2csv";
+      return "the action '" + actionWords.front() + "' comes before the command " + command +
+             ", which takes no actions";
+    }
     auto& files = *c.merge ? c.mergeFiles : *c.status ? c.statusDirs : c.dataCsvFiles;
     files.insert(files.end(), words.begin(), words.end());
   } else {
@@ -383,6 +394,93 @@ std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& w
   return std::nullopt;
 }
 
+// --help WORD (-h WORD): the word after the program's own help flag, unless a
+// command comes first (its own help then).
+std::optional<std::string> helpTopic(const std::vector<std::string>& args) {
+  for (size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "merge" || args[k] == "status" || args[k] == "dat2csv") return std::nullopt;
+    if (args[k] == "--help" || args[k] == "-h") return k + 1 < args.size() ? std::optional(args[k + 1]) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+const char* kindOf(ControlRef::Kind kind) {
+  switch (kind) {
+    case ControlRef::Text:
+      return "field";
+    case ControlRef::Check:
+      return "check box";
+    case ControlRef::Option:
+      return "option";
+    case ControlRef::Command:
+      return "button";
+  }
+  return "";
+}
+
+// What --help WORD says of WORD: each thing it names, a line each (the help line
+// of an option); status 2 and one line on err when it names nothing.
+int explainTopic(const std::string& topic, const CLI::App& app, std::ostream& out, std::ostream& err) {
+  const std::string shown = oneLine(topic);
+  std::ostringstream said;
+  if (topic.starts_with("-")) {
+    const CLI::Option* opt = app.get_option_no_throw(topic);
+    if (auto formatter = std::dynamic_pointer_cast<CLI::Formatter>(app.get_formatter()); opt && formatter)
+      said << shown << ": an option of kalvo-batch\n" << formatter->make_option(opt, false);
+  } else {
+    const std::string name = topic.substr(0, topic.find('='));  // "Xk=5" as "Xk"
+    if (name == "ticks") said << "ticks: an action, ticks=N: N ticks of Timer1, each one step while stepping is on\n";
+    if (name == "merge" || name == "status" || name == "dat2csv")
+      said << name << ": a command (kalvo-batch " << name << " --help)\n";
+    if (topic == "messages") said << "messages: a column of --columns: the texts shown, joined by \" | \"\n";
+    if (auto ref = findControl(name)) {
+      const ControlInfo& c = *controlInfo(*ref);
+      const std::string action = ref->kind == ControlRef::Text     ? "=VALUE"
+                                 : ref->kind == ControlRef::Check  ? "=0 or =1"
+                                 : ref->kind == ControlRef::Option ? "=1"
+                                                                   : "";
+      said << oneLine(name) << ": a control, the " << kindOf(ref->kind) << " " << numberedName(c.ref) << " (" << c.name
+           << ", \"" << c.label << "\" in the window): " << c.meaning << "; as an action " << oneLine(name) << action
+           << "\n";
+    }
+    // A model item, as --columns and --model name it: an array by its name alone
+    // or one of its values (Tk[2]), as --columns takes it.
+    std::string why;
+    const bool indexed = topic.find('[') != std::string::npos;
+    auto column = parseColumns(topic, why);
+    const bool item = column && column->size() == 1 && column->front().kind == Column::Item;
+    Model probe;
+    bool badIndex = false;
+    visitModelItems(probe, [&](const char* itemName, const auto& value) {
+      if (indexed && topic.substr(0, topic.find('[')) == itemName && !item) badIndex = true;
+      if (topic != itemName && !(indexed && item && column->front().item == itemName)) return;
+      said << shown << ": a quantity, ";
+      if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+        said << "the model's item " << itemName;
+      } else {
+        if (indexed) said << "value " << column->front().index << " of ";
+        said << "the model's array " << itemName << "[1] ... " << itemName << "[" << value.size() - 1 << "]";
+      }
+      said << " (a column of --columns; every item with --model)\n";
+    });
+    if (badIndex) {
+      if (why.starts_with("--columns: ")) why.erase(0, 11);
+      err << "kalvo-batch: --help " << oneLine(why) << "\n";
+      return 2;
+    }
+  }
+  if (said.str().empty() && !topic.starts_with("-") && app.get_option_no_throw("--" + topic))
+    return explainTopic("--" + topic, app, out, err);
+  if (said.str().empty()) {
+    err << "kalvo-batch: --help '" << shown
+        << "': no option, control, quantity or command of that name (kalvo-batch --help lists the options, "
+           "--list-controls the controls)\n";
+    return 2;
+  }
+  out << said.str();
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOptions& options, std::ostream& out,
@@ -399,7 +497,8 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   app.footer(kFooter);
   // Unknown options are reported in the program's own words, after the known ones.
   app.allow_extras();
-  addRunOptions(app, options);
+  std::vector<std::string> actionWords;
+  addRunOptions(app, options, actionWords);
   Commands commands;
   addMergeCommand(app, commands);
   addStatusCommand(app, commands);
@@ -411,6 +510,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
     words.assign(dashes + 1, args.end());
     args.erase(dashes, args.end());
   }
+  if (auto topic = helpTopic(args)) return explainTopic(*topic, app, out, err);
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -432,7 +532,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
     listControls(out);
     return 0;
   }
-  if (auto why = takeWordsAndCommand(words, commands, options)) {
+  if (auto why = takeWordsAndCommand(words, commands, options, actionWords)) {
     err << "kalvo-batch: " << oneLine(*why) << "\n";
     return 2;
   }

@@ -219,6 +219,142 @@ TEST_F(Shell, JsonNamesItsFormatAndVersionFirst) {
   }
 }
 
+// Words that would be taken for something else are refused with one line and
+// status 2, nothing run: an index that is not all digits or beyond int (once
+// read as Tk[1], Tk[2]), a read-out swept (the run writes over it), actions
+// before a command (once dropped unseen).
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;
+  std::string err;
+};
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public Shell, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, WithOneLineAndNothingWritten) {
+  std::vector<std::string> args = GetParam().args;
+  for (auto& a : args)
+    if (a == "DIR") a = dir.string();
+  Result r = inDir(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, GetParam().err);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "nothing written";
+}
+
+Refusal columns(const char* name, const std::string& column) {
+  return {name,
+          {"--data-dir", "DIR", "--sweep", "Xk=4:8:4", "--columns", "T1," + column, "start"},
+          "kalvo-batch: --columns: '" + column + "' needs a valid index (arrays) or none (single values)\n"};
+}
+Refusal swept(const char* name, const std::string& field) {
+  return {name,
+          {"--data-dir", "DIR", "--sweep", field + "=1:2:1", "--columns", "T1", "start"},
+          "kalvo-batch: --sweep '" + field + "=1:2:1': " + field +
+              " is a read-out, which the run writes and never reads: a swept value would not reach the model\n"};
+}
+Refusal beforeCommand(const char* name, std::vector<std::string> args, const std::string& action,
+                      const std::string& command) {
+  return {
+      name, args,
+      "kalvo-batch: the action '" + action + "' comes before the command " + command + ", which takes no actions\n"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refused,
+    ::testing::Values(columns("IndexBeyondInt", "Tk[4294967297]"), columns("IndexWithLetters", "Tk[2abc]"),
+                      columns("IndexWithABlank", "Tk[ 2]"), columns("IndexWithPlus", "Tk[+2]"),
+                      columns("IndexEmpty", "Tk[]"), columns("IndexZero", "Tk[0]"), columns("IndexNegative", "Tk[-1]"),
+                      columns("IndexPastTheEnd", "Tk[6]"), columns("IndexTwice", "Tk[2]]"),
+                      columns("IndexOfASingleValue", "m1[1]"), swept("ReadOutX", "Text31"),
+                      swept("ReadOutXByName", "outX"), swept("ReadOutE", "outE"), swept("ModelTime", "T"),
+                      swept("TravelTime", "T4"), swept("Indicator", "IndTpU5"), swept("CycloidRadius", "R2"),
+                      swept("ParabolaCoefficient", "K3"), swept("ArcRadius", "R4"),
+                      beforeCommand("StartBeforeMerge", {"start", "merge", "a.csv", "b.csv"}, "start", "merge"),
+                      beforeCommand("ActionsBeforeStatus", {"Xk=5", "Command1", "status", "DIR"}, "Xk=5", "status"),
+                      beforeCommand("ActionBeforeDat2csv", {"ticks=3", "dat2csv", "a.dat", "b.csv"}, "ticks=3",
+                                    "dat2csv")),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The fields beside the read-outs that are read as well stay sweepable; the
+// largest index of an array is taken.
+TEST_F(Shell, FieldsThatAreReadAndLastIndicesStayUsable) {
+  for (const char* field : {"fiK2=3:3.5:0.5", "Dfi=0.001:0.002:0.001", "X40=1:2:1", "X30=0:1:1"}) {
+    Result r = run({"--data-dir", dir.string(), "--sweep", field, "--columns", "Tk[5],IndTpU[5]", "start"});
+    EXPECT_EQ(r.status, 0) << field << ": " << r.err;
+    EXPECT_EQ(lines(r.out).size(), 3u) << field;
+  }
+}
+
+// --help WORD says what WORD is: an option (its help line), a control (its
+// names, label and meaning), a quantity (a model item), a command; an unknown
+// word is status 2 with one line.
+struct Topic {
+  const char* name;
+  std::string word;
+  std::vector<std::string> said;  // the lines on stdout, each its start; none: refused
+  std::string err;
+};
+void PrintTo(const Topic& c, std::ostream* os) { *os << c.name; }
+
+class HelpTopic : public ::testing::TestWithParam<Topic> {};
+
+TEST_P(HelpTopic, SaysWhatTheWordIs) {
+  const Topic& t = GetParam();
+  for (const char* flag : {"--help", "-h"}) {
+    Result r = run({flag, t.word});
+    auto got = lines(r.out);
+    EXPECT_EQ(r.status, t.said.empty() ? 2 : 0) << r.err;
+    EXPECT_EQ(r.err, t.err);
+    ASSERT_GE(got.size(), t.said.size()) << r.out;
+    for (size_t k = 0; k < t.said.size(); ++k) EXPECT_TRUE(got[k].starts_with(t.said[k])) << got[k];
+    // An option's help line may run on over several; everything else is a line a thing.
+    if (t.said.empty() || t.said[0].find("an option") == std::string::npos) {
+      EXPECT_EQ(got.size(), t.said.size()) << r.out;
+    }
+  }
+}
+
+const std::string kUnknown =
+    "': no option, control, quantity or command of that name (kalvo-batch --help lists the options, "
+    "--list-controls the controls)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpTopic,
+    ::testing::Values(
+        Topic{"Option", "--sweep", {"--sweep: an option of kalvo-batch", "  --sweep FIELD=FROM:TO:STEP"}, ""},
+        Topic{"OptionWithoutDashes", "columns", {"--columns: an option of kalvo-batch", "  --columns NAME,..."}, ""},
+        Topic{"ShortOption", "-j", {"-j: an option of kalvo-batch", "  -j,--jobs N "}, ""},
+        Topic{"Field",
+              "Xk",
+              {"Xk: a control, the field Text19 (Xk, \"Xк\" in the window): Xк — абсцисса конечной точки, м; as an "
+               "action Xk=VALUE",
+               "Xk: a quantity, the model's item Xk "},
+              ""},
+        Topic{"FieldByNumberWithAValue",
+              "Text19=5",
+              {"Text19: a control, the field Text19 (Xk, \"Xк\" in the window)"},
+              ""},
+        Topic{"CheckBox",
+              "dataFile",
+              {"dataFile: a control, the check box Check6 (dataFile, \"File\" in the window)"},
+              ""},
+        Topic{"OptionButton", "plane", {"plane: a control, the option Option5 (plane, "}, ""},
+        Topic{"Button", "start", {"start: a control, the button Command1 (start, "}, ""},
+        Topic{"Array", "Tk", {"Tk: a quantity, the model's array Tk[1] ... Tk[5] "}, ""},
+        Topic{"ArrayValue", "Tk[2]", {"Tk[2]: a quantity, value 2 of the model's array Tk[1] ... Tk[5] "}, ""},
+        Topic{"BadIndex",
+              "Tk[4294967297]",
+              {},
+              "kalvo-batch: --help 'Tk[4294967297]' needs a valid index (arrays) or none (single values)\n"},
+        Topic{"Columns", "messages", {"messages: a column of --columns"}, ""},
+        Topic{"Ticks", "ticks", {"ticks: an action, ticks=N"}, ""},
+        Topic{"Command", "merge", {"merge: a command (kalvo-batch merge --help)"}, ""},
+        Topic{"Unknown", "foo", {}, "kalvo-batch: --help 'foo" + kUnknown},
+        Topic{"UnknownOption", "--bogus", {}, "kalvo-batch: --help '--bogus" + kUnknown}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {
   for (std::vector<std::string> args :
        {std::vector<std::string>{"--help"}, {"merge", "--help"}, {"status", "--help"}, {"dat2csv", "--help"}}) {
