@@ -98,9 +98,10 @@ constexpr const char* kFooter =
     "\n"
     "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable\n"
     "argument, 3 when the last start of a single run was refused (its messages in\n"
-    "the JSON), 1 when a sweep's output or kalvo.dat could not be written (or a\n"
-    "merge was refused), 130 after Ctrl+C (SIGINT or SIGTERM): what was finished\n"
-    "is written whole.\n"
+    "the JSON and in one line on stderr), 1 when a sweep's output, its --plot chart\n"
+    "or kalvo.dat could not be written (or a merge or dat2csv was refused), 130\n"
+    "after Ctrl+C (SIGINT or SIGTERM), 129 after SIGHUP: what was finished is\n"
+    "written whole.\n"
     "\n"
     "Examples:\n"
     "  kalvo-batch Check6=1 Command1 ticks=600   # three seconds, logged to kalvo.dat\n"
@@ -290,13 +291,15 @@ void addMergeCommand(CLI::App& app, Commands& c) {
                                "each with its kalvo.dat beside it) into OUT.csv,\n"
                                "their data appended to kalvo.dat in --data-dir");
   c.merge->allow_extras(false);
+  c.merge->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   // A command's help ends with its own notes, not the run's actions.
   c.merge->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
       "merge was refused (nothing is written then), 2 for an unusable argument, 130\n"
-      "when stopped by Ctrl+C or SIGTERM (nothing is written then either). Shards\n"
-      "that are missing or incomplete are named all in that line, with the command\n"
-      "that runs just those again (DIR/rerun, for parts in DIR/part-K/).\n"
+      "when stopped by Ctrl+C or SIGTERM, 129 by SIGHUP (nothing is written then\n"
+      "either). Shards that are missing or incomplete are named all in that line,\n"
+      "with the command that runs just those again (DIR/rerun, for parts in\n"
+      "DIR/part-K/).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
@@ -320,6 +323,7 @@ void addStatusCommand(CLI::App& app, Commands& c) {
                                 "(DIR/part-K/rows.csv, as the study scripts\n"
                                 "lay it out) and how to finish it");
   c.status->allow_extras(false);
+  c.status->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   c.status->footer(
       "Per shard: whole, partial (its rows so far of all, and whether it stopped so\n"
       "that --resume runs it on, or must be run again from its start) or missing;\n"
@@ -338,6 +342,7 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
                                  "turn a data file (kalvo.dat) into one CSV table:\n"
                                  "a row per record, its run and that run's header");
   c.dataCsv->allow_extras(false);
+  c.dataCsv->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   c.dataCsv->footer(
       "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
       "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
@@ -345,8 +350,8 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
       "\n"
       "Exit status: 0 when written, 1 when the data file cannot be read or is not one\n"
       "(only a regular file is read), or OUT.csv cannot be written, 2 for an unusable\n"
-      "argument, 130 when stopped by Ctrl+C or SIGTERM (OUT.csv is not written then;\n"
-      "into a pipe, it ends after a whole row).\n"
+      "argument, 130 when stopped by Ctrl+C or SIGTERM, 129 by SIGHUP (OUT.csv is not\n"
+      "written then; into a pipe, it ends after a whole row).\n"
       "\n"
       "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
   c.dataCsv->add_option("DATA OUT.csv", c.dataCsvFiles, "the data file, then the CSV to write")
@@ -488,7 +493,9 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   CLI::App app(kDescription, "kalvo-batch");
   app.formatter(std::make_shared<BatchHelpFormatter>());
   app.get_formatter()->column_width(26);
-  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_help_flag("-h,--help",
+                    "print this help and exit; --help WORD says\n"
+                    "what WORD is: an option, a control, a quantity");
   app.set_version_flag("--version", "kalvo-batch " KALVO_VERSION, "print the version and exit");
   bool list = false;
   app.add_flag("--list-controls", list,
