@@ -23,8 +23,11 @@ constexpr const char* kDescription = "Kalvo " KALVO_VERSION
 constexpr const char* kFooter =
     "Qt's own options (-platform NAME, -style NAME, ...) are taken as well; any other\n"
     "option is an error (exit status 2).\n"
-    "Each start of an experiment appends to kalvo.dat beside the program, or in the\n"
-    "user's data folder when the program's folder is not writable.\n"
+    "Each start of an experiment appends to kalvo.dat in the user's data folder\n"
+    "($XDG_DATA_HOME/kalvo, by default ~/.local/share/kalvo); only a program run from\n"
+    "its build tree or from an unpacked folder of its own (its examples beside it)\n"
+    "keeps it beside itself, while that folder is writable.\n"
+    "Without a display the window cannot open: exit status 1.\n"
     "The same model without a window: kalvo-batch --help.";
 
 // Qt's own options (QGuiApplication, QApplication, xcb), given with one dash or

@@ -52,7 +52,7 @@ BatchRun::BatchRun(const BatchOptions& o)
 }
 
 bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
-                bool* startRefused) {
+                bool* startRefused, size_t* startMessage) {
   for (const Action& a : actions) {
     if (interrupted()) return false;
     switch (a.kind) {
@@ -68,6 +68,7 @@ bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector
       case Action::Click: {
         const Command c{a.n};
         if (c == Command::OneStep && HasStarted(m)) ++steps;  // before a start one step runs nothing
+        if (c == Command::Start && startMessage) *startMessage = p.messages().size();
         ClickButton(m, rk, p, c);
         // A start that goes ahead switches stepping on; a refused one leaves it off.
         if (c == Command::Start && startRefused) *startRefused = !p.timerOn();
@@ -87,7 +88,8 @@ bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector
 }
 
 void runActions(BatchRun& run, const std::vector<Action>& actions) {
-  run.interrupted = !runActions(run.model, run.integrator, run.panel, actions, run.steps, &run.startRefused);
+  run.interrupted =
+      !runActions(run.model, run.integrator, run.panel, actions, run.steps, &run.startRefused, &run.startMessage);
 }
 
 namespace {
@@ -160,6 +162,9 @@ nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk) {
 
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   nlohmann::ordered_json j;
+  // Named first, as the set-up and chart files are, so that a reader knows the object.
+  j["format"] = kRunFormat;
+  j["version"] = kRunFormatVersion;
   nlohmann::ordered_json fields;
   for (int n : kTextFields) fields[controlName(TextField{n})] = run.panel.text(TextField{n});
   j["fields"] = fields;
@@ -435,7 +440,13 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
     }
   out << resultJson(run, options.model).dump(1) << "\n";
   if (run.interrupted) return kInterruptedStatus;
-  return run.startRefused ? kStartRefusedStatus : 0;
+  if (!run.startRefused) return 0;
+  // The JSON holds the messages; stderr says why the status is what it is.
+  std::string why;
+  const auto& shown = run.panel.messages();
+  for (size_t k = run.startMessage; k < shown.size(); ++k) why += (why.empty() ? ": " : " | ") + shown[k].text;
+  err << "kalvo-batch: the start was refused" << oneLine(why) << "\n";
+  return kStartRefusedStatus;
 }
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {

@@ -82,22 +82,27 @@ struct BatchRun {
   long steps = 0;             // MakeStep calls
   bool interrupted = false;   // stopped by SIGINT/SIGTERM before the actions' end
   bool startRefused = false;  // the last "Начать эксперимент" was refused
+  size_t startMessage = 0;    // the first of the messages the last start showed
   explicit BatchRun(const BatchOptions& o);
   BatchRun(const BatchRun&) = delete;  // the panel writes to this run's own sinks
   BatchRun& operator=(const BatchRun&) = delete;
 };
 
 // Runs the actions on a model, its integrator and a panel, counting MakeStep
-// calls into steps and, when asked, noting whether the last start was refused.
-// Between actions and between ticks it checks interrupted(); false when it
-// stopped early for that.
+// calls into steps and, when asked, noting whether the last start was refused
+// and where its messages begin among the panel's. Between actions and between
+// ticks it checks interrupted(); false when it stopped early for that.
 bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
-                bool* startRefused = nullptr);
+                bool* startRefused = nullptr, size_t* startMessage = nullptr);
 
 // The exit status of a single run whose last start was refused (a message said why).
 inline constexpr int kStartRefusedStatus = 3;
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
+// The run's JSON: {"format": "kalvo-run", "version": 1, "fields": …}. The version
+// rises when a key changes its meaning or goes; added keys keep it.
+inline constexpr const char* kRunFormat = "kalvo-run";
+inline constexpr int kRunFormatVersion = 1;
 nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel);
 nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk);
 

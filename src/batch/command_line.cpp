@@ -4,12 +4,15 @@
 #include <cctype>
 #include <charconv>
 #include <sstream>
+#include <type_traits>
 
 #include <CLI/CLI.hpp>
 
 #include "core/control_names.h"
+#include "core/model_items.h"
 #include "core/printable.h"
 #include "core/program.h"
+#include "study/sweep.h"
 #include "version.h"
 
 namespace kalvo {
@@ -95,9 +98,10 @@ constexpr const char* kFooter =
     "\n"
     "Exit status: 0 when the actions ran, 2 with one line on stderr for an unusable\n"
     "argument, 3 when the last start of a single run was refused (its messages in\n"
-    "the JSON), 1 when a sweep's output or kalvo.dat could not be written (or a\n"
-    "merge was refused), 130 after Ctrl+C (SIGINT or SIGTERM): what was finished\n"
-    "is written whole.\n"
+    "the JSON and in one line on stderr), 1 when a sweep's output, its --plot chart\n"
+    "or kalvo.dat could not be written (or a merge or dat2csv was refused), 130\n"
+    "after Ctrl+C (SIGINT or SIGTERM), 129 after SIGHUP: what was finished is\n"
+    "written whole.\n"
     "\n"
     "Examples:\n"
     "  kalvo-batch Check6=1 Command1 ticks=600   # three seconds, logged to kalvo.dat\n"
@@ -106,8 +110,9 @@ constexpr const char* kFooter =
     "  kalvo-batch --sweep Xk=3:12:3 --sweep Yk=-6:0:2 \\\n"
     "    --columns T1,T2,T3,T4 start ticks=2000";
 
-// The options of a run; each fills its part of `o` once parsing is complete.
-void addRunOptions(CLI::App& app, BatchOptions& o) {
+// The options of a run; each fills its part of `o` once parsing is complete,
+// the actions also their words into `actionWords`.
+void addRunOptions(CLI::App& app, BatchOptions& o, std::vector<std::string>& actionWords) {
   app.add_flag("--model", o.model, "add the model object (every item under its\nname) to the JSON");
   app.add_option_function<std::vector<std::string>>(
          "--answers",
@@ -189,12 +194,13 @@ void addRunOptions(CLI::App& app, BatchOptions& o) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option_function<std::vector<std::string>>(
          "ACTION",
-         [&o](const std::vector<std::string>& words) {
+         [&o, &actionWords](const std::vector<std::string>& words) {
            std::string why;
            for (const auto& word : words) {
              auto action = parseAction(word, why);
              if (!action) throw CLI::ValidationError(why);
              o.actions.push_back(*action);
+             actionWords.push_back(word);
            }
          },
          "the actions, in order (below)")
@@ -285,13 +291,15 @@ void addMergeCommand(CLI::App& app, Commands& c) {
                                "each with its kalvo.dat beside it) into OUT.csv,\n"
                                "their data appended to kalvo.dat in --data-dir");
   c.merge->allow_extras(false);
+  c.merge->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   // A command's help ends with its own notes, not the run's actions.
   c.merge->footer(
       "Exit status: 0 when the parts were joined, 1 with one line on stderr when the\n"
       "merge was refused (nothing is written then), 2 for an unusable argument, 130\n"
-      "when stopped by Ctrl+C or SIGTERM (nothing is written then either). Shards\n"
-      "that are missing or incomplete are named all in that line, with the command\n"
-      "that runs just those again (DIR/rerun, for parts in DIR/part-K/).\n"
+      "when stopped by Ctrl+C or SIGTERM, 129 by SIGHUP (nothing is written then\n"
+      "either). Shards that are missing or incomplete are named all in that line,\n"
+      "with the command that runs just those again (DIR/rerun, for parts in\n"
+      "DIR/part-K/).\n"
       "\n"
       "Example: a study in two parts, each in its own folder with its kalvo.dat:\n"
       "  kalvo-batch --data-dir a --shard 0/2 --sweep Xk=3:12:3 --columns Text41 \\\n"
@@ -315,6 +323,7 @@ void addStatusCommand(CLI::App& app, Commands& c) {
                                 "(DIR/part-K/rows.csv, as the study scripts\n"
                                 "lay it out) and how to finish it");
   c.status->allow_extras(false);
+  c.status->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   c.status->footer(
       "Per shard: whole, partial (its rows so far of all, and whether it stopped so\n"
       "that --resume runs it on, or must be run again from its start) or missing;\n"
@@ -333,6 +342,7 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
                                  "turn a data file (kalvo.dat) into one CSV table:\n"
                                  "a row per record, its run and that run's header");
   c.dataCsv->allow_extras(false);
+  c.dataCsv->set_help_flag("-h,--help", "print this help and exit");  // no --help WORD here
   c.dataCsv->footer(
       "Each record (the two lines \"T= ... i= ...\" and \"X= ... E= ...\") is a row: the\n"
       "number of its run (1 for the first header line \"m1= ...\"), that header's\n"
@@ -340,8 +350,8 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
       "\n"
       "Exit status: 0 when written, 1 when the data file cannot be read or is not one\n"
       "(only a regular file is read), or OUT.csv cannot be written, 2 for an unusable\n"
-      "argument, 130 when stopped by Ctrl+C or SIGTERM (OUT.csv is not written then;\n"
-      "into a pipe, it ends after a whole row).\n"
+      "argument, 130 when stopped by Ctrl+C or SIGTERM, 129 by SIGHUP (OUT.csv is not\n"
+      "written then; into a pipe, it ends after a whole row).\n"
       "\n"
       "Example: kalvo-batch dat2csv kalvo.dat runs.csv");
   c.dataCsv->add_option("DATA OUT.csv", c.dataCsvFiles, "the data file, then the CSV to write")
@@ -351,10 +361,16 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
 }
 
 // The words after "--": a command's files, otherwise actions. Then the command
-// chosen, if any, into the options; the reason when its files do not fit.
+// chosen, if any, into the options; the reason when its files do not fit, or
+// when actions came before it (they would be dropped unseen).
 std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& words, Commands& c,
-                                               BatchOptions& options) {
+                                               BatchOptions& options, const std::vector<std::string>& actionWords) {
   if (*c.merge || *c.dataCsv || *c.status) {
+    if (!actionWords.empty()) {
+      const char* command = *c.merge ? "merge" : *c.status ? "status" : "dat2csv";
+      return "the action '" + actionWords.front() + "' comes before the command " + command +
+             ", which takes no actions";
+    }
     auto& files = *c.merge ? c.mergeFiles : *c.status ? c.statusDirs : c.dataCsvFiles;
     files.insert(files.end(), words.begin(), words.end());
   } else {
@@ -383,6 +399,93 @@ std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& w
   return std::nullopt;
 }
 
+// --help WORD (-h WORD): the word after the program's own help flag, unless a
+// command comes first (its own help then).
+std::optional<std::string> helpTopic(const std::vector<std::string>& args) {
+  for (size_t k = 0; k < args.size(); ++k) {
+    if (args[k] == "merge" || args[k] == "status" || args[k] == "dat2csv") return std::nullopt;
+    if (args[k] == "--help" || args[k] == "-h") return k + 1 < args.size() ? std::optional(args[k + 1]) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+const char* kindOf(ControlRef::Kind kind) {
+  switch (kind) {
+    case ControlRef::Text:
+      return "field";
+    case ControlRef::Check:
+      return "check box";
+    case ControlRef::Option:
+      return "option";
+    case ControlRef::Command:
+      return "button";
+  }
+  return "";
+}
+
+// What --help WORD says of WORD: each thing it names, a line each (the help line
+// of an option); status 2 and one line on err when it names nothing.
+int explainTopic(const std::string& topic, const CLI::App& app, std::ostream& out, std::ostream& err) {
+  const std::string shown = oneLine(topic);
+  std::ostringstream said;
+  if (topic.starts_with("-")) {
+    const CLI::Option* opt = app.get_option_no_throw(topic);
+    if (auto formatter = std::dynamic_pointer_cast<CLI::Formatter>(app.get_formatter()); opt && formatter)
+      said << shown << ": an option of kalvo-batch\n" << formatter->make_option(opt, false);
+  } else {
+    const std::string name = topic.substr(0, topic.find('='));  // "Xk=5" as "Xk"
+    if (name == "ticks") said << "ticks: an action, ticks=N: N ticks of Timer1, each one step while stepping is on\n";
+    if (name == "merge" || name == "status" || name == "dat2csv")
+      said << name << ": a command (kalvo-batch " << name << " --help)\n";
+    if (topic == "messages") said << "messages: a column of --columns: the texts shown, joined by \" | \"\n";
+    if (auto ref = findControl(name)) {
+      const ControlInfo& c = *controlInfo(*ref);
+      const std::string action = ref->kind == ControlRef::Text     ? "=VALUE"
+                                 : ref->kind == ControlRef::Check  ? "=0 or =1"
+                                 : ref->kind == ControlRef::Option ? "=1"
+                                                                   : "";
+      said << oneLine(name) << ": a control, the " << kindOf(ref->kind) << " " << numberedName(c.ref) << " (" << c.name
+           << ", \"" << c.label << "\" in the window): " << c.meaning << "; as an action " << oneLine(name) << action
+           << "\n";
+    }
+    // A model item, as --columns and --model name it: an array by its name alone
+    // or one of its values (Tk[2]), as --columns takes it.
+    std::string why;
+    const bool indexed = topic.find('[') != std::string::npos;
+    auto column = parseColumns(topic, why);
+    const bool item = column && column->size() == 1 && column->front().kind == Column::Item;
+    Model probe;
+    bool badIndex = false;
+    visitModelItems(probe, [&](const char* itemName, const auto& value) {
+      if (indexed && topic.substr(0, topic.find('[')) == itemName && !item) badIndex = true;
+      if (topic != itemName && !(indexed && item && column->front().item == itemName)) return;
+      said << shown << ": a quantity, ";
+      if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+        said << "the model's item " << itemName;
+      } else {
+        if (indexed) said << "value " << column->front().index << " of ";
+        said << "the model's array " << itemName << "[1] ... " << itemName << "[" << value.size() - 1 << "]";
+      }
+      said << " (a column of --columns; every item with --model)\n";
+    });
+    if (badIndex) {
+      if (why.starts_with("--columns: ")) why.erase(0, 11);
+      err << "kalvo-batch: --help " << oneLine(why) << "\n";
+      return 2;
+    }
+  }
+  if (said.str().empty() && !topic.starts_with("-") && app.get_option_no_throw("--" + topic))
+    return explainTopic("--" + topic, app, out, err);
+  if (said.str().empty()) {
+    err << "kalvo-batch: --help '" << shown
+        << "': no option, control, quantity or command of that name (kalvo-batch --help lists the options, "
+           "--list-controls the controls)\n";
+    return 2;
+  }
+  out << said.str();
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOptions& options, std::ostream& out,
@@ -390,7 +493,9 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   CLI::App app(kDescription, "kalvo-batch");
   app.formatter(std::make_shared<BatchHelpFormatter>());
   app.get_formatter()->column_width(26);
-  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_help_flag("-h,--help",
+                    "print this help and exit; --help WORD says\n"
+                    "what WORD is: an option, a control, a quantity");
   app.set_version_flag("--version", "kalvo-batch " KALVO_VERSION, "print the version and exit");
   bool list = false;
   app.add_flag("--list-controls", list,
@@ -399,7 +504,8 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
   app.footer(kFooter);
   // Unknown options are reported in the program's own words, after the known ones.
   app.allow_extras();
-  addRunOptions(app, options);
+  std::vector<std::string> actionWords;
+  addRunOptions(app, options, actionWords);
   Commands commands;
   addMergeCommand(app, commands);
   addStatusCommand(app, commands);
@@ -411,6 +517,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
     words.assign(dashes + 1, args.end());
     args.erase(dashes, args.end());
   }
+  if (auto topic = helpTopic(args)) return explainTopic(*topic, app, out, err);
   try {
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -432,7 +539,7 @@ std::optional<int> parseBatchArgs(const std::vector<std::string>& given, BatchOp
     listControls(out);
     return 0;
   }
-  if (auto why = takeWordsAndCommand(words, commands, options)) {
+  if (auto why = takeWordsAndCommand(words, commands, options, actionWords)) {
     err << "kalvo-batch: " << oneLine(*why) << "\n";
     return 2;
   }

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
       return kalvo::RunPlotProgram(program, chart, file);
     };
   int status = kalvo::RunBatch(args, out, std::cerr, plot);
+  // The runner stops alike for every signal; the status tells the shell which came.
+  if (status == kalvo::kInterruptedStatus) status = kalvo::interruptedStatus();
   if (!out.flush() && status != 1) {
     std::cerr << "kalvo-batch: cannot write the output\n";
     return 1;

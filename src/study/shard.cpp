@@ -16,6 +16,7 @@
 #include "io/csv.h"
 #include "core/printable.h"
 #include "io/safe_file.h"
+#include "study/sweep.h"
 
 namespace kalvo {
 
@@ -150,6 +151,13 @@ std::optional<Part> readFrame(const std::filesystem::path& p, std::string& why, 
                   &n, &count, &first, &total, &plan, &used) != 6 ||
       used != static_cast<int>(start.size()) || !framed) {
     why = name + ": not a part of a sharded study (no shard line at its start)";
+    return std::nullopt;
+  }
+  // Numbers no shard line of ours holds are refused here, so that the arithmetic
+  // on them (shardRange, a study's n shards) stays within its bounds.
+  if (n < 1 || n > kMaxShards || k < 0 || k >= n || total > static_cast<unsigned long long>(kMaxCombinations) ||
+      first > total || count > total) {
+    why = name + ": its shard line does not add up";
     return std::nullopt;
   }
   part.shard = {k, n};

@@ -1,5 +1,6 @@
 #include "study/sweep.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -71,11 +72,30 @@ Message axisMessage(const AxisRefusal& refusal, int field) {
   return {MessageId::AxisTooMany, {label, std::to_string(refusal.most)}};
 }
 
+namespace {
+
+// The fields the program writes and no run reads: the read-outs of a body's
+// values, the guide values a start computes (R2, K3, R4), the time, the travel
+// times and the indicators. Text41 (the cycloid's end angle before a start) and
+// Dfi (the angle search's precision) are read as well and can be swept.
+bool writtenByTheRun(int n) {
+  if (n == field::R2.n || n == field::K3.n || n == field::R4.n) return true;
+  if (n >= field::outX.n && n <= field::outEj1.n) return n != field::X40.n && n != field::fiK2.n && n != field::Dfi.n;
+  return n >= field::T.n && n <= field::IndTpU5.n;
+}
+
+}  // namespace
+
 std::optional<Sweep> parseSweep(const std::string& arg, NumberFormat fmt, std::string& why) {
   auto eq = arg.find('=');
   auto ref = findControl(arg.substr(0, eq));
   if (eq == std::string::npos || !ref || ref->kind != ControlRef::Text) {
     why = "--sweep '" + arg + "': expected FIELD=FROM:TO:STEP, FIELD a text field (TextN or its name, as Xk)";
+    return std::nullopt;
+  }
+  if (writtenByTheRun(ref->n)) {
+    why = "--sweep '" + arg + "': " + arg.substr(0, eq) +
+          " is a read-out, which the run writes and never reads: a swept value would not reach the model";
     return std::nullopt;
   }
   auto parts = split(arg.substr(eq + 1), ':');
@@ -137,11 +157,12 @@ std::optional<std::vector<Column>> parseColumns(const std::string& list, std::st
       auto open = name.find('[');
       c.item = name.substr(0, open);
       if (open != std::string::npos) {
-        if (name.back() != ']' || open + 2 > name.size() - 1)
-          c.index = -1;
-        else
-          c.index = std::atoi(name.substr(open + 1, name.size() - open - 2).c_str());
-        if (c.index <= 0) c.index = -1;
+        // Digits only, all of them: "Tk[2abc]", "Tk[ 2]" and a number beyond int are no index.
+        const std::string_view digits = std::string_view(name).substr(open + 1);
+        int index = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        const bool closed = !digits.empty() && digits.back() == ']' && end == digits.data() + digits.size() - 1;
+        c.index = ec == std::errc() && closed && index > 0 ? index : -1;
       }
       bool found = false, valid = false;
       visitModelItems(probe, [&](const char* itemName, const auto& item) {

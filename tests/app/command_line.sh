@@ -23,6 +23,26 @@ out=$(nodisplay --version 2>&1) || fail "--version exits with $?"
 
 nodisplay --test-run 0 >/dev/null 2>&1 && fail "the control run started without a display"
 
+# Without a usable display the window is refused with one line and status 1 (not
+# Qt's lines and an abort): no display named, one that cannot be reached, a
+# platform that needs one.
+nowindow() {
+  local what=$1
+  shift
+  out=$(timeout 30 "$@" 2>/dev/null); status=$?
+  err=$(timeout 30 "$@" 2>&1 >/dev/null)
+  [ "$status" = 1 ] || fail "$what: exits with $status, not 1: $err"
+  [ -z "$out" ] || fail "$what: wrote to stdout: $out"
+  [ "$(wc -l <<<"$err")" = 1 ] || fail "$what: not one line on stderr: $err"
+  grep -q "^kalvo: the window" <<<"$err" || fail "$what: says: $err"
+}
+nowindow "kalvo without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kalvo"
+nowindow "kalvo FILE.kalvo without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kalvo" a.kalvo
+nowindow "kalvo on an unreachable display" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 "$kalvo"
+nowindow "kalvo -platform xcb without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$kalvo" \
+  -platform xcb a.kalvo
+nowindow "QT_QPA_PLATFORM=xcb without a display" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$kalvo"
+
 # Help lines fit a terminal; an option that is neither the program's nor Qt's is
 # an error on stderr with status 2, before any window.
 long=$(awk 'length > 80' <<<"$help")

@@ -157,33 +157,202 @@ struct StartCase {
   const char* name;
   std::vector<std::string> actions;
   int status;
+  std::string err;  // what stderr says
 };
 // gtest prints the case by this, in test listings and failures.
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartStatus : public Shell, public ::testing::WithParamInterface<StartCase> {};
 
-// A refused start is 3, with its message in the JSON; a run that started is 0,
-// whatever it showed later.
+// A refused start is 3, with its message in the JSON and, in one line, on
+// stderr (the last start's messages only); a run that started is 0, whatever it
+// showed later, and says nothing there.
 TEST_P(StartStatus, ThreeOnlyWhenTheLastStartWasRefused) {
   std::vector<std::string> args = {"--data-dir", dir.string()};
   args.insert(args.end(), GetParam().actions.begin(), GetParam().actions.end());
   Result r = run(args);
   EXPECT_EQ(r.status, GetParam().status) << r.err;
+  EXPECT_EQ(r.err, GetParam().err);
   auto j = nlohmann::json::parse(r.out);
   if (GetParam().status == 3) {
     EXPECT_FALSE(j["messages"].empty());
   }
 }
 
+const std::string kBadInput = "kalvo-batch: the start was refused: Введите правильно данные\n";
+const std::string kEndBeforeStart = "kalvo-batch: the start was refused: Xn должно быть всегда меньше Xk\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, StartStatus,
-    ::testing::Values(StartCase{"BadField", {"Text1=x", "Command1"}, 3},
-                      StartCase{"EndBeforeStart", {"Text9=9", "Command1", "ticks=5"}, 3},
-                      StartCase{"Started", {"Command1", "ticks=5"}, 0},
-                      StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0},
-                      StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3},
-                      StartCase{"NoStart", {"Command7"}, 0}),
+    ::testing::Values(
+        StartCase{"BadField", {"Text1=x", "Command1"}, 3, kBadInput},
+        StartCase{"EndBeforeStart", {"Text9=9", "Command1", "ticks=5"}, 3, kEndBeforeStart},
+        StartCase{"Started", {"Command1", "ticks=5"}, 0, ""},
+        StartCase{"RefusedThenStarted", {"Text9=9", "Command1", "Text9=-9", "Command1"}, 0, ""},
+        StartCase{"StartedThenRefused", {"Command1", "Text1=x", "Command1"}, 3, kBadInput},
+        StartCase{"RefusedTwice", {"Text1=x", "Command1", "Text1=1", "Text9=9", "Command1"}, 3, kEndBeforeStart},
+        StartCase{"NoStart", {"Command7"}, 0, ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The JSON names its format first, as the set-up and chart files do; the keys
+// after it keep their order, with the optional ones where they always were.
+TEST_F(Shell, JsonNamesItsFormatAndVersionFirst) {
+  const std::vector<std::string> base = {"format",    "version",  "fields", "switches", "messages",
+                                         "bad_field", "stepping", "steps",  "pictures"};
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> more;  // the keys after pictures
+  };
+  for (const Case& c : {Case{{"Command1", "ticks=3"}, {}}, Case{{"--model", "Text1=x", "Command1"}, {"model"}}}) {
+    std::vector<std::string> args = {"--data-dir", dir.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Result r = run(args);
+    auto j = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) keys.push_back(item.key());
+    auto expected = base;
+    expected.insert(expected.end(), c.more.begin(), c.more.end());
+    EXPECT_EQ(keys, expected) << r.out.substr(0, 200);
+    EXPECT_EQ(j["format"], "kalvo-run");
+    EXPECT_EQ(j["version"], 1);
+    EXPECT_TRUE(r.out.starts_with("{\n \"format\": \"kalvo-run\",\n \"version\": 1,\n \"fields\": {\n"));
+  }
+}
+
+// Words that would be taken for something else are refused with one line and
+// status 2, nothing run: an index that is not all digits or beyond int (once
+// read as Tk[1], Tk[2]), a read-out swept (the run writes over it), actions
+// before a command (once dropped unseen).
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;
+  std::string err;
+};
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public Shell, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, WithOneLineAndNothingWritten) {
+  std::vector<std::string> args = GetParam().args;
+  for (auto& a : args)
+    if (a == "DIR") a = dir.string();
+  Result r = inDir(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, GetParam().err);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "nothing written";
+}
+
+Refusal columns(const char* name, const std::string& column) {
+  return {name,
+          {"--data-dir", "DIR", "--sweep", "Xk=4:8:4", "--columns", "T1," + column, "start"},
+          "kalvo-batch: --columns: '" + column + "' needs a valid index (arrays) or none (single values)\n"};
+}
+Refusal swept(const char* name, const std::string& field) {
+  return {name,
+          {"--data-dir", "DIR", "--sweep", field + "=1:2:1", "--columns", "T1", "start"},
+          "kalvo-batch: --sweep '" + field + "=1:2:1': " + field +
+              " is a read-out, which the run writes and never reads: a swept value would not reach the model\n"};
+}
+Refusal beforeCommand(const char* name, std::vector<std::string> args, const std::string& action,
+                      const std::string& command) {
+  return {
+      name, args,
+      "kalvo-batch: the action '" + action + "' comes before the command " + command + ", which takes no actions\n"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refused,
+    ::testing::Values(columns("IndexBeyondInt", "Tk[4294967297]"), columns("IndexWithLetters", "Tk[2abc]"),
+                      columns("IndexWithABlank", "Tk[ 2]"), columns("IndexWithPlus", "Tk[+2]"),
+                      columns("IndexEmpty", "Tk[]"), columns("IndexZero", "Tk[0]"), columns("IndexNegative", "Tk[-1]"),
+                      columns("IndexPastTheEnd", "Tk[6]"), columns("IndexTwice", "Tk[2]]"),
+                      columns("IndexOfASingleValue", "m1[1]"), swept("ReadOutX", "Text31"),
+                      swept("ReadOutXByName", "outX"), swept("ReadOutE", "outE"), swept("ModelTime", "T"),
+                      swept("TravelTime", "T4"), swept("Indicator", "IndTpU5"), swept("CycloidRadius", "R2"),
+                      swept("ParabolaCoefficient", "K3"), swept("ArcRadius", "R4"),
+                      beforeCommand("StartBeforeMerge", {"start", "merge", "a.csv", "b.csv"}, "start", "merge"),
+                      beforeCommand("ActionsBeforeStatus", {"Xk=5", "Command1", "status", "DIR"}, "Xk=5", "status"),
+                      beforeCommand("ActionBeforeDat2csv", {"ticks=3", "dat2csv", "a.dat", "b.csv"}, "ticks=3",
+                                    "dat2csv")),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The fields beside the read-outs that are read as well stay sweepable; the
+// largest index of an array is taken.
+TEST_F(Shell, FieldsThatAreReadAndLastIndicesStayUsable) {
+  for (const char* field : {"fiK2=3:3.5:0.5", "Dfi=0.001:0.002:0.001", "X40=1:2:1", "X30=0:1:1"}) {
+    Result r = run({"--data-dir", dir.string(), "--sweep", field, "--columns", "Tk[5],IndTpU[5]", "start"});
+    EXPECT_EQ(r.status, 0) << field << ": " << r.err;
+    EXPECT_EQ(lines(r.out).size(), 3u) << field;
+  }
+}
+
+// --help WORD says what WORD is: an option (its help line), a control (its
+// names, label and meaning), a quantity (a model item), a command; an unknown
+// word is status 2 with one line.
+struct Topic {
+  const char* name;
+  std::string word;
+  std::vector<std::string> said;  // the lines on stdout, each its start; none: refused
+  std::string err;
+};
+void PrintTo(const Topic& c, std::ostream* os) { *os << c.name; }
+
+class HelpTopic : public ::testing::TestWithParam<Topic> {};
+
+TEST_P(HelpTopic, SaysWhatTheWordIs) {
+  const Topic& t = GetParam();
+  for (const char* flag : {"--help", "-h"}) {
+    Result r = run({flag, t.word});
+    auto got = lines(r.out);
+    EXPECT_EQ(r.status, t.said.empty() ? 2 : 0) << r.err;
+    EXPECT_EQ(r.err, t.err);
+    ASSERT_GE(got.size(), t.said.size()) << r.out;
+    for (size_t k = 0; k < t.said.size(); ++k) EXPECT_TRUE(got[k].starts_with(t.said[k])) << got[k];
+    // An option's help line may run on over several; everything else is a line a thing.
+    if (t.said.empty() || t.said[0].find("an option") == std::string::npos) {
+      EXPECT_EQ(got.size(), t.said.size()) << r.out;
+    }
+  }
+}
+
+const std::string kUnknown =
+    "': no option, control, quantity or command of that name (kalvo-batch --help lists the options, "
+    "--list-controls the controls)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpTopic,
+    ::testing::Values(
+        Topic{"Option", "--sweep", {"--sweep: an option of kalvo-batch", "  --sweep FIELD=FROM:TO:STEP"}, ""},
+        Topic{"OptionWithoutDashes", "columns", {"--columns: an option of kalvo-batch", "  --columns NAME,..."}, ""},
+        Topic{"ShortOption", "-j", {"-j: an option of kalvo-batch", "  -j,--jobs N "}, ""},
+        Topic{"Field",
+              "Xk",
+              {"Xk: a control, the field Text19 (Xk, \"Xк\" in the window): Xк — абсцисса конечной точки, м; as an "
+               "action Xk=VALUE",
+               "Xk: a quantity, the model's item Xk "},
+              ""},
+        Topic{"FieldByNumberWithAValue",
+              "Text19=5",
+              {"Text19: a control, the field Text19 (Xk, \"Xк\" in the window)"},
+              ""},
+        Topic{"CheckBox",
+              "dataFile",
+              {"dataFile: a control, the check box Check6 (dataFile, \"File\" in the window)"},
+              ""},
+        Topic{"OptionButton", "plane", {"plane: a control, the option Option5 (plane, "}, ""},
+        Topic{"Button", "start", {"start: a control, the button Command1 (start, "}, ""},
+        Topic{"Array", "Tk", {"Tk: a quantity, the model's array Tk[1] ... Tk[5] "}, ""},
+        Topic{"ArrayValue", "Tk[2]", {"Tk[2]: a quantity, value 2 of the model's array Tk[1] ... Tk[5] "}, ""},
+        Topic{"BadIndex",
+              "Tk[4294967297]",
+              {},
+              "kalvo-batch: --help 'Tk[4294967297]' needs a valid index (arrays) or none (single values)\n"},
+        Topic{"Columns", "messages", {"messages: a column of --columns"}, ""},
+        Topic{"Ticks", "ticks", {"ticks: an action, ticks=N"}, ""},
+        Topic{"Command", "merge", {"merge: a command (kalvo-batch merge --help)"}, ""},
+        Topic{"Unknown", "foo", {}, "kalvo-batch: --help 'foo" + kUnknown},
+        Topic{"UnknownOption", "--bogus", {}, "kalvo-batch: --help '--bogus" + kUnknown}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Help, EveryLineFitsEightyColumnsAndNamesTheStatusOfARefusedStart) {

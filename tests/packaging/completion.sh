@@ -32,6 +32,36 @@ complete_line() {
   "$fn"
   printf '%s\n' "${COMPREPLY[@]}" | sort
 }
+# complete_typed FUNCTION LINE : the candidates as the line then reads, one a
+# line. The line is split as bash splits it (a blank ends a word; a run of '='
+# or ':', the word breaks, is a word of its own), and each candidate takes the
+# place of the text after the last blank or break, as readline puts it there.
+complete_typed() {
+  local fn=$1 line=$2 c i word="" kind="" k
+  COMP_WORDS=()
+  for ((i = 0; i < ${#line}; i++)); do
+    c=${line:i:1}
+    if [[ $c == " " ]]; then
+      [[ -n $word ]] && COMP_WORDS+=("$word")
+      word="" kind=""
+      continue
+    fi
+    [[ $c == [=:] ]] && k=break || k=text
+    if [[ -n $word && $k != "$kind" ]]; then
+      COMP_WORDS+=("$word")
+      word=""
+    fi
+    word+=$c kind=$k
+  done
+  COMP_WORDS+=("$word")  # the word under the cursor, maybe empty
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE=$line
+  COMP_POINT=${#line}
+  COMPREPLY=()
+  "$fn"
+  local start=${line%"${line##*[ =:]}"}
+  for c in "${COMPREPLY[@]}"; do printf '%s\n' "$start$c"; done | sort
+}
 has() { grep -qx -- "$2" <<<"$1" || fail "'$3' does not offer '$2': $(tr '\n' ' ' <<<"$1")"; }
 lacks() { grep -qx -- "$2" <<<"$1" && fail "'$3' offers '$2'"; return 0; }
 
@@ -73,6 +103,34 @@ out=$(complete_line _kalvo_batch "$batch" status "")
 has "$out" "dir" "status"; lacks "$out" "b.csv" "status"
 out=$(complete_line _kalvo_batch "$batch" --resume "")
 has "$out" "b.csv" "--resume"; lacks "$out" "a.kalvo" "--resume"
+
+# What the line reads after the completion, the word breaks '=' and ':' split
+# off as bash splits them: a NAME= word completes to its values, never to
+# NAME=NAME=; an option's value after '=' as after a blank.
+typed() { out=$(complete_typed _kalvo_batch "$batch $1"); }
+typed "dataFile="
+has "$out" "$batch dataFile=0" "dataFile="; has "$out" "$batch dataFile=1" "dataFile="
+[ "$(wc -l <<<"$out")" = 2 ] || fail "'dataFile=' offers more than its values: $(tr '\n' ' ' <<<"$out")"
+typed "Check6="
+has "$out" "$batch Check6=0" "Check6="; has "$out" "$batch Check6=1" "Check6="
+typed "dataFile=1"
+has "$out" "$batch dataFile=1" "dataFile=1"
+typed "plane="
+[ "$out" = "$batch plane=1" ] || fail "'plane=' gives: $out"
+typed "Xk="
+[ -z "$out" ] || fail "'Xk=' offers: $out"
+typed "Xk"
+has "$out" "$batch Xk=" "Xk"
+typed "start da"
+has "$out" "$batch start dataFile=0" "start da"
+typed "--sweep Y"
+has "$out" "$batch --sweep Yk=" "--sweep Y"
+typed "--sweep=Y"
+has "$out" "$batch --sweep=Yk=" "--sweep=Y"
+typed "--setup="
+has "$out" "$batch --setup=a.kalvo" "--setup="; lacks "$out" "$batch --setup=c.txt" "--setup="
+typed "--sweep Xk=3:12:3 --columns T1 Text9=-5 ticks="
+[ -z "$out" ] || fail "'ticks=' offers: $out"
 
 if [ -n "$kalvo" ]; then
   out=$(complete_line _kalvo "$kalvo" --)
