@@ -517,5 +517,59 @@ TEST(Landing, FreeFallTowardsTheCentreLandsBeforeIt) {
   EXPECT_TRUE(s.messages().empty());
 }
 
+// ---- runs that leave physical sense ----
+
+// Each stops with "Ошибка решения уравнений" before a travel time is taken
+// from its numbers: today they showed T1…T4 of one or two steps with the bodies
+// 10^4…10^23 m away and energies up to 10^53 J. Going on stops it again at the
+// next step, and no travel time ever comes.
+struct Senseless {
+  std::string name;
+  std::vector<std::pair<TextField, std::string>> fields;
+};
+std::ostream& operator<<(std::ostream& os, const Senseless& c) { return os << c.name; }
+
+class SenselessRun : public ::testing::TestWithParam<Senseless> {};
+
+TEST_P(SenselessRun, StopsBeforeAnyTravelTime) {
+  Scenario s;
+  for (const auto& [f, text] : GetParam().fields) s.set(f, text);
+  s.start();
+  ASSERT_TRUE(s.messages().empty());
+  ASSERT_TRUE(s.p.timerOn());
+  s.tick(10);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
+  EXPECT_FALSE(s.p.timerOn());
+  const double T = s.m.T.v;
+  EXPECT_LE(T, 2 * s.m.Dt.v) << "at the first step that leaves sense";
+  s.click(Command::Continue);  // "Продолжить"
+  s.tick(5);
+  EXPECT_EQ(s.messages().size(), 2u) << "the next step stops again";
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_LE(s.m.T.v, T + 1.5 * s.m.Dt.v);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0) << "T" << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SenselessRun,
+                         ::testing::Values(Senseless{"ConstraintTooStiffForTheStep", {{field::C1, "1e15"}}},
+                                           Senseless{"MassTypedInKilograms",
+                                                     {{field::m1, "2"}}},  // the field is 10^21 kg
+                                           Senseless{"HugeCharge", {{field::q1, "1e20"}}},
+                                           Senseless{"StepTooLongForTheConstraint", {{field::Dt, "0.5"}}}),
+                         [](const auto& test) { return test.param.name; });
+
+// The parabola switched on in the middle of a run whose start did not build it:
+// a guide of nothing, 7 m off, whose constraint gave 76 kJ on 88 J.
+TEST(SenselessRun, GuideTheStartDidNotBuildStopsTheRun) {
+  Scenario s;
+  s.check(trajectoryOn(3), false).start();
+  s.tick(30);
+  ASSERT_TRUE(s.messages().empty());
+  s.check(trajectoryOn(3), true);
+  s.tick(10);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
+  EXPECT_EQ(s.m.Tk[3], 0);
+}
+
 }  // namespace
 }  // namespace kalvo
