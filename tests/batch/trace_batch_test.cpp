@@ -73,10 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TraceRows,
                          [](const auto& test) { return "Trajectory" + std::to_string(test.param.trajectory); });
 
 TEST_F(Trace, OneRowPerDisplayStepWithTheTrajectoriesOnAtTheStart) {
-  auto [fields, rows] = traced({"Text55=3", "Check3=0", "Command1", "ticks=30", "Check3=1", "ticks=3"});
+  // The free body, which needs no guide of the start to go on when switched on
+  // (a guide the start did not build holds nothing, and that run stops).
+  auto [fields, rows] = traced({"Text55=3", "Check5=0", "Command1", "ticks=30", "Check5=1", "ticks=3"});
   ASSERT_EQ(rows.size(), 1u + 11u) << "display steps 3, 6, ..., 33";
   EXPECT_EQ(rows[0].size(), 21u) << "T and four trajectories";
-  EXPECT_EQ(rows[0][11], "X4, м [X4]");
+  EXPECT_EQ(rows[0][16], "X4, м [X4]");
+  EXPECT_EQ(rows[0].back(), "E4, дж [E4]");
   EXPECT_EQ(rows[1][0], "0.015");
   EXPECT_EQ(rows.back()[0], "0.165");
 }

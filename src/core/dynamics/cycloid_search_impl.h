@@ -47,6 +47,16 @@ namespace cycloid_search_detail {
 // doubles: a geometry beyond them leaves the step as it is.
 inline constexpr double kArchPieces = 8;
 
+// On a huge arch the error across the ray, up to π·R2·Dfi, grows with the arch
+// however long the guide: a kilometre-sized arch puts the curve point metres
+// off, and its jumps from one step of the walk to the next shake the elastic
+// constraint (a frictionless cycloid with Xk = 1e5 gained 1 800 J on 88 J in
+// 100 s). Where π·R2 exceeds kArchLength the step is scaled by
+// kArchLength/(π·R2) as well, which keeps that error at most kArchLength·2/DfiDiv
+// (2 cm with the default Dfi); the smaller of the two scales is taken. The
+// guides of the default race, whose arch spans 18 m, stay far inside.
+inline constexpr double kArchLength = 1000;  // m
+
 // The chord from the start to the end point: the same for a whole run, asked
 // for at every evaluation of the guide, so hypot runs again only when the
 // points change (one chord per thread: a study runs models side by side).
@@ -68,8 +78,12 @@ R CycloidSearchStep(const ModelOf<R>& m) {
   R Dfi = R(2) / m.DfiDiv;
   const double R2 = double(m.R2);
   const double L = cycloid_search_detail::chordLength(double(m.Xk) - double(m.Xn), double(m.Yk) - double(m.Yn));
-  const double scale = cycloid_search_detail::kArchPieces * L / (std::numbers::pi * R2);
-  if (R2 > 0 && scale < 1 && scale > 0) Dfi = Dfi * scale;
+  const double arch = std::numbers::pi * R2;
+  double scale = cycloid_search_detail::kArchPieces * L / arch;
+  if (!(scale < 1 && scale > 0)) scale = 1;
+  const double huge = cycloid_search_detail::kArchLength / arch;
+  if (huge < scale && huge > 0) scale = huge;
+  if (R2 > 0 && scale < 1) Dfi = Dfi * scale;
   return Dfi;
 }
 

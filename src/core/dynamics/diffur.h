@@ -15,8 +15,9 @@ namespace kalvo {
 // evaluated trajectory, the forces, field values and deformations: a function
 // of the state and the step's switches c alone. In the plane field a trajectory
 // that reaches −0.99·Rz lands for good: Y = −Rz, V = 0, Active = 0, written into
-// Sv. A fault is thrown where it occurs (the step reports it); DSv is then
-// incomplete and must not be used.
+// Sv; in the spherical field, under a "--" law, one that comes within 0.01·Rz of
+// the centre of mass 2 lands there (V = 0, Active = 0). A fault is thrown where it occurs (the step reports it); DSv is
+// then incomplete and must not be used.
 template <class R>
 void RightHandSide(ModelOf<R>& m, const PhysicsConfigOf<R>& c, StateVecOf<R>& DSv);
 

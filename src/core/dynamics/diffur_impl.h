@@ -53,6 +53,31 @@ void unpackAndLand(ModelOf<R>& m, bool plane) {
   }
 }
 
+// In the spherical field under a law that falls with distance ("--") the pull
+// has no bound at the centre of mass 2: a body that falls on towards it gains
+// ever more speed in ever fewer steps and flies off with energy it never had
+// (the default free fall passed 1.45 km from the centre after 896 s and left
+// with 1.7·10¹² J of its 88 J). It lands as in the plane field, at the same
+// depth: within 0.01·Rz of the centre (the plane field's −0.99·Rz is 0.01·Rz
+// above the plane through the centre), where it rests, V = 0, Active = 0, for
+// the rest of the run. As there, for all five trajectories, switched on or not.
+// The const law and the laws growing with distance ("+", a pull as of a thread,
+// which a body passes through) have no such point. The test is in plain
+// doubles: it decides and never faults.
+template <class R>
+void landAtTheCentre(ModelOf<R>& m, const FieldLaw& law) {
+  if (law.plane || law.constant || !law.falling) return;
+  const double near = 0.01 * double(m.Rz);
+  for (int i = 1; i <= 5; ++i) {
+    if (m.Active[i] == 0) continue;
+    const double x = double(X(m.Sv, i)), y = double(Y(m.Sv, i)) + double(m.Rz);
+    if (!(x * x + y * y <= near * near)) continue;
+    VX(m.Sv, i) = 0;
+    VY(m.Sv, i) = 0;
+    m.Active[i] = 0;
+  }
+}
+
 template <class R>
 void storeField(ModelOf<R>& m, int i, const FieldAtOf<R>& f) {
   m.LR[i] = f.LR;
@@ -112,6 +137,7 @@ template <class R>
 void RightHandSide(ModelOf<R>& m, const PhysicsConfigOf<R>& c, StateVecOf<R>& DSv) {
   diffur_detail::stopBeyondTheCusps(m, c);
   diffur_detail::unpackAndLand(m, c.law.plane);
+  diffur_detail::landAtTheCentre(m, c.law);
   for (int i = 1; i <= 5; ++i) {
     if (!c.takesPart[i] || m.Active[i] == 0) continue;
     if (i <= 4)

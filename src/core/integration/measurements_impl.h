@@ -4,10 +4,13 @@
 // two instantiations (integration/physics_step.cpp for Real,
 // integration/unchecked_physics_step.cpp for double, compiled with the options
 // the unchecked step needs; no other file may instantiate them for double).
+#include <cmath>
+
 #include "core/dynamics/field.h"
 #include "core/dynamics/field_impl.h"
 #include "core/fault.h"
 #include "core/integration/measurements.h"
+#include "core/portable_math.h"
 
 namespace kalvo {
 
@@ -105,7 +108,28 @@ void MeasureTrajectory(ModelOf<R>& m, const RunConfigOf<R>& c, int i) {
   FieldEnergyStep(m, c.measure.energyLaw, c.physics.mass3, i);
   measurements_detail::energyBalance(m, i);
   measurements_detail::runningIntegrals(m, i);
+}
+
+template <class R>
+void ArrivalTest(ModelOf<R>& m, const RunConfigOf<R>& c, int i) {
   measurements_detail::arrival(m, c.measure.end, i);
+}
+
+template <class R>
+void RequirePhysicalSense(const ModelOf<R>& m, const RunConfigOf<R>& c) {
+  // In plain doubles: the test decides, it never faults itself.
+  const double L = pmath::hypot(double(m.Xk) - double(m.Xn), double(m.Yk) - double(m.Yn));
+  const double pull = std::fabs(double(m.FmZ) + double(m.FqZ)) * L;
+  const double Fx = double(c.physics.external.Fx), Fy = double(c.physics.external.Fy);
+  for (int i = 1; i <= 5; ++i) {
+    if (!c.physics.takesPart[i] || m.Active[i] == 0) continue;
+    if (i <= 4 && !(std::fabs(double(m.Dev[i])) <= 10 * L))
+      throw Fault(FaultKind::InvalidOperation, "a body far off its guide");
+    const double work = std::fabs(Fx * (double(m.Xt[i]) - double(m.Xn)) + Fy * (double(m.Yt[i]) - double(m.Yn)));
+    const double E0 = double(m.E0[i]);
+    if (!(double(m.E[i]) - E0 <= 10 * (std::fabs(E0) + pull + work)))
+      throw Fault(FaultKind::InvalidOperation, "energy out of nothing");
+  }
 }
 
 template <class R>

@@ -91,6 +91,11 @@ bool StepPhysics(ModelOf<R>& m, IntegratorStateOf<R>& rk, const RunConfigOf<R>& 
   physics_step_detail::unpackFinalState(m);
   for (int i = 1; i <= 5; ++i)
     if (c.physics.takesPart[i]) MeasureTrajectory(m, c, i);
+  // Every trajectory measured, then judged, and only then any arrival: no
+  // travel time of this step comes from a run beyond sense.
+  RequirePhysicalSense(m, c);
+  for (int i = 1; i <= 5; ++i)
+    if (c.physics.takesPart[i]) ArrivalTest(m, c, i);
   for (int i = 1; i <= 5; ++i)
     if (c.physics.takesPart[i]) IndicatorValues(m, c.measure, i);
   return true;

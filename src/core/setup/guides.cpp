@@ -153,7 +153,13 @@ void SetUpCycloid(Model& m, Panel& p) {
   // The cycloid only runs downwards from its start, from upper left to lower right.
   if (m.Yn < m.Yk) throw GuideRefusal{MessageId::CycloidRefusal};
   if (!p.checked(kCycloidEndAngle)) {
-    if (!fitStandardCycloid(m)) throw GuideRefusal{MessageId::CycloidRefusal};
+    if (!fitStandardCycloid(m)) {
+      // Level ends build no arch. Ends apart that no fit resolves (a span so long,
+      // or numbers so large, that the doubles cannot hold the arch through them,
+      // Xn = −1e308 among them) are numbers the program cannot work with.
+      if (m.Yn == m.Yk) throw GuideRefusal{MessageId::CycloidRefusal};
+      throw Fault(FaultKind::InvalidOperation, "no cycloid through these ends in double precision");
+    }
   } else if (!fitCycloidWithEndAngle(m)) {
     // The start goes on without the cycloid: its values are those of the last
     // start, which belong to no cycloid through these points, so trajectory 2

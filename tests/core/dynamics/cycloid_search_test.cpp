@@ -559,5 +559,56 @@ TEST(SteepCycloid, StepOfEachModelsOwnChord) {
   EXPECT_EQ(CycloidSearchStep(s.m).v, byDefinition(s.m));
 }
 
+// ---- the step on a huge arch ----
+
+// A frictionless cycloid alone, from the default start down to an end point far
+// off: the arch spans π·R2 ≈ 8·10⁴ m (Xk = 1e5) and 8·10⁸ m (Xk = 1e9). The
+// step is scaled by 1000 m/(π·R2), so the curve point is never more than
+// 1000 m·Dfi off across the ray; with the step of a small arch the jumps of the
+// curve point from one step of the walk to the next pumped energy into the
+// constraint, 88 J to 1 887 J and to 2·10⁶ J in 100 s.
+struct HugeArch {
+  const char* Xk;
+  const char* Yk;
+};
+void PrintTo(const HugeArch& c, std::ostream* os) { *os << "Xk=" << c.Xk << " Yk=" << c.Yk; }
+
+class HugeArchCycloid : public ::testing::TestWithParam<HugeArch> {};
+
+TEST_P(HugeArchCycloid, KeepsItsEnergyForAHundredSeconds) {
+  Scenario s;
+  s.only({2}).set(field::Kj1, "0").set(field::Xk, GetParam().Xk).set(field::Yk, GetParam().Yk).start();
+  ASSERT_TRUE(s.messages().empty());
+  const double arch = std::numbers::pi * s.m.R2.v;
+  ASSERT_GT(arch, 1e4);
+  const double step = CycloidSearchStep(s.m).v;
+  EXPECT_NEAR(step, 2e-5 * 1000 / arch, 1e-15 * step) << "1000 m/(π·R2) of 2/DfiDiv";
+  const double E0 = s.m.E0[2].v;
+  double worst = 0;
+  for (int k = 0; k < 20000; ++k) {  // 100 s
+    s.tick();
+    worst = std::max(worst, std::abs(s.m.E[2].v - E0));
+  }
+  ASSERT_TRUE(s.messages().empty());
+  EXPECT_NEAR(s.m.T.v, 100, 1e-9);
+  EXPECT_LT(worst, 0.15 * E0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HugeArchCycloid, ::testing::Values(HugeArch{"1e5", "-5e4"}, HugeArch{"1e9", "-5e8"}));
+
+// Where the short piece's scale is the smaller one it stays to the last bit,
+// and an arch below a kilometre keeps 2/DfiDiv (the default race: 2/DfiDiv,
+// StepFinerThanTwoOverDfiDivAndTheButtonsStillWork).
+TEST(HugeArchCycloid, TheSmallerOfTheTwoScalesIsTaken) {
+  Scenario s;
+  steepCycloid(s).start();  // 8·L = 118 m < 1000 m: the short piece's scale
+  const double chord = pmath::hypot(s.m.Xk.v - s.m.Xn.v, s.m.Yk.v - s.m.Yn.v);
+  EXPECT_EQ(CycloidSearchStep(s.m).v, (Real(2) / s.m.DfiDiv).v * (8 * chord / (std::numbers::pi * s.m.R2.v)));
+  Scenario k;
+  k.set(field::Xk, "300").set(field::Yk, "-100").start();  // π·R2 ≈ 240 m
+  ASSERT_LT(std::numbers::pi * k.m.R2.v, 1000);
+  EXPECT_EQ(CycloidSearchStep(k.m), Real(2) / k.m.DfiDiv);
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +151,58 @@ INSTANTIATE_TEST_SUITE_P(Plane, LandingTest,
                                            Landing{"switched_off_still_lands", true, false, 0, true},
                                            Landing{"sphere_never_lands", false, true, 0, false}),
                          [](const auto& test) { return test.param.name; });
+
+// ---- landing near the centre of mass 2 ----
+
+// In the spherical field under a "--" law a body that comes within 0.01·Rz of
+// the centre of mass 2 lands where it is, at rest, as in the plane field at the
+// same depth; the const law and the "+" laws, bounded at the centre, let it pass.
+struct CentreLanding {
+  std::string name;
+  std::function<void(Scenario&)> arrange;
+  int i;     // the trajectory placed
+  double r;  // its distance from the centre, in Rz
+  bool lands;
+};
+std::ostream& operator<<(std::ostream& os, const CentreLanding& c) { return os << c.name; }
+
+class CentreLandingTest : public DiffurTest, public ::testing::WithParamInterface<CentreLanding> {};
+
+TEST_P(CentreLandingTest, WithinAHundredthOfRzUnderAFallingLaw) {
+  const CentreLanding& c = GetParam();
+  c.arrange(s);
+  const double Rz = s.m.Rz.v, a = 0.3;  // the direction from the centre
+  const double X = c.r * Rz * std::sin(a), Y = c.r * Rz * std::cos(a) - Rz;
+  place(c.i, X, Y, 1.5, -2.5);
+  Diffur1(s.m, s.p, DSv);
+  EXPECT_EQ(s.m.Active[c.i], c.lands ? 0 : 1);
+  EXPECT_EQ(s.m.Yt[c.i], Y);  // the unpacked state stays as it was
+  EXPECT_EQ(s.m.Sv[c.i], X);  // it rests where it is
+  EXPECT_EQ(s.m.Sv[c.i + 5], Y);
+  if (c.lands) {
+    EXPECT_EQ(s.m.Sv[c.i + 10], 0);
+    EXPECT_EQ(s.m.Sv[c.i + 15], 0);
+    EXPECT_EQ(DSv[c.i], 0);
+    EXPECT_EQ(DSv[c.i + 10], 0);  // not evaluated: no force
+  } else {
+    EXPECT_EQ(DSv[c.i], 1.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sphere, CentreLandingTest,
+    ::testing::Values(CentreLanding{"free_just_within", [](Scenario&) {}, 5, 0.00999, true},
+                      CentreLanding{"free_just_beyond", [](Scenario&) {}, 5, 0.01001, false},
+                      CentreLanding{"inside_the_zero_level_passes", [](Scenario&) {}, 5, 0.5, false},
+                      CentreLanding{"guided_lands_too", [](Scenario&) {}, 1, 0.00999, true},
+                      CentreLanding{"switched_off_still_lands", [](Scenario& w) { w.check(trajectoryOn(5), false); }, 5,
+                                    0.00999, true},
+                      CentreLanding{"degree_one_lands", [](Scenario& w) { w.option(kDegree1); }, 5, 0.00999, true},
+                      CentreLanding{"const_law_passes", [](Scenario& w) { w.option(kConstLaw); }, 5, 0.00999, false},
+                      CentreLanding{"growing_law_passes", [](Scenario& w) { w.option(kGrowing); }, 5, 0.00999, false},
+                      CentreLanding{"plane_field_keeps_its_own_level", [](Scenario& w) { w.option(kPlaneField); }, 5,
+                                    0.5, false}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(DiffurTest, LandedTrajectoryIsNeverEvaluatedAgain) {
   s.option(kPlaneField);

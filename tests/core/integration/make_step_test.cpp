@@ -480,5 +480,96 @@ TEST(Landing, FreeMassLandsAndRestsOnThePlane) {
   EXPECT_TRUE(s.messages().empty());
 }
 
+// The default free fall, for a quarter of an hour: from 9 m above the zero level
+// the free body falls on towards the centre of the Earth, where the 1/r² pull
+// has no bound, lands within 0.01·Rz of it after some 895 s and rests there.
+// Before, it passed 1.45 km from the centre at T = 896 s and flew off with E
+// from 88 J to 1.7·10¹² J. Up to the landing its energy is E0 to 1e-7 of the
+// energies in play (RK4's error as the pull grows ten-thousandfold); the landing
+// takes the kinetic energy, it gives none.
+TEST(Landing, FreeFallTowardsTheCentreLandsBeforeIt) {
+  Scenario s;
+  s.only({5}).start();
+  ASSERT_TRUE(s.messages().empty());
+  const double Rz = s.m.Rz.v, E0 = s.m.E0[5].v;
+  auto r = [&] { return std::hypot(s.m.Sv[5].v, s.m.Sv[10].v + Rz); };
+  int n = 0;
+  double nearest = r(), worst = 0;
+  while (s.m.Active[5] != 0 && n < 200000) {
+    s.tick(), ++n;
+    nearest = std::min(nearest, r());
+    if (s.m.Active[5] != 0) worst = std::max(worst, std::abs(s.m.E[5].v - E0));
+  }
+  ASSERT_EQ(s.m.Active[5], 0);
+  // The energies in play at the end: Ev and −Em some 6·10⁹ J.
+  EXPECT_LT(worst, 1e-7 * std::abs(s.m.Em[5].v)) << "the balance up to the landing";
+  EXPECT_GT(s.m.T.v, 800);
+  EXPECT_LT(s.m.T.v, 896);
+  EXPECT_LE(r(), 0.01 * Rz);
+  EXPECT_GT(nearest, 0.005 * Rz) << "it never got near the centre";
+  const double X = s.m.Sv[5].v, Y = s.m.Sv[10].v, E = s.m.E[5].v;
+  s.tick(2000);
+  EXPECT_EQ(s.m.Sv[5], X);
+  EXPECT_EQ(s.m.Sv[10], Y);
+  EXPECT_EQ(s.m.Vt[5], 0);
+  EXPECT_EQ(s.m.E[5], E) << "the energy stays where the landing left it";
+  EXPECT_LT(E, E0);
+  EXPECT_TRUE(s.messages().empty());
+}
+
+// ---- runs that leave physical sense ----
+
+// Each stops with "Ошибка решения уравнений" before a travel time is taken
+// from its numbers: today they showed T1…T4 of one or two steps with the bodies
+// 10^4…10^23 m away and energies up to 10^53 J. Going on stops it again at the
+// next step, and no travel time ever comes.
+struct Senseless {
+  std::string name;
+  std::vector<std::pair<TextField, std::string>> fields;
+};
+std::ostream& operator<<(std::ostream& os, const Senseless& c) { return os << c.name; }
+
+class SenselessRun : public ::testing::TestWithParam<Senseless> {};
+
+TEST_P(SenselessRun, StopsBeforeAnyTravelTime) {
+  Scenario s;
+  for (const auto& [f, text] : GetParam().fields) s.set(f, text);
+  s.start();
+  ASSERT_TRUE(s.messages().empty());
+  ASSERT_TRUE(s.p.timerOn());
+  s.tick(10);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
+  EXPECT_FALSE(s.p.timerOn());
+  const double T = s.m.T.v;
+  EXPECT_LE(T, 2 * s.m.Dt.v) << "at the first step that leaves sense";
+  s.click(Command::Continue);  // "Продолжить"
+  s.tick(5);
+  EXPECT_EQ(s.messages().size(), 2u) << "the next step stops again";
+  EXPECT_FALSE(s.p.timerOn());
+  EXPECT_LE(s.m.T.v, T + 1.5 * s.m.Dt.v);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.m.Tk[i], 0) << "T" << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SenselessRun,
+                         ::testing::Values(Senseless{"ConstraintTooStiffForTheStep", {{field::C1, "1e15"}}},
+                                           Senseless{"MassTypedInKilograms",
+                                                     {{field::m1, "2"}}},  // the field is 10^21 kg
+                                           Senseless{"HugeCharge", {{field::q1, "1e20"}}},
+                                           Senseless{"StepTooLongForTheConstraint", {{field::Dt, "0.5"}}}),
+                         [](const auto& test) { return test.param.name; });
+
+// The parabola switched on in the middle of a run whose start did not build it:
+// a guide of nothing, 7 m off, whose constraint gave 76 kJ on 88 J.
+TEST(SenselessRun, GuideTheStartDidNotBuildStopsTheRun) {
+  Scenario s;
+  s.check(trajectoryOn(3), false).start();
+  s.tick(30);
+  ASSERT_TRUE(s.messages().empty());
+  s.check(trajectoryOn(3), true);
+  s.tick(10);
+  EXPECT_EQ(s.messages(), std::vector<std::string>{"Ошибка решения уравнений"});
+  EXPECT_EQ(s.m.Tk[3], 0);
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -294,7 +294,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   messageText(MessageId::ArcMiddle)},
                       RefusalCase{"StandardParabolaLevelEndsIsAnArithmeticFault",
                                   [](Scenario& w) { w.check(trajectoryOn(2), false).set(field::Yk, "9"); },
-                                  "Введите правильно данные"}),
+                                  "Введите правильно данные"},
+                      // Ends apart that no arch through them resolves in doubles:
+                      // numbers the program cannot hold, not level ends.
+                      RefusalCase{"CycloidStartAtTheEdgeOfTheDoubles", [](Scenario& w) { w.set(field::Xn, "-1e308"); },
+                                  messageText(MessageId::BadInput)},
+                      RefusalCase{"CycloidEndAtTheEdgeOfTheDoubles", [](Scenario& w) { w.set(field::Xk, "1e308"); },
+                                  messageText(MessageId::BadInput)},
+                      RefusalCase{"CycloidHeightsAtTheEdgeOfTheDoubles",
+                                  [](Scenario& w) { w.set(field::Yn, "1e308").set(field::Yk, "-1e308"); },
+                                  messageText(MessageId::BadInput)},
+                      RefusalCase{"CycloidSpanTooLongForItsDrop", [](Scenario& w) { w.set(field::Xn, "-1e20"); },
+                                  messageText(MessageId::BadInput)},
+                      RefusalCase{"CycloidDropBelowTheHeightsRounding",
+                                  [](Scenario& w) { w.set(field::Yk, "8.9999999999999"); },
+                                  messageText(MessageId::BadInput)}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GuideRefusal, CycloidEndAboveStartRefusesWithoutAFit) {
