@@ -254,7 +254,10 @@ void MainWindow::setUpControlTips() {
     if (auto* button = qobject_cast<QPushButton*>(w); button && *t.key)
       button->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
   }
+  // Once, though a change of language comes here again.
+  if (findChild<QObject*>(QStringLiteral("clickAtOnceOnKey"), Qt::FindDirectChildrenOnly)) return;
   auto* atOnce = new ClickAtOnceOnKey(this);
+  atOnce->setObjectName(QStringLiteral("clickAtOnceOnKey"));
   for (QPushButton* b : findChildren<QPushButton*>()) {
     b->setAutoDefault(true);
     b->installEventFilter(atOnce);
