@@ -120,12 +120,15 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
   VectorPicture pic;
   pic.width = width;
   pic.height = height;
-  const double px = texts.px;
+  // The type as the front end asks, smaller where the picture is narrow: eight
+  // groups of bars and their symbols must fit across.
+  const double px = std::min(texts.px, width / 34);
   const auto taking = trajectories(m, p);
   const auto shownKinds = kinds(m, p);
-  const size_t legendRows = (shownKinds.size() + 1) / 2;
+  const bool twoColumns = width > px * 40;
+  const size_t legendRows = twoColumns ? (shownKinds.size() + 1) / 2 : shownKinds.size();
   const double legendH = px * 1.5 * double(taking.size()) + px * 1.3 * double(legendRows) + px * 0.5;
-  const double left = px * 5, right = width - px, top = px * 1.4, bottom = height - px * 3 - legendH;
+  const double left = px * 4.5, right = width - px, top = px * 1.4, bottom = height - px * 3 - legendH;
   if (bottom - top < px * 3 || right - left < px * 3 || taking.empty()) return pic;
   auto yOf = [&](double v) {
     const double c = std::clamp(v, m_bottom, m_top);
@@ -137,12 +140,7 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
     pic.texts.push_back(
         {{left - px * 0.4, y + px * 0.35}, shortNumber(t, texts.number), kTextInk, px, VectorPicture::Align::Right});
   }
-  pic.texts.push_back({{px * 1.1, (top + bottom) / 2},
-                       texts.translate("энергия, Дж"),
-                       kTextInk,
-                       px,
-                       VectorPicture::Align::Centre,
-                       true});
+  pic.texts.push_back({{left, top - px * 0.5}, texts.translate("Дж"), kTextInk, px, VectorPicture::Align::Right});
   // A group per kind, a bar per trajectory in its colour.
   const double group = (right - left) / double(shownKinds.size());
   const double bar = group * 0.8 / double(taking.size());
@@ -163,7 +161,7 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
                              px * 0.8,
                              VectorPicture::Align::Centre});
     }
-    pic.texts.push_back({{x0 + group * 0.4, bottom + px * 1.3},
+    pic.texts.push_back({{x0 + group * 0.4, bottom + px * 2},
                          std::string(kEnergyKinds[size_t(shownKinds[g])].symbol),
                          kTextInk,
                          px,
@@ -175,18 +173,19 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
     const double y = yOf(m.E0[i].v);
     pic.paths.push_back({{{left, y}, {right, y}}, ViewColour(p, i), 1, VectorPicture::Dash::Dashed});
   }
-  // The balance of each trajectory, then what the symbols stand for.
-  double y = bottom + px * 3;
+  // The balance of each trajectory (its colour and number), then what the
+  // symbols stand for.
+  double y = bottom + px * 3.6;
   for (int i : taking) {
     pic.boxes.push_back({left, y - px * 0.8, px * 0.8, px * 0.8, ViewColour(p, i), ViewColour(p, i)});
-    pic.texts.push_back(
-        {{left + px * 1.2, y}, texts.translate(TrajectoryName(i)) + ": " + balanceLine(m, i, texts), kTextInk, px});
+    pic.texts.push_back({{left + px * 1.2, y}, std::to_string(i) + ": " + balanceLine(m, i, texts), kTextInk, px});
     y += px * 1.5;
   }
   for (size_t k = 0; k < shownKinds.size(); ++k) {
     const auto& info = kEnergyKinds[size_t(shownKinds[k])];
-    const double x = k < legendRows ? left : left + (right - left) / 2;
-    const double row = double(k < legendRows ? k : k - legendRows);
+    const bool second = k >= legendRows;
+    const double x = second ? px * 0.5 + (width - px) / 2 : px * 0.5;
+    const double row = double(second ? k - legendRows : k);
     pic.texts.push_back(
         {{x, y + row * px * 1.3}, std::string(info.symbol) + " — " + texts.translate(info.name), kTextInk, px * 0.85});
   }
