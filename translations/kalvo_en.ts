@@ -994,6 +994,42 @@ given scales they cannot be shown on the screen</translation>
         <source>Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.</source>
         <translation>Only a Kalvo set-up file (*.kalvo), one at a time, can be dropped here.</translation>
     </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>кинетическая</source>
+        <translation>kinetic</translation>
+    </message>
+    <message>
+        <source>потенциальная в поле тяготения</source>
+        <translation>potential in the gravity field</translation>
+    </message>
+    <message>
+        <source>потенциальная в поле зарядов</source>
+        <translation>potential in the charges’ field</translation>
+    </message>
+    <message>
+        <source>деформации направляющей</source>
+        <translation>deformation of the guide</translation>
+    </message>
+    <message>
+        <source>потеряна на вязкое трение</source>
+        <translation>lost to viscous friction</translation>
+    </message>
+    <message>
+        <source>потеряна на внутреннее трение</source>
+        <translation>lost to internal friction</translation>
+    </message>
+    <message>
+        <source>полная</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>полная на старте</source>
+        <translation>total at the start</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2224,6 +2260,66 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>: нужно имя с окончанием .png или .svg</source>
         <translation>: the name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>энергии.png</source>
+        <translation>energies.png</translation>
+    </message>
+    <message>
+        <source>график.png</source>
+        <translation>graph.png</translation>
+    </message>
+    <message>
+        <source>график.csv</source>
+        <translation>graph.csv</translation>
+    </message>
+    <message>
+        <source>Энергии и графики</source>
+        <translation>Energies and graphs</translation>
+    </message>
+    <message>
+        <source>все траектории вместе</source>
+        <translation>all trajectories together</translation>
+    </message>
+    <message>
+        <source>величина на графике, левая ось</source>
+        <translation>quantity on the graph, left axis</translation>
+    </message>
+    <message>
+        <source>вторая величина, правая ось</source>
+        <translation>second quantity, right axis</translation>
+    </message>
+    <message>
+        <source>окно, с</source>
+        <translation>window, s</translation>
+    </message>
+    <message>
+        <source>последние секунды опыта на графике; 0 — весь опыт</source>
+        <translation>the last seconds of the run on the graph; 0 — the whole run</translation>
+    </message>
+    <message>
+        <source>весь опыт</source>
+        <translation>whole run</translation>
+    </message>
+    <message>
+        <source>Сохранить энергии…</source>
+        <translation>Save energies…</translation>
+    </message>
+    <message>
+        <source>Сохранить график…</source>
+        <translation>Save graph…</translation>
+    </message>
+    <message>
+        <source>Сохранить числа (CSV)…</source>
+        <translation>Save numbers (CSV)…</translation>
+    </message>
+    <message>
+        <source>Копировать числа</source>
+        <translation>Copy numbers</translation>
+    </message>
+    <message>
+        <source>Энергии и графики…</source>
+        <translation>Energies and graphs…</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,8 @@
 // pictures drawn on every step ("NC графики" = 1): the defaults (oscillogram
 // channel X, Y only) and every oscillogram channel switched on at "1 шаг / мс";
 // then every channel at "реальное время" (how far T is from the wall time) and at
-// "максимум" with "NC графики" = 100.
+// "максимум" with "NC графики" = 100, also with "Энергии и графики" open (the
+// bars and a graph of three curves drawn anew at every tick).
 // The bodies' dots, the legends and the numbers along the grids are drawn as
 // in use; the pause at the arrival is switched off, so that every scenario
 // steps for its whole time. The timer's 1 ms interval caps the figure at 1000
@@ -28,6 +29,9 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include <QCheckBox>
+
+#include "ui/energy_window.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -37,6 +41,7 @@ struct Scenario {
   std::initializer_list<int> channels;  // check boxes switched on before the start
   int pace = 0;                         // index in "Темп"
   const char* ncg = "1";                // "NC графики"
+  bool energies = false;                // "Энергии и графики" open: the bars and a three-curve graph
 };
 
 void wait(int ms) {
@@ -54,6 +59,13 @@ double stepsPerSecond(const Scenario& s, int seconds) {
   window.findChild<QComboBox*>(QStringLiteral("Tempo"))->setCurrentIndex(s.pace);
   window.findChild<QCheckBox*>(QStringLiteral("pauseAtArrival"))->setChecked(false);
   window.panel().field(kalvo::field::NCg)->setText(QString::fromUtf8(s.ncg));
+  if (s.energies) {
+    window.openEnergies();
+    kalvo::EnergyWindow& e = *window.energyWindow();
+    e.resize(1000, 600);
+    e.trajectory(4).setChecked(false);
+    e.trajectory(5).setChecked(false);
+  }
   window.panel().button(kalvo::Command::Start)->click();
   QElapsedTimer clock;
   clock.start();
@@ -82,6 +94,11 @@ int main(int argc, char* argv[]) {
       {"every oscillogram channel on", {18, 19, 20, 21, 8, 9, 10, 11}},
       {"реальное время, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 1},
       {"максимум, NC графики = 100, every channel", {18, 19, 20, 21, 8, 9, 10, 11}, 3, "100"},
+      {"максимум, NC графики = 100, every channel, energy bars and a three-curve graph",
+       {18, 19, 20, 21, 8, 9, 10, 11},
+       3,
+       "100",
+       true},
   };
   std::printf(
       "platform %s, screen %dx%d, %d s per scenario; goals: 1 шаг / мс >= 990 steps/s (timer limit 1000), "

@@ -23,6 +23,13 @@ void Session::runStarted() {
   m_oscillogram->beginRun();
   m_shown.race = true;
   m_arrivalPaused = false;
+  m_energyBars.startRace(m_model, *m_panel);
+  m_graph.startRun(m_model, *m_panel);
+}
+
+void Session::readoutsWritten() {
+  m_trace.record(m_model);
+  m_graph.record(m_model);
 }
 
 bool Session::operate(const std::function<void()>& op) {

@@ -16,9 +16,11 @@
 #include "core/model.h"
 #include "core/panel.h"
 #include "io/trace.h"
+#include "session/energy_bars.h"
 #include "session/pictures_shown.h"
 #include "session/run_drawing.h"
 #include "session/tempo.h"
+#include "session/time_graph.h"
 
 namespace kalvo {
 
@@ -40,13 +42,17 @@ class Session {
   const Panel& panel() const { return *m_panel; }
   TraceBuffer& trace() { return m_trace; }
   const TraceBuffer& trace() const { return m_trace; }
+  // The energy bars and the graphs against time of the current run.
+  EnergyBars& energyBars() { return m_energyBars; }
+  const EnergyBars& energyBars() const { return m_energyBars; }
+  const TimeGraph& timeGraph() const { return m_graph; }
 
   // ---- the panel's notices ----
   // A real start has switched stepping on: a new trace, the pictures keep the
   // new run, its bodies stand in the view, it may pause at its arrival once.
   void runStarted();
   // A display step has written its read-outs: a row of the trace.
-  void readoutsWritten() { m_trace.record(m_model); }
+  void readoutsWritten();
 
   // ---- operations ----
   // An error that escapes an operation (the operations handle their own
@@ -121,6 +127,8 @@ class Session {
   RunDrawing* m_oscillogram = nullptr;
   Tempo m_tempo;
   TraceBuffer m_trace;
+  EnergyBars m_energyBars;
+  TimeGraph m_graph;
   PicturesShown m_shown;
   bool m_busy = false;
   bool m_pauseAtArrival = true;

@@ -48,6 +48,15 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "м"),
     QT_TRANSLATE_NOOP("CoreText", "м/с"),
     QT_TRANSLATE_NOOP("CoreText", "Н"),
+    QT_TRANSLATE_NOOP("CoreText", "Дж"),
+    QT_TRANSLATE_NOOP("CoreText", "кинетическая"),
+    QT_TRANSLATE_NOOP("CoreText", "потенциальная в поле тяготения"),
+    QT_TRANSLATE_NOOP("CoreText", "потенциальная в поле зарядов"),
+    QT_TRANSLATE_NOOP("CoreText", "деформации направляющей"),
+    QT_TRANSLATE_NOOP("CoreText", "потеряна на вязкое трение"),
+    QT_TRANSLATE_NOOP("CoreText", "потеряна на внутреннее трение"),
+    QT_TRANSLATE_NOOP("CoreText", "полная"),
+    QT_TRANSLATE_NOOP("CoreText", "полная на старте"),
     QT_TRANSLATE_NOOP("CoreText", "ед."),
     // What the session writes over the pictures: the units of the axes and
     // the note at the pause when every body has arrived.

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -167,6 +168,7 @@ void MainWindow::onTick() {
   runOperation([this] { m_session.stepAtPace(); });
   if (m_session.afterTick()) pauseAtArrival();
   showBodies();
+  if (m_energy) m_energy->refresh();
 }
 
 // How the fields show their numbers, the end angle behind the read-out "Y",
@@ -308,6 +310,14 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
 
 // ---- set-up files, examples, the run's data ----
 
+namespace {
+
+QString energiesActionText() {
+  return QCoreApplication::translate("kalvo", "Энергии и графики…") + QStringLiteral("\tCtrl+E");
+}
+
+}  // namespace
+
 void MainWindow::setUpFiles() {
   m_files =
       new ExperimentFiles(this, *m_panel, model(), m_session.trace(), findChild<QComboBox*>(QStringLiteral("Tempo")));
@@ -328,6 +338,12 @@ void MainWindow::setUpFiles() {
     if (w.action) connect(button, &QPushButton::clicked, m_files, w.action);
   }
   m_saveDataAction = picture2().addMenuAction(translatedCoreText(QString::fromUtf8(front::kSaveData)));
+  for (int k = 0; k < 2; ++k) {
+    m_energyActions[k] = (k == 0 ? picture1() : picture2()).addMenuAction(energiesActionText());
+    connect(m_energyActions[k], &QAction::triggered, this, &MainWindow::openEnergies);
+  }
+  auto* energies = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+  connect(energies, &QShortcut::activated, this, &MainWindow::openEnergies);
   connect(m_saveDataAction, &QAction::triggered, m_files, &ExperimentFiles::askAndSaveData);
   // A set-up file dropped anywhere on the window opens; the fields would take it
   // as text otherwise.
@@ -470,6 +486,8 @@ void MainWindow::retranslate() {
   showFieldMeanings();
   showLightLabels(m_session.lightLabels());
   if (m_saveDataAction) m_saveDataAction->setText(translatedCoreText(QString::fromUtf8(front::kSaveData)));
+  for (QAction* a : m_energyActions)
+    if (a) a->setText(energiesActionText());
   picture1().update();
   picture2().update();
 }

@@ -14,6 +14,7 @@ class QScrollArea;
 
 #include "core/model.h"
 #include "ui/about_window.h"
+#include "ui/energy_window.h"
 #include "ui/qt_panel.h"
 #include "ui/study_window.h"
 #include "session/session.h"
@@ -47,6 +48,9 @@ class MainWindow : public QMainWindow {
   AboutWindow* aboutWindow() const { return m_about; }
   // The study window once "Исследование…" has opened it, else null.
   StudyWindow* studyWindow() const { return m_study; }
+  // "Энергии и графики" (Ctrl+E, the pictures' menu) once opened, else null.
+  EnergyWindow* energyWindow() const { return m_energy; }
+  void openEnergies();
   Tempo::Pace pace() const { return m_session.pace(); }
   // True while an operation (a click or a tick) is running.
   bool busy() const { return m_session.busy(); }
@@ -109,6 +113,8 @@ class MainWindow : public QMainWindow {
   QPointer<AboutWindow> m_about;
   ExperimentFiles* m_files = nullptr;
   QPointer<StudyWindow> m_study;
+  QPointer<EnergyWindow> m_energy;
+  QAction* m_energyActions[2] = {};
   QScrollArea* m_scroll = nullptr;
   std::vector<QWidget*> m_pictureFrames;  // around Picture1, Picture2
   bool m_closePending = false;

@@ -196,10 +196,19 @@ void MainWindow::pauseAtArrival() {
   picture1().update();
 }
 
+// The energies and graphs of the run beside the form, which stays as it is.
+void MainWindow::openEnergies() {
+  if (!m_energy) m_energy = new EnergyWindow(m_session, this);
+  m_energy->show();
+  m_energy->raise();
+  m_energy->activateWindow();
+}
+
 // What a click changed over the pictures, as the session says.
 void MainWindow::afterOperation(int) {
   if (m_session.lightLabels() != m_lightLabels) showLightLabels(m_session.lightLabels());
   showBodies();
+  if (m_energy) m_energy->refresh();
   picture1().update();
   picture2().update();
 }

@@ -33,6 +33,12 @@ constexpr std::array<Channel, 8> kChannels = {{
     {kIndicatorTpU, "T + U по времени", nullptr, "Дж·с"},
 }};
 
+}  // namespace
+
+std::string_view TrajectoryName(int i) { return kTrajectoryNames.at(size_t(i)); }
+
+namespace {
+
 std::vector<AxisNumber> numbersAt(std::initializer_list<int> cms, double perCm, NumberFormat fmt) {
   std::vector<AxisNumber> out;
   if (!(perCm > 0)) return out;

@@ -3,6 +3,7 @@
 // physical units and the legends. Both front ends draw these over the kept
 // picture; the drawing calls of the model stay as they are.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -26,6 +27,9 @@ struct LegendEntry {
   Rgb colour;
   bool second = false;
 };
+
+// "1 прямая" … "5 свободное движение", as the view's legend names trajectory i.
+std::string_view TrajectoryName(int i);
 
 // The grid of the trajectory view every 2 cm, in metres (cm · Mx); empty
 // before the first start has read the scale.
