@@ -54,10 +54,14 @@ TEST_F(FilesTest, ButtonsAreWiredWithTheirShortcuts) {
     EXPECT_EQ(b->shortcut(), key) << name;
   }
   EXPECT_EQ(QKeySequence(QKeySequence::Open).toString(), "Ctrl+O");
-  auto menu = window->picture2().menuActions();
-  ASSERT_EQ(menu.size(), 1);
-  EXPECT_EQ(menu.front()->text(), "Сохранить данные…");
-  EXPECT_TRUE(window->picture1().menuActions().isEmpty()) << "the trajectory view has no run data of its own";
+  auto texts = [](const PictureWidget& p) {
+    QStringList out;
+    for (QAction* a : p.menuActions()) out << a->text();
+    return out;
+  };
+  EXPECT_EQ(texts(window->picture2()), QStringList({"Сохранить данные…", "Энергии и графики…\tCtrl+E"}));
+  EXPECT_EQ(texts(window->picture1()), QStringList({"Энергии и графики…\tCtrl+E"}))
+      << "the trajectory view has no run data of its own";
 }
 
 TEST_F(FilesTest, OpeningAppliesTheSetupWhileTheRunGoesOnUntouched) {
