@@ -1030,6 +1030,74 @@ given scales they cannot be shown on the screen</translation>
         <source>полная на старте</source>
         <translation>total at the start</translation>
     </message>
+    <message>
+        <source>Энергии и графики</source>
+        <translation>Energies and graphs</translation>
+    </message>
+    <message>
+        <source>все траектории вместе</source>
+        <translation>all trajectories together</translation>
+    </message>
+    <message>
+        <source>чьи энергии на столбиках</source>
+        <translation>whose energies the bars show</translation>
+    </message>
+    <message>
+        <source>величина на графике, левая ось</source>
+        <translation>quantity on the graph, left axis</translation>
+    </message>
+    <message>
+        <source>вторая величина, правая ось</source>
+        <translation>second quantity, right axis</translation>
+    </message>
+    <message>
+        <source>окно, с</source>
+        <translation>window, s</translation>
+    </message>
+    <message>
+        <source>последние секунды опыта на графике; 0 — весь опыт</source>
+        <translation>the last seconds of the run on the graph; 0 — the whole run</translation>
+    </message>
+    <message>
+        <source>весь опыт</source>
+        <translation>whole run</translation>
+    </message>
+    <message>
+        <source>Сохранить энергии…</source>
+        <translation>Save energies…</translation>
+    </message>
+    <message>
+        <source>Сохранить график…</source>
+        <translation>Save graph…</translation>
+    </message>
+    <message>
+        <source>Сохранить числа (CSV)…</source>
+        <translation>Save numbers (CSV)…</translation>
+    </message>
+    <message>
+        <source>Копировать числа</source>
+        <translation>Copy numbers</translation>
+    </message>
+    <message>
+        <source>энергии</source>
+        <translation>energies</translation>
+    </message>
+    <message>
+        <source>график</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>график.csv</source>
+        <translation>graph.csv</translation>
+    </message>
+    <message>
+        <source>График величин опыта по времени</source>
+        <translation>Graph of the run’s quantities against time</translation>
+    </message>
+    <message>
+        <source>Энергии и графики…</source>
+        <translation>Energies and graphs…</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2260,66 +2328,6 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>: нужно имя с окончанием .png или .svg</source>
         <translation>: the name must end in .png or .svg</translation>
-    </message>
-    <message>
-        <source>энергии.png</source>
-        <translation>energies.png</translation>
-    </message>
-    <message>
-        <source>график.png</source>
-        <translation>graph.png</translation>
-    </message>
-    <message>
-        <source>график.csv</source>
-        <translation>graph.csv</translation>
-    </message>
-    <message>
-        <source>Энергии и графики</source>
-        <translation>Energies and graphs</translation>
-    </message>
-    <message>
-        <source>все траектории вместе</source>
-        <translation>all trajectories together</translation>
-    </message>
-    <message>
-        <source>величина на графике, левая ось</source>
-        <translation>quantity on the graph, left axis</translation>
-    </message>
-    <message>
-        <source>вторая величина, правая ось</source>
-        <translation>second quantity, right axis</translation>
-    </message>
-    <message>
-        <source>окно, с</source>
-        <translation>window, s</translation>
-    </message>
-    <message>
-        <source>последние секунды опыта на графике; 0 — весь опыт</source>
-        <translation>the last seconds of the run on the graph; 0 — the whole run</translation>
-    </message>
-    <message>
-        <source>весь опыт</source>
-        <translation>whole run</translation>
-    </message>
-    <message>
-        <source>Сохранить энергии…</source>
-        <translation>Save energies…</translation>
-    </message>
-    <message>
-        <source>Сохранить график…</source>
-        <translation>Save graph…</translation>
-    </message>
-    <message>
-        <source>Сохранить числа (CSV)…</source>
-        <translation>Save numbers (CSV)…</translation>
-    </message>
-    <message>
-        <source>Копировать числа</source>
-        <translation>Copy numbers</translation>
-    </message>
-    <message>
-        <source>Энергии и графики…</source>
-        <translation>Energies and graphs…</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,19 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("readableNumber", &Page::readableNumber);
   function(
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
+  function(
+      "energyBars",
+      +[](double w, double h, double px, int only, bool svg) { return page().energyBars(w, h, px, only, svg); });
+  function(
+      "timeGraph", +[](int first, int second, int trajectories, double window, double w, double h, double px,
+                       bool svg) { return page().timeGraph(first, second, trajectories, window, w, h, px, svg); });
+  function("graphQuantities", &Page::graphQuantities);
+  function(
+      "graphCsv", +[](int first, int second, int trajectories, double window) {
+        return bytes(page().graphCsv(first, second, trajectories, window));
+      });
+  function(
+      "energyValues", +[] { return page().energyValues(); });
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
   function("studyAxis", &StudyAxis);

@@ -341,6 +341,9 @@ std::string Page::texts() {
   j["studyTo"] = kAxisBoxes[1];
   j["studyPoints"] = kAxisBoxes[3];
   j["badInput"] = messageText(MessageId::BadInput);
+  auto names = nlohmann::json::array({""});
+  for (int i = 1; i <= 5; ++i) names.push_back(std::string(TrajectoryName(i)));
+  j["trajectoryNames"] = names;
   return j.dump();
 }
 

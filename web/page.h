@@ -60,6 +60,23 @@ class Page {
   std::string notes() const;
   WebSurface& canvas(int picture) { return picture == 1 ? m_panel.canvas1() : m_panel.canvas2(); }
 
+  // ---- energies and graphs: vector pictures as JSON, laid out by the session ----
+  // The energy bars at the given size and type height; `only` 0 for every
+  // trajectory taking part, else that one.
+  // As SVG instead of JSON when `svg`.
+  std::string energyBars(double width, double height, double px, int only, bool svg = false);
+  // The graph of `first` (and `second` on the right-hand axis, -1 for none)
+  // for the trajectories in the bit mask (bit i for trajectory i), over the
+  // whole run or its last `window` seconds.
+  std::string timeGraph(int first, int second, int trajectories, double window, double width, double height, double px,
+                        bool svg = false) const;
+  // The quantities a graph can show: [symbol, unit] in their order (JSON).
+  static std::string graphQuantities();
+  // Its numbers as CSV, with the byte order mark as every CSV of the programs.
+  std::string graphCsv(int first, int second, int trajectories, double window) const;
+  // The bars' values: [trajectory, symbol, J] for each.
+  std::string energyValues() const;
+
   // ---- files ----
   // A set-up file's bytes under its name; false when refused (with a message).
   bool openSetup(const std::string& name, const std::string& bytes);

@@ -38,6 +38,26 @@ inline constexpr const char* kStudyDone = "готово: %1";
 inline constexpr const char* kStudyCancelled = " — отменено";
 inline constexpr const char* kTimeAxis = "T, с";
 
+// "Энергии и графики": the energy bars and the graph against time.
+inline constexpr const char* kEnergiesTitle = "Энергии и графики";
+inline constexpr const char* kEnergiesMenu = "Энергии и графики…";  // in the pictures' menus, Ctrl+E
+inline constexpr const char* kEnergiesClose = "Скрыть";
+inline constexpr const char* kEnergiesTogether = "все траектории вместе";
+inline constexpr const char* kEnergiesBarsOf = "чьи энергии на столбиках";
+inline constexpr const char* kEnergiesFirst = "величина на графике, левая ось";
+inline constexpr const char* kEnergiesSecond = "вторая величина, правая ось";
+inline constexpr const char* kEnergiesWindowLabel = "окно, с";
+inline constexpr const char* kEnergiesWindow = "последние секунды опыта на графике; 0 — весь опыт";
+inline constexpr const char* kEnergiesWholeRun = "весь опыт";
+inline constexpr const char* kEnergiesSaveBars = "Сохранить энергии…";
+inline constexpr const char* kEnergiesSaveGraph = "Сохранить график…";
+inline constexpr const char* kEnergiesSaveCsv = "Сохранить числа (CSV)…";
+inline constexpr const char* kEnergiesCopyCsv = "Копировать числа";
+inline constexpr const char* kEnergiesBarsFile = "энергии";
+inline constexpr const char* kEnergiesGraphFile = "график";
+inline constexpr const char* kEnergiesCsvFile = "график.csv";
+inline constexpr const char* kEnergiesGraphLabel = "График величин опыта по времени";
+
 // The page's texts by name, for its script.
 struct NamedText {
   const char* name;
@@ -66,6 +86,22 @@ inline constexpr NamedText kPageTexts[] = {
     {"studyDone", kStudyDone},
     {"studyCancelled", kStudyCancelled},
     {"timeAxis", kTimeAxis},
+    {"energiesTitle", kEnergiesTitle},
+    {"energiesMenu", kEnergiesMenu},
+    {"energiesClose", kEnergiesClose},
+    {"energiesTogether", kEnergiesTogether},
+    {"energiesBarsOf", kEnergiesBarsOf},
+    {"energiesFirst", kEnergiesFirst},
+    {"energiesSecond", kEnergiesSecond},
+    {"energiesWindowLabel", kEnergiesWindowLabel},
+    {"energiesWindow", kEnergiesWindow},
+    {"energiesSaveBars", kEnergiesSaveBars},
+    {"energiesSaveGraph", kEnergiesSaveGraph},
+    {"energiesSaveCsv", kEnergiesSaveCsv},
+    {"energiesBarsFile", kEnergiesBarsFile},
+    {"energiesGraphFile", kEnergiesGraphFile},
+    {"energiesCsvFile", kEnergiesCsvFile},
+    {"energiesGraphLabel", kEnergiesGraphLabel},
 };
 
 }  // namespace kalvo::front

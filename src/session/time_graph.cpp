@@ -154,8 +154,9 @@ VectorPicture TimeGraph::picture(const Choice& c, const Panel& p, double width, 
     pic.paths.push_back({{{x, y - px * 0.35}, {x + px * 1.8, y - px * 0.35}}, ViewColour(p, i), 2, dash});
     pic.texts.push_back({{x + px * 2.2, y}, curveName(q, i, texts), kTextInk, px});
   }
-  const auto [t0, t1] = timeSpan(c);
-  auto xOf = [&, t0 = t0, t1 = t1](double t) { return left + (t - t0) / (t1 - t0) * (right - left); };
+  const auto span = timeSpan(c);
+  const double t0 = span.first, t1 = span.second;
+  auto xOf = [&](double t) { return left + (t - t0) / (t1 - t0) * (right - left); };
   for (double t : NiceTicks(t0, t1, 8)) {
     pic.paths.push_back({{{xOf(t), top}, {xOf(t), bottom}}, kGridInk, 1});
     pic.texts.push_back(

@@ -20,6 +20,7 @@
 #include "chart/saved_bytes.h"
 #include "core/integration/picture_notes.h"
 #include "io/csv.h"
+#include "session/front_texts.h"
 #include "ui/dialog_folder.h"
 #include "ui/language.h"
 #include "ui/vector_painter.h"
@@ -107,8 +108,8 @@ EnergyWindow::EnergyWindow(Session& session, QWidget* parent) : QWidget(parent, 
     connect(b, &QPushButton::clicked, this, action);
     buttons->addWidget(b);
   };
-  button(0, [this] { savePicture(*m_bars, QCoreApplication::translate("kalvo", "энергии.png")); });
-  button(1, [this] { savePicture(*m_graph, QCoreApplication::translate("kalvo", "график.png")); });
+  button(0, [this] { savePicture(*m_bars, core(front::kEnergiesBarsFile) + QStringLiteral(".png")); });
+  button(1, [this] { savePicture(*m_graph, core(front::kEnergiesGraphFile) + QStringLiteral(".png")); });
   button(2, [this] { saveCsv(); });
   button(3, [this] { QGuiApplication::clipboard()->setText(graphCsv()); });
   buttons->addStretch(1);
@@ -165,10 +166,9 @@ void EnergyWindow::savePicture(VectorPictureView& view, const QString& name) {
 }
 
 void EnergyWindow::saveCsv() {
-  QString file =
-      QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить таблицу"),
-                                   QDir(DialogFolder()).filePath(QCoreApplication::translate("kalvo", "график.csv")),
-                                   QCoreApplication::translate("kalvo", "Таблица CSV (*.csv)"));
+  QString file = QFileDialog::getSaveFileName(this, QCoreApplication::translate("kalvo", "Сохранить таблицу"),
+                                              QDir(DialogFolder()).filePath(core(front::kEnergiesCsvFile)),
+                                              QCoreApplication::translate("kalvo", "Таблица CSV (*.csv)"));
   if (file.isEmpty()) return;
   RememberDialogFolder(file);
   const std::string bytes =
@@ -186,22 +186,23 @@ void EnergyWindow::changeEvent(QEvent* event) {
 }
 
 void EnergyWindow::retranslate() {
-  setWindowTitle(QCoreApplication::translate("kalvo", "Энергии и графики"));
-  m_barsOf->setItemText(0, QCoreApplication::translate("kalvo", "все траектории вместе"));
+  setWindowTitle(core(front::kEnergiesTitle));
+  m_barsOf->setItemText(0, core(front::kEnergiesTogether));
   for (int i = 1; i <= 5; ++i) {
     m_barsOf->setItemText(i, core(TrajectoryName(i)));
     m_trajectory[i]->setToolTip(core(TrajectoryName(i)));
   }
-  m_first->setToolTip(QCoreApplication::translate("kalvo", "величина на графике, левая ось"));
-  m_second->setToolTip(QCoreApplication::translate("kalvo", "вторая величина, правая ось"));
-  m_windowLabel->setText(QCoreApplication::translate("kalvo", "окно, с"));
-  m_window->setToolTip(QCoreApplication::translate("kalvo", "последние секунды опыта на графике; 0 — весь опыт"));
-  m_window->setSpecialValueText(QCoreApplication::translate("kalvo", "весь опыт"));
-  const char* buttons[] = {
-      QT_TRANSLATE_NOOP("kalvo", "Сохранить энергии…"), QT_TRANSLATE_NOOP("kalvo", "Сохранить график…"),
-      QT_TRANSLATE_NOOP("kalvo", "Сохранить числа (CSV)…"), QT_TRANSLATE_NOOP("kalvo", "Копировать числа")};
-  for (int k = 0; k < 4; ++k)
-    static_cast<QPushButton*>(m_buttons[k])->setText(QCoreApplication::translate("kalvo", buttons[k]));
+  m_first->setToolTip(core(front::kEnergiesFirst));
+  m_second->setToolTip(core(front::kEnergiesSecond));
+  m_windowLabel->setText(core(front::kEnergiesWindowLabel));
+  m_window->setToolTip(core(front::kEnergiesWindow));
+  m_window->setSpecialValueText(core(front::kEnergiesWholeRun));
+  const char* buttons[] = {front::kEnergiesSaveBars, front::kEnergiesSaveGraph, front::kEnergiesSaveCsv,
+                           front::kEnergiesCopyCsv};
+  for (int k = 0; k < 4; ++k) static_cast<QPushButton*>(m_buttons[k])->setText(core(buttons[k]));
+  m_barsOf->setToolTip(core(front::kEnergiesBarsOf));
+  m_graph->setAccessibleName(core(front::kEnergiesGraphLabel));
+  m_bars->setAccessibleName(core(front::kEnergiesTitle));
   refresh();
 }
 

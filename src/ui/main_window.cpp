@@ -313,7 +313,7 @@ void MainWindow::showTableMenu(QWidget* source, const QPoint& pos) {
 namespace {
 
 QString energiesActionText() {
-  return QCoreApplication::translate("kalvo", "Энергии и графики…") + QStringLiteral("\tCtrl+E");
+  return translatedCoreText(QString::fromUtf8(front::kEnergiesMenu)) + QStringLiteral("\tCtrl+E");
 }
 
 }  // namespace

@@ -214,6 +214,55 @@ test("the data as CSV and the pictures as PNG", async () => {
   await p.close();
 });
 
+// The CSV's columns by heading, each a list of the cells' texts.
+function csvColumns(text) {
+  const [head, ...rows] = text.replace(/^\ufeff/, "").split("\r\n").filter((l) => l.length > 0);
+  const names = head.split(";");
+  return Object.fromEntries(names.map((n, k) => [n, rows.map((r) => r.split(";")[k])]));
+}
+
+test("energies and graphs: the bars hold the read-outs, the graph the trace, both drawn from the pictures' menu", async () => {
+  const p = await page.open(browser);
+  await p.click("Command1");
+  await p.untilPaused();
+  assert.equal(await p.page.$eval("#energies", (e) => e.hidden), true);
+  await p.menu("Picture1", "Энергии и графики…");
+  assert.equal(await p.page.$eval("#energies", (e) => e.hidden), false);
+  // Trajectory 1 is the one the read-outs show; every step is a display step.
+  const values = await p.page.evaluate(() => window.kalvo.energyValues());
+  const mine = Object.fromEntries(values.filter(([i]) => i === 1).map(([, symbol, v]) => [symbol, v]));
+  const fields = { Ev: 37, Em: 38, Eq: 39, EC1: 46, E: 47, E0: 48, Ej1: 49 };
+  const whole = await p.whole(Object.values(fields));
+  Object.keys(fields).forEach((symbol, k) => {
+    assert.equal(Number(mine[symbol].toPrecision(15)), Number(whole[k].replace(",", ".")), symbol);
+  });
+  assert.equal(new Set(values.map(([i]) => i)).size, 5, "every trajectory taking part has its bars");
+  // The graph's Y of every trajectory is the trace's, row for row.
+  const graph = csvColumns(await p.page.evaluate(() => window.kalvo.graphCsv(1, -1, 0b111110)));
+  const trace = csvColumns((await p.download(() => p.menu("Picture2", "Сохранить данные…"), "данные.csv")).toString("utf8"));
+  for (let i = 1; i <= 5; ++i) assert.deepEqual(graph[`Y${i}, м [Y${i}]`], trace[`Y${i}, м [Y${i}]`], `Y${i}`);
+  assert.ok(graph["T, с [T]"].length > 500);
+  // Both pictures are painted, and saved as the window saves them.
+  const ink = (id) => p.page.evaluate((cid) => {
+    const c = document.getElementById(cid);
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let k = 0; k < d.length; k += 4) if (d[k] !== 255 || d[k + 1] !== 255 || d[k + 2] !== 255) n++;
+    return n;
+  }, id);
+  assert.ok(await ink("energyBars") > 5000);
+  assert.ok(await ink("timeGraph") > 5000);
+  const png = await p.download(() => p.click("saveGraphPng"), "график.png");
+  assert.ok(png.readUInt32BE(16) >= 1600);
+  const svg = (await p.download(() => p.click("saveBarsSvg"), "энергии.svg")).toString("utf8");
+  assert.ok(svg.startsWith("<?xml") && svg.includes("E − E0 = "));
+  // Esc closes it; the form is as it was.
+  await p.page.focus("#energiesClose");
+  await p.page.keyboard.press("Escape");
+  assert.equal(await p.page.$eval("#energies", (e) => e.hidden), true);
+  await p.close();
+});
+
 test("About shows the manual in the page; a tap on a touch screen starts the race", async () => {
   const p = await page.open(browser, { width: 1280, height: 800, hasTouch: true, isMobile: true });
   await p.page.tap("#Command6");

@@ -1,6 +1,6 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showMessages, showTitle */
+/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showEnergies, showMessages, showTitle */
 /* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
 function openDialog(text, buttons, extra) {
@@ -167,6 +167,7 @@ function pictureMenu(p) {
   const items = [[T.savePicture, () => savePicture(p)]];
   if (p.element.id === "Picture2") items.push([T.saveData, saveData]);
   items.push([T.downloadDataFile, saveDataFile]);
+  items.push([T.energiesMenu, () => showEnergies(true)]);
   p.element.addEventListener("contextmenu", (e) => {
     e.preventDefault();
     showMenu(e.clientX, e.clientY, items);

@@ -1,6 +1,6 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
-/* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
+/* global TextDecoder, $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, startEnergies, studyPoints, wire */
 
 function takeDrawing() {
   for (const [k, p] of pictures.entries()) {
@@ -45,6 +45,8 @@ window.kalvo = {
   idle: () => reading === 0,
   study: () => studyPoints.map((p) => ({ text: p.text, result: p.result })),
   setDataFileLimit: (bytes) => K.setDataFileLimit(bytes),
+  energyValues: () => JSON.parse(K.energyValues()),
+  graphCsv: (first, second, trajectories) => new TextDecoder().decode(K.graphCsv(first, second, trajectories, 0)),
 };
 
 createKalvo().then((program) => {
@@ -56,6 +58,7 @@ createKalvo().then((program) => {
   afterOperation();
   placePictures();
   takeDrawing();
+  startEnergies();
   $("loading").remove();
   document.body.dataset.ready = "1";
   requestAnimationFrame(loop);
