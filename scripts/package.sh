@@ -31,6 +31,13 @@ else
 fi
 . "$root/scripts/ccache.sh"
 kalvo_ccache "$stage"
+# debhelper gives the build a HOME of its own: the cache is named, the
+# machine's as every build uses it.
+command -v ccache >/dev/null && CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)} && export CCACHE_DIR
+# dpkg-buildflags maps the copy's folder to "." (-ffile-prefix-map), so that
+# the objects are the same wherever it lies: the option is left out of
+# ccache's key, and a build in another folder finds what an earlier compiled.
+kalvo_launcher=("${kalvo_launcher[@]/%;ccache/;CCACHE_IGNOREOPTIONS=-ffile-prefix-map=*;ccache}")
 # debian/rules hands these to CMake through the shell: quoted for it.
 KALVO_CMAKE_OPTIONS=$(printf '%q ' "${kalvo_launcher[@]}")
 export KALVO_CMAKE_OPTIONS
