@@ -15,6 +15,10 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-svg-dev libgtest
 # Tests: pandas reads every CSV back as a data scientist would; bash-completion
 # runs the programs' completions.
 packages+=(python3-pandas bash-completion)
+# The Debian source package (debian/): debhelper for dpkg-buildpackage; the
+# package test finds the window with xdotool and reads its class (WM_CLASS)
+# with xprop (x11-utils).
+packages+=(debhelper xdotool x11-utils)
 # Studies on a cluster, tested for real (tests/cluster): a one-node Slurm
 # (slurm-wlm, munge) and GNU parallel over an sshd of the test's own, which
 # fetches the parts back with rsync.

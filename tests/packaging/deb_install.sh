@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# The Debian package end to end: cpack builds it and lintian finds no error and
-# no warning in it; its dependencies, found by dpkg-shlibdeps, name the Qt
-# runtime and are met on this machine; dpkg installs it into a fresh root folder
-# (never into the machine itself). From there kalvo-batch runs from PATH, and also
-# on a "compute node" that holds nothing but it and the C++ runtime (no Qt, X11
-# or GL library anywhere); kalvo runs in Xvfb as root and as an ordinary user, and
-# both keep kalvo.dat in their data folder, never in the install folder; a set-up
-# file is of Kalvo's file type, whose default application, started as its desktop
-# entry says, opens the file.
-#   deb_install.sh BUILD_DIR VERSION
+# The Debian packages end to end: scripts/package.sh builds them from the source
+# package (dpkg-buildpackage, offline, from a copy of the sources) and lintian
+# finds no error and no warning in the .changes (the source package and every
+# binary). kalvo-batch depends on no Qt, X11 or GL library and installs and runs
+# on a "compute node" that holds nothing but it and its dependencies as
+# dpkg-deb names them; kalvo depends on kalvo-batch, kalvo-data and the Qt
+# runtime, which are met on this machine. dpkg installs the three packages into
+# a fresh root folder (never into the machine itself). From there kalvo-batch
+# runs from PATH, the packages' own tests (debian/tests) pass, kalvo runs in
+# Xvfb as root and as an ordinary user, and both keep kalvo.dat in their data
+# folder, never in the install folder; the window's class is the desktop
+# entry's StartupWMClass; a set-up file is of Kalvo's file type, whose default
+# application, started as its desktop entry says, opens the file. Purged, the
+# packages leave none of their files behind.
+#   deb_install.sh SOURCE_DIR VERSION
 # Exit status 77 (skipped) when not root: installing, even into a folder, and
 # running as another user need it. Nothing here depends on where the sources
 # live: the user nobody reads only files below the test's own folder in /tmp.
 set -euo pipefail
-build=$1 version=$2
+src=$1 version=$2
 fail() { echo "FAIL: $*"; exit 1; }
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: needs root (dpkg --root and a run as another user); run the tests as root to include it"
@@ -21,13 +26,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 tmp=$(mktemp -d /tmp/kalvo-deb.XXXXXX)
 chmod 755 "$tmp"
-# Whatever ends the test, what it started ends with it: the X server, any
-# program still running under a time bound, and the compute node's /proc.
-started=() mounted=
+# Whatever ends the test, what it started ends with it: the X server, the
+# package build and any program still running under a time bound.
+started=()
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
-  [ -z "$mounted" ] || umount "$mounted" || true
   rm -rf --one-file-system "$tmp"
 }
 trap cleanup EXIT
@@ -52,27 +56,45 @@ outcome() {
   esac
 }
 
-bounded 180 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; fail "cpack"; }
-deb=$tmp/pkg/kalvo_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no package $deb: $(ls "$tmp/pkg")"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
-
-# lintian (run as root, which it notes on stderr): no error, no warning.
+# The build (timeout ends the whole of it, its process group, when the test ends).
 status=0
-bounded 120 lintian "$deb" >"$tmp/lintian.log" 2>/dev/null || status=$?
+bounded 1200 env KALVO_SETUP=OFF bash "$src/scripts/package.sh" "$tmp/pkg" >"$tmp/build.log" 2>&1 || status=$?
+[ "$status" = 0 ] || { tail -50 "$tmp/build.log"; fail "scripts/package.sh $(outcome $status)"; }
+arch=$(dpkg --print-architecture)
+declare -A deb=([kalvo]=$tmp/pkg/kalvo_${version}_$arch.deb [kalvo-batch]=$tmp/pkg/kalvo-batch_${version}_$arch.deb
+                [kalvo-data]=$tmp/pkg/kalvo-data_${version}_all.deb)
+for p in kalvo kalvo-batch kalvo-data; do
+  [ -f "${deb[$p]}" ] || fail "no package ${deb[$p]}: $(ls "$tmp/pkg")"
+  [ "$(dpkg-deb -f "${deb[$p]}" Version)" = "$version" ] || fail "$p's version $(dpkg-deb -f "${deb[$p]}" Version)"
+done
+[ -f "$tmp/pkg/kalvo_$version.dsc" ] || fail "no source package"
+
+# lintian on the .changes (package.sh runs it with the informational and
+# pedantic notes): no error, no warning.
+sed -n '/^[EWIPX]: /p' "$tmp/build.log" | sort -u >"$tmp/lintian.log"
 echo "lintian: $(cat "$tmp/lintian.log")"
-[ "$status" = 0 ] || fail "lintian $(outcome $status)"
+grep -qx "$tmp/pkg/kalvo_${version}_$arch.changes" "$tmp/build.log" || fail "lintian did not run on the .changes"
 ! grep -E '^(E|W): ' "$tmp/lintian.log" || fail "lintian reports errors or warnings"
 
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins; do
-  tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -Fxq "$lib" || fail "the package does not depend on $lib"
+# depends PACKAGE: the names its Depends field gives, one a line.
+depends() { dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | sed '/^$/d'; }
+echo "kalvo Depends: $(dpkg-deb -f "${deb[kalvo]}" Depends)"
+echo "kalvo-batch Depends: $(dpkg-deb -f "${deb[kalvo-batch]}" Depends)"
+for lib in kalvo-batch kalvo-data libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins; do
+  depends "${deb[kalvo]}" | grep -Fxq "$lib" || fail "kalvo does not depend on $lib"
 done
-# Every dependency is installed here in a version that satisfies it.
-IFS=',' read -ra items <<<"$depends"
+for p in kalvo-batch kalvo-data; do
+  dpkg-deb -f "${deb[kalvo]}" Depends | grep -q "$p (= $version)" || fail "kalvo does not depend on $p of its own version"
+done
+depends "${deb[kalvo-batch]}" | grep -Fxq libc6 || fail "kalvo-batch does not depend on libc6"
+! depends "${deb[kalvo-batch]}" | grep -Ei 'qt|x11|xcb|gl|kalvo' || fail "kalvo-batch depends on the window's libraries"
+[ "$(dpkg-deb -f "${deb[kalvo-data]}" Architecture)" = all ] || fail "kalvo-data is not Architecture: all"
+# Every dependency of kalvo, but the two of its own source, is installed here
+# in a version that satisfies it.
+IFS=',' read -ra items <<<"$(dpkg-deb -f "${deb[kalvo]}" Depends)"
 for item in "${items[@]}"; do
   read -r name op ver <<<"$(sed 's/[()]//g' <<<"$item")"
+  case $name in kalvo-batch | kalvo-data) continue ;; esac
   have=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "$name is not installed"
   if [ -n "${op:-}" ]; then
     case $op in ">=") rel=ge ;; "<=") rel=le ;; ">>") rel=gt ;; "<<") rel=lt ;; "=") rel=eq ;; *) fail "relation $op" ;; esac
@@ -80,34 +102,60 @@ for item in "${items[@]}"; do
   fi
 done
 
-# A fresh root with its own dpkg database; the libraries come from the machine.
+# fresh_root DIR: a root folder with an empty dpkg database of its own.
+fresh_root() {
+  mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates"
+  touch "$1/var/lib/dpkg/status"
+}
+
+# A compute node: kalvo-batch and its dependencies (as its Depends field names
+# them, and theirs in turn), these as this machine has them installed: their
+# files and their entries in the node's dpkg database, nothing else. dpkg then
+# checks kalvo-batch's dependencies against exactly these.
+node=$tmp/node
+fresh_root "$node"
+needed=$(depends "${deb[kalvo-batch]}") closure=
+while [ -n "$needed" ]; do
+  next=
+  for p in $needed; do
+    grep -Fxq "$p" <<<"$closure" && continue
+    closure+=$p$'\n'
+    dpkg-query -s "$p" >>"$node/var/lib/dpkg/status" || fail "$p is not installed here"
+    echo >>"$node/var/lib/dpkg/status"
+    next+=" $(dpkg-query -W -f='${Pre-Depends}, ${Depends}' "$p" | tr ',' '\n' | sed 's/|.*//; s/^ *//; s/[ (:].*//' | sed '/^$/d' | tr '\n' ' ')"
+    # (from /, by relative paths: cp -a --parents takes the folders' modes from them)
+    dpkg-query -L "$p" | while IFS= read -r f; do
+      [ -d "$f" ] || [ ! -e "$f" ] || (cd / && cp -a --parents "${f#/}" "$node")
+    done
+  done
+  needed=$next
+done
+echo "the node: $(tr '\n' ' ' <<<"$closure")"
+dpkg --root="$node" -i "${deb[kalvo-batch]}" >"$tmp/dpkg-node.log" 2>&1 || { cat "$tmp/dpkg-node.log"; fail "kalvo-batch does not install on the node"; }
+if find "$node" -name 'lib*' | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "the node holds a window library"; fi
+if ldd "$node/usr/bin/kalvo-batch" | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "kalvo-batch links a window library"; fi
+on_node=(env -i "$(command -v chroot)" "$node")
+status=0
+rows=$(bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
+[ "$status" = 0 ] || fail "kalvo-batch on the node $(outcome $status)"
+[ "$(wc -l <<<"$rows")" = 5 ] && grep -q '^12,3\.' <<<"$rows" || fail "the node's study: $rows"
+status=0
+bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 --plot t.svg Command1 \
+  >/dev/null 2>"$tmp/plot.err" || status=$?
+[ "$status" = 2 ] && grep -q "kalvo-plot" "$tmp/plot.err" || fail "--plot without kalvo-plot: status $status, $(cat "$tmp/plot.err")"
+dpkg --root="$node" --purge kalvo-batch >"$tmp/dpkg-node.log" 2>&1 || { cat "$tmp/dpkg-node.log"; fail "purge on the node"; }
+[ ! -e "$node/usr/bin/kalvo-batch" ] || fail "the purge left kalvo-batch on the node"
+
+# The three packages in a fresh root; the libraries come from the machine.
 root=$tmp/root
-mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
-touch "$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-depends -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fail "dpkg -i"; }
-dpkg --root="$root" -s kalvo | grep -q "^Status: install ok installed" || fail "not installed in the fresh root"
+fresh_root "$root"
+dpkg --root="$root" --force-depends -i "${deb[kalvo-data]}" "${deb[kalvo-batch]}" "${deb[kalvo]}" >"$tmp/dpkg.log" 2>&1 ||
+  { cat "$tmp/dpkg.log"; fail "dpkg -i"; }
+for p in kalvo kalvo-batch kalvo-data; do
+  dpkg --root="$root" -s "$p" | grep -q "^Status: install ok installed" || fail "$p is not installed in the fresh root"
+done
 bin=$root/usr/bin
 export PATH=$bin:$PATH
-
-# The sanitizers' settings pass through to the runs, their suppression files
-# copied where every user can read them (the sources may live in a folder that
-# only their owner enters).
-mkdir "$tmp/sanitizers"
-readable() {
-  local options=$1 item file items kept=()
-  IFS=: read -ra items <<<"$options"
-  for item in "${items[@]}"; do
-    if [[ $item == suppressions=* ]]; then
-      file=${item#suppressions=}
-      cp "$file" "$tmp/sanitizers/$(basename "$file")"
-      item=suppressions=$tmp/sanitizers/$(basename "$file")
-    fi
-    kept+=("$item")
-  done
-  (IFS=:; printf '%s' "${kept[*]}")
-}
-asan=$(readable "${ASAN_OPTIONS:-}") lsan=$(readable "${LSAN_OPTIONS:-}") ubsan=$(readable "${UBSAN_OPTIONS:-}")
-chmod -R a+rX "$tmp/sanitizers"
 
 mkdir "$tmp/work"
 cd "$tmp/work"
@@ -119,30 +167,19 @@ grep -q '"stepping": true' <<<"$out" || fail "kalvo-batch stopped stepping"
 rm kalvo.dat
 kalvo-batch Command1 ticks=10 >/dev/null || fail "kalvo-batch exits with $?"
 [ ! -e kalvo.dat ] || fail "a run without File and --data-dir wrote kalvo.dat"
+# kalvo-batch --plot finds kalvo-plot of the package kalvo beside it.
+kalvo-batch --sweep Text19=3:12:3 --columns Text61 --plot "$tmp/work/t.svg" Command1 ticks=700 >/dev/null ||
+  fail "kalvo-batch --plot with kalvo installed exits with $?"
+grep -q '<svg' "$tmp/work/t.svg" || fail "kalvo-plot drew no SVG"
 
-# A compute node: kalvo-batch and exactly the libraries it links, nothing else.
-node=$tmp/node
-mkdir -p "$node/usr/bin"
-cp "$bin/kalvo-batch" "$node/usr/bin/"
-for lib in $(ldd "$bin/kalvo-batch" | grep -o '/[^ ]*'); do cp -L --parents "$lib" "$node"; done
-# A sanitized build's settings come along, the suppressions at the same path
-# inside; its runtime reads them, and the threads for the leak check, from /proc.
-cp -r --parents "$tmp/sanitizers" "$node"
-if grep -q 'libasan' <<<"$(ldd "$bin/kalvo-batch")"; then
-  mkdir "$node/proc"
-  mount -t proc proc "$node/proc" || fail "a sanitized kalvo-batch needs /proc on the node, which cannot be mounted here"
-  mounted=$node/proc
-fi
-on_node=(env -i ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan" "$(command -v chroot)" "$node")
-if find "$node" -name 'lib*' | grep -Ei 'libQt|libX|libxcb|libGL|libEGL'; then fail "kalvo-batch links a window library"; fi
-status=0
-rows=$(bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 Command1 ticks=700) || status=$?
-[ "$status" = 0 ] || fail "kalvo-batch on the node $(outcome $status)"
-[ "$(wc -l <<<"$rows")" = 5 ] && grep -q '^12,3\.' <<<"$rows" || fail "the node's study: $rows"
-status=0
-bounded 60 "${on_node[@]}" /usr/bin/kalvo-batch --sweep Text19=3:12:3 --columns Text61 --plot t.svg Command1 \
-  >/dev/null 2>"$tmp/plot.err" || status=$?
-[ "$status" = 2 ] && grep -q "kalvo-plot" "$tmp/plot.err" || fail "--plot without kalvo-plot: status $status, $(cat "$tmp/plot.err")"
+# The packages' own tests (debian/tests, as autopkgtest runs them), on this root.
+mkdir "$tmp/autopkgtest"
+for t in batch window; do
+  status=0
+  AUTOPKGTEST_TMP=$(mktemp -d "$tmp/autopkgtest/$t.XXXXXX") KALVO_EXAMPLES=$root/usr/share/kalvo/examples \
+    bounded 120 sh "$src/debian/tests/$t" >"$tmp/autopkgtest/$t.log" 2>&1 || status=$?
+  [ "$status" = 0 ] || { cat "$tmp/autopkgtest/$t.log"; fail "debian/tests/$t $(outcome $status)"; }
+done
 
 [ "$(command -v kalvo)" = "$bin/kalvo" ] || fail "kalvo is not found on PATH"
 [ "$(kalvo --version)" = "kalvo $version" ] || fail "the installed kalvo is not version $version"
@@ -167,7 +204,7 @@ as_user() {
   chown -R "$uid:$uid" "$home"
   bounded 60 setpriv --reuid="$uid" --regid="$uid" --clear-groups \
     env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-    XDG_DATA_DIRS="$root/usr/share" ASAN_OPTIONS="$asan" LSAN_OPTIONS="$lsan" UBSAN_OPTIONS="$ubsan" "$@"
+    XDG_DATA_DIRS="$root/usr/share" "$@"
 }
 # A run of kalvo that makes steps and records its start in the user's data
 # folder, not in the install folder.
@@ -186,6 +223,28 @@ run_kalvo() {
 }
 # root may write into the install folder, and yet an installed program does not.
 run_kalvo root 0 "$tmp/root-home" kalvo --test-run 2000
+
+# The window's class (WM_CLASS, its second name) is the desktop entry's
+# StartupWMClass, by which the desktop matches the window to the entry. Any
+# window shown on this X server of the test's own is kalvo's.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/org.kalvo.kalvo.desktop")
+[ -n "$entry_class" ] || fail "the desktop entry has no StartupWMClass"
+mkdir -p "$tmp/wm/runtime"
+chmod 700 "$tmp/wm/runtime"
+chown -R 65534:65534 "$tmp/wm"
+timeout -k 5 60 setpriv --reuid=65534 --regid=65534 --clear-groups \
+  env -i PATH="$PATH" HOME="$tmp/wm" XDG_RUNTIME_DIR="$tmp/wm/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  XDG_DATA_DIRS="$root/usr/share" kalvo >/dev/null 2>"$tmp/wm.err" &
+window_pid=$!
+started+=($window_pid)
+windows=$(bounded 30 env DISPLAY="$display" xdotool search --sync --onlyvisible --name .) || { cat "$tmp/wm.err"; fail "kalvo shows no window"; }
+for w in $windows; do
+  class=$(DISPLAY=$display xprop -id "$w" WM_CLASS)
+  echo "window $w: $class"
+  [[ $class == *", \"$entry_class\"" ]] || fail "the window's class ($class) is not the entry's StartupWMClass $entry_class"
+done
+kill "$window_pid"
+wait "$window_pid" || true
 run_kalvo nobody 65534 "$tmp/home" kalvo --test-run 2000
 
 # The file type: the desktop's databases as the package's triggers build them;
@@ -203,4 +262,15 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry")
 read -ra command <<<"${exec_line//%f/$example}"
 run_kalvo "the opener of $type" 65534 "$tmp/opener" "${command[@]}" --test-run 2000
 grep -q 'm2= 2398800000000 ' "$tmp/opener/.local/share/kalvo/kalvo.dat" || fail "the set-up did not open: $(cat "$tmp/opener/.local/share/kalvo/kalvo.dat")"
+
+# Purged, the packages leave none of their files; the users' kalvo.dat stays.
+files=$(for p in kalvo kalvo-batch kalvo-data; do dpkg-deb --fsys-tarfile "${deb[$p]}" | tar -t; done | sed 's|^\./|/|; /\/$/d')
+dpkg --root="$root" --purge kalvo kalvo-data kalvo-batch >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log"; fail "dpkg --purge"; }
+for p in kalvo kalvo-batch kalvo-data; do
+  ! dpkg --root="$root" -s "$p" 2>/dev/null | grep -q '^Status: install' || fail "$p is still known after the purge"
+done
+while IFS= read -r f; do
+  [ ! -e "$root$f" ] && [ ! -L "$root$f" ] || fail "the purge left $f"
+done <<<"$files"
+[ -f "$tmp/home/.local/share/kalvo/kalvo.dat" ] || fail "the purge removed a user's kalvo.dat"
 echo PASS

@@ -60,7 +60,7 @@ entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" | grep -v ': hint: ' && fail "desktop-file-validate reports problems"
 desktop-file-validate "$entry" >/dev/null || fail "desktop-file-validate fails"
 for line in "Name=Kalvo" "Name\[ru\]=" "Comment=" "Comment\[ru\]=" "Exec=kalvo %f" "Icon=$id" \
-            "Categories=Education;Science;Physics;" "MimeType=$mime;"; do
+            "Categories=Education;Science;Physics;" "MimeType=$mime;" "StartupWMClass=kalvo$"; do
   grep -q "^$line" "$entry" || fail "the desktop entry lacks $line"
 done
 
@@ -72,6 +72,12 @@ grep -q "<id>$id</id>" "$meta" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "metainfo launchable"
 grep -q "<mediatype>$mime</mediatype>" "$meta" || fail "the metainfo does not name the set-up files' type"
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo release is not $version"
+# The licence as the copyright file gives it (Expat is SPDX's MIT); the
+# interface's two languages.
+grep -q "<project_license>MIT</project_license>" "$meta" || fail "the metainfo's project_license is not MIT"
+for lang in ru en; do
+  grep -q "<lang>$lang</lang>" "$meta" || fail "the metainfo does not name the language $lang"
+done
 
 # The file type: the shared-mime-info database built from the installed XML
 # knows it, by its glob, with its comment.
