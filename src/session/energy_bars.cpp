@@ -107,6 +107,26 @@ void EnergyBars::startRace(const Model& m, const Panel& p) {
     if (m.Em[i].v < 0 || m.Eq[i].v < 0 || m.E0[i].v < 0) m_bottom = -m_top;
 }
 
+void EnergyBars::follow(const Model& m, const Panel& p) {
+  constexpr double kLargest = 1e300;  // no doubling past the doubles
+  for (int i = 1; i <= 5; ++i) {
+    if (!TakesPart(m, p, i)) continue;
+    for (const auto& k : kEnergyKinds) {
+      const double v = EnergyOf(m, k.kind, i);
+      if (!std::isfinite(v)) continue;
+      // Below zero the room grows to a whole scale first, then both double.
+      while ((v > m_top || v < m_bottom) && m_top < kLargest) {
+        if (v < m_bottom && m_bottom > -m_top) {
+          m_bottom = -m_top;
+          continue;
+        }
+        m_top *= 2;
+        m_bottom *= 2;
+      }
+    }
+  }
+}
+
 std::string EnergyBars::balanceLine(const Model& m, int i, const PictureTexts& texts) {
   const double E = m.E[i].v, E0 = m.E0[i].v;
   const double dE = E - E0;

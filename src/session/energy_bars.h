@@ -3,9 +3,9 @@
 // its kinetic energy, its potential energies in the fields, the guide's
 // deformation energy, the losses to both frictions, and the total E beside the
 // total E0 of the start. The bars' scale is set once per race from the start's
-// energies, so the bars do not jump as the race goes on; a bar beyond it (a
-// free body falling past the plane's edge for ever) ends at the edge with its
-// value written there.
+// energies, so the bars do not jump as the race goes on; only a bar beyond it
+// (a body falling deep into the field's well: an orbit, a free body falling for
+// ever) doubles it, each time with the room of a whole scale above.
 #include <array>
 #include <functional>
 #include <string>
@@ -63,6 +63,8 @@ class EnergyBars {
 
   // At a real start: the scale of this race.
   void startRace(const Model& m, const Panel& p);
+  // At each display step: a value beyond the scale doubles it.
+  void follow(const Model& m, const Panel& p);
   double bottom() const { return m_bottom; }
   double top() const { return m_top; }
 

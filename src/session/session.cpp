@@ -29,6 +29,7 @@ void Session::runStarted() {
 
 void Session::readoutsWritten() {
   m_trace.record(m_model);
+  m_energyBars.follow(m_model, *m_panel);
   m_graph.record(m_model);
 }
 

@@ -63,34 +63,42 @@ TEST(EnergyBars, EachBarHoldsWhatTheReadoutShowsAtTheSameStepForEveryTrajectory)
   }
 }
 
-TEST(EnergyBars, TheScaleOfTheStartHoldsEveryGuidedBarOfTheRaceAndMarksOneBeyondIt) {
-  double top = 0, bottom = 0;
-  bool guidedBeyond = false, freeBeyond = false, marked = false;
-  Watched w([&](Watched& s) {
-    const EnergyBars& bars = s.session.energyBars();
-    top = bars.top();
-    bottom = bars.bottom();
-    for (const auto& b : bars.bars(s.model(), s.panel)) {
-      const bool beyond = b.value > top || b.value < bottom;
-      (b.trajectory == 5 ? freeBeyond : guidedBeyond) |= beyond;
-      if (beyond && !marked) {
-        const VectorPicture pic = bars.picture(s.model(), s.panel, 800, 500, PictureTexts{});
-        const std::string value = formatNumber(b.value, NumberFormat{','}, 4);
-        marked = std::any_of(pic.texts.begin(), pic.texts.end(), [&](const auto& t) { return t.text == value; });
+// The scale of the start holds the guided bars of the whole race; a body deep
+// in the field's well (the free body falling for ever, an orbit) doubles it,
+// seldom, and no bar ever leaves it.
+TEST(EnergyBars, TheScaleIsTheStartsAndOnlyABodyDeepInTheWellDoublesIt) {
+  struct Case {
+    const char* name;
+    bool freeBody;
+    int mostDoublings;
+  };
+  for (const Case& c : {Case{"guides only", false, 0}, Case{"with the free body", true, 3}}) {
+    double first = 0, top = 0;
+    int doublings = 0;
+    bool beyond = false;
+    Watched w([&](Watched& s) {
+      const EnergyBars& bars = s.session.energyBars();
+      if (first == 0) first = top = bars.top();
+      if (bars.top() != top) {
+        EXPECT_EQ(bars.top(), 2 * top) << c.name;
+        ++doublings;
+        top = bars.top();
       }
+      for (const auto& b : bars.bars(s.model(), s.panel)) beyond |= b.value > bars.top() || b.value < bars.bottom();
+    });
+    w.panel.setChecked(trajectoryOn(5), c.freeBody);
+    ASSERT_TRUE(w.session.click(Command::Start));
+    w.run();
+    EXPECT_GT(w.displaySteps, 50);
+    const double e0 = w.model().E0[1].v;
+    EXPECT_GE(first, e0) << c.name;
+    EXPECT_LE(first, 2 * e0) << c.name << ": the bars use the room";
+    EXPECT_FALSE(beyond) << c.name;
+    EXPECT_LE(doublings, c.mostDoublings) << c.name;
+    if (c.freeBody) {
+      EXPECT_GE(doublings, 1) << "the free body falls far below the zero level";
     }
-  });
-  ASSERT_TRUE(w.session.click(Command::Start));
-  w.run();
-  EXPECT_GT(w.displaySteps, 50);
-  const double e0 = w.model().E0[1].v;
-  EXPECT_GE(top, e0);
-  EXPECT_LE(top, 5 * e0) << "the bars use the room";
-  EXPECT_FALSE(guidedBeyond) << "energy conservation keeps every guided bar within the start's scale";
-  // The free body falls past the plane's edge, turning ever more potential
-  // energy into kinetic: its bars leave the scale, and say their value.
-  EXPECT_TRUE(freeBeyond);
-  EXPECT_TRUE(marked);
+  }
 }
 
 TEST(EnergyBars, TheBalanceLineSaysEMinusE0AndItsShareOfE0) {
