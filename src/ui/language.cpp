@@ -40,11 +40,27 @@ QString languageCode(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
-Language desktopLanguage() {
-  const QStringList languages = QLocale::system().uiLanguages();
-  if (!languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))) return Language::English;
-  return Language::Russian;
+Language languageForDesktop(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return Language::Russian;
+  const QString first = uiLanguages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+  for (const char* russian : {"ru", "uk", "be", "kk", "c", "posix", ""})
+    if (first == QLatin1String(russian)) return Language::Russian;
+  return Language::English;
 }
+
+Language desktopLanguage() { return languageForDesktop(QLocale::system().uiLanguages()); }
+
+NumberFormat numberFormatOf(Language language) {
+  if (language == Language::English) return NumberFormat{'.'};
+  return NumberFormat{',', true};
+}
+
+QLocale numberLocaleOf(Language language) {
+  if (language == Language::English) return QLocale(QLocale::English, QLocale::UnitedStates);
+  return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+void setNumberLocale(Language language) { QLocale::setDefault(numberLocaleOf(language)); }
 
 Language startLanguage(std::optional<Language> commandLine) {
   if (commandLine) return *commandLine;

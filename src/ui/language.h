@@ -4,12 +4,14 @@
 // lrelease builds from translations/kalvo_en.ts. Qt's own texts (the buttons of
 // the message boxes, the file dialog) follow: Russian from Qt's catalogue,
 // English as Qt writes them.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 #include "core/message_table.h"
+#include "core/numtext.h"
 #include "io/setup_file.h"  // Language, which also words the set-up files' errors
 
 namespace kalvo {
@@ -18,8 +20,13 @@ namespace kalvo {
 std::optional<Language> languageNamed(const QString& code);
 QString languageCode(Language language);
 
-// English when the desktop's first language (LANGUAGE, then LC_ALL, LC_MESSAGES,
-// LANG) is English; Russian for every other, the program's own language.
+// The language of a desktop whose languages are these, first preferred (BCP 47
+// names, "ru-RU", "fr", "de-DE"): Russian for Russian and for the languages of
+// the program's first users, who read it in Russian (Ukrainian, Belarusian,
+// Kazakh); English for every other language. A desktop without a language (the
+// C or POSIX locale, none at all) gets the program's own language, Russian.
+Language languageForDesktop(const QStringList& uiLanguages);
+// That of this desktop: its first language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
 Language desktopLanguage();
 
 // The language a start opens in: the command line's, else the one chosen in the
@@ -31,6 +38,15 @@ Language startLanguage(std::optional<Language> commandLine);
 // texts Russian, when the catalogue is not found.
 bool setLanguage(Language language);
 Language currentLanguage();
+
+// The numbers' form of the language: the decimal point in English, the comma in
+// Russian, where a typed point reads as the separator too.
+NumberFormat numberFormatOf(Language language);
+// The locale whose numbers are the language's (the study's chart and table, the
+// seconds of its progress): made the application's default, so that whatever the
+// window forms with QLocale() matches the fields.
+QLocale numberLocaleOf(Language language);
+void setNumberLocale(Language language);
 
 // The choice in the window, kept for the next start.
 void rememberLanguage(Language language);

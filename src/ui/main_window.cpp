@@ -443,10 +443,14 @@ void MainWindow::placeVariantChecks() {
 void MainWindow::setUpLanguageChoice() {
   QComboBox* choice = m_ui->languageChoice;
   choice->setCurrentIndex(currentLanguage() == Language::English ? 1 : 0);
-  connect(choice, &QComboBox::currentIndexChanged, this, [](int index) {
+  connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
     const Language language = index == 1 ? Language::English : Language::Russian;
     setLanguage(language);
     rememberLanguage(language);
+    // The numbers follow: the point in English, the comma in Russian.
+    setNumberLocale(language);
+    m_panel->setNumberFormat(numberFormatOf(language));
+    showReadableNumbers(*m_panel);
   });
 }
 
