@@ -755,6 +755,22 @@ given scales they cannot be shown on the screen</translation>
         <translation>J</translation>
     </message>
     <message>
+        <source>прогон</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>сообщения</source>
+        <translation>messages</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>кл</source>
+        <translation>C</translation>
+    </message>
+    <message>
         <source>дж*м</source>
         <translation>J*m</translation>
     </message>

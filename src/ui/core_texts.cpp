@@ -237,6 +237,11 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "Цвет5"),
     QT_TRANSLATE_NOOP("CoreText", "время движения"),
     QT_TRANSLATE_NOOP("CoreText", "дж"),
+    // The CSV headings' own words and units (kalvo-batch --lang en, dat2csv).
+    QT_TRANSLATE_NOOP("CoreText", "прогон"),
+    QT_TRANSLATE_NOOP("CoreText", "сообщения"),
+    QT_TRANSLATE_NOOP("CoreText", "кг"),
+    QT_TRANSLATE_NOOP("CoreText", "кл"),
     QT_TRANSLATE_NOOP("CoreText", "дж*м"),
     QT_TRANSLATE_NOOP("CoreText", "дж*с"),
     QT_TRANSLATE_NOOP("CoreText", "ед/см"),

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/message_table.h"
+#include "chart/chart_language.h"
 #include "core/numtext.h"
 #include "io/setup_file.h"  // Language, which also words the set-up files' errors
 
@@ -20,14 +21,7 @@ namespace kalvo {
 std::optional<Language> languageNamed(const QString& code);
 QString languageCode(Language language);
 
-// The language of a desktop whose languages are these, first preferred (BCP 47
-// names, "ru-RU", "fr", "de-DE"): Russian for Russian and for the languages of
-// the program's first users, who read it in Russian (Ukrainian, Belarusian,
-// Kazakh); English for every other language. A desktop without a language (the
-// C or POSIX locale, none at all) gets the program's own language, Russian.
-Language languageForDesktop(const QStringList& uiLanguages);
-// That of this desktop: its first language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
-Language desktopLanguage();
+// The desktop's language: languageForDesktop, desktopLanguage (chart/chart_language.h).
 
 // The language a start opens in: the command line's, else the one chosen in the
 // window last time, else the desktop's.
@@ -42,10 +36,8 @@ Language currentLanguage();
 // The numbers' form of the language: the decimal point in English, the comma in
 // Russian, where a typed point reads as the separator too.
 NumberFormat numberFormatOf(Language language);
-// The locale whose numbers are the language's (the study's chart and table, the
-// seconds of its progress): made the application's default, so that whatever the
-// window forms with QLocale() matches the fields.
-QLocale numberLocaleOf(Language language);
+// numberLocaleOf(language) (chart/chart_language.h) made the application's
+// default, so that whatever the window forms with QLocale() matches the fields.
 void setNumberLocale(Language language);
 
 // The choice in the window, kept for the next start.
