@@ -1010,6 +1010,30 @@ given scales they cannot be shown on the screen</translation>
         <source>Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.</source>
         <translation>Only a Kalvo set-up file (*.kalvo), one at a time, can be dropped here.</translation>
     </message>
+    <message>
+        <source>Гонка</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>в пути</source>
+        <translation>on its way</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source>Осциллограмма пуста.</source>
+        <translation>The oscillogram is empty.</translation>
+    </message>
+    <message>
+        <source>Траектории ещё не построены.</source>
+        <translation>No trajectories are drawn yet.</translation>
+    </message>
+    <message>
+        <source>Свет: два луча через двадцать слоёв.</source>
+        <translation>Light: two rays through twenty layers.</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2240,6 +2264,14 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>: нужно имя с окончанием .png или .svg</source>
         <translation>: the name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>Траектории</source>
+        <translation>Trajectories</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
     </message>
 </context>
 </TS>

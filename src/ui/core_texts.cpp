@@ -237,6 +237,13 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "Цвет5"),
     QT_TRANSLATE_NOOP("CoreText", "время движения"),
     QT_TRANSLATE_NOOP("CoreText", "дж"),
+    // What a screen reader is told of the pictures (session/picture_summary.h).
+    QT_TRANSLATE_NOOP("CoreText", "Гонка"),
+    QT_TRANSLATE_NOOP("CoreText", "в пути"),
+    QT_TRANSLATE_NOOP("CoreText", "Осциллограмма"),
+    QT_TRANSLATE_NOOP("CoreText", "Осциллограмма пуста."),
+    QT_TRANSLATE_NOOP("CoreText", "Траектории ещё не построены."),
+    QT_TRANSLATE_NOOP("CoreText", "Свет: два луча через двадцать слоёв."),
     // The CSV headings' own words and units (kalvo-batch --lang en, dat2csv).
     QT_TRANSLATE_NOOP("CoreText", "прогон"),
     QT_TRANSLATE_NOOP("CoreText", "сообщения"),

@@ -37,6 +37,7 @@
 #include "ui/end_angle_hint.h"
 #include "ui/language.h"
 #include "ui/live_fields.h"
+#include "ui/reader_names.h"
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
@@ -122,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   setWindowState(Qt::WindowMaximized);
   setUpRaceView();
   setUpLanguageChoice();
+  new ReaderNames(*this);  // what a screen reader says of the controls and the pictures
   connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
     runOperation([this] { newSetup(); });
     afterOperation(0);
