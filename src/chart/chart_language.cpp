@@ -5,11 +5,7 @@
 namespace kalvo {
 
 Language languageForDesktop(const QStringList& uiLanguages) {
-  if (uiLanguages.isEmpty()) return Language::Russian;
-  const QString first = uiLanguages.first().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-  for (const char* russian : {"ru", "uk", "be", "kk", "c", "posix", ""})
-    if (first == QLatin1String(russian)) return Language::Russian;
-  return Language::English;
+  return languageOfTag(uiLanguages.isEmpty() ? std::string() : uiLanguages.first().toStdString());
 }
 
 Language desktopLanguage() { return languageForDesktop(QLocale::system().uiLanguages()); }

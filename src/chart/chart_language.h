@@ -11,10 +11,8 @@
 namespace kalvo {
 
 // The language of a desktop whose languages are these, first preferred (BCP 47
-// names, "ru-RU", "fr", "de-DE"): Russian for Russian and for the languages of
-// the program's first users, who read it in Russian (Ukrainian, Belarusian,
-// Kazakh); English for every other language. A desktop without a language (the
-// C or POSIX locale, none at all) gets the program's own language, Russian.
+// names, "ru-RU", "fr", "de-DE"): that of the first (languageOfTag,
+// io/english_texts.h), the page's rule for the browser's languages too.
 Language languageForDesktop(const QStringList& uiLanguages);
 // That of this desktop: its first language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
 Language desktopLanguage();

@@ -1,6 +1,7 @@
 #include "io/english_texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <vector>
 
@@ -63,6 +64,14 @@ std::optional<std::string> englishEntry(std::string_view russian) {
                                     [](const Entry& e, std::string_view r) { return e.russian < r; });
   if (it == std::end(kEntries) || it->russian != russian) return std::nullopt;
   return std::string(it->english);
+}
+
+Language languageOfTag(std::string_view tag) {
+  std::string first(tag.substr(0, tag.find_first_of("-_.@")));
+  for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view russian : {"ru", "uk", "be", "kk", "c", "posix", ""})
+    if (first == russian) return Language::Russian;
+  return Language::English;
 }
 
 std::string englishText(std::string_view russian) { return translatedByParts(russian, englishEntry); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/message_table.h"
+#include "io/setup_file.h"  // Language
 
 namespace kalvo {
 
@@ -26,6 +27,13 @@ std::string messageIn(const Message& m, const std::function<std::optional<std::s
 std::string englishMessage(const Message& m);
 // Lines joined with LF where the core joins them with CR LF.
 std::string boxText(std::string_view text);
+
+// The language of a user whose first language is this (a BCP 47 tag, "ru-RU",
+// "fr", "de_DE"): Russian for Russian and for the languages of the program's
+// first users, who read it in Russian (Ukrainian, Belarusian, Kazakh); English
+// for every other language. No language at all (the C or POSIX locale, an
+// empty tag) gets the program's own, Russian.
+Language languageOfTag(std::string_view tag);
 
 // The catalogue's English of a Russian text, whole; nothing when it has none.
 std::optional<std::string> englishEntry(std::string_view russian);

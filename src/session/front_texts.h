@@ -38,6 +38,17 @@ inline constexpr const char* kStudyDone = "готово: %1";
 inline constexpr const char* kStudyCancelled = " — отменено";
 inline constexpr const char* kTimeAxis = "T, с";
 
+// The page's own messages ("%1"… stand for the numbers).
+inline constexpr const char* kNoDataFileYet =
+    "Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».";
+inline constexpr const char* kNoDataYet = "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.";
+inline constexpr const char* kDataFileFull =
+    "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый "
+    "опыт.";
+inline constexpr const char* kTraceCut =
+    "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.";
+inline constexpr const char* kPageMessages[] = {kNoDataFileYet, kNoDataYet, kDataFileFull, kTraceCut};
+
 // The page's texts by name, for its script.
 struct NamedText {
   const char* name;
