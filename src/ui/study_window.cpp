@@ -192,6 +192,11 @@ void StudyWindow::retranslate() {
     fillShownQuantities();
     m_ui->shownQuantity->setCurrentIndex(shown);
     refreshChart();
+  } else {
+    // The empty chart's axes in the new language's numbers too.
+    QChart* old = m_ui->chartView->chart();
+    m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
+    delete old;
   }
 }
 

@@ -1,6 +1,7 @@
 // The language the desktop gives the window, and the numbers that follow the
 // window's language: the decimal point in English, the comma in Russian, where
 // a typed point reads as the separator too.
+#include <QChartView>
 #include <QComboBox>
 #include <QLocale>
 
@@ -8,6 +9,7 @@
 
 #include "core/control_names.h"
 #include "ui/language.h"
+#include "ui/study_window.h"
 
 namespace kalvo::testing {
 namespace {
@@ -101,6 +103,18 @@ TEST_F(NumbersFollowTheLanguage, ASwitchRewritesTheNumbersWithTheLanguagesSepara
   choose(Language::Russian);
   EXPECT_EQ(panel().numberFormat().decimal, ',');
   EXPECT_EQ(shown(field::Yk), QStringLiteral("-2,455"));
+}
+
+// The study's chart takes the language's numbers: the point in English.
+TEST_F(NumbersFollowTheLanguage, TheStudysChartFollowsTheLanguage) {
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("studyButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return window->studyWindow() != nullptr; }));
+  auto chartLocale = [&] { return window->studyWindow()->findChild<QChartView*>()->chart()->locale(); };
+  EXPECT_EQ(chartLocale().decimalPoint(), QStringLiteral(","));
+  choose(Language::English);
+  EXPECT_EQ(chartLocale().decimalPoint(), QStringLiteral("."));
+  choose(Language::Russian);
+  EXPECT_EQ(chartLocale().decimalPoint(), QStringLiteral(","));
 }
 
 }  // namespace
