@@ -755,6 +755,22 @@ given scales they cannot be shown on the screen</translation>
         <translation>J</translation>
     </message>
     <message>
+        <source>прогон</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>сообщения</source>
+        <translation>messages</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>кл</source>
+        <translation>C</translation>
+    </message>
+    <message>
         <source>дж*м</source>
         <translation>J*m</translation>
     </message>
@@ -1097,6 +1113,114 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>Энергии и графики…</source>
         <translation>Energies and graphs…</translation>
+    </message>
+    <message>
+        <source>Гонка</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>в пути</source>
+        <translation>on its way</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source>Осциллограмма пуста.</source>
+        <translation>The oscillogram is empty.</translation>
+    </message>
+    <message>
+        <source>Траектории ещё не построены.</source>
+        <translation>No trajectories are drawn yet.</translation>
+    </message>
+    <message>
+        <source>Свет: два луча через двадцать слоёв.</source>
+        <translation>Light: two rays through twenty layers.</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Закройте вкладку браузера, чтобы выйти из Kalvo.</source>
+        <translation>Close the browser tab to leave Kalvo.</translation>
+    </message>
+    <message>
+        <source>Скачать kalvo.dat</source>
+        <translation>Download kalvo.dat</translation>
+    </message>
+    <message>
+        <source>Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона</source>
+        <translation>Download the data file kalvo.dat: the header of every start and, with “File”, the run’s records</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>шагов не больше</source>
+        <translation>steps at most</translation>
+    </message>
+    <message>
+        <source>до прихода всех тел</source>
+        <translation>until every body has arrived</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 из %2, осталось около %3 с</source>
+        <translation>%1 of %2, about %3 s left</translation>
+    </message>
+    <message>
+        <source>готово: %1</source>
+        <translation>done: %1</translation>
+    </message>
+    <message>
+        <source> — отменено</source>
+        <translation> — cancelled</translation>
+    </message>
+    <message>
+        <source>Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».</source>
+        <translation>There is no kalvo.dat yet: the first “Start experiment” begins it.</translation>
+    </message>
+    <message>
+        <source>Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.</source>
+        <translation>No data yet: start an experiment, and each output step will be written as a row.</translation>
+    </message>
+    <message>
+        <source>Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.</source>
+        <translation>The file kalvo.dat in the page’s memory has reached %1 MB: the run has stopped. Download the file (“kalvo.dat…”) and start a new experiment.</translation>
+    </message>
+    <message>
+        <source>Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.</source>
+        <translation>The first %1 output steps of the run were saved (up to T = %2 s): the page keeps no more.</translation>
+    </message>
+    <message>
+        <source>Скрыть</source>
+        <translation>Hide</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2452,14 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>: нужно имя с окончанием .png или .svg</source>
         <translation>: the name must end in .png or .svg</translation>
+    </message>
+    <message>
+        <source>Траектории</source>
+        <translation>Trajectories</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "io/english_texts.h"
 #include "page.h"
 #include "study_point.h"
 
@@ -108,14 +109,27 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "dataFile", +[] { return bytes(page().dataFile()); });
   function(
       "traceCsv", +[] { return bytes(page().traceCsv()); });
-  function("controls", &Page::controls);
-  function("lightLabels", &Page::lightLabels);
+  function(
+      "controls", +[] { return page().controls(); });
+  function(
+      "lightLabels", +[] { return page().lightLabels(); });
   function("constants", &Page::constants);
-  function("texts", &Page::texts);
+  function(
+      "texts", +[] { return page().texts(); });
+  function(
+      "setLanguage", +[](std::string code) { return page().setLanguage(code); });
+  function(
+      "pictureTexts", +[] { return page().pictureTexts(); });
+  function(
+      "coreText", +[](std::string russian) { return page().coreText(russian); });
+  function(
+      "languageOf",
+      +[](std::string tag) { return std::string(languageOfTag(tag) == Language::English ? "en" : "ru"); });
   function("legendPlace", &Page::legendPlace);
   function("oscillogramPlace", &Page::oscillogramPlace);
   function("shortenedNumbers", &Page::shortenedNumbers);
-  function("readableNumber", &Page::readableNumber);
+  function(
+      "readableNumber", +[](double v) { return page().readableNumber(v); });
   function(
       "setDataFileLimit", +[](double bytes) { page().setDataFileLimit(static_cast<std::uintmax_t>(bytes)); });
   function(

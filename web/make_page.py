@@ -5,7 +5,8 @@ The form is the main window's own (src/ui/main_window.ui): its layouts become
 CSS grids and flex boxes, its widgets HTML controls under the same names
 (Text19, Check6, Option5, Command1), its captions and tooltips as they stand.
 The buttons' tooltips come from src/ui/control_tips.h, the manual from
-src/ui/manual_text.cpp, the examples from examples/*.kalvo; the program is the
+src/ui/manual_text.cpp, the examples from examples/*.kalvo, their English
+from translations/kalvo_en.ts; the program is the
 emscripten build with its WebAssembly inside (SINGLE_FILE). Nothing is fetched
 when the page opens.
 """
@@ -149,13 +150,26 @@ def manual(text):
     return read_whole("manual_text.cpp", found, text.count('QT_TRANSLATE_NOOP("Manual"'))
 
 
+def english(ts):
+    """The catalogue's English by context and Russian source: the form's texts
+    (MainWindow), the tooltips (kalvo), the manual, the examples, the core's."""
+    out = {}
+    for context in ET.parse(ts).getroot().iter("context"):
+        table = out.setdefault(context.findtext("name"), {})
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None and translation.text:
+                table[message.findtext("source") or ""] = translation.text
+    return out
+
+
 def examples(folder):
     return [{"file": p.name, "text": p.read_text(encoding="utf-8")} for p in sorted(folder.glob("*.kalvo"))]
 
 
 # The page's script, in the order its parts build on each other: the globals,
 # the pictures, the form, the dialogs, the study, the frame loop and the start.
-SCRIPTS = ["program.js", "pictures.js", "form.js", "dialogs.js", "study.js", "energies.js", "frames.js"]
+SCRIPTS = ["program.js", "language.js", "pictures.js", "form.js", "dialogs.js", "study.js", "energies.js", "frames.js"]
 
 
 def script_safe(text):
@@ -177,6 +191,7 @@ def main():
     texts = {"manual": manual((ui / "manual_text.cpp").read_text(encoding="utf-8")),
              "examples": examples(a.source / "examples"),
              "keys": keys,
+             "english": english(a.source / "translations/kalvo_en.ts"),
              "title": prop(root.find("widget"), "windowTitle")}
     page = (a.web / "page.html").read_text(encoding="utf-8")
     parts = {

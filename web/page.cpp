@@ -20,6 +20,7 @@
 #include "core/setup/window_load.h"
 #include "core/taking_part.h"
 #include "io/csv.h"
+#include "io/english_texts.h"
 #include "io/setup_file.h"
 #include "io/setup_panel.h"
 #include "session/front_texts.h"
@@ -27,13 +28,14 @@
 #include "session/layout_rules.h"
 #include "session/light_labels.h"
 #include "session/live_fields.h"
+#include "session/picture_summary.h"
 #include "session/readable_fields.h"
 
 namespace kalvo {
 
 namespace {
 
-constexpr NumberFormat kRussian{','};
+constexpr NumberFormat kRussian{',', true};  // "8.5" typed reads as 8,5
 const std::filesystem::path kDataFolder = "/kalvo";
 const std::filesystem::path kSetupPath = "/tmp/opened.kalvo";
 constexpr std::string_view kUnexpected = "Непредвиденная ошибка программы: ";
@@ -92,10 +94,10 @@ std::vector<Page::FieldText> Page::fieldTexts() const {
         shown = whole;
         break;
       case FieldShown::Rounded:
-        shown = shownNumber(whole, kRussian);
+        shown = shownNumber(whole, m_panel.numberFormat());
         break;
       case FieldShown::TravelTime:
-        shown = shownTravelTime(whole, kRussian);
+        shown = shownTravelTime(whole, m_panel.numberFormat());
         break;
     }
     out.push_back({std::move(whole), std::move(shown)});
@@ -119,13 +121,13 @@ void Page::editField(int n, const std::string& text) {
     return;
   }
   runOperation([&] {
-    const auto after = liveValue(TextField{n}, text, kRussian);
+    const auto after = liveValue(TextField{n}, text, m_panel.numberFormat());
     if (!after) {
       m_panel.message(MessageId::BadInput);
       m_panel.fieldDidNotConvert(TextField{n});
       return;
     }
-    const auto before = parseNumber(m_panel.text(TextField{n}), kRussian);
+    const auto before = parseNumber(m_panel.text(TextField{n}), m_panel.numberFormat());
     m_panel.setText(TextField{n}, text);
     if (before && *before != *after) m_session.rescale(TextField{n}, *before, *after);
   });
@@ -200,8 +202,7 @@ void Page::keepDataFileBounded() {
   const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
   if (error || size <= m_dataLimit) return;
   m_panel.setTimer(false);
-  m_panel.say("Файл kalvo.dat в памяти страницы достиг " + std::to_string(m_dataLimit >> 20) +
-              " МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.");
+  m_panel.say(filledIn(coreText(front::kDataFileFull), {std::to_string(m_dataLimit >> 20)}));
 }
 
 void Page::setPace(int index) {
@@ -227,17 +228,21 @@ std::string Page::notes() const {
   auto bodies = nlohmann::json::array();
   for (const Session::Body& b : m_session.bodies()) bodies.push_back({b.x, b.y, b.colour});
   nlohmann::json j;
+  auto legend = [this](std::vector<LegendEntry> entries) {
+    for (LegendEntry& e : entries) e.name = coreText(e.name);
+    return legendJson(entries);
+  };
   j["view"] = {{"numbers", axisJson(view.across)},
-               {"legend", legendJson(view.legend)},
-               {"unitX", view.unitAcross},
-               {"unitY", view.unitUp},
-               {"note", std::string(view.arrivalNote ? Session::kArrivalNote : "")},
+               {"legend", legend(view.legend)},
+               {"unitX", coreText(view.unitAcross)},
+               {"unitY", coreText(view.unitUp)},
+               {"note", view.arrivalNote ? coreText(std::string(Session::kArrivalNote)) : std::string()},
                {"keepFree", keepFree}};
   j["osc"] = {{"time", axisJson(osc.across)},
               {"value", axisJson(osc.up)},
-              {"unitT", osc.unitAcross},
-              {"unitV", osc.unitUp},
-              {"legend", legendJson(osc.legend)}};
+              {"unitT", coreText(osc.unitAcross)},
+              {"unitV", coreText(osc.unitUp)},
+              {"legend", legend(osc.legend)}};
   j["bodies"] = bodies;
   j["light"] = m_session.shown().light;
   j["lightLabels"] = m_session.lightLabels();
@@ -255,7 +260,7 @@ bool Page::openSetup(const std::string& name, const std::string& bytes) {
   auto read = readSetupFile(kSetupPath);
   std::filesystem::remove(kSetupPath);
   auto refuse = [&](const SetupError& e) {
-    m_panel.say(describe(e, name, Language::Russian));
+    m_panel.say(describe(e, name, m_panel.language()));
     return false;
   };
   if (auto* e = std::get_if<SetupError>(&read)) return refuse(*e);
@@ -281,28 +286,29 @@ std::string Page::saveSetup() {
 std::string Page::dataFile() {
   std::ifstream in(m_panel.dataFilePath(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) m_panel.say("Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».");
+  if (bytes.empty()) m_panel.say(front::kNoDataFileYet);
   return bytes;
 }
 
 std::string Page::traceCsv() {
   const TraceBuffer& trace = m_session.trace();
   if (trace.empty()) {
-    m_panel.say("Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.");
+    m_panel.say(front::kNoDataYet);
     return {};
   }
   std::ostringstream out;
   out << kUtf8Bom;
-  trace.write(out, csvFormatFor(kRussian));
+  trace.write(out, csvFormatFor(m_panel.numberFormat()));
   if (trace.dropped() > 0)
-    m_panel.say("Сохранены первые " + std::to_string(trace.rows()) + " шагов вывода прогона (до T = " +
-                formatNumber(trace.lastTime(), kRussian) + " с): окно хранит не больше.");
+    m_panel.say(filledIn(coreText(front::kTraceCut),
+                         {std::to_string(trace.rows()), formatNumber(trace.lastTime(), m_panel.numberFormat())}));
   return out.str();
 }
 
-std::string Page::lightLabels() {
+std::string Page::lightLabels() const {
   auto j = nlohmann::json::array();
-  for (const LightLabel& l : kLightLabels) j.push_back({l.field.n, l.label, std::string(kLightTipPrefix) + l.meaning});
+  for (const LightLabel& l : kLightLabels)
+    j.push_back({l.field.n, coreText(l.label), coreText(kLightTipPrefix) + coreText(l.meaning)});
   return j.dump();
 }
 
@@ -333,16 +339,16 @@ std::string Page::constants() {
   return j.dump();
 }
 
-std::string Page::texts() {
+std::string Page::texts() const {
   nlohmann::json j = nlohmann::json::object();
-  for (const front::NamedText& t : front::kPageTexts) j[t.name] = t.text;
+  for (const front::NamedText& t : front::kPageTexts) j[t.name] = coreText(t.text);
   // The study's boxes as its messages name them.
-  j["studyFrom"] = kAxisBoxes[0];
-  j["studyTo"] = kAxisBoxes[1];
-  j["studyPoints"] = kAxisBoxes[3];
-  j["badInput"] = messageText(MessageId::BadInput);
+  j["studyFrom"] = coreText(kAxisBoxes[0]);
+  j["studyTo"] = coreText(kAxisBoxes[1]);
+  j["studyPoints"] = coreText(kAxisBoxes[3]);
+  j["badInput"] = coreText(messageText(MessageId::BadInput));
   auto names = nlohmann::json::array({""});
-  for (int i = 1; i <= 5; ++i) names.push_back(std::string(TrajectoryName(i)));
+  for (int i = 1; i <= 5; ++i) names.push_back(coreText(std::string(TrajectoryName(i))));
   j["trajectoryNames"] = names;
   return j.dump();
 }
@@ -372,12 +378,32 @@ std::string Page::shortenedNumbers(const std::string& text) {
   return nlohmann::json(kalvo::shortenedNumbers(text)).dump();
 }
 
-std::string Page::readableNumber(double v) { return shownNumber(formatNumber(v, kRussian), kRussian); }
+std::string Page::readableNumber(double v) const {
+  return shownNumber(formatNumber(v, m_panel.numberFormat()), m_panel.numberFormat());
+}
 
-std::string Page::controls() {
+std::string Page::controls() const {
   auto j = nlohmann::json::array();
-  for (const auto& c : controlTable()) j.push_back({numberedName(c.ref), c.name, c.label, c.meaning});
+  for (const auto& c : controlTable()) j.push_back({numberedName(c.ref), c.name, c.label, coreText(c.meaning)});
   return j.dump();
+}
+
+bool Page::setLanguage(const std::string& code) {
+  if (m_asking) return false;
+  const Language language = code == "en" ? Language::English : Language::Russian;
+  m_panel.setLanguage(language);
+  // The CSV the page saves heads its columns in the page's language.
+  setCsvHeadings(language == Language::English ? CsvHeadings::English : CsvHeadings::Russian);
+  return true;
+}
+
+std::string Page::coreText(const std::string& russian) const {
+  return m_panel.language() == Language::English ? englishText(russian) : russian;
+}
+
+std::string Page::pictureTexts() const {
+  const SummaryWords words = [this](std::string_view russian) { return coreText(std::string(russian)); };
+  return nlohmann::json::array({viewSummary(m_session, words), oscillogramSummary(m_session, words)}).dump();
 }
 
 }  // namespace kalvo

@@ -88,16 +88,27 @@ class Page {
   std::string dataFile();
   // The current run as CSV; empty, with a message, before any run.
   std::string traceCsv();
+  // ---- the page's language ----
+  // "ru" or "en": the messages, the notes over the pictures, the texts below
+  // and the numbers' form; false (and the language as it was) while the light
+  // run waits at its question.
+  bool setLanguage(const std::string& code);
+  // What each picture shows, in a sentence (session/picture_summary.h): [view, oscillogram] (JSON).
+  std::string pictureTexts() const;
+  // A text of the core in the page's language (the catalogue's English).
+  std::string coreText(const std::string& russian) const;
+  PictureTexts pictureWords(double px) const;
+
   // Every control: numbered name, readable name, label, meaning (JSON).
-  static std::string controls();
+  std::string controls() const;
   // The read-outs' labels after the light run: field, label, tooltip (JSON).
-  static std::string lightLabels();
+  std::string lightLabels() const;
   // What the script must know of the program (JSON): the drawing calls' kinds
   // and stride, how many calls a picture keeps, the counts of the controls,
   // the paces, the largest set-up file, the guide variants' pairs.
   static std::string constants();
   // The page's own texts by name (JSON).
-  static std::string texts();
+  std::string texts() const;
   // The rules of where things stand (session/layout_rules.h), for the script:
   // the legend's [left, top]; the oscillogram's picture box and each label's
   // [left, top] by name, from the labels' sizes {name: [w, h]}; a number's
@@ -107,7 +118,7 @@ class Page {
   static std::string oscillogramPlace(int w, int h, const std::string& labelSizes);
   static std::string shortenedNumbers(const std::string& text);
   // A number as the read-outs show it (at most twelve significant digits).
-  static std::string readableNumber(double v);
+  std::string readableNumber(double v) const;
 
   Model& model() { return m_session.model(); }
   WebPanel& panel() { return m_panel; }

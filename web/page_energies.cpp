@@ -57,26 +57,27 @@ TimeGraph::Choice choiceOf(int first, int second, int trajectories, double windo
   return c;
 }
 
-PictureTexts pageTexts(const Panel& panel, double px) {
+}  // namespace
+
+// The pictures' words in the page's language, its numbers in its number form.
+PictureTexts Page::pictureWords(double px) const {
   PictureTexts t;
-  t.number = panel.numberFormat();
+  t.translate = [this](std::string_view russian) { return coreText(std::string(russian)); };
+  t.number = m_panel.numberFormat();
   t.px = px;
   return t;
 }
 
-}  // namespace
-
 std::string Page::energyBars(double width, double height, double px, int only, bool svg) {
   m_session.energyBars().setOnly(only >= 0 && only <= 5 ? only : 0);
-  const VectorPicture p =
-      m_session.energyBars().picture(m_session.model(), m_panel, width, height, pageTexts(m_panel, px));
+  const VectorPicture p = m_session.energyBars().picture(m_session.model(), m_panel, width, height, pictureWords(px));
   return svg ? SvgOf(p) : jsonOf(p);
 }
 
 std::string Page::timeGraph(int first, int second, int trajectories, double window, double width, double height,
                             double px, bool svg) const {
   const VectorPicture p = m_session.timeGraph().picture(choiceOf(first, second, trajectories, window), m_panel, width,
-                                                        height, pageTexts(m_panel, px));
+                                                        height, pictureWords(px));
   return svg ? SvgOf(p) : jsonOf(p);
 }
 

@@ -2,22 +2,30 @@
 
 #include <utility>
 
+#include "io/english_texts.h"
+
 namespace kalvo {
 
 WebPanel::WebPanel(NumberFormat fmt, std::filesystem::path dataDir, Hooks hooks)
     : m_state(fmt), m_data(dataDir / "kalvo.dat"), m_hooks(std::move(hooks)) {}
 
-void WebPanel::message(const Message& m) { say(messageText(m)); }
+void WebPanel::setLanguage(Language language) {
+  m_language = language;
+  m_state.setNumberFormat(language == Language::English ? NumberFormat{'.'} : NumberFormat{',', true});
+}
+
+void WebPanel::message(const Message& m) { say(m_language == Language::English ? englishMessage(m) : messageText(m)); }
 
 // A message said by an earlier run of the same operation is not said again.
+// The page's own messages are Russian as written; in English the catalogue's.
 void WebPanel::say(std::string text) {
   if (m_said++ < m_saidBefore) return;
-  m_messages.push_back(std::move(text));
+  m_messages.push_back(m_language == Language::English ? englishText(text) : std::move(text));
 }
 
 bool WebPanel::ask(const Message& m) {
   if (m_asked < m_answers.size()) return m_answers[m_asked++];
-  m_question = messageText(m);
+  m_question = m_language == Language::English ? englishMessage(m) : messageText(m);
   m_saidBefore = m_said;
   m_drawn1 = m_canvas1.callsMade();
   m_drawn2 = m_canvas2.callsMade();

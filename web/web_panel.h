@@ -17,6 +17,7 @@
 
 #include "core/memory_panel.h"
 #include "io/data_file.h"
+#include "io/setup_file.h"  // Language
 #include "session/run_drawing.h"
 #include "web_surface.h"
 
@@ -53,7 +54,11 @@ class WebPanel : public Panel {
   int badField() const { return m_badField; }
   void forgetBadField() { m_badField = 0; }
 
-  // The page shows the core's messages in Russian, as the table forms them.
+  // The page's language: its messages and questions (the table's Russian, or the
+  // catalogue's English) and its numbers' form (the comma, where a typed point
+  // reads too, or the point), the fields' numbers written anew.
+  void setLanguage(Language language);
+  Language language() const { return m_language; }
   void message(const Message& m) override;
   bool ask(const Message& m) override;
   // A message of the page's own (a set-up file refused, kalvo.dat in memory full).
@@ -102,6 +107,7 @@ class WebPanel : public Panel {
   std::string m_question;
   size_t m_said = 0, m_saidBefore = 0;
   size_t m_drawn1 = 0, m_drawn2 = 0;
+  Language m_language = Language::Russian;
 };
 
 }  // namespace kalvo

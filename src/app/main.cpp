@@ -93,7 +93,11 @@ int main(int argc, char* argv[]) {
   // desktop; Qt's own texts (message box buttons, the file dialog) follow.
   std::optional<kalvo::Language> commandLine;
   if (auto lang = kalvo::languageOption(argc, argv)) commandLine = kalvo::languageNamed(QString::fromStdString(*lang));
-  kalvo::setLanguage(kalvo::startLanguage(commandLine));
+  const kalvo::Language language = kalvo::startLanguage(commandLine);
+  kalvo::setLanguage(language);
+  // The numbers in the language's form: a French or German desktop reads the
+  // English window with the decimal point, as English is written.
+  kalvo::setNumberLocale(language);
   try {
     kalvo::MainWindow window;
     window.show();  // maximised, unless it remembers a place of its own

@@ -359,7 +359,9 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   plan.onPoint = [&](const StudyPoint& point) { results.append(studyRecord(point, plotted->cellOf)); };
   int status = runSweep(options, plan, out, err, stderrIsTerminal());
   if (status == 1 || results.records().empty()) return status;
-  if (auto failed = plot(results.chart(plotted->layout.columns.front().quantity), file)) {
+  std::vector<std::string> plotOptions;
+  if (options.language) plotOptions = {"--lang", *options.language == Language::English ? "en" : "ru"};
+  if (auto failed = plot(results.chart(plotted->layout.columns.front().quantity), file, plotOptions)) {
     err << "kalvo-batch: --plot " << oneLine(*failed) << "\n";
     return 1;
   }
@@ -536,6 +538,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int RunParsed(const BatchOptions& given, std::ostream& out, std::ostream& err, const PlotWriter& plot) {
   BatchOptions options = given;  // the set-up, once read, is kept with the options
+  setCsvHeadings(options.headingNames                    ? CsvHeadings::Names
+                 : options.language == Language::English ? CsvHeadings::English
+                                                         : CsvHeadings::Russian);
   if (options.merge) return RunMerge(*options.merge, err);
   if (options.status) return RunStatus(*options.status, out, err);
   if (options.dataCsv) return RunDataCsv(*options.dataCsv, NumberFormat{options.decimalComma ? ',' : '.'}, err);

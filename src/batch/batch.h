@@ -52,6 +52,10 @@ struct BatchOptions {
   // "File" is on.
   bool dataDirGiven = false;
   bool decimalComma = false;
+  // --lang: the CSV headings' language and kalvo-plot's; without it the
+  // headings are Russian and the chart follows the desktop.
+  std::optional<Language> language;
+  bool headingNames = false;  // --headings names: the machine names alone
   std::vector<Action> actions;
   // Parameter studies (see sweep.h).
   std::vector<std::string> sweepArgs;
@@ -109,7 +113,8 @@ nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk);
 // Draws a study's chart into a PNG or SVG file (by its suffix): nothing when it
 // drew, else the reason in one line. The runner knows no drawing: kalvo-batch
 // hands the chart to the program beside it that draws (plot_program.h).
-using PlotWriter = std::function<std::optional<std::string>(const ChartData& chart, const std::string& file)>;
+using PlotWriter = std::function<std::optional<std::string>(const ChartData& chart, const std::string& file,
+                                                            const std::vector<std::string>& plotOptions)>;
 
 // Returns the exit status: 0 when the actions ran, 2 for an unusable argument,
 // 3 when a single run's last start was refused, 1 for a failed write of a study

@@ -135,6 +135,20 @@ void addRunOptions(CLI::App& app, BatchOptions& o, std::vector<std::string>& act
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("--decimal-comma", o.decimalComma,
                "numbers with ',' as in a Russian locale, CSV\ncells separated by ';'");
+  app.add_option_function<std::string>(
+         "--lang", [&o](const std::string& code) { o.language = code == "en" ? Language::English : Language::Russian; },
+         "the CSV headings' and the --plot chart's\nlanguage (without it: Russian headings, the\nchart in the "
+         "desktop's language)")
+      ->type_name("ru|en")
+      ->check(CLI::IsMember({"ru", "en"}))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option_function<std::string>(
+         "--headings", [&o](const std::string& form) { o.headingNames = form == "names"; },
+         "CSV headings as a person reads them (\"T2, с\n[T2]\", the default) or the machine names\nalone (T2, Xk), for "
+         "gnuplot and notebooks")
+      ->type_name("readable|names")
+      ->check(CLI::IsMember({"readable", "names"}))
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--sweep", o.sweepArgs,
                  "a parameter study: the actions once per value,\n"
                  "CSV out (repeatable: every combination, the\n"
@@ -283,6 +297,7 @@ struct Commands {
   CLI::App* dataCsv = nullptr;
   std::vector<std::string> dataCsvFiles;  // DATA, OUT.csv
   bool dataCsvComma = false;
+  std::string dataCsvLang, dataCsvHeadings;  // --lang, --headings given after dat2csv
 };
 
 void addMergeCommand(CLI::App& app, Commands& c) {
@@ -358,6 +373,12 @@ void addDataCsvCommand(CLI::App& app, Commands& c) {
       ->expected(0, 2)
       ->type_name("...");
   c.dataCsv->add_flag("--decimal-comma", c.dataCsvComma, "numbers with ',' and cells separated by ';'");
+  c.dataCsv->add_option("--lang", c.dataCsvLang, "the headings' language")
+      ->type_name("ru|en")
+      ->check(CLI::IsMember({"ru", "en"}));
+  c.dataCsv->add_option("--headings", c.dataCsvHeadings, "readable headings or the machine names alone")
+      ->type_name("readable|names")
+      ->check(CLI::IsMember({"readable", "names"}));
 }
 
 // The words after "--": a command's files, otherwise actions. Then the command
@@ -395,6 +416,8 @@ std::optional<std::string> takeWordsAndCommand(const std::vector<std::string>& w
     if (c.dataCsvFiles.size() != 2) return std::string("dat2csv needs the data file and OUT.csv");
     options.dataCsv = DataCsvOptions{c.dataCsvFiles[0], c.dataCsvFiles[1]};
     options.decimalComma = options.decimalComma || c.dataCsvComma;
+    if (!c.dataCsvLang.empty()) options.language = c.dataCsvLang == "en" ? Language::English : Language::Russian;
+    if (!c.dataCsvHeadings.empty()) options.headingNames = c.dataCsvHeadings == "names";
   }
   return std::nullopt;
 }

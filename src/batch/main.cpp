@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   std::ostream out(&buffer);
   kalvo::PlotWriter plot;
   if (auto program = kalvo::PlotProgramBeside())
-    plot = [program = *program](const kalvo::ChartData& chart, const std::string& file) {
-      return kalvo::RunPlotProgram(program, chart, file);
+    plot = [program = *program](const kalvo::ChartData& chart, const std::string& file,
+                                const std::vector<std::string>& plotOptions) {
+      return kalvo::RunPlotProgram(program, chart, file, plotOptions);
     };
   int status = kalvo::RunBatch(args, out, std::cerr, plot);
   // The runner stops alike for every signal; the status tells the shell which came.

@@ -79,7 +79,7 @@ std::optional<std::filesystem::path> PlotProgramBeside() {
 }
 
 std::optional<std::string> RunPlotProgram(const std::filesystem::path& program, const ChartData& chart,
-                                          const std::string& file) {
+                                          const std::string& file, const std::vector<std::string>& options) {
   int input[2];
   if (::pipe2(input, O_CLOEXEC) != 0)
     return "'" + file + "': cannot start " + program.string() + ": " + std::strerror(errno);
@@ -95,7 +95,9 @@ std::optional<std::string> RunPlotProgram(const std::filesystem::path& program, 
   } else {
     posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
   }
-  std::vector<std::string> args = {"kalvo-plot", "--", "-", file};
+  std::vector<std::string> args = {"kalvo-plot"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"--", "-", file});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "study/study_results.h"
 
@@ -18,7 +19,8 @@ std::optional<std::filesystem::path> PlotProgramBeside();
 // Runs the program on the chart, writing file: nothing when it drew, else the
 // reason in one line after the file's name in quotes ("'t.svg': cannot be
 // written"): what the program said, or why it could not run.
+// `options` go before the file names ("--lang", "en").
 std::optional<std::string> RunPlotProgram(const std::filesystem::path& program, const ChartData& chart,
-                                          const std::string& file);
+                                          const std::string& file, const std::vector<std::string>& options = {});
 
 }  // namespace kalvo

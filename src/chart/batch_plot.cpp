@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "chart/chart_language.h"
 #include "chart/study_chart.h"
 
 namespace kalvo {
@@ -51,10 +52,9 @@ std::optional<std::string> PlotRefusal(const ChartData& chart) {
   return std::nullopt;
 }
 
-bool WritePlotFile(const ChartData& chart, const std::string& file) {
+bool WritePlotFile(const ChartData& chart, const std::string& file, Language language) {
   application();
-  QLocale russian(QLocale::Russian, QLocale::Russia);
-  return !saveChart(chart, russian, kPlotSize, QString::fromStdString(file));
+  return !saveChart(chartIn(chart, language), numberLocaleOf(language), kPlotSize, QString::fromStdString(file));
 }
 
 }  // namespace kalvo

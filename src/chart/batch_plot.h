@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "io/setup_file.h"  // Language
 #include "study/study_results.h"
 
 namespace kalvo {
@@ -19,9 +20,9 @@ namespace kalvo {
 inline constexpr size_t kMaxPlotPieces = 2000;
 std::optional<std::string> PlotRefusal(const ChartData& chart);
 
-// Writes the chart as PNG or SVG (by the file's suffix), 900 × 600 pixels, numbers
-// in the Russian form; false when the file cannot be written. Starts the Qt
-// application it needs on first use.
-bool WritePlotFile(const ChartData& chart, const std::string& file);
+// Writes the chart as PNG or SVG (by the file's suffix), 900 × 600 pixels, its
+// titles, legend and numbers in the language (chart_language.h); false when the
+// file cannot be written. Starts the Qt application it needs on first use.
+bool WritePlotFile(const ChartData& chart, const std::string& file, Language language);
 
 }  // namespace kalvo

@@ -71,6 +71,18 @@ void MemoryPanel::setYReadout(double v) {
   m_endAngle = std::move(angle);
 }
 
+void MemoryPanel::setNumberFormat(NumberFormat fmt) {
+  auto rewrite = [&](std::string& text) {
+    if (!parseNumber(text, m_fmt)) return;
+    for (char& c : text)
+      if (c == m_fmt.decimal || (m_fmt.pointToo && c == '.')) c = fmt.decimal;
+  };
+  for (Field& f : m_fields)
+    if (!f.numberOnly) rewrite(f.text);
+  if (m_endAngle) rewrite(*m_endAngle);
+  m_fmt = fmt;
+}
+
 std::string MemoryPanel::endAngleText() const { return m_endAngle ? *m_endAngle : text(kEndAngleField); }
 
 bool MemoryPanel::checked(CheckBox c) const { return control(m_checks, c.n); }

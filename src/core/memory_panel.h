@@ -51,6 +51,9 @@ class MemoryPanel : public Panel {
   RecordingSurface& picture1() override { return m_picture1; }
   RecordingSurface& picture2() override { return m_picture2; }
   NumberFormat numberFormat() const override { return m_fmt; }
+  // The numbers' form from now on (the page's language changed): every text
+  // that holds a number is written with the new separator, others stay.
+  void setNumberFormat(NumberFormat fmt);
   DataSink& dataSink() override;
   void setDataSink(DataSink* data) { m_data = data; }
   void openAbout() override { ++m_aboutOpened; }

@@ -61,7 +61,7 @@ std::to_chars_result scientificChars(char* first, char* last, double v, int deci
 
 // Checks the shape [sign] digits [sep digits] [(E|e) [sign] digits], with at least
 // one digit in the mantissa, and rewrites it with "." for the C++ parser.
-std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
+std::optional<std::string> normalisedNumber(std::string_view s, NumberFormat fmt) {
   std::string out;
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
@@ -70,7 +70,7 @@ std::optional<std::string> normalisedNumber(std::string_view s, char decimal) {
     out += s[i++];
     ++mantissaDigits;
   }
-  if (i < s.size() && s[i] == decimal) {
+  if (i < s.size() && (s[i] == fmt.decimal || (fmt.pointToo && s[i] == '.'))) {
     out += '.';
     ++i;
     while (i < s.size() && isDigit(s[i])) {
@@ -130,7 +130,7 @@ bool belowOne(std::string_view norm) {
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
-  auto norm = normalisedNumber(trimBlanks(text), fmt.decimal);
+  auto norm = normalisedNumber(trimBlanks(text), fmt);
   if (!norm) return std::nullopt;
   const char* first = norm->data();
   if (*first == '+') ++first;

@@ -14,6 +14,9 @@ namespace kalvo {
 
 struct NumberFormat {
   char decimal = '.';  // the locale's decimal separator
+  // A "." typed where the separator is the comma reads as the separator too:
+  // "8.5" and "8,5" are the same number in a Russian window or page.
+  bool pointToo = false;
 };
 
 // The number a field text holds, or nothing when the text does not convert.

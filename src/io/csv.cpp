@@ -1,5 +1,9 @@
 #include "io/csv.h"
 
+#include <atomic>
+
+#include "io/english_texts.h"
+
 namespace kalvo {
 
 CsvFormat csvFormatFor(NumberFormat fmt) { return {fmt, fmt.decimal == ',' ? ';' : ','}; }
@@ -25,9 +29,19 @@ std::string csvLine(const std::vector<std::string>& cells, char separator) {
   return line;
 }
 
+namespace {
+std::atomic<CsvHeadings> headingsInUse{CsvHeadings::Russian};
+}  // namespace
+
+void setCsvHeadings(CsvHeadings headings) { headingsInUse = headings; }
+CsvHeadings csvHeadings() { return headingsInUse; }
+
 std::string csvHeading(std::string_view readable, std::string_view machine) {
-  if (readable == machine) return std::string(machine);
-  return std::string(readable) + " [" + std::string(machine) + "]";
+  const CsvHeadings headings = headingsInUse;
+  if (headings == CsvHeadings::Names || readable == machine) return std::string(machine);
+  const std::string shown = headings == CsvHeadings::English ? englishText(readable) : std::string(readable);
+  if (shown == machine) return std::string(machine);
+  return shown + " [" + std::string(machine) + "]";
 }
 
 bool CsvFile::open(const std::filesystem::path& path) {

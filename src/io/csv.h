@@ -37,8 +37,16 @@ std::string csvCell(std::string_view text, char separator);
 // The cells joined by the separator, quoted where needed, then CR LF.
 std::string csvLine(const std::vector<std::string>& cells, char separator);
 // "T2, с [Tk[2]]": the readable heading and the machine name; the name alone when
-// both are the same ("R2").
+// both are the same ("R2"). The readable part in the headings' language; with
+// Names the machine name alone ("Tk[2]", "Xk"), no comma and no unit, as gnuplot's
+// columnheader and a notebook's column names want them.
 std::string csvHeading(std::string_view readable, std::string_view machine);
+// The headings of every CSV the program writes from now on: Russian (as the
+// core words them), English (kalvo-batch --lang en, the English window) or Names
+// (kalvo-batch --headings names).
+enum class CsvHeadings { Russian, English, Names };
+void setCsvHeadings(CsvHeadings headings);
+CsvHeadings csvHeadings();
 
 // A CSV file written from its start: the byte order mark before the first text
 // written (a file that gets none stays empty), then the lines given. Every file

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "chart/batch_plot.h"
+#include "chart/chart_language.h"
 #include "core/printable.h"
 #include "io/safe_file.h"
 #include "study/chart_file.h"
@@ -18,13 +19,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: kalvo-plot [--] CHART.json OUT.svg|OUT.png\n"
+    "Usage: kalvo-plot [--lang ru|en] [--] CHART.json OUT.svg|OUT.png\n"
     "\n"
     "Draws a Kalvo study's chart (the data kalvo-batch --plot hands over, a\n"
     "kalvo-chart JSON document; CHART \"-\" reads it from standard input) into\n"
     "OUT, 900 x 600 pixels, as SVG or PNG by its suffix.\n"
     "\n"
     "Options:\n"
+    "  --lang ru|en   the titles', legend's and numbers' language (default:\n"
+    "                 the desktop's, Russian for ru, uk, be, kk, else English)\n"
     "  -h, --help     print this help and exit\n"
     "  --version      print the version and exit\n"
     "\n"
@@ -67,7 +70,8 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 
 // The two file names, or the exit status when the arguments end the program
 // (help, version, an unusable one).
-std::optional<int> readArguments(int argc, char** argv, std::vector<std::string>& files) {
+std::optional<int> readArguments(int argc, char** argv, std::vector<std::string>& files,
+                                 std::optional<kalvo::Language>& language) {
   bool optionsEnd = false;
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
@@ -78,6 +82,10 @@ std::optional<int> readArguments(int argc, char** argv, std::vector<std::string>
     } else if (a == "-h" || a == "--help") {
       std::cout << kUsage;
       return 0;
+    } else if (a == "--lang") {
+      const std::string code = k + 1 < argc ? argv[++k] : "";
+      if (code != "ru" && code != "en") return refuse("--lang takes ru or en, not " + named(code));
+      language = code == "en" ? kalvo::Language::English : kalvo::Language::Russian;
     } else if (a == "--version") {
       std::cout << "kalvo-plot " << KALVO_VERSION << "\n";
       return 0;
@@ -93,7 +101,8 @@ std::optional<int> readArguments(int argc, char** argv, std::vector<std::string>
 
 int main(int argc, char** argv) {
   std::vector<std::string> files;
-  if (auto status = readArguments(argc, argv, files)) return *status;
+  std::optional<kalvo::Language> language;
+  if (auto status = readArguments(argc, argv, files, language)) return *status;
   const std::string& out = files[1];
   if (!endsWith(out, ".svg") && !endsWith(out, ".png"))
     return refuse(named(out) + ": the file name must end in .png or .svg");
@@ -106,7 +115,7 @@ int main(int argc, char** argv) {
   auto chart = kalvo::readChartJson(text, why);
   if (!chart) return refuse(named(files[0]) + ": " + why);
   if (auto refused = kalvo::PlotRefusal(*chart)) return refuse(named(files[0]) + ": " + *refused);
-  if (!kalvo::WritePlotFile(*chart, out)) {
+  if (!kalvo::WritePlotFile(*chart, out, language ? *language : kalvo::desktopLanguage())) {
     std::cerr << "kalvo-plot: " << named(out) << ": cannot be written\n";
     return 1;
   }

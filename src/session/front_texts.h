@@ -58,6 +58,17 @@ inline constexpr const char* kEnergiesGraphFile = "график";
 inline constexpr const char* kEnergiesCsvFile = "график.csv";
 inline constexpr const char* kEnergiesGraphLabel = "График величин опыта по времени";
 
+// The page's own messages ("%1"… stand for the numbers).
+inline constexpr const char* kNoDataFileYet =
+    "Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».";
+inline constexpr const char* kNoDataYet = "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.";
+inline constexpr const char* kDataFileFull =
+    "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый "
+    "опыт.";
+inline constexpr const char* kTraceCut =
+    "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.";
+inline constexpr const char* kPageMessages[] = {kNoDataFileYet, kNoDataYet, kDataFileFull, kTraceCut};
+
 // The page's texts by name, for its script.
 struct NamedText {
   const char* name;

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "io/csv.h"
+#include "io/english_texts.h"
 #include "ui/window_settings.h"
 
 namespace kalvo {
@@ -40,11 +42,12 @@ QString languageCode(Language language) {
   return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
 }
 
-Language desktopLanguage() {
-  const QStringList languages = QLocale::system().uiLanguages();
-  if (!languages.isEmpty() && languages.first().startsWith(QLatin1String("en"))) return Language::English;
-  return Language::Russian;
+NumberFormat numberFormatOf(Language language) {
+  if (language == Language::English) return NumberFormat{'.'};
+  return NumberFormat{',', true};
 }
+
+void setNumberLocale(Language language) { QLocale::setDefault(numberLocaleOf(language)); }
 
 Language startLanguage(std::optional<Language> commandLine) {
   if (commandLine) return *commandLine;
@@ -87,6 +90,8 @@ bool setLanguage(Language language) {
   }
   c.current = language;
   c.installed = true;
+  // The tables the window saves as CSV head their columns in its language.
+  setCsvHeadings(language == Language::English ? CsvHeadings::English : CsvHeadings::Russian);
   // Qt posts the windows their LanguageChange; delivered now, the texts have
   // changed when the choice returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -99,49 +104,24 @@ void rememberLanguage(Language language) { windowSettings().setValue(kLanguageKe
 
 namespace {
 
-QString lookUp(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  return QCoreApplication::translate("CoreText", bytes.constData());
-}
-
-std::string lookUpUtf8(std::string_view text) { return lookUp(QString::fromUtf8(text)).toStdString(); }
-
-// A label the catalogue lacks as a whole, in its parts: the parts a comma parts
-// ("Xк, м"), then the name before " = " ("Yк = -2").
-QString translatedParts(const QString& text) {
-  if (QString found = lookUp(text); found != text) return found;
-  for (const QString& separator : {QStringLiteral(", "), QStringLiteral(" = ")}) {
-    if (!text.contains(separator)) continue;
-    QStringList parts = text.split(separator);
-    for (QString& part : parts) part = separator == QLatin1String(" = ") ? lookUp(part) : translatedParts(part);
-    return parts.join(separator);
-  }
-  return text;
-}
-
-// The message box shows lines joined with LF; the core joins them with CR LF,
-// and the catalogue holds the forms as the box shows them.
-std::string withLineFeeds(std::string_view text) {
-  std::string out;
-  for (size_t k = 0; k < text.size(); ++k)
-    if (text[k] != '\r' || k + 1 == text.size() || text[k + 1] != '\n') out += text[k];
-  return out;
+// The catalogue's entry of a core text, nothing when it has none.
+std::optional<std::string> entryOf(std::string_view text) {
+  const std::string key(text);
+  const QString found = QCoreApplication::translate("CoreText", key.c_str());
+  if (found == QString::fromStdString(key)) return std::nullopt;
+  return found.toStdString();
 }
 
 }  // namespace
 
 QString translatedCoreText(const QString& russian) {
   if (currentLanguage() == Language::Russian) return russian;
-  return translatedParts(russian);
+  return QString::fromStdString(translatedByParts(russian.toStdString(), entryOf));
 }
 
 QString translatedMessage(const Message& m) {
-  if (currentLanguage() == Language::Russian) return QString::fromStdString(withLineFeeds(messageText(m)));
-  const MessageForm form = messageForm(m.id);
-  std::vector<std::string> args = m.args;
-  for (size_t k = 0; k < args.size() && k < form.args.size(); ++k)
-    if (form.args[k] == Argument::Words) args[k] = lookUpUtf8(args[k]);
-  return QString::fromStdString(filledIn(lookUpUtf8(withLineFeeds(form.russian)), args));
+  if (currentLanguage() == Language::Russian) return QString::fromStdString(boxText(messageText(m)));
+  return QString::fromStdString(messageIn(m, entryOf));
 }
 
 }  // namespace kalvo

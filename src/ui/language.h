@@ -4,12 +4,15 @@
 // lrelease builds from translations/kalvo_en.ts. Qt's own texts (the buttons of
 // the message boxes, the file dialog) follow: Russian from Qt's catalogue,
 // English as Qt writes them.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 #include "core/message_table.h"
+#include "chart/chart_language.h"
+#include "core/numtext.h"
 #include "io/setup_file.h"  // Language, which also words the set-up files' errors
 
 namespace kalvo {
@@ -18,9 +21,7 @@ namespace kalvo {
 std::optional<Language> languageNamed(const QString& code);
 QString languageCode(Language language);
 
-// English when the desktop's first language (LANGUAGE, then LC_ALL, LC_MESSAGES,
-// LANG) is English; Russian for every other, the program's own language.
-Language desktopLanguage();
+// The desktop's language: languageForDesktop, desktopLanguage (chart/chart_language.h).
 
 // The language a start opens in: the command line's, else the one chosen in the
 // window last time, else the desktop's.
@@ -31,6 +32,13 @@ Language startLanguage(std::optional<Language> commandLine);
 // texts Russian, when the catalogue is not found.
 bool setLanguage(Language language);
 Language currentLanguage();
+
+// The numbers' form of the language: the decimal point in English, the comma in
+// Russian, where a typed point reads as the separator too.
+NumberFormat numberFormatOf(Language language);
+// numberLocaleOf(language) (chart/chart_language.h) made the application's
+// default, so that whatever the window forms with QLocale() matches the fields.
+void setNumberLocale(Language language);
 
 // The choice in the window, kept for the next start.
 void rememberLanguage(Language language);

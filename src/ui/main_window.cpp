@@ -38,6 +38,7 @@
 #include "ui/end_angle_hint.h"
 #include "ui/language.h"
 #include "ui/live_fields.h"
+#include "ui/reader_names.h"
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   setWindowState(Qt::WindowMaximized);
   setUpRaceView();
   setUpLanguageChoice();
+  new ReaderNames(*this);  // what a screen reader says of the controls and the pictures
   connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
     runOperation([this] { newSetup(); });
     afterOperation(0);
@@ -459,10 +461,14 @@ void MainWindow::placeVariantChecks() {
 void MainWindow::setUpLanguageChoice() {
   QComboBox* choice = m_ui->languageChoice;
   choice->setCurrentIndex(currentLanguage() == Language::English ? 1 : 0);
-  connect(choice, &QComboBox::currentIndexChanged, this, [](int index) {
+  connect(choice, &QComboBox::currentIndexChanged, this, [this](int index) {
     const Language language = index == 1 ? Language::English : Language::Russian;
     setLanguage(language);
     rememberLanguage(language);
+    // The numbers follow: the point in English, the comma in Russian.
+    setNumberLocale(language);
+    m_panel->setNumberFormat(numberFormatOf(language));
+    showReadableNumbers(*m_panel);
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "io/setup_file.h"
 #include "ui/data_folder.h"
 #include "ui/language.h"
 #include "ui/picture_widget.h"
@@ -41,6 +42,7 @@ NumberFormat localeNumberFormat() {
   const QString point = QLocale().decimalPoint();
   NumberFormat fmt;
   if (point.size() == 1 && point.at(0).unicode() < 128) fmt.decimal = static_cast<char>(point.at(0).unicode());
+  fmt.pointToo = fmt.decimal == ',';  // "8.5" typed with the point reads as 8,5
   return fmt;
 }
 
@@ -152,6 +154,23 @@ void QtPanel::setYReadout(double v) {
   std::optional<std::string> angle = m_endAngle ? std::move(m_endAngle) : text(kEndAngleField);
   setNumber(kEndAngleField, v);
   m_endAngle = std::move(angle);
+}
+
+// A number text written anew with the other separator; any other text as it is.
+void QtPanel::setNumberFormat(NumberFormat fmt) {
+  flushTexts();
+  const NumberFormat old = m_numberFormat;
+  m_numberFormat = fmt;
+  auto rewritten = [&](const std::string& text) {
+    return parseNumber(text, old) ? fromFileText(toFileText(text, old), fmt) : text;
+  };
+  for (int n : kTextFields) {
+    if (!m_texts[n]) continue;
+    const std::string next = rewritten(m_texts[n]->text().toStdString());
+    if (next != m_texts[n]->text().toStdString()) m_texts[n]->setText(QString::fromStdString(next));
+    if (m_held[n]) m_held[n] = rewritten(*m_held[n]);
+  }
+  if (m_endAngle) m_endAngle = rewritten(*m_endAngle);
 }
 
 std::string QtPanel::endAngleText() const { return m_endAngle ? *m_endAngle : text(kEndAngleField); }

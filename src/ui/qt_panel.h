@@ -77,6 +77,9 @@ class QtPanel : public Panel {
   Surface& picture2() override;
 
   NumberFormat numberFormat() const override { return m_numberFormat; }
+  // The window's language changed its numbers' form: every field that holds a
+  // number is written with the new separator.
+  void setNumberFormat(NumberFormat fmt);
   std::filesystem::path dataFilePath() const;
   DataSink& dataSink() override { return m_data; }
 
@@ -145,7 +148,7 @@ class QtPanel : public Panel {
   PictureWidget* m_picture1 = nullptr;
   PictureWidget* m_picture2 = nullptr;
   std::unique_ptr<RunDrawing> m_run1, m_run2;
-  NumberFormat m_numberFormat;             // the user's locale when the window opened
+  NumberFormat m_numberFormat;             // the interface language's, QLocale() when the window opened
   QString m_dataFolder;                    // of kalvo.dat, chosen when the window opened
   DataFileSink m_data;                     // kalvo.dat in m_dataFolder
   mutable std::vector<Pending> m_pending;  // by field number

@@ -135,7 +135,7 @@ StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
   m_ui->setupUi(this);
   fillFieldChoices();
   m_ui->chartView->setRenderHint(QPainter::Antialiasing);
-  m_ui->chartView->setChart(makeStudyChart(ChartData{}, QLocale(QLocale::Russian)));
+  m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
   placeLegend();
   // Most of the room to the chart, so that its legend's names are whole; the
   // table scrolls.
@@ -192,6 +192,11 @@ void StudyWindow::retranslate() {
     fillShownQuantities();
     m_ui->shownQuantity->setCurrentIndex(shown);
     refreshChart();
+  } else {
+    // The empty chart's axes in the new language's numbers too.
+    QChart* old = m_ui->chartView->chart();
+    m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
+    delete old;
   }
 }
 
@@ -344,7 +349,7 @@ void StudyWindow::finish(bool cancelled, const QString& error) {
   const double seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
   QString line = cancelled ? QCoreApplication::translate("kalvo", "Отменено: готово %1 из %2 опытов за %3 с.")
                            : QCoreApplication::translate("kalvo", "Готово: %1 из %2 опытов за %3 с.");
-  line = line.arg(done).arg(m_results->total()).arg(QLocale().toString(seconds, 'f', 1));
+  line = line.arg(done).arg(m_results->total()).arg(numberLocaleOf(currentLanguage()).toString(seconds, 'f', 1));
   if (!error.isEmpty()) line += QCoreApplication::translate("kalvo", " Исследование прервано ошибкой: ") + error;
   m_ui->progressLabel->setText(line);
   emit studyEnded();
@@ -358,10 +363,10 @@ void StudyWindow::showProgress() {
   QString line = QCoreApplication::translate("kalvo", "%1 из %2 опытов, прошло %3 с")
                      .arg(done)
                      .arg(total)
-                     .arg(QLocale().toString(elapsed, 'f', 1));
+                     .arg(numberLocaleOf(currentLanguage()).toString(elapsed, 'f', 1));
   if (done > 0 && done < total)
     line += QCoreApplication::translate("kalvo", ", осталось около %1 с")
-                .arg(QLocale().toString(elapsed / double(done) * double(total - done), 'f', 1));
+                .arg(numberLocaleOf(currentLanguage()).toString(elapsed / double(done) * double(total - done), 'f', 1));
   m_ui->progressLabel->setText(line);
 }
 
@@ -375,7 +380,7 @@ void StudyWindow::refreshChart() {
   const QVariant q = m_ui->shownQuantity->currentData();
   ChartData chart = q.isValid() ? shownChart(*m_results, static_cast<Quantity>(q.toInt())) : ChartData{};
   QChart* old = m_ui->chartView->chart();
-  m_ui->chartView->setChart(makeStudyChart(chart, QLocale(QLocale::Russian)));
+  m_ui->chartView->setChart(makeStudyChart(chart, numberLocaleOf(currentLanguage())));
   m_legend->showLegendOf(m_ui->chartView->chart());
   delete old;
   m_ui->chartView->repaint();
@@ -414,7 +419,7 @@ QString StudyWindow::tableText() const { return m_results ? qs(m_results->tabTex
 std::optional<QString> StudyWindow::saveChartTo(const QString& file) const {
   const QVariant q = m_ui->shownQuantity->currentData();
   if (!m_results || !q.isValid()) return QCoreApplication::translate("kalvo", "Рисунка ещё нет.");
-  return kalvo::saveChart(shownChart(*m_results, static_cast<Quantity>(q.toInt())), QLocale(QLocale::Russian),
+  return kalvo::saveChart(shownChart(*m_results, static_cast<Quantity>(q.toInt())), numberLocaleOf(currentLanguage()),
                           m_ui->chartView->size().expandedTo(kStudyPictureLayout), file,
                           std::max(kStudyPictureWidth, int(std::ceil(m_ui->chartView->width() * devicePixelRatioF()))));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# kalvo.dat does not depend on the window's language: the same logged set-up,
-# run in the window to its pause at the arrival once in Russian and once in
-# English, appends the same bytes. A copy of the program runs offscreen in a
+# kalvo.dat holds the same numbers in either language of the window: the same
+# logged set-up, run in the window to its pause at the arrival once in Russian
+# and once in English, appends the same bytes but for the decimal separator,
+# the comma in Russian and the point in English, as the fields show them. A copy of the program runs offscreen in a
 # portable folder (its examples beside it), so the file lies beside it and no
 # other program writes there.
 #   languages_data.sh KALVO SETUP.kalvo CATALOGUE.qm
@@ -26,5 +27,7 @@ done
 first=${sizes[0]} all=${sizes[1]}
 [ "$first" -gt 0 ] || fail "the Russian run wrote nothing"
 [ $((all - first)) -eq "$first" ] || fail "the runs wrote $first and $((all - first)) bytes"
-cmp -s <(head -c "$first" "$dir/kalvo.dat") <(tail -c "$first" "$dir/kalvo.dat") || fail "the two runs' records differ"
+grep -q ',' <(head -c "$first" "$dir/kalvo.dat") || fail "the Russian run wrote no decimal comma"
+grep -q ',' <(tail -c "$first" "$dir/kalvo.dat") && fail "the English run wrote a decimal comma"
+cmp -s <(head -c "$first" "$dir/kalvo.dat" | tr , .) <(tail -c "$first" "$dir/kalvo.dat") || fail "the two runs' records differ"
 echo "PASS: $first bytes in each language"

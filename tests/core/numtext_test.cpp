@@ -52,6 +52,7 @@ struct ParseCase {
   char decimal;
   bool converts;
   double value;
+  bool pointToo = false;  // a typed "." read beside the comma (the window, the page)
 };
 // gtest prints the case by this, in test listings and failures.
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
@@ -60,7 +61,7 @@ class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumber, ConvertsOrNot) {
   const auto& c = GetParam();
-  auto v = parseNumber(c.text, {c.decimal});
+  auto v = parseNumber(c.text, {c.decimal, c.pointToo});
   ASSERT_EQ(v.has_value(), c.converts);
   if (c.converts) {
     EXPECT_EQ(*v, c.value);
@@ -89,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnderflowDespiteALongMantissa", "1000000E-330", '.', true, 0},
         ParseCase{"UnderflowBehindZeros", "0.001E-330", '.', true, 0},
         ParseCase{"UnderflowByAHugeExponent", "7E-99999999999999999999", '.', true, 0},
-        ParseCase{"Subnormal", "4.9E-324", '.', true, 4.9e-324}),
+        ParseCase{"Subnormal", "4.9E-324", '.', true, 4.9e-324},
+        ParseCase{"PointTypedBesideTheComma", "8.5", ',', true, 8.5, true},
+        ParseCase{"CommaBesideATypedPoint", "-2,455", ',', true, -2.455, true},
+        ParseCase{"PointTypedInAnExponent", "-2.25E-07", ',', true, -2.25e-7, true},
+        ParseCase{"PointAndCommaTogether", "1.2,5", ',', false, 0, true},
+        ParseCase{"TwoPoints", "1.2.5", ',', false, 0, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A process locale with the decimal comma, as the window runs in a Russian

@@ -52,6 +52,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // The last write wins, whatever its kind, also after the field has been read.
+// The page's language changes its numbers' form: every number text is written
+// with the new separator (a number waiting as a number takes it as it is
+// written), the end angle kept beside a Y read-out too; a word stays.
+TEST(PanelField, ANewNumberFormRewritesTheNumberTexts) {
+  MemoryPanel p(NumberFormat{',', true});
+  p.setText(TextField{19}, "8,5");
+  p.setText(TextField{20}, "-2.455");  // typed with the point: a number too
+  p.setText(TextField{1}, "синий");
+  p.setNumber(TextField{31}, -2.25e-7);
+  p.setText(kEndAngleField, "1,25");
+  p.setYReadout(0.5);
+  p.setNumberFormat(NumberFormat{'.'});
+  EXPECT_EQ(p.text(TextField{19}), "8.5");
+  EXPECT_EQ(p.text(TextField{20}), "-2.455");
+  EXPECT_EQ(p.text(TextField{1}), "синий");
+  EXPECT_EQ(p.text(TextField{31}), "-2.25E-07");
+  EXPECT_EQ(p.text(kEndAngleField), "0.5");
+  EXPECT_EQ(p.endAngleText(), "1.25");
+  p.setNumberFormat(NumberFormat{',', true});
+  EXPECT_EQ(p.text(TextField{19}), "8,5");
+  EXPECT_EQ(p.endAngleText(), "1,25");
+}
+
 TEST(PanelField, ReadsTheLastWrite) {
   MemoryPanel p(NumberFormat{','});
   const TextField t{45};

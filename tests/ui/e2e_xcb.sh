@@ -27,7 +27,7 @@ steps=$(value steps "$out")
 [ "$(value timer "$out")" = 1 ] || fail "stepping stopped"
 T=$(value T "$out")
 awk -v t="$T" -v n="$steps" 'BEGIN { exit !(t > 0 && (t - n * 0.005) ^ 2 < 1e-12) }' || fail "T=$T after $steps steps of 0.005 s"
-shown=$(value Text60 "$out")
+shown=$(value Text60 "$out" | tr , .)  # the Russian window writes the decimal comma
 awk -v a="$shown" -v b="$T" 'BEGIN { exit !((a - b) ^ 2 < 1e-12) }' || fail "read-out T shows $shown, the model $T"
 [ "$(value picture1_ink "$out")" -gt "$(value picture1_ink_start "$out")" ] || fail "no trajectory points"
 [ "$(value picture2_ink "$out")" -gt "$(value picture2_ink_start "$out")" ] || fail "no oscillogram points"

@@ -209,7 +209,7 @@ TEST_P(RefusedEdit, IsRefusedAndTheRunGoesOnWithTheLastGoodValue) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedEdit,
                          ::testing::Values(BadEdit{"EmptyMx", field::Mx, ""}, BadEdit{"ZeroM", field::M, "0"},
-                                           BadEdit{"PointInMt", field::Mt, "0.4"},
+                                           BadEdit{"PointAndCommaInMt", field::Mt, "0.4,5"},
                                            BadEdit{"WordInColour", field::colour5, "x"}),
                          [](const auto& test) { return std::string(test.param.name); });
 

@@ -200,9 +200,18 @@ class PageDriver {
   }
 }
 
-async function open(browser, viewport = { width: 1024, height: 768 }) {
+// `languages`: what the browser says its user reads, first preferred; a
+// Russian reader unless told otherwise (headless chromium says "en-US"
+// whatever its --lang).
+async function open(browser, viewport = { width: 1024, height: 768 }, { languages = ["ru-RU", "ru"] } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+      Object.defineProperty(navigator, "language", { get: () => list[0] });
+    }, languages);
+  }
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-page-"));
   const requests = [];
   page.on("request", (r) => { if (!/^(file|data|blob):/.test(r.url())) requests.push(r.url()); });

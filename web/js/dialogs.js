@@ -1,9 +1,26 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showEnergies, showMessages, showTitle */
+/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showEnergies, showMessages, showTitle, translated */
 /* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
+// A dialog holds the focus while it is open (Tab goes round its own controls)
+// and gives it back where it was when it closes; Esc presses its last button.
+let focusBefore = null;
+function holdFocus(e) {
+  if (e.key !== "Tab") return;
+  const inside = Array.from($("dialog").querySelectorAll("button, [tabindex='0']")).filter(
+    (control) => !control.closest("[hidden]"),
+  );
+  if (inside.length === 0) return;
+  const k = inside.indexOf(document.activeElement);
+  const next = e.shiftKey ? (k <= 0 ? inside.length - 1 : k - 1) : (k + 1) % inside.length;
+  e.preventDefault();
+  inside[next].focus();
+}
+$("dialog").addEventListener("keydown", holdFocus);
+
 function openDialog(text, buttons, extra) {
+  if (!dialogOpen) focusBefore = document.activeElement;
   dialogOpen = true;
   const dialog = $("dialog");
   const body = $("dialogText");
@@ -30,12 +47,14 @@ function openDialog(text, buttons, extra) {
 function closeDialog() {
   $("dialog").hidden = true;
   dialogOpen = false;
+  if (focusBefore && document.contains(focusBefore)) focusBefore.focus();
+  focusBefore = null;
 }
 
 function showManual() {
   const paragraphs = TEXTS.manual.map((t) => {
     const p = document.createElement("p");
-    p.textContent = t;
+    p.textContent = translated(t, ["Manual"]);
     return p;
   });
   openDialog(paragraphs, [[T.close, closeDialog]]);
@@ -50,21 +69,43 @@ function closePage() {
   }, 100);
 }
 
+// The examples as a list that the arrow keys move through (Home, End too) and
+// Enter opens, as the window's list.
 function chooseExample() {
   let chosen = 0;
   const items = TEXTS.examples.map((e) => JSON.parse(e.text));
   const description = document.createElement("div");
+  description.id = "exampleDescription";
   const rows = items.map((s, k) => {
     const row = document.createElement("div");
-    row.textContent = s.title || TEXTS.examples[k].file;
+    row.id = `example${k}`;
+    row.setAttribute("role", "option");
+    row.textContent = s.title ? translated(s.title, ["Example"]) : TEXTS.examples[k].file;
     row.addEventListener("click", () => choose(k));
     row.addEventListener("dblclick", () => open());
     return row;
   });
   const choose = (k) => {
     chosen = k;
-    rows.forEach((r, i) => r.classList.toggle("chosen", i === k));
-    description.textContent = items[k].description || "";
+    rows.forEach((r, i) => {
+      r.classList.toggle("chosen", i === k);
+      r.setAttribute("aria-selected", String(i === k));
+    });
+    rows[k].scrollIntoView({ block: "nearest" });
+    list.setAttribute("aria-activedescendant", rows[k].id);
+    description.textContent = items[k].description ? translated(items[k].description, ["Example"]) : "";
+  };
+  const list = $("dialogList");
+  const keys = { ArrowDown: 1, ArrowUp: -1, Home: -Infinity, End: Infinity, PageDown: 5, PageUp: -5 };
+  list.onkeydown = (e) => {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      open();
+      return;
+    }
+    if (!(e.key in keys)) return;
+    e.preventDefault();
+    choose(Math.max(0, Math.min(rows.length - 1, chosen + keys[e.key])));
   };
   const open = () => {
     closeDialog();
@@ -81,6 +122,7 @@ function chooseExample() {
     rows,
   );
   choose(0);
+  list.focus();
 }
 
 function download(bytes, name, type) {

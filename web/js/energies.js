@@ -3,7 +3,7 @@
 // window has them) and painted here from its vector pictures. Below the form;
 // on a narrow screen the graph folds under the bars.
 /* global $, K, T, download */
-/* exported energies, showEnergies, startEnergies */
+/* exported energies, retranslateEnergies, showEnergies, startEnergies */
 
 const energies = {
   open: false,
@@ -170,6 +170,24 @@ function showEnergies(open) {
     energies.section.scrollIntoView({ block: "start" });
     $("energiesClose").focus();
   }
+}
+
+// The language has changed: the section anew in it, open as it was.
+function retranslateEnergies() {
+  if (!energies.section) return;
+  const open = energies.open;
+  const choice = ["barsOf", "graphFirst", "graphSecond", "graphWindow"].map((id) => $(id).value);
+  const ticks = [1, 2, 3, 4, 5].map((i) => $(`graphTrajectory${i}`).checked);
+  energies.section.remove();
+  buildEnergies();
+  ["barsOf", "graphFirst", "graphSecond", "graphWindow"].forEach((id, k) => {
+    $(id).value = choice[k];
+  });
+  ticks.forEach((on, k) => {
+    $(`graphTrajectory${k + 1}`).checked = on;
+  });
+  energies.open = open;
+  energies.section.hidden = !open;
 }
 
 // Every frame while shown: the pictures follow the run.

@@ -1,8 +1,8 @@
 // The form: the fields, switches and buttons as the program holds them, the
 // keys, and the pictures placed where the program's rules put them.
 // ---- the form ----
-/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, closeDialog, closePage, dialogOpen, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, viewOverlay */
-/* exported showLightLabels, wire */
+/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, chooseLanguage, closeDialog, closePage, dialogOpen, notes, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, startLanguage, viewOverlay */
+/* exported announce, describePictures, showLightLabels, wire */
 
 const FIELD_ORDER = []; // field numbers in the program's order
 const fields = {}; // number → {input, whole, shown, dirty}
@@ -41,6 +41,7 @@ function showFields(force) {
     const tip = f.meaning + (whole !== "" ? `\n${whole}` : "");
     if (f.input.title !== tip) f.input.title = tip;
   });
+  if (!force) describePictures(performance.now());
 }
 
 function showSwitches() {
@@ -69,6 +70,39 @@ function showLightLabels(light) {
   }
 }
 
+// ---- for those who cannot see the pictures ----
+
+// A message, or the arrival, said by a screen reader (the page's live region).
+function announce(text) {
+  const region = $("announce");
+  region.textContent = "";
+  // A new node, so that the same words said twice are said again.
+  requestAnimationFrame(() => {
+    region.textContent = text;
+  });
+}
+
+// Each picture's text: what it shows, in the program's sentence, kept current
+// (after every operation, and about twice a second while a run goes on).
+let describedAt = 0;
+function describePictures(now = Infinity) {
+  if (now - describedAt < 500) return;
+  describedAt = now === Infinity ? 0 : now;
+  const texts = JSON.parse(K.pictureTexts());
+  ["Picture1", "Picture2"].forEach((id, k) => {
+    const p = $(id);
+    if (p.getAttribute("aria-label") !== texts[k]) p.setAttribute("aria-label", texts[k]);
+  });
+}
+
+// "Все тела пришли" is said once as it appears.
+let arrivalSaid = "";
+function announceArrival() {
+  const note = notes.view.note || "";
+  if (note && note !== arrivalSaid) announce(note);
+  arrivalSaid = note;
+}
+
 // After every operation: what it wrote, said and asked.
 function afterOperation() {
   showFields(true);
@@ -78,6 +112,9 @@ function afterOperation() {
   const request = K.takeRequest();
   if (request === "about") showManual();
   if (request === "close") closePage();
+  notes = JSON.parse(K.notes());
+  announceArrival();
+  describePictures();
   showMessages();
 }
 
@@ -88,7 +125,9 @@ function showMessages() {
   const next = () => {
     if (queue.length > 0) {
       shown = true;
-      openDialog(queue.shift().replace(/\r\n/g, "\n"), [["OK", next]]);
+      const text = queue.shift().replace(/\r\n/g, "\n");
+      openDialog(text, [["OK", next]]);
+      announce(text);
       return;
     }
     if (shown) closeDialog();
@@ -202,7 +241,46 @@ function keyOf(e) {
   return ctrl ? `Ctrl+${key}` : key;
 }
 
+// The fields' meanings (their tooltips) and what a screen reader calls each
+// control: a field by its label, tied to it, or by its meaning where it has
+// none; a box without a caption, a list and a picture by what they are.
+function nameControls() {
+  const meaning = {};
+  for (const [numbered, , , m] of JSON.parse(K.controls())) meaning[numbered] = m;
+  for (const [n, f] of Object.entries(fields)) {
+    f.meaning = meaning[`Text${n}`] || "";
+    const label = $(`LabelText${n}`);
+    if (label && label.textContent.trim()) f.input.setAttribute("aria-labelledby", label.id);
+    else f.input.setAttribute("aria-label", f.meaning);
+  }
+  for (const [n, box] of Object.entries(checks)) {
+    const label = box.closest("label");
+    if (!label || !label.textContent.trim()) box.setAttribute("aria-label", meaning[`Check${n}`] || label?.title || "");
+  }
+  for (const select of $("form").querySelectorAll("select")) select.setAttribute("aria-label", select.title);
+  pictures.forEach((p) => p.element.setAttribute("role", "img"));
+  for (const canvas of $("form").querySelectorAll(".picture canvas")) canvas.setAttribute("aria-hidden", "true");
+  $("dataFileButton").title = T.dataFileButtonTip;
+  describePictures();
+}
+
+// "Язык / Language": the page's texts, its numbers and the fields' numbers at
+// once; kept for the next opening.
+function wireLanguageChoice() {
+  const choice = $("languageChoice");
+  choice.addEventListener("change", () => {
+    const light = lightLabelsShown;
+    showLightLabels(false);
+    if (!chooseLanguage(choice.selectedIndex === 1 ? "en" : "ru")) choice.selectedIndex = 1 - choice.selectedIndex;
+    for (const l of document.querySelectorAll("[data-mechanics]")) delete l.dataset.mechanics;
+    showLightLabels(light);
+    nameControls();
+    afterOperation();
+  });
+}
+
 function wire() {
+  startLanguage();
   const table = JSON.parse(K.controls());
   const meaning = {};
   for (const [numbered, , , m] of table) meaning[numbered] = m;
@@ -298,7 +376,7 @@ function wire() {
   dat.addEventListener("click", () => {
     if (!dialogOpen) saveDataFile();
   });
-  $("languageChoice").after(dat); // where the window lets one choose its language: the page speaks Russian
+  $("languageChoice").after(dat); // beside the language, as "File" is beside the pace in the window
   $("studyButton").addEventListener("click", () => {
     if (!dialogOpen) openStudy();
   });
@@ -331,6 +409,8 @@ function wire() {
   pictures[0].overlay = viewOverlay;
   pictures[1].overlay = oscOverlay;
   pictures.forEach(pictureMenu);
+  nameControls();
+  wireLanguageChoice();
   addEventListener("resize", placePictures);
   new ResizeObserver(placePictures).observe($("form"));
 }
