@@ -25,6 +25,8 @@ inline constexpr const char* kCloseTheTab = "Закройте вкладку б�
 inline constexpr const char* kDownloadDataFile = "Скачать kalvo.dat";
 inline constexpr const char* kDataFileButtonTip =
     "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
+// … and frees its memory, which a run that reached the page's limit needs.
+inline constexpr const char* kClearDataFile = "Очистить kalvo.dat";
 
 // The page's study: its form, its progress ("%1"… stand for the numbers) and
 // its chart's time axis.
@@ -57,6 +59,7 @@ inline constexpr NamedText kPageTexts[] = {
     {"closeTheTab", kCloseTheTab},
     {"downloadDataFile", kDownloadDataFile},
     {"dataFileButtonTip", kDataFileButtonTip},
+    {"clearDataFile", kClearDataFile},
     {"studyField", kStudyField},
     {"studySteps", kStudySteps},
     {"studyUntilArrival", kStudyUntilArrival},

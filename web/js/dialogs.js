@@ -1,6 +1,6 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showMessages, showTitle */
+/* global $, C, K, T, TEXTS, afterOperation, dataFileBlob, dialogOpen:writable, reading:writable, showMessages, showTitle */
 /* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
 function openDialog(text, buttons, extra) {
@@ -129,8 +129,11 @@ function saveData() {
 }
 
 function saveDataFile() {
-  const dat = K.dataFile();
-  if (dat.length > 0) download(dat, "kalvo.dat", "application/octet-stream");
+  const dat = dataFileBlob();
+  if (dat) {
+    download(dat, "kalvo.dat", "application/octet-stream");
+    K.dataFileSaved();
+  }
   showMessages();
 }
 
@@ -166,7 +169,7 @@ function showMenu(x, y, items) {
 function pictureMenu(p) {
   const items = [[T.savePicture, () => savePicture(p)]];
   if (p.element.id === "Picture2") items.push([T.saveData, saveData]);
-  items.push([T.downloadDataFile, saveDataFile]);
+  items.push([T.downloadDataFile, saveDataFile], [T.clearDataFile, () => K.clearDataFile()]);
   p.element.addEventListener("contextmenu", (e) => {
     e.preventDefault();
     showMenu(e.clientX, e.clientY, items);

@@ -1,5 +1,6 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
+/* exported dataFileBlob */
 /* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
 
 function takeDrawing() {
@@ -29,15 +30,36 @@ function loop(now) {
   requestAnimationFrame(loop);
 }
 
+// ---- kalvo.dat in the page's memory ----
+
+// The file as a Blob of pieces, each copied once out of the program's memory
+// (the file may take hundreds of megabytes: no string of it, no copy of it
+// whole); null, with the program's message, when there is none.
+function dataFileBlob() {
+  const size = K.dataFileSize();
+  if (size === 0) return null;
+  const pieces = [];
+  for (let at = 0; at < size;) {
+    const piece = K.dataFileChunk(at);
+    if (piece.length === 0) break;
+    pieces.push(new Blob([piece]));
+    at += piece.length;
+  }
+  return new Blob(pieces);
+}
+
+// Records not downloaded are lost with the page: the browser asks first.
+addEventListener("beforeunload", (e) => {
+  if (K && K.unsavedRecords()) e.preventDefault();
+});
+
 // For those who drive the page (its tests): what the program holds now.
 window.kalvo = {
   fields: () => {
     const out = {};
-    K.fieldTexts()
-      .split("\x1e")
-      .forEach((pair, k) => {
-        out[FIELD_ORDER[k]] = pair.split("\x1f")[0];
-      });
+    K.fieldTexts().forEach(([whole], k) => {
+      out[FIELD_ORDER[k]] = whole;
+    });
     return out;
   },
   notes: () => K.notes(),
@@ -45,6 +67,7 @@ window.kalvo = {
   idle: () => reading === 0,
   study: () => studyPoints.map((p) => ({ text: p.text, result: p.result })),
   setDataFileLimit: (bytes) => K.setDataFileLimit(bytes),
+  unsavedRecords: () => K.unsavedRecords(),
 };
 
 createKalvo().then((program) => {
