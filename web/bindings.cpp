@@ -115,6 +115,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "setupSaved", +[](std::string name) { page().setupSaved(name); });
   function(
       "dataFileSize", +[] { return static_cast<double>(page().dataFileSize()); });
+  function(
+      "noDataFile", +[] { page().noDataFile(); });
   function("dataFileChunk", &dataFileChunk);
   function(
       "dataFileSaved", +[] { page().dataFileSaved(); });
@@ -137,6 +139,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
   function("studyAxis", &StudyAxis);
+  function("studyStepLimit", &StudyStepLimit);
+  function("studyTicks", &StudyTicks);
 }
 
 }  // namespace kalvo

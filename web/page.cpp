@@ -280,15 +280,13 @@ std::string Page::saveSetup() {
   return serializeSetup(s);
 }
 
-std::uintmax_t Page::dataFileSize() {
+std::uintmax_t Page::dataFileSize() const {
   std::error_code error;
   const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
-  if (error || size == 0) {
-    m_panel.say("Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».");
-    return 0;
-  }
-  return size;
+  return error ? 0 : size;
 }
+
+void Page::noDataFile() { m_panel.say("Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент»."); }
 
 std::string_view Page::dataFileChunk(std::uintmax_t offset) {
   std::ifstream in(m_panel.dataFilePath(), std::ios::binary);

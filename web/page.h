@@ -70,12 +70,13 @@ class Page {
   const std::string& setupName() const { return m_setupName; }
   void setupSaved(const std::string& name) { m_setupName = name; }
   // kalvo.dat as the runs wrote it, handed over in pieces so that the download
-  // needs no copy of the whole file beside the file itself: its size, 0 with a
-  // message when there is none; then the piece from `offset` on (at most
-  // kDataChunk bytes, empty at the end), valid until the next call; then, once
-  // the download holds it all, dataFileSaved.
+  // needs no copy of the whole file beside the file itself: its size (0 for
+  // none, and then noDataFile says so); then the piece from `offset` on (at
+  // most kDataChunk bytes, empty at the end), valid until the next call; then,
+  // once the download holds it all, dataFileSaved.
   static constexpr size_t kDataChunk = 4u << 20;
-  std::uintmax_t dataFileSize();
+  std::uintmax_t dataFileSize() const;
+  void noDataFile();
   std::string_view dataFileChunk(std::uintmax_t offset);
   // The download has it: nothing is unsaved, and a file that stopped a run
   // at its limit is freed, so that the next run logs again.

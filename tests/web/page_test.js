@@ -93,6 +93,105 @@ test("a logged run stops with a message when kalvo.dat would outgrow the page's 
   await p.close();
 });
 
+// After the limit's message the file is no dead end: downloading it or
+// "Очистить kalvo.dat" frees it, and the next run (a new start or "Продолжить")
+// logs again from an empty file.
+test("kalvo.dat at its limit is freed by its download or by clearing it, and the next run logs", async () => {
+  const p = await page.open(browser);
+  await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  const untilTheLimit = async () => {
+    await p.page.waitForFunction(() => !document.getElementById("dialog").hidden, { timeout: 10000 });
+    const [said] = await p.messages();
+    assert.ok(said.startsWith("Файл kalvo.dat в памяти страницы достиг"), said);
+    assert.ok(said.includes("«Очистить kalvo.dat» в меню рисунка"), said);
+    assert.equal(await p.stepping(), false);
+  };
+  for (const [free, next] of [["download", "Command1"], ["clear", "Command3"], ["clear", "Command1"]]) {
+    await p.click(next);
+    await untilTheLimit();
+    // Until it is freed, a run stops at once.
+    await p.click("Command3");
+    await untilTheLimit();
+    if (free === "download") {
+      const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+      assert.ok(dat.length > 20000 && dat.toString("latin1").endsWith("\r\n"));
+    } else {
+      await p.menu("Picture1", "Очистить kalvo.dat");
+    }
+    assert.equal(await p.page.evaluate(() => window.kalvo.unsavedRecords()), false, free);
+    // (room for what a loaded machine steps before the run is stopped again)
+    await p.page.evaluate(() => window.kalvo.setDataFileLimit(1 << 20));
+    await p.click("Command3"); // it runs on, logging into the empty file
+    await p.page.waitForFunction(() => K.dataFileSize() > 0, { timeout: 10000, polling: 20 });
+    assert.ok(await p.stepping(), `${free}: the run goes on`);
+    assert.equal(await p.dialogText(), null);
+    await p.click("Command2");
+    const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+    assert.ok(dat.length > 0 && dat.length < 20000 * 3, `${free}: a new file, ${dat.length} bytes`);
+    await p.menu("Picture1", "Очистить kalvo.dat");
+    await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  }
+  await p.close();
+});
+
+// A page closed with records nobody downloaded asks first; once they are
+// downloaded, it closes without a word.
+test("closing the page with records not downloaded asks first", async () => {
+  const p = await page.open(browser);
+  const asked = [];
+  p.page.on("dialog", async (d) => {
+    asked.push(d.type());
+    await d.dismiss();
+  });
+  const unloads = () => p.page.evaluate(() => !window.dispatchEvent(new Event("beforeunload", { cancelable: true })));
+  assert.equal(await unloads(), false, "nothing logged yet");
+  await p.click("Command1"); // "File" off: a header, no record
+  await p.click("Command2");
+  assert.equal(await unloads(), false, "a start without records");
+  await p.check("Check6", true);
+  await p.click("Command1");
+  await p.untilTimePasses(0.1);
+  await p.click("Command2");
+  assert.equal(await unloads(), true, "records not downloaded");
+  await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+  assert.equal(await unloads(), false, "downloaded");
+  await p.click("Command3");
+  await p.untilTimePasses(0.3);
+  await p.click("Command2");
+  assert.equal(await unloads(), true, "records since");
+  // The browser's own question, answered "stay".
+  await p.page.close({ runBeforeUnload: true });
+  await p.page.waitForFunction(() => true);
+  assert.deepEqual(asked, ["beforeunload"]);
+  await p.close();
+});
+
+// The file reaches the script in pieces (a Blob of views into the program's
+// memory, never one string of it): a file of several pieces comes whole, the
+// bytes kalvo-batch writes for the same steps.
+test("kalvo.dat of several pieces downloads byte for byte", async () => {
+  const p = await page.open(browser);
+  await p.page.select("#Tempo", "максимум");
+  await p.check("pauseAtArrival", false);
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  await p.type(55, "100");
+  await p.click("Command1");
+  await p.page.waitForFunction(() => K.dataFileSize() > 9 << 20, { timeout: 120000, polling: 100 });
+  await p.click("Command2");
+  const steps = Math.round(Number((await p.whole([60]))[0].replace(",", ".")) / 0.005);
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat", 60000);
+  assert.ok(dat.length > 2 * (4 << 20), `more than two pieces: ${dat.length} bytes`);
+  const native = runBatch(["Check6=1", "Text57=1", "Text55=100", "Command1", `ticks=${steps}`, "Command2"]);
+  assert.equal(dat.length, native.dat.length);
+  assert.ok(dat.equals(native.dat), "kalvo.dat differs from kalvo-batch's");
+  await p.page.select("#Tempo", "реальное время"); // as the next opening should find them
+  await p.check("pauseAtArrival", true);
+  await p.close();
+});
+
 test("an example opens by upload, with its fields in the page's decimal comma", async () => {
   const p = await page.open(browser);
   await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
@@ -129,6 +228,15 @@ test("a set-up that cannot be used is refused whole, with its message", async ()
       message: "Файл «текст.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
     { name: "большой.kalvo", text: " ".repeat(3 << 20),
       message: "Файл «большой.kalvo» слишком велик для файла опыта (больше 1 МБ)." },
+    // Once, such a file showed m1 = 999 and q1 = 1 while the model held other texts.
+    { name: "разделители.kalvo",
+      text: '{"format": "kalvo-setup", "version": 2, "texts": {"Text1": "1\\u001f999\\u001e777", "Text4": "-5"}}',
+      message: "Файл «разделители.kalvo»: в тексте «Text1» есть управляющий символ." },
+    { name: "хвост.kalvo", text: '{"format": "kalvo-setup", "version": 2, "texts": {"Text4": "7"}}\0garbage',
+      message: "Файл «хвост.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 65)." },
+    // A name with the separators the page once split its messages at: one message, escaped.
+    { name: "a\x1eb\x1fc.kalvo", text: "не JSON",
+      message: "Файл «a\\x1eb\\x1fc.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
   ];
   const p = await page.open(browser);
   const before = await p.allWhole();

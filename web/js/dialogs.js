@@ -1,10 +1,13 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dataFileBlob, dialogOpen:writable, reading:writable, showMessages, showTitle */
+/* global $, C, K, T, TEXTS, afterOperation, dataFileBlob, dialogOpen:writable, dialogRunsOn:writable, reading:writable, showMessages, showTitle */
 /* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
-function openDialog(text, buttons, extra) {
+// A dialog holds the page; one that `runsOn` (About, the study: the window's
+// own windows beside it) lets a race run on behind it.
+function openDialog(text, buttons, extra, runsOn = false) {
   dialogOpen = true;
+  dialogRunsOn = runsOn;
   const dialog = $("dialog");
   const body = $("dialogText");
   body.textContent = "";
@@ -38,7 +41,7 @@ function showManual() {
     p.textContent = t;
     return p;
   });
-  openDialog(paragraphs, [[T.close, closeDialog]]);
+  openDialog(paragraphs, [[T.close, closeDialog]], null, true);
 }
 
 // A browser lets a page close only a window a script opened; any other stays,

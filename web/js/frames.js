@@ -1,7 +1,7 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
 /* exported dataFileBlob */
-/* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
+/* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, dialogRunsOn, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
 
 function takeDrawing() {
   for (const [k, p] of pictures.entries()) {
@@ -10,8 +10,15 @@ function takeDrawing() {
   }
 }
 
+// A run that stopped behind a dialog says why once the dialog is closed.
+let stoppedBehindADialog = false;
+
 function loop(now) {
-  if (!dialogOpen) {
+  if (stoppedBehindADialog && !dialogOpen) {
+    stoppedBehindADialog = false;
+    afterOperation();
+  }
+  if (!dialogOpen || dialogRunsOn) {
     const wasStepping = K.stepping();
     K.frame();
     takeDrawing();
@@ -20,7 +27,10 @@ function loop(now) {
       showFields(false);
       fieldsShownAt = now;
     }
-    if (wasStepping && !K.stepping()) afterOperation();
+    if (wasStepping && !K.stepping()) {
+      if (dialogOpen) stoppedBehindADialog = true;
+      else afterOperation();
+    }
   } else {
     takeDrawing();
   }
@@ -37,7 +47,10 @@ function loop(now) {
 // whole); null, with the program's message, when there is none.
 function dataFileBlob() {
   const size = K.dataFileSize();
-  if (size === 0) return null;
+  if (size === 0) {
+    K.noDataFile();
+    return null;
+  }
   const pieces = [];
   for (let at = 0; at < size;) {
     const piece = K.dataFileChunk(at);
