@@ -108,17 +108,21 @@ std::string longText(Reader& r) {
 
 // A narrow field's form of a text: the text when it fits, else one that fits
 // or the shortest there is, never a digit of the integer part lost, and tried
-// no more often than the field is wide (in characters, "…" one of them).
+// no more often than the forms that fit the field are long (each try that
+// fits keeps one byte more; a field `room` characters wide, "…" one of them),
+// however long the text.
 void checkShortened(const std::string& text, size_t room) {
   auto characters = [](std::string_view s) {
     return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
   };
-  size_t tries = 0;
+  size_t tries = 0, longestFitting = 0;
   const std::string shown = shortenedNumber(text, [&](std::string_view form) {
     ++tries;
-    return characters(form) <= room;
+    const bool fits = characters(form) <= room;
+    if (fits && form.size() != text.size()) longestFitting = std::max(longestFitting, form.size());
+    return fits;
   });
-  if (tries > room + 3) throw std::logic_error("shortening tried " + std::to_string(tries) + " forms");
+  if (tries > longestFitting + 3) throw std::logic_error("shortening tried " + std::to_string(tries) + " forms");
   if (shown == text) return;
   const size_t dots = shown.find("…");
   if (dots == std::string::npos || text.compare(0, dots, shown, 0, dots) != 0)
