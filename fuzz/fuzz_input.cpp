@@ -19,6 +19,9 @@
 #include "core/model.h"
 #include "core/program.h"
 #include "core/setup/window_load.h"
+#include "core/numtext.h"
+#include "core/printable.h"
+#include "session/layout_rules.h"
 
 namespace kalvo::fuzz {
 
@@ -85,6 +88,47 @@ std::string wideText(Reader& r) {
   return s;
 }
 
+// Number texts of any length, up to a quarter of a megabyte: runs of one
+// character of numbers (digits, separators, signs, exponents, blanks) around
+// the longest text that is still read.
+std::string longText(Reader& r) {
+  static const char alphabet[] = "0123456789.,-+eE 5";
+  std::string s;
+  const size_t runs = 1 + r.byte() % 4;
+  for (size_t k = 0; k < runs && r.more(); ++k) {
+    const char c = alphabet[r.byte() % (sizeof alphabet - 1)];
+    const uint8_t kind = r.byte();
+    const size_t n = kind % 3 == 0   ? kMaxNumberTextLength - 3 + kind % 7
+                     : kind % 3 == 1 ? size_t{r.byte()} * r.byte() * 4
+                                     : kind % 20;
+    s.append(n, c);
+  }
+  return s;
+}
+
+// A narrow field's form of a text: the text when it fits, else one that fits
+// or the shortest there is, never a digit of the integer part lost, and tried
+// no more often than the forms that fit the field are long (each try that
+// fits keeps one byte more; a field `room` characters wide, "…" one of them),
+// however long the text.
+void checkShortened(const std::string& text, size_t room) {
+  auto characters = [](std::string_view s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+  };
+  size_t tries = 0, longestFitting = 0;
+  const std::string shown = shortenedNumber(text, [&](std::string_view form) {
+    ++tries;
+    const bool fits = characters(form) <= room;
+    if (fits && form.size() != text.size()) longestFitting = std::max(longestFitting, form.size());
+    return fits;
+  });
+  if (tries > longestFitting + 3) throw std::logic_error("shortening tried " + std::to_string(tries) + " forms");
+  if (shown == text) return;
+  const size_t dots = shown.find("…");
+  if (dots == std::string::npos || text.compare(0, dots, shown, 0, dots) != 0)
+    throw std::logic_error("a shortened number is not the text's beginning");
+}
+
 std::string readAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
@@ -132,7 +176,11 @@ Outcome runSession(Reader& r, const std::filesystem::path& dataDir, std::string 
     switch (r.byte() % 7) {
       case 0: {
         int field = kTextFields[r.byte() % kTextFields.size()];
-        p.setText(TextField{field}, text(r));
+        const std::string t = text(r);
+        p.setText(TextField{field}, t);
+        if (t.size() > kMaxNumberTextLength && parseNumber(t, p.numberFormat()))
+          throw std::logic_error("a text beyond the longest was read as a number");
+        checkShortened(t, 1 + r.byte() % 40);
         break;
       }
       case 1:
@@ -281,6 +329,66 @@ Outcome runSetupContents(Reader& r, const std::filesystem::path& dataDir) {
   return {};
 }
 
+// A set-up built from the bytes: texts, a title and a description made of
+// pieces that include every control character (escaped, as JSON must have
+// them), then bytes after the document. Such a file opens only when no text
+// holds a control character (a description its line breaks) and nothing but
+// blanks follows the document; its refusal names the file, whose name holds
+// control characters too, on one line in either language.
+Outcome runSetupTexts(Reader& r, const std::filesystem::path& dataDir) {
+  prepareFolder(dataDir, Folder::Normal);
+  static const char* const pieces[] = {"1",       "0,5", "-9",  "E",   " ",       "ё",          "\\u001f", "\\u001e",
+                                       "\\u0000", "\\n", "\\r", "\\t", "\\u007f", "\\u001b[2J", "\\u0080", "\\u00a0"};
+  auto text = [&](bool& control, bool lineBreaksAllowed) {
+    std::string t;
+    for (size_t k = r.byte() % 6; k > 0 && r.more(); --k) {
+      const std::string piece = pieces[r.byte() % (sizeof pieces / sizeof *pieces)];
+      t += piece;
+      const bool lineBreak = piece == "\\n" || piece == "\\r";
+      if (piece.starts_with("\\") && piece != "\\u0080" && piece != "\\u00a0" && !(lineBreak && lineBreaksAllowed))
+        control = true;
+    }
+    return t;
+  };
+  bool control = false;
+  std::string json = R"({"format": "kalvo-setup", "version": 2, "title": ")" + text(control, false) +
+                     R"(", "description": ")" + text(control, true) + R"(", "texts": {)";
+  for (size_t k = r.byte() % 4, first = 1; k > 0 && r.more(); --k, first = 0)
+    json += (first ? "" : ", ") + ("\"" + controlName(kDefaultTexts[r.byte() % kDefaultTexts.size()].field) + "\": \"" +
+                                   text(control, false) + "\"");
+  json += "}}";
+  const uint8_t tail = r.byte() % 4;
+  if (tail == 1) json += std::string("\0", 1) + rest(r);
+  if (tail == 2) json += " \r\n\t";
+  if (tail == 3) json += rest(r);
+  auto read = parseSetup(json);
+  const bool opened = std::holds_alternative<SetupFile>(read);
+  if (opened && (control || tail == 1)) throw std::logic_error("a set-up with a control character or a NUL opened");
+  if (const auto* e = std::get_if<SetupError>(&read)) {
+    if (e->kind == SetupError::ControlCharacter && !control)
+      throw std::logic_error("a set-up refused for a control character it does not hold");
+    // Texts of the pieces alone and blanks after the document: refused only
+    // for a control character or a field given twice.
+    if ((tail == 0 || tail == 2) && e->kind != SetupError::ControlCharacter && e->kind != SetupError::DuplicateKey)
+      throw std::logic_error("a set-up refused: " + describe(*e, "fuzz.kalvo", Language::English));
+  }
+  auto holdsControl = [](const std::string& t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  };
+  if (auto* e = std::get_if<SetupError>(&read)) {
+    const std::string name = "опыт\x1e\x1f\n\x1b[2J\x7f.kalvo";
+    for (Language lang : {Language::Russian, Language::English})
+      if (holdsControl(describe(*e, name, lang)))
+        throw std::logic_error("a set-up refusal holds a control character: " + printable(describe(*e, name, lang)));
+  } else {
+    const SetupFile& s = std::get<SetupFile>(read);
+    for (const auto& [n, t] : s.texts)
+      if (holdsControl(t)) throw std::logic_error("a field's text with a control character was read");
+    if (s.title && holdsControl(*s.title)) throw std::logic_error("a title with a control character was read");
+  }
+  return {};
+}
+
 // merge's inputs: the bytes split at NUL into parts and the kalvo.dat beside each
 // (part, data, part, data, …), each pair in a folder of its own. A merge either
 // writes the joined CSV and appends all the data, or refuses and writes nothing.
@@ -323,6 +431,8 @@ constexpr uint8_t kBatchArgs = 0xF5;
 constexpr uint8_t kWideSession = 0xF6;
 constexpr uint8_t kSetupContents = 0xF7;
 constexpr uint8_t kMergeInputs = 0xF8;
+constexpr uint8_t kLongTextSession = 0xF9;
+constexpr uint8_t kSetupTexts = 0xFA;
 
 }  // namespace
 
@@ -339,6 +449,14 @@ Outcome RunInput(const uint8_t* data, size_t size, const std::filesystem::path& 
   if (size > 0 && data[0] == kMergeInputs) {
     r.byte();
     return runMergeInputs(r, dataDir);
+  }
+  if (size > 0 && data[0] == kLongTextSession) {
+    r.byte();
+    return runSession(r, dataDir, longText, Folder::Normal);
+  }
+  if (size > 0 && data[0] == kSetupTexts) {
+    r.byte();
+    return runSetupTexts(r, dataDir);
   }
   if (size > 0 && data[0] == kWideSession) {
     r.byte();

@@ -1211,8 +1211,12 @@ given scales they cannot be shown on the screen</translation>
         <translation>No data yet: start an experiment, and each output step will be written as a row.</translation>
     </message>
     <message>
-        <source>Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт.</source>
-        <translation>The file kalvo.dat in the page’s memory has reached %1 MB: the run has stopped. Download the file (“kalvo.dat…”) and start a new experiment.</translation>
+        <source>Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») или очистите его («Очистить kalvo.dat» в меню рисунка), и следующий прогон запишется снова.</source>
+        <translation>The file kalvo.dat in the page’s memory has reached %1 MB: the run has stopped. Download the file (“kalvo.dat…”) or clear it (“Clear kalvo.dat” in the picture’s menu), and the next run logs again.</translation>
+    </message>
+    <message>
+        <source>Очистить kalvo.dat</source>
+        <translation>Clear kalvo.dat</translation>
     </message>
     <message>
         <source>Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.</source>

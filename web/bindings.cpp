@@ -1,5 +1,6 @@
-// The page's program as its script sees it (embind): one Page, the fields as
-// strings, the pictures' calls as a view into the program's memory.
+// The page's program as its script sees it (embind): one Page, the fields and
+// messages as arrays of strings, the pictures' calls and kalvo.dat as views into
+// the program's memory.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,24 +17,18 @@ Page& page() {
   return p;
 }
 
-// Each field as whole text, unit separator, shown text; record separator between.
-std::string fieldTexts() {
-  std::string out;
-  for (const auto& f : page().fieldTexts()) {
-    if (!out.empty()) out += '\x1e';
-    out += f.whole;
-    out += '\x1f';
-    out += f.shown;
-  }
+// Texts go to the script as arrays of strings, never joined by a separator a
+// text could hold itself.
+emscripten::val strings(const std::vector<std::string>& texts) {
+  emscripten::val out = emscripten::val::array();
+  for (const auto& t : texts) out.call<void>("push", t);
   return out;
 }
 
-std::string takeMessages() {
-  std::string out;
-  for (const auto& m : page().takeMessages()) {
-    if (!out.empty()) out += '\x1e';
-    out += m;
-  }
+// Each field as [whole text, text shown], in the order of kTextFields.
+emscripten::val fieldTexts() {
+  emscripten::val out = emscripten::val::array();
+  for (const auto& f : page().fieldTexts()) out.call<void>("push", strings({f.whole, f.shown}));
   return out;
 }
 
@@ -45,7 +40,20 @@ emscripten::val drawing(int picture) {
 
 void drawn(int picture) { page().canvas(picture).forgetCalls(); }
 
-// Bytes, not text: kalvo.dat and the CSV are handed over as they are.
+// A piece of kalvo.dat as a view into the program's memory, valid until the
+// next call into the program: the script copies it into a Blob at once.
+emscripten::val dataFileChunk(double offset) {
+  const std::string_view piece = page().dataFileChunk(static_cast<std::uintmax_t>(offset));
+  return emscripten::val(emscripten::typed_memory_view(piece.size(), reinterpret_cast<const uint8_t*>(piece.data())));
+}
+
+// A number as its field shows it, `fits` (a script function) measuring each
+// form tried.
+std::string shortenedNumber(const std::string& text, emscripten::val fits) {
+  return Page::shortenedNumber(text, [&](std::string_view form) { return fits(std::string(form)).as<bool>(); });
+}
+
+// Bytes, not text: the CSV is handed over as it is.
 emscripten::val bytes(const std::string& s) {
   emscripten::val copy = emscripten::val::global("Uint8Array").new_(s.size());
   copy.call<void>("set",
@@ -88,7 +96,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "setPauseAtArrival", +[](bool on) { page().setPauseAtArrival(on); });
   function(
       "pauseAtArrival", +[] { return page().pauseAtArrival(); });
-  function("takeMessages", &takeMessages);
+  function(
+      "takeMessages", +[] { return strings(page().takeMessages()); });
   function(
       "badField", +[] { return page().badField(); });
   function(
@@ -106,7 +115,16 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "setupSaved", +[](std::string name) { page().setupSaved(name); });
   function(
-      "dataFile", +[] { return bytes(page().dataFile()); });
+      "dataFileSize", +[] { return static_cast<double>(page().dataFileSize()); });
+  function(
+      "noDataFile", +[] { page().noDataFile(); });
+  function("dataFileChunk", &dataFileChunk);
+  function(
+      "dataFileSaved", +[] { page().dataFileSaved(); });
+  function(
+      "clearDataFile", +[] { page().clearDataFile(); });
+  function(
+      "unsavedRecords", +[] { return page().unsavedRecords(); });
   function(
       "traceCsv", +[] { return bytes(page().traceCsv()); });
   function(
@@ -127,7 +145,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       +[](std::string tag) { return std::string(languageOfTag(tag) == Language::English ? "en" : "ru"); });
   function("legendPlace", &Page::legendPlace);
   function("oscillogramPlace", &Page::oscillogramPlace);
-  function("shortenedNumbers", &Page::shortenedNumbers);
+  function("shortenedNumber", &shortenedNumber);
   function(
       "readableNumber", +[](double v) { return page().readableNumber(v); });
   function(
@@ -148,6 +166,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function("studyPoint", &RunStudyPoint);
   function("studyFields", &StudyFields);
   function("studyAxis", &StudyAxis);
+  function("studyStepLimit", &StudyStepLimit);
+  function("studyTicks", &StudyTicks);
 }
 
 }  // namespace kalvo

@@ -202,6 +202,7 @@ void Page::keepDataFileBounded() {
   const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
   if (error || size <= m_dataLimit) return;
   m_panel.setTimer(false);
+  m_dataFull = true;
   m_panel.say(filledIn(coreText(front::kDataFileFull), {std::to_string(m_dataLimit >> 20)}));
 }
 
@@ -283,11 +284,34 @@ std::string Page::saveSetup() {
   return serializeSetup(s);
 }
 
-std::string Page::dataFile() {
+std::uintmax_t Page::dataFileSize() const {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);
+  return error ? 0 : size;
+}
+
+void Page::noDataFile() { m_panel.say(coreText(front::kNoDataFileYet)); }
+
+std::string_view Page::dataFileChunk(std::uintmax_t offset) {
   std::ifstream in(m_panel.dataFilePath(), std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) m_panel.say(front::kNoDataFileYet);
-  return bytes;
+  in.seekg(static_cast<std::streamoff>(offset));
+  if (!in) return {};
+  m_chunk.resize(kDataChunk);
+  in.read(m_chunk.data(), static_cast<std::streamsize>(m_chunk.size()));
+  return {m_chunk.data(), static_cast<size_t>(in.gcount())};
+}
+
+void Page::dataFileSaved() {
+  std::vector<char>().swap(m_chunk);
+  m_panel.recordsSaved();
+  if (m_dataFull) clearDataFile();
+}
+
+void Page::clearDataFile() {
+  std::error_code error;
+  std::filesystem::remove(m_panel.dataFilePath(), error);
+  m_panel.recordsSaved();
+  m_dataFull = false;
 }
 
 std::string Page::traceCsv() {
@@ -374,8 +398,8 @@ std::string Page::oscillogramPlace(int w, int h, const std::string& labelSizes) 
   return nlohmann::json{{"picture", {p.left, p.top, p.width, p.height}}, {"labels", labels}}.dump();
 }
 
-std::string Page::shortenedNumbers(const std::string& text) {
-  return nlohmann::json(kalvo::shortenedNumbers(text)).dump();
+std::string Page::shortenedNumber(const std::string& text, const std::function<bool(std::string_view)>& fits) {
+  return kalvo::shortenedNumber(text, fits);
 }
 
 std::string Page::readableNumber(double v) const {

@@ -3,7 +3,9 @@
 // the arrival, what stands over the pictures, the trace) over a panel of the
 // page's own, with the set-up files and the run's data. The page's script only
 // draws what this says and passes on the user's input.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -84,8 +86,21 @@ class Page {
   // The name of the set-up opened or saved last ("" for none).
   const std::string& setupName() const { return m_setupName; }
   void setupSaved(const std::string& name) { m_setupName = name; }
-  // kalvo.dat as the runs wrote it; empty, with a message, when there is none.
-  std::string dataFile();
+  // kalvo.dat as the runs wrote it, handed over in pieces so that the download
+  // needs no copy of the whole file beside the file itself: its size (0 for
+  // none, and then noDataFile says so); then the piece from `offset` on (at
+  // most kDataChunk bytes, empty at the end), valid until the next call; then,
+  // once the download holds it all, dataFileSaved.
+  static constexpr size_t kDataChunk = 4u << 20;
+  std::uintmax_t dataFileSize() const;
+  void noDataFile();
+  std::string_view dataFileChunk(std::uintmax_t offset);
+  // The download has it: nothing is unsaved, and a file that stopped a run
+  // at its limit is freed, so that the next run logs again.
+  void dataFileSaved();
+  // "Очистить kalvo.dat": the file is emptied and its memory freed.
+  void clearDataFile();
+  bool unsavedRecords() const { return m_panel.unsavedRecords(); }
   // The current run as CSV; empty, with a message, before any run.
   std::string traceCsv();
   // ---- the page's language ----
@@ -111,12 +126,12 @@ class Page {
   std::string texts() const;
   // The rules of where things stand (session/layout_rules.h), for the script:
   // the legend's [left, top]; the oscillogram's picture box and each label's
-  // [left, top] by name, from the labels' sizes {name: [w, h]}; a number's
-  // shortened forms, the shortest last.
+  // [left, top] by name, from the labels' sizes {name: [w, h]}; a number as a
+  // field too narrow for it shows it.
   static std::string legendPlace(double w, double h, double zoom, double width, double height,
                                  const std::string& keepFree);
   static std::string oscillogramPlace(int w, int h, const std::string& labelSizes);
-  static std::string shortenedNumbers(const std::string& text);
+  static std::string shortenedNumber(const std::string& text, const std::function<bool(std::string_view)>& fits);
   // A number as the read-outs show it (at most twelve significant digits).
   std::string readableNumber(double v) const;
 
@@ -135,7 +150,9 @@ class Page {
   std::string m_request;
   double m_lastFrame = -1;  // seconds
   std::uintmax_t m_dataLimit = kDataFileLimit;
+  bool m_dataFull = false;  // a run stopped at the limit, until the file is freed
   void keepDataFileBounded();
+  std::vector<char> m_chunk;
   // The light run waiting at its question: the state it began in.
   bool m_asking = false;
   Model m_askModel;

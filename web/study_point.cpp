@@ -1,11 +1,13 @@
 #include "study_point.h"
 
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "core/control_names.h"
+#include "core/message_table.h"
 #include "core/integration/picture_notes.h"
 #include "core/memory_panel.h"
 #include "core/model.h"
@@ -75,6 +77,67 @@ std::string StudyAxis(int field, const std::string& from, const std::string& to,
   for (int64_t k = 0; k < axis.count; ++k) values.push_back({axis.text(k), axis.value(k)});
   out["values"] = values;
   return out.dump();
+}
+
+std::string StudyStepLimit(const std::string& text) {
+  nlohmann::json out;
+  const auto v = parseNumber(text, kRussian);
+  if (!v || !(*v >= 1 && *v <= static_cast<double>(kMaxStudySteps)) || *v != std::floor(*v))
+    out["refused"] = messageText(MessageId::BadInput);
+  else
+    out["steps"] = static_cast<int64_t>(*v);
+  return out.dump();
+}
+
+namespace {
+
+// The step of 1, 2 or 5 times a power of ten that puts at most `most` lines
+// between lo and hi, as 1, 2 or 5 and the power.
+std::pair<int, int> roundStep(double lo, double hi, int most) {
+  const double wanted = (hi - lo) / (most - 1);
+  int power = static_cast<int>(std::floor(std::log10(wanted)));
+  for (;;) {
+    for (int digit : {1, 2, 5}) {
+      const double step = digit * std::pow(10.0, power);
+      if (std::floor(hi / step) - std::ceil(lo / step) + 1 <= most) return {digit, power};
+    }
+    ++power;
+  }
+}
+
+// k steps of digit·10^power, formed so that 3 steps of 0,1 are 0,3.
+double tickValue(int64_t k, int digit, int power) {
+  return power < 0 ? static_cast<double>(k * digit) / std::pow(10.0, -power)
+                   : static_cast<double>(k * digit) * std::pow(10.0, power);
+}
+
+}  // namespace
+
+std::string StudyTicks(double lo, double hi) {
+  auto ticks = nlohmann::json::array();
+  auto add = [&](double v) { ticks.push_back({v, shownNumber(formatNumber(v, kRussian), kRussian)}); };
+  if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi) || !std::isfinite(hi - lo)) {
+    if (std::isfinite(lo)) add(lo);
+    return ticks.dump();
+  }
+  const auto [digit, power] = roundStep(lo, hi, kStudyTicks);
+  const double step = digit * std::pow(10.0, power);
+  // Lines so far from 0, counted in steps, that the count is no whole number
+  // any more (a range of 2 around 1E+16): the ends stand in.
+  if (!(std::max(std::fabs(lo), std::fabs(hi)) / step < 0x1p52)) {
+    add(lo);
+    add(hi);
+    return ticks.dump();
+  }
+  const auto first = static_cast<int64_t>(std::ceil(lo / step)), last = static_cast<int64_t>(std::floor(hi / step));
+  for (int64_t k = first; k <= last; ++k) add(tickValue(k, digit, power));
+  // A range narrower than a round step has none inside: its ends stand in.
+  if (ticks.size() < 2) {
+    ticks = nlohmann::json::array();
+    add(lo);
+    add(hi);
+  }
+  return ticks.dump();
 }
 
 std::string StudyFields() {

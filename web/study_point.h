@@ -22,4 +22,16 @@ constexpr int64_t kPageStudyPoints = 1000;
 // …]}, or {"refused": the message} when a text is empty or unusable (JSON).
 std::string StudyAxis(int field, const std::string& from, const std::string& to, const std::string& points);
 
+// The steps an experiment of a study takes at most, as typed into "шагов не
+// больше": a whole number from 1 to kMaxStudySteps (the window's study's
+// box holds no other): {"steps": n}, or {"refused": the message} (JSON).
+constexpr int64_t kMaxStudySteps = 10000000;
+std::string StudyStepLimit(const std::string& text);
+
+// The chart's grid lines between lo and hi: round values, a step of 1, 2 or 5
+// times a power of ten, at most kStudyTicks of them (at least two where lo < hi),
+// each with its text as the read-outs show numbers: [[value, text], …] (JSON).
+constexpr int kStudyTicks = 6;
+std::string StudyTicks(double lo, double hi);
+
 }  // namespace kalvo

@@ -49,6 +49,10 @@ class WebPanel : public Panel {
   NumberFormat numberFormat() const override { return m_state.numberFormat(); }
   DataSink& dataSink() override { return m_data; }
   std::filesystem::path dataFilePath() const { return m_data.path(); }
+  // A run's records, or a logged start's header, were written since kalvo.dat
+  // was last downloaded or cleared: closing the page would lose them.
+  bool unsavedRecords() const { return m_data.unsaved; }
+  void recordsSaved() { m_data.unsaved = false; }
   // The field of the current operation that did not convert (0: none).
   void fieldDidNotConvert(TextField t) const override { m_badField = t.n; }
   int badField() const { return m_badField; }
@@ -93,8 +97,20 @@ class WebPanel : public Panel {
   const std::vector<bool>& answers() const { return m_answers; }
 
  private:
+  // kalvo.dat in the page's memory, noting what nobody has downloaded yet.
+  struct PageDataFile final : DataSink {
+    explicit PageDataFile(std::filesystem::path file) : file(std::move(file)) {}
+    DataAppendResult append(std::string_view lines, DataGroup group) override {
+      DataAppendResult r = file.append(lines, group);
+      if (r.outcome == DataAppend::Written && group != DataGroup::UnloggedStart) unsaved = true;
+      return r;
+    }
+    const std::filesystem::path& path() const { return file.path(); }
+    DataFileSink file;
+    bool unsaved = false;
+  };
   MemoryPanel m_state;
-  DataFileSink m_data;  // kalvo.dat in the page's memory
+  PageDataFile m_data;
   Hooks m_hooks;
   WebSurface m_canvas1, m_canvas2;
   RunDrawing m_run1{m_canvas1}, m_run2{m_canvas2};

@@ -1,7 +1,8 @@
 // The page's speed in headless chromium, beside the native program's:
 //   steps a second at "максимум" with drawing every 100 steps ("NC графики"),
 //   the WebAssembly/native ratio of the time per step for the same run,
-//   the size of kalvo.html and the time from opening it to the first start.
+//   the size of kalvo.html and the time from opening it to the first start,
+//   a study of 100 points on the study's first workers and on those kept.
 //
 //   node bench/web/page_bench.js   (KALVO_PAGE, KALVO_BATCH; run by bench/web/run.sh)
 "use strict";
@@ -59,8 +60,32 @@ function nativeSecondsPerStep(steps) {
   return Number(process.hrtime.bigint() - begin) / 1e9 / steps;
 }
 
+// A study of 100 points (Xк from 6 to 9, up to 2000 steps each, until every
+// body has arrived), from "Начать" to "готово": the first right after the
+// study's form opens (its workers start with it), the second on the workers kept.
+async function studySeconds(browser) {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("studyButton");
+  const run = async () => {
+    await p.page.$eval("#studyPoints", (e) => { e.value = "100"; });
+    await p.page.$eval("#studyProgress", (e) => { e.textContent = ""; });
+    const begin = Date.now();
+    await p.page.click("#dialogButtons button");
+    await p.page.waitForFunction(() => document.getElementById("studyProgress").textContent.startsWith("готово"),
+                                 { timeout: 120000, polling: 5 });
+    return (Date.now() - begin) / 1000;
+  };
+  const first = await run();
+  const kept = [];
+  for (let k = 0; k < 3; k++) kept.push(await run());
+  await p.close();
+  return { first, kept: Math.min(...kept) };
+}
+
 (async () => {
   const browser = await page.launch();
+  const studies = [];
+  for (let k = 0; k < 3; k++) studies.push(await studySeconds(browser));
   const loads = [];
   for (let k = 0; k < 5; k++) loads.push(await loadToFirstStart(browser));
   loads.sort((a, b) => a - b);
@@ -79,6 +104,8 @@ function nativeSecondsPerStep(steps) {
     wasm_to_native_time_per_step: Number((perStep / native).toFixed(2)),
     file_bytes: fs.statSync(page.pageFile).size,
     load_to_first_start_ms_median: loads[2],
+    study_100_points_first_seconds: Math.min(...studies.map((r) => r.first)),
+    study_100_points_seconds: Math.min(...studies.map((r) => r.kept)),
   };
   console.log(JSON.stringify(result, null, 2));
 })();

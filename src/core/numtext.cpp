@@ -130,6 +130,7 @@ bool belowOne(std::string_view norm) {
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberFormat fmt) {
+  if (text.size() > kMaxNumberTextLength) return std::nullopt;
   auto norm = normalisedNumber(trimBlanks(text), fmt);
   if (!norm) return std::nullopt;
   const char* first = norm->data();

@@ -5,6 +5,7 @@
 // every field and the data file: at most 15 significant digits, no leading blank or
 // plus, no grouping, integers without a decimal part, the exponent form with "E"
 // for very large and very small magnitudes (1E-21, 1E+15).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,8 +20,16 @@ struct NumberFormat {
   bool pointToo = false;
 };
 
+// The longest text that is read as a number, blanks included. A double needs
+// at most seventeen significant digits; whatever is typed or pasted beyond a
+// hundred characters is a mistake, and reading, showing and shortening a text
+// of any length would cost time that grows with it. A longer text does not
+// convert: the operation that reads it gives its bad-input message.
+inline constexpr size_t kMaxNumberTextLength = 100;
+
 // The number a field text holds, or nothing when the text does not convert.
-// Blanks around the number are allowed; an empty text does not convert.
+// Blanks around the number are allowed; an empty text does not convert, nor
+// one longer than kMaxNumberTextLength.
 std::optional<double> parseNumber(std::string_view text, NumberFormat fmt);
 
 // The number of a field text; a text that does not convert is a Fault.

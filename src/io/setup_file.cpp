@@ -23,6 +23,23 @@ SetupError wrongType(std::string key, std::string expected) {
   return {SetupError::WrongType, std::move(key), std::move(expected)};
 }
 
+// A control character in a text (a field's, the title) has no place in any of
+// them: the window and the page show them on one line, and a separator or an
+// escape sequence would mean something to whoever reads them. A description
+// may run over lines.
+bool holdsControlCharacter(const std::string& text, bool lineBreaksAllowed) {
+  return std::any_of(text.begin(), text.end(), [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (lineBreaksAllowed && (c == '\n' || c == '\r')) return false;
+    return b < 0x20 || b == 0x7f;
+  });
+}
+
+std::optional<SetupError> checkedText(const std::string& key, const std::string& text) {
+  if (holdsControlCharacter(text, key == "description")) return SetupError{SetupError::ControlCharacter, key, {}};
+  return std::nullopt;
+}
+
 bool isTempoItem(const std::string& s) {
   return std::find(std::begin(kTempoItems), std::end(kTempoItems), s) != std::end(kTempoItems);
 }
@@ -31,6 +48,11 @@ bool isTempoItem(const std::string& s) {
 // beyond the doubles (1e309): it throws out_of_range, not a parse error. Neither
 // is a set-up anyone meant, so both refuse the file like any other fault.
 std::optional<SetupError> parseStrict(std::string_view text, Json& j) {
+  // The JSON reader takes a NUL byte for the end of its input, as in a C string,
+  // and would read "{…}\0anything" as the document alone. No JSON text holds
+  // one outside a string, and within a string it would have to be escaped.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return SetupError{SetupError::NotJson, std::to_string(nul + 1), {}};
   std::vector<std::set<std::string>> keysOfOpenObjects;
   std::optional<std::string> duplicate;
   auto watchKeys = [&](int, Json::parse_event_t event, Json& parsed) {
@@ -77,6 +99,7 @@ std::optional<SetupError> readTexts(const Json& texts, SetupFile& s) {
     if (!ref || ref->kind != ControlRef::Text || !isSetupField(ref->n))
       return SetupError{SetupError::UnknownControl, name, {}};
     if (!value.is_string()) return wrongType(name, "a text");
+    if (auto e = checkedText(name, value.get<std::string>())) return e;
     s.texts[ref->n] = value.get<std::string>();
   }
   return std::nullopt;
@@ -103,6 +126,7 @@ std::optional<SetupError> readText(const Json& j, const char* key, std::optional
   auto it = j.find(key);
   if (it == j.end()) return std::nullopt;
   if (!it->is_string()) return wrongType(key, "a text");
+  if (auto e = checkedText(key, it->get<std::string>())) return e;
   into = it->get<std::string>();
   return std::nullopt;
 }
@@ -245,6 +269,8 @@ std::string describeRu(const SetupError& e, const std::string& f) {
       return file + ": у «" + e.detail + "» должно быть " + expectedRu(e.expected) + ".";
     case SetupError::Contradiction:
       return file + ": в рамке " + e.detail + " должен быть выбран ровно один вариант.";
+    case SetupError::ControlCharacter:
+      return file + ": в тексте «" + e.detail + "» есть управляющий символ.";
     case SetupError::CannotWrite:
       return e.detail.empty() ? "Не удаётся записать файл «" + f + "»."
                               : "Не удаётся записать файл «" + f + "»: текст поля не в кодировке UTF-8.";
@@ -284,6 +310,8 @@ std::string describeEn(const SetupError& e, const std::string& f) {
     }
     case SetupError::Contradiction:
       return file + ": " + e.detail + " must have exactly one option selected";
+    case SetupError::ControlCharacter:
+      return file + ": the text of '" + e.detail + "' holds a control character";
     case SetupError::CannotWrite:
       return e.detail.empty() ? file + ": cannot be written" : file + ": cannot be written (a text is not UTF-8)";
   }
@@ -292,12 +320,13 @@ std::string describeEn(const SetupError& e, const std::string& f) {
 
 }  // namespace
 
+// A name from outside (the file's, a key) with a control character in it is
+// shown escaped in either language: on a terminal it cannot start a line or
+// drive the terminal, in a message box or the page it cannot split the message.
 std::string describe(const SetupError& e, const std::string& file, Language lang) {
-  if (lang == Language::Russian) return describeRu(e, file);
-  // English goes to a terminal: the file's name and its keys cannot start lines there.
   SetupError shown = e;
   shown.detail = printable(e.detail);
-  return describeEn(shown, printable(file));
+  return lang == Language::Russian ? describeRu(shown, printable(file)) : describeEn(shown, printable(file));
 }
 
 }  // namespace kalvo

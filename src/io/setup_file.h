@@ -13,7 +13,8 @@
 // number into the "." form. Every key but "format" and "version" may be
 // missing; a missing control keeps its current value, so files written before a
 // control existed still open. Reading is all or nothing: a file with any fault is
-// refused as a whole.
+// refused as a whole, bytes after the document (a NUL and whatever follows)
+// and a control character in any of its texts among them.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -47,15 +48,17 @@ struct SetupError {
   enum Kind {
     CannotRead,
     TooLarge,
-    NotJson,         // detail: byte offset of the fault
-    NumberTooLarge,  // detail: the number as written
-    DuplicateKey,    // detail: the key
-    NotSetup,        // no "format": "kalvo-setup", or not a JSON object
-    NewerVersion,    // detail: the file's version
-    UnknownKey,      // detail: the key
-    UnknownControl,  // detail: the control name
-    WrongType,       // detail: the key; expected: what it must hold
-    Contradiction,   // detail: the frame whose options do not leave one selected
+    NotJson,           // detail: byte offset of the fault
+    NumberTooLarge,    // detail: the number as written
+    DuplicateKey,      // detail: the key
+    NotSetup,          // no "format": "kalvo-setup", or not a JSON object
+    NewerVersion,      // detail: the file's version
+    UnknownKey,        // detail: the key
+    UnknownControl,    // detail: the control name
+    WrongType,         // detail: the key; expected: what it must hold
+    Contradiction,     // detail: the frame whose options do not leave one selected
+    ControlCharacter,  // detail: the key whose text holds one (U+0000…U+001F, U+007F; a
+                       // description may hold line breaks)
     CannotWrite,
   } kind;
   std::string detail;

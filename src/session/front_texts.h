@@ -25,6 +25,8 @@ inline constexpr const char* kCloseTheTab = "Закройте вкладку б�
 inline constexpr const char* kDownloadDataFile = "Скачать kalvo.dat";
 inline constexpr const char* kDataFileButtonTip =
     "Скачать файл данных kalvo.dat: заголовок каждого запуска и, с «File», записи прогона";
+// … and frees its memory, which a run that reached the page's limit needs.
+inline constexpr const char* kClearDataFile = "Очистить kalvo.dat";
 
 // The page's study: its form, its progress ("%1"… stand for the numbers) and
 // its chart's time axis.
@@ -63,8 +65,8 @@ inline constexpr const char* kNoDataFileYet =
     "Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент».";
 inline constexpr const char* kNoDataYet = "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой.";
 inline constexpr const char* kDataFileFull =
-    "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый "
-    "опыт.";
+    "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») или очистите его "
+    "(«Очистить kalvo.dat» в меню рисунка), и следующий прогон запишется снова.";
 inline constexpr const char* kTraceCut =
     "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.";
 inline constexpr const char* kPageMessages[] = {kNoDataFileYet, kNoDataYet, kDataFileFull, kTraceCut};
@@ -88,6 +90,7 @@ inline constexpr NamedText kPageTexts[] = {
     {"closeTheTab", kCloseTheTab},
     {"downloadDataFile", kDownloadDataFile},
     {"dataFileButtonTip", kDataFileButtonTip},
+    {"clearDataFile", kClearDataFile},
     {"studyField", kStudyField},
     {"studySteps", kStudySteps},
     {"studyUntilArrival", kStudyUntilArrival},

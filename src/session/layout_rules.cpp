@@ -54,8 +54,8 @@ OscillogramLayout placeOscillogram(int w, int h, const std::function<Size(std::s
   return out;
 }
 
-std::vector<std::string> shortenedNumbers(std::string_view text) {
-  std::vector<std::string> out{std::string(text)};
+std::string shortenedNumber(std::string_view text, const std::function<bool(std::string_view)>& fits) {
+  if (fits(text)) return std::string(text);
   size_t e = text.find('E');
   if (e == std::string_view::npos) e = text.size();
   const std::string_view mantissa = text.substr(0, e), exponent = text.substr(e);
@@ -65,11 +65,23 @@ std::vector<std::string> shortenedNumbers(std::string_view text) {
   while (keepAtLeast < mantissa.size() &&
          ((mantissa[keepAtLeast] >= '0' && mantissa[keepAtLeast] <= '9') || mantissa[keepAtLeast] == '-'))
     ++keepAtLeast;
-  if (keepAtLeast >= mantissa.size()) return out;
-  for (size_t keep = mantissa.size() - 1; keep > keepAtLeast; --keep)
-    out.push_back(std::string(mantissa.substr(0, keep)) + "…" + std::string(exponent));
-  out.push_back(std::string(mantissa.substr(0, keepAtLeast + 1)) + "…" + std::string(exponent));
-  return out;
+  if (keepAtLeast >= mantissa.size()) return std::string(text);
+  auto kept = [&](size_t keep) {
+    std::string s(mantissa.substr(0, keep));
+    s += "…";
+    s += exponent;
+    return s;
+  };
+  // A form is wider the more digits it keeps: the longest that fits is the
+  // one before the first, from the shortest up, that does not.
+  std::string best = kept(keepAtLeast + 1);
+  if (!fits(best)) return best;
+  for (size_t keep = keepAtLeast + 2; keep < mantissa.size(); ++keep) {
+    std::string next = kept(keep);
+    if (!fits(next)) break;
+    best = std::move(next);
+  }
+  return best;
 }
 
 }  // namespace kalvo

@@ -91,9 +91,13 @@ inline constexpr VariantPair kVariantPairs[] = {
 // ---- numbers in narrow fields ----
 
 // A number too wide for its field loses digits after the decimal separator,
-// with "…" before its exponent; the integer part always stands whole. The
-// shortest candidates come last: a front end shows the first that fits, the
-// last when none does. A text without a decimal part has itself alone.
-std::vector<std::string> shortenedNumbers(std::string_view text);
+// with "…" before its exponent; the integer part always stands whole. A front
+// end shows the text itself when it fits, else the longest of these forms that
+// fits, the shortest when none does; a text without a decimal part stands as
+// it is. `fits` says whether a form fits the field; the forms are tried from
+// the shortest up, so a text of any length costs as many tries as the field
+// holds characters, each of them as long as the field is wide (plus the whole
+// text's one), not one try per digit of the text.
+std::string shortenedNumber(std::string_view text, const std::function<bool(std::string_view)>& fits);
 
 }  // namespace kalvo

@@ -284,7 +284,8 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", " — отменено"),
     QT_TRANSLATE_NOOP("CoreText", "Файла kalvo.dat ещё нет: его начинает первый запуск «Начать эксперимент»."),
     QT_TRANSLATE_NOOP("CoreText", "Данных ещё нет: начните эксперимент, и каждый шаг вывода запишется строкой."),
-    QT_TRANSLATE_NOOP("CoreText", "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») и начните новый опыт."),
+    QT_TRANSLATE_NOOP("CoreText", "Файл kalvo.dat в памяти страницы достиг %1 МБ: прогон остановлен. Скачайте файл («kalvo.dat…») или очистите его («Очистить kalvo.dat» в меню рисунка), и следующий прогон запишется снова."),
+    QT_TRANSLATE_NOOP("CoreText", "Очистить kalvo.dat"),
     QT_TRANSLATE_NOOP("CoreText", "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше."),
     // What a screen reader is told of the pictures (session/picture_summary.h).
     QT_TRANSLATE_NOOP("CoreText", "Гонка"),

@@ -15,13 +15,9 @@ namespace kalvo {
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {}
 
 QString NumberField::shortened(const QString& text, const QFontMetrics& metrics, int room) {
-  if (metrics.horizontalAdvance(text) <= room) return text;
-  const std::vector<std::string> candidates = shortenedNumbers(text.toStdString());
-  for (const std::string& c : candidates) {
-    const QString candidate = QString::fromStdString(c);
-    if (metrics.horizontalAdvance(candidate) <= room) return candidate;
-  }
-  return QString::fromStdString(candidates.back());
+  return QString::fromStdString(shortenedNumber(text.toStdString(), [&](std::string_view form) {
+    return metrics.horizontalAdvance(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size()))) <= room;
+  }));
 }
 
 int NumberField::textRoom() const {

@@ -107,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "'Check6' must be true or false"},
                       BadFile{"Contradiction",
                               R"({"format": "kalvo-setup", "version": 1, "switches": {"Option12": false}})",
-                              "Frame6 must have exactly one option selected"}),
+                              "Frame6 must have exactly one option selected"},
+                      BadFile{"NulAndGarbageAfter",
+                              std::string(R"({"format": "kalvo-setup", "version": 2}_garbage)").replace(39, 1, 1, '\0'),
+                              "not JSON (fault at byte 40)"},
+                      BadFile{"SeparatorInAField",
+                              R"({"format": "kalvo-setup", "version": 2, "texts": {"Text1": "1\u001f999\u001e777"}})",
+                              "the text of 'Text1' holds a control character"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BatchSetup, UnwritableSaveAndTraceWithSweepAreUnusable) {

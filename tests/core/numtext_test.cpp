@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -141,6 +142,32 @@ TEST(NumberText, ReadingDoesNotFollowTheProcessLocale) {
     EXPECT_EQ(parseNumber(text("1#5E-400"), {decimal}), 0.0);
     EXPECT_EQ(parseNumber(text("1#5"), {decimal}), 1.5);
   }
+}
+
+// A text is read as a number up to kMaxNumberTextLength characters, blanks
+// included, and not beyond, whatever it holds.
+TEST(NumberText, ReadsTextsUpToTheLongestAndNoLonger) {
+  const size_t most = kMaxNumberTextLength;
+  struct LengthCase {
+    const char* name;
+    std::string text;
+    std::optional<double> read;
+  };
+  const LengthCase cases[] = {
+      {"LongestZeros", "0." + std::string(most - 3, '0') + "5", 5e-98},
+      {"LongestDigits", std::string(most, '1'), std::stod(std::string(most, '1'))},
+      {"LongestWithBlanks", std::string(most - 1, ' ') + "7", 7},
+      {"OneTooLong", std::string(most + 1, '1'), std::nullopt},
+      {"OneTooLongByABlank", std::string(most, '1') + " ", std::nullopt},
+      {"OneTooLongByBlanksAlone", std::string(most, ' ') + "7", std::nullopt},
+      {"TwentyThousandDigits", std::string(20000, '9'), std::nullopt},
+      {"TwentyThousandDecimals", "1." + std::string(20000, '5'), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(parseNumber(c.text, {'.'}), c.read);
+  }
+  EXPECT_THROW(readNumber(std::string(most + 1, '1'), {'.'}), Fault);
 }
 
 TEST(NumberText, RoundTripsFifteenDigits) {

@@ -87,7 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SwitchTwice", "{" + header() + R"(, "switches": {"Check6": true, "Check6": false}})",
                 SetupError::DuplicateKey, "Check6"},
         BadCase{"FormatTwice", R"({"format": "kalvo-setup", "format": "kalvo-setup", "version": 1})",
-                SetupError::DuplicateKey, "format"}),
+                SetupError::DuplicateKey, "format"},
+        // Bytes after the document: the JSON reader would stop at a NUL as at
+        // the end of a C string and take the rest for nothing.
+        BadCase{"NulAndGarbageAfterTheDocument", "{" + header() + std::string("}\0garbage", 9), SetupError::NotJson,
+                "40"},
+        BadCase{"NulAlone", "{" + header() + std::string("}\0", 2), SetupError::NotJson, "40"},
+        BadCase{"NulBeforeTheDocument", std::string("\0{", 2) + header() + "}", SetupError::NotJson, "1"},
+        BadCase{"GarbageAfterTheDocument", "{" + header() + "} x", SetupError::NotJson, "41"},
+        BadCase{"SecondDocument", "{" + header() + "}{}", SetupError::NotJson, "40"},
+        // Control characters, escaped in the JSON, in any text: the separators
+        // the page once joined fields by, an escape sequence, DEL, a newline.
+        BadCase{"UnitSeparatorInAField", "{" + header() + R"(, "texts": {"Text1": "1\u001f999"}})",
+                SetupError::ControlCharacter, "Text1"},
+        BadCase{"RecordSeparatorInAField", "{" + header() + R"(, "texts": {"Text4": "1\u001e777"}})",
+                SetupError::ControlCharacter, "Text4"},
+        BadCase{"NulInAField", "{" + header() + R"(, "texts": {"Text4": "5\u0000"}})", SetupError::ControlCharacter,
+                "Text4"},
+        BadCase{"TabInAField", "{" + header() + R"(, "texts": {"Text4": "\t5"}})", SetupError::ControlCharacter,
+                "Text4"},
+        BadCase{"DeleteInAField", "{" + header() + R"(, "texts": {"Text4": "5\u007f"}})", SetupError::ControlCharacter,
+                "Text4"},
+        BadCase{"EscapeInTheTitle", "{" + header() + R"(, "title": "\u001b[2J"})", SetupError::ControlCharacter,
+                "title"},
+        BadCase{"NewlineInTheTitle", "{" + header() + R"(, "title": "a\nb"})", SetupError::ControlCharacter, "title"},
+        // A description may run over lines, nothing more.
+        BadCase{"TabInTheDescription", "{" + header() + R"(, "description": "a\tb"})", SetupError::ControlCharacter,
+                "description"},
+        BadCase{"SeparatorInTheDescription", "{" + header() + R"(, "description": "a\n\u001eb"})",
+                SetupError::ControlCharacter, "description"},
+        // Unescaped, a control character is no JSON at all.
+        BadCase{"RawTabInAString", "{" + header() + ", \"title\": \"a\tb\"}", SetupError::NotJson, "52"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The same key in two different objects is no duplicate; a tiny number (below
@@ -228,6 +258,15 @@ TEST_F(SetUpFiles, MissingFileAndFolderCannotBeRead) {
   }
 }
 
+// The same refusals from a file as from a text: a NUL and what follows it.
+TEST_F(SetUpFiles, BytesAfterTheDocumentAreRefusedFromAFile) {
+  const auto file = dir / "tail.kalvo";
+  std::ofstream(file, std::ios::binary) << "{" << header() << std::string("}\0garbage", 9);
+  auto r = readSetupFile(file);
+  ASSERT_TRUE(std::holds_alternative<SetupError>(r));
+  EXPECT_EQ(std::get<SetupError>(r).kind, SetupError::NotJson);
+}
+
 TEST_F(SetUpFiles, HugeFileIsRefusedUnread) {
   std::ofstream(dir / "big.kalvo") << std::string(kSetupMaxBytes + 1, ' ');
   auto r = readSetupFile(dir / "big.kalvo");
@@ -251,6 +290,31 @@ TEST_F(SetUpFiles, FailedSaveLeavesThePreviousFileWhole) {
   ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
   EXPECT_EQ(std::get<SetupFile>(r).texts.at(field::C1.n), "1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "no part file left behind";
+}
+
+// Beside them, what is no control character stays a text as typed: Cyrillic,
+// the sign "—", a no-break space, the description's line breaks.
+TEST(SetUpDocument, TextsWithoutControlCharactersAreRead) {
+  auto r = parseSetup(
+      "{" + header() +
+      R"(, "title": "Опыт — 1 ¡", "description": "a\r\nb\nc", "texts": {"Text4": " 1000 ", "Text1": "\u00a0"}})");
+  ASSERT_TRUE(std::holds_alternative<SetupFile>(r));
+  EXPECT_EQ(std::get<SetupFile>(r).description, "a\r\nb\nc");
+  EXPECT_EQ(std::get<SetupFile>(r).title, "Опыт — 1 ¡");
+  EXPECT_EQ(std::get<SetupFile>(r).texts.at(4), " 1000 ");
+}
+
+// The file's name in the window's and the page's message is one line too, and
+// cannot split the message where the page once split its messages.
+TEST(SetUpMessages, NameTheFileEscapedInRussianToo) {
+  const SetupError e{SetupError::ControlCharacter, "Text1", {}};
+  EXPECT_EQ(describe(e, "a\x1e\nb.kalvo", Language::Russian),
+            "Файл «a\\x1e\\nb.kalvo»: в тексте «Text1» есть управляющий символ.");
+  EXPECT_EQ(describe(e, "a\x1e\nb.kalvo", Language::English),
+            "'a\\x1e\\nb.kalvo': the text of 'Text1' holds a control character");
+  const SetupError key{SetupError::UnknownControl, "Text6\x1f", {}};
+  EXPECT_EQ(describe(key, "опыт.kalvo", Language::Russian),
+            "Файл «опыт.kalvo»: в окне нет поля или переключателя «Text6\\x1f».");
 }
 
 TEST(SetUpMessages, NameTheFileAndTheProblem) {

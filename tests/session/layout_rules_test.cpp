@@ -2,6 +2,8 @@
 // oscillogram in its box with its labels, numbers shortened for a narrow field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -81,20 +83,62 @@ TEST(Oscillogram, FillsItsBoxButForTheLabelsAndKeepsItsShape) {
   EXPECT_EQ(at["OscUnitX"].left + 40, p.left + p.width - 1) << "the unit ends at the right edge";
 }
 
+// A field of `room` characters, "…" one of them, as a monospaced font has it.
+size_t characters(std::string_view s) {
+  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
 struct ShortCase {
   const char* text;
-  std::vector<std::string> candidates;
+  size_t room;
+  const char* shown;
 };
 
-TEST(ShortenedNumbers, LoseDigitsAfterTheSeparatorOnlyAndKeepTheExponent) {
+TEST(ShortenedNumber, LosesDigitsAfterTheSeparatorOnlyAndKeepsTheExponent) {
   const ShortCase cases[] = {
-      {"12345", {"12345"}},
-      {"-12345E-300", {"-12345E-300"}},
-      {"1,2345", {"1,2345", "1,234…", "1,23…", "1,2…", "1,…", "1,…"}},
-      {"-1,2345E-300", {"-1,2345E-300", "-1,234…E-300", "-1,23…E-300", "-1,2…E-300", "-1,…E-300", "-1,…E-300"}},
-      {"0.5", {"0.5", "0.…", "0.…"}},
+      {"12345", 3, "12345"},  // no decimal part: nothing left out
+      {"-12345E-300", 4, "-12345E-300"},
+      {"1,2345", 6, "1,2345"},
+      {"1,2345", 5, "1,23…"},
+      {"1,2345", 4, "1,2…"},
+      {"1,2345", 3, "1,…"},
+      {"1,2345", 1, "1,…"},  // none fits: the shortest
+      {"-1,2345E-300", 11, "-1,23…E-300"},
+      {"-1,2345E-300", 9, "-1,…E-300"},
+      {"-1,2345E-300", 2, "-1,…E-300"},
+      {"0.5", 2, "0.…"},
+      {"0.5", 3, "0.5"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shortenedNumbers(c.text), c.candidates) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(shortenedNumber(c.text, [&](std::string_view s) { return characters(s) <= c.room; }), c.shown)
+        << c.text << " in " << c.room;
+}
+
+// A text of any length costs tries as many as the field is wide, not one per
+// digit: a 100 000-digit decimal part in a field of 20 characters is tried
+// the whole once and then 20 forms at most, each no longer than the field.
+TEST(ShortenedNumber, TriesAsManyFormsAsTheFieldHoldsWhateverTheLength) {
+  const std::string decimals = "1," + std::string(100000, '7') + "E-300";
+  const std::string integer = std::string(100000, '7') + ",5";
+  struct Tries {
+    size_t count = 0, longest = 0;
+  };
+  for (const std::string& text : {decimals, integer}) {
+    Tries tries;
+    const std::string shown = shortenedNumber(text, [&](std::string_view s) {
+      if (s.size() != text.size()) tries.longest = std::max(tries.longest, characters(s));
+      ++tries.count;
+      return characters(s) <= 20;
+    });
+    if (text == decimals) {
+      EXPECT_EQ(shown, "1," + std::string(12, '7') + "…E-300");
+      EXPECT_LE(tries.count, 22u);
+      EXPECT_LE(tries.longest, 21u);
+    } else {
+      EXPECT_EQ(shown, std::string(100000, '7') + ",…") << "the integer part stands whole";
+      EXPECT_EQ(tries.count, 2u);
+    }
+  }
 }
 
 }  // namespace

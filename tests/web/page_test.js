@@ -93,6 +93,105 @@ test("a logged run stops with a message when kalvo.dat would outgrow the page's 
   await p.close();
 });
 
+// After the limit's message the file is no dead end: downloading it or
+// "Очистить kalvo.dat" frees it, and the next run (a new start or "Продолжить")
+// logs again from an empty file.
+test("kalvo.dat at its limit is freed by its download or by clearing it, and the next run logs", async () => {
+  const p = await page.open(browser);
+  await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  const untilTheLimit = async () => {
+    await p.page.waitForFunction(() => !document.getElementById("dialog").hidden, { timeout: 10000 });
+    const [said] = await p.messages();
+    assert.ok(said.startsWith("Файл kalvo.dat в памяти страницы достиг"), said);
+    assert.ok(said.includes("«Очистить kalvo.dat» в меню рисунка"), said);
+    assert.equal(await p.stepping(), false);
+  };
+  for (const [free, next] of [["download", "Command1"], ["clear", "Command3"], ["clear", "Command1"]]) {
+    await p.click(next);
+    await untilTheLimit();
+    // Until it is freed, a run stops at once.
+    await p.click("Command3");
+    await untilTheLimit();
+    if (free === "download") {
+      const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+      assert.ok(dat.length > 20000 && dat.toString("latin1").endsWith("\r\n"));
+    } else {
+      await p.menu("Picture1", "Очистить kalvo.dat");
+    }
+    assert.equal(await p.page.evaluate(() => window.kalvo.unsavedRecords()), false, free);
+    // (room for what a loaded machine steps before the run is stopped again)
+    await p.page.evaluate(() => window.kalvo.setDataFileLimit(1 << 20));
+    await p.click("Command3"); // it runs on, logging into the empty file
+    await p.page.waitForFunction(() => K.dataFileSize() > 0, { timeout: 10000, polling: 20 });
+    assert.ok(await p.stepping(), `${free}: the run goes on`);
+    assert.equal(await p.dialogText(), null);
+    await p.click("Command2");
+    const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+    assert.ok(dat.length > 0 && dat.length < 20000 * 3, `${free}: a new file, ${dat.length} bytes`);
+    await p.menu("Picture1", "Очистить kalvo.dat");
+    await p.page.evaluate(() => window.kalvo.setDataFileLimit(20000));
+  }
+  await p.close();
+});
+
+// A page closed with records nobody downloaded asks first; once they are
+// downloaded, it closes without a word.
+test("closing the page with records not downloaded asks first", async () => {
+  const p = await page.open(browser);
+  const asked = [];
+  p.page.on("dialog", async (d) => {
+    asked.push(d.type());
+    await d.dismiss();
+  });
+  const unloads = () => p.page.evaluate(() => !window.dispatchEvent(new Event("beforeunload", { cancelable: true })));
+  assert.equal(await unloads(), false, "nothing logged yet");
+  await p.click("Command1"); // "File" off: a header, no record
+  await p.click("Command2");
+  assert.equal(await unloads(), false, "a start without records");
+  await p.check("Check6", true);
+  await p.click("Command1");
+  await p.untilTimePasses(0.1);
+  await p.click("Command2");
+  assert.equal(await unloads(), true, "records not downloaded");
+  await p.download(() => p.click("dataFileButton"), "kalvo.dat");
+  assert.equal(await unloads(), false, "downloaded");
+  await p.click("Command3");
+  await p.untilTimePasses(0.3);
+  await p.click("Command2");
+  assert.equal(await unloads(), true, "records since");
+  // The browser's own question, answered "stay".
+  await p.page.close({ runBeforeUnload: true });
+  await p.page.waitForFunction(() => true);
+  assert.deepEqual(asked, ["beforeunload"]);
+  await p.close();
+});
+
+// The file reaches the script in pieces (a Blob of views into the program's
+// memory, never one string of it): a file of several pieces comes whole, the
+// bytes kalvo-batch writes for the same steps.
+test("kalvo.dat of several pieces downloads byte for byte", async () => {
+  const p = await page.open(browser);
+  await p.page.select("#Tempo", "максимум");
+  await p.check("pauseAtArrival", false);
+  await p.check("Check6", true);
+  await p.type(57, "1");
+  await p.type(55, "100");
+  await p.click("Command1");
+  await p.page.waitForFunction(() => K.dataFileSize() > 9 << 20, { timeout: 120000, polling: 100 });
+  await p.click("Command2");
+  const steps = Math.round(Number((await p.whole([60]))[0].replace(",", ".")) / 0.005);
+  const dat = await p.download(() => p.click("dataFileButton"), "kalvo.dat", 60000);
+  assert.ok(dat.length > 2 * (4 << 20), `more than two pieces: ${dat.length} bytes`);
+  const native = runBatch(["Check6=1", "Text57=1", "Text55=100", "Command1", `ticks=${steps}`, "Command2"]);
+  assert.equal(dat.length, native.dat.length);
+  assert.ok(dat.equals(native.dat), "kalvo.dat differs from kalvo-batch's");
+  await p.page.select("#Tempo", "реальное время"); // as the next opening should find them
+  await p.check("pauseAtArrival", true);
+  await p.close();
+});
+
 test("an example opens by upload, with its fields in the page's decimal comma", async () => {
   const p = await page.open(browser);
   await p.upload(path.join(root, "examples/03-soft-guide.kalvo"));
@@ -129,6 +228,15 @@ test("a set-up that cannot be used is refused whole, with its message", async ()
       message: "Файл «текст.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
     { name: "большой.kalvo", text: " ".repeat(3 << 20),
       message: "Файл «большой.kalvo» слишком велик для файла опыта (больше 1 МБ)." },
+    // Once, such a file showed m1 = 999 and q1 = 1 while the model held other texts.
+    { name: "разделители.kalvo",
+      text: '{"format": "kalvo-setup", "version": 2, "texts": {"Text1": "1\\u001f999\\u001e777", "Text4": "-5"}}',
+      message: "Файл «разделители.kalvo»: в тексте «Text1» есть управляющий символ." },
+    { name: "хвост.kalvo", text: '{"format": "kalvo-setup", "version": 2, "texts": {"Text4": "7"}}\0garbage',
+      message: "Файл «хвост.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 65)." },
+    // A name with the separators the page once split its messages at: one message, escaped.
+    { name: "a\x1eb\x1fc.kalvo", text: "не JSON",
+      message: "Файл «a\\x1eb\\x1fc.kalvo» не является файлом опыта: это не текст JSON (ошибка у байта 1)." },
   ];
   const p = await page.open(browser);
   const before = await p.allWhole();
@@ -183,6 +291,63 @@ test("the light run asks after every layer in the page; the answers are those of
     assert.equal(await p.labelText(34), "гр.1");
     await p.close();
   }
+});
+
+// A field's text as the page's script sets it, the edit finished.
+function setField(p, n, text) {
+  return p.page.evaluate((k, t) => {
+    const input = document.getElementById(`Text${k}`);
+    input.value = t;
+    input.dispatchEvent(new Event("change"));
+  }, n, text);
+}
+
+// A number text of any length: the field shows it shortened (the integer part
+// whole), the page goes on, a start refuses it as it refuses any bad input,
+// and a set-up that brings one opens.
+test("number texts of any length are shown shortened and refused by the start", async () => {
+  const p = await page.open(browser);
+  const long = [["1," + "5".repeat(20000), (shown) => shown.startsWith("1,5") && shown.endsWith("…") && shown.length < 40],
+                ["9".repeat(20000), (shown) => shown === "9".repeat(20000)]];
+  for (const [text, shownOk] of long) {
+    await setField(p, 4, text);
+    assert.deepEqual(await p.whole([4]), [text]);
+    assert.ok(shownOk((await p.shown([4]))[0]), text.slice(0, 10));
+    await p.click("Command1");
+    assert.deepEqual(await p.messages(), ["Введите правильно данные"]);
+    assert.equal(await p.stepping(), false);
+  }
+  // The longest text read (C1 = 1000 N/m in 100 characters) and one character more.
+  await setField(p, 4, "0".repeat(96) + "1000");
+  await p.click("Command1");
+  assert.deepEqual(await p.messages(), []);
+  await p.click("Command2");
+  await setField(p, 4, "0".repeat(97) + "1000");
+  await p.click("Command1");
+  assert.deepEqual(await p.messages(), ["Введите правильно данные"]);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "kalvo-long-")), "длинный.kalvo");
+  fs.writeFileSync(file, JSON.stringify({ format: "kalvo-setup", version: 2, texts: { Text4: `1.${"7".repeat(100000)}` } }));
+  await p.upload(file);
+  assert.deepEqual(await p.messages(), []);
+  // (beyond the longest number text, it is no number: kept as the file has it)
+  assert.ok((await p.whole([4]))[0] === `1.${"7".repeat(100000)}`);
+  await p.click("Command1");
+  assert.deepEqual(await p.messages(), ["Введите правильно данные"]);
+  await p.close();
+});
+
+// Fields reach the script as arrays: a text holding the separators they were
+// once joined by stays that field's text, every other field its own.
+test("a field's text with control characters stays in its field", async () => {
+  const p = await page.open(browser);
+  const before = await p.allWhole();
+  await setField(p, 1, "1\u001f999\u001e777");
+  const after = await p.allWhole();
+  assert.equal(after.Text1, "1\u001f999\u001e777");
+  for (const [name, text] of Object.entries(before)) if (name !== "Text1") assert.equal(after[name], text, name);
+  await p.click("Command1");
+  assert.deepEqual(await p.messages(), ["Введите правильно данные"]);
+  await p.close();  // and no TypeError on any refresh
 });
 
 test("a scale typed during a run is taken when it is a number, refused when it is 0", async () => {
@@ -341,13 +506,105 @@ test("a study with a box left empty or unusable is refused with a message, and n
                                           ["6", "", "7", "«Xк»: введите число в поле «до»."],
                                           ["6", "9", "", "«Xк»: введите число в поле «число точек»."],
                                           ["6.5", "9", "7", "«Xк»: введите число в поле «от»."],
-                                          ["6", "9", "2,5", "«Xк»: число точек — целое от 1 до 1000."]]) {
+                                          ["6", "9", "2,5", "«Xк»: число точек — целое от 1 до 1000."],
+                                          ["6", "9", "0", "«Xк»: число точек — целое от 1 до 1000."],
+                                          ["6", "9", "5000", "«Xк»: число точек — целое от 1 до 1000."]]) {
     for (const [id, text] of [["studyFrom", from], ["studyTo", to], ["studyPoints", points]])
       await p.page.$eval(`#${id}`, (e, t) => { e.value = t; }, text);
     await p.page.click("#dialogButtons button");  // "Начать"
     assert.equal(await p.page.$eval("#studyProgress", (e) => e.textContent), said);
     assert.equal(await p.page.evaluate(() => window.kalvo.study().length), before);
   }
+  // The steps as the window's study's box holds them: a whole number from 1 to 10 000 000.
+  for (const [id, text] of [["studyFrom", "6"], ["studyTo", "9"], ["studyPoints", "7"]])
+    await p.page.$eval(`#${id}`, (e, t) => { e.value = t; }, text);
+  for (const steps of ["-5", "0", "2,5", "", "10000001", "1e12"]) {
+    await p.page.$eval("#studyLimit", (e, t) => { e.value = t; }, steps);
+    await p.page.click("#dialogButtons button");  // "Начать"
+    assert.equal(await p.page.$eval("#studyProgress", (e) => e.textContent), "Введите правильно данные", steps);
+    assert.equal(await p.page.evaluate(() => window.kalvo.study().length), before, steps);
+  }
+  await p.close();
+});
+
+// A study stopped says so once, however often "Отмена" is pressed; its workers
+// stay for the next study, which starts none of its own.
+test("a study cancelled says so once, and the next study runs on the same workers", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.page.evaluate(() => {
+    const Original = window.Worker;
+    window.workersStarted = 0;
+    window.Worker = class extends Original {
+      constructor(...args) {
+        super(...args);
+        window.workersStarted++;
+      }
+    };
+  });
+  await p.click("studyButton");
+  const pool = await p.page.evaluate(() => window.workersStarted);
+  assert.ok(pool >= 1 && pool <= 4, `${pool} workers`);
+  const buttons = () => p.page.$$("#dialogButtons button");
+  const progress = () => p.page.$eval("#studyProgress", (e) => e.textContent);
+  await (await buttons())[1].click();  // "Отмена" with nothing running
+  assert.equal(await progress(), "");
+  // Long points: without "до прихода всех тел", 10 000 000 steps each.
+  await p.page.$eval("#studyLimit", (e) => { e.value = "10000000"; });
+  await p.page.$eval("#studyUntil", (e) => { e.checked = false; });
+  await (await buttons())[0].click();  // "Начать"
+  const begun = await progress();
+  await (await buttons())[1].click();
+  await (await buttons())[1].click();
+  assert.equal(await progress(), `${begun} — отменено`);
+  // Two studies to their end: the workers of the cancelled one that were busy
+  // are replaced once, the rest are kept.
+  await p.page.$eval("#studyLimit", (e) => { e.value = "2000"; });
+  await p.page.$eval("#studyUntil", (e) => { e.checked = true; });
+  await study(p, 19, "6", "9", "7");
+  const afterFirst = await p.page.evaluate(() => window.workersStarted);
+  assert.ok(afterFirst <= 2 * pool, `${afterFirst} workers after the first study`);
+  const shown = await study(p, 19, "6", "9", "20");
+  assert.equal(shown.length, 20);
+  assert.equal(await p.page.evaluate(() => window.workersStarted), afterFirst, "no worker started for the second");
+  await p.close();
+});
+
+// The chart's grid lines stand at round values: a step of 1, 2 or 5 times a
+// power of ten, at most six lines, each written as the read-outs write numbers.
+test("the study's chart has its grid lines at round values", async () => {
+  const p = await page.open(browser);
+  const cases = [
+    [6, 9, ["6", "7", "8", "9"]],
+    [0, 1, ["0", "0,2", "0,4", "0,6", "0,8", "1"]],
+    [-9.5, -8.5, ["-9,4", "-9,2", "-9", "-8,8", "-8,6"]],
+    [2.2, 2.9, ["2,2", "2,4", "2,6", "2,8"]],
+    [0.0001, 0.00035, ["0,0001", "0,00015", "0,0002", "0,00025", "0,0003", "0,00035"]],
+    [-3e6, 7e6, ["-2000000", "0", "2000000", "4000000", "6000000"]],
+    [5, 5, ["5"]],
+  ];
+  for (const [lo, hi, texts] of cases) {
+    const ticks = await p.page.evaluate((a, b) => JSON.parse(K.studyTicks(a, b)), lo, hi);
+    assert.deepEqual(ticks.map((t) => t[1]), texts, `${lo} … ${hi}`);
+    for (const [v] of ticks) assert.ok(v >= lo && v <= hi, `${v} in ${lo} … ${hi}`);
+  }
+  await p.close();
+});
+
+// As on the desktop, whose About and study are windows of their own: a race
+// goes on behind them; a message still holds it.
+test("About and the study do not pause a running race", async () => {
+  const p = await page.open(browser, { width: 1280, height: 800 });
+  await p.click("Command1");
+  for (const open of [() => p.click("Command6"), () => p.click("studyButton")]) {
+    const T = Number((await p.whole([60]))[0].replace(",", "."));
+    await open();
+    assert.notEqual(await p.dialogText(), null);
+    await p.untilTimePasses(T + 0.2);
+    assert.ok(await p.stepping());
+    await p.page.keyboard.press("Escape");
+    assert.equal(await p.dialogText(), null);
+  }
+  await p.click("Command2");
   await p.close();
 });
 

@@ -62,11 +62,13 @@ test("a text's numbers fill its marks once, whatever they hold", () => {
   assert.equal(filled("%1 и %3", 1), "1 и %3", "a mark without a value stays");
 });
 
-test("a field shows the first shortened form that fits, the shortest when none does", () => {
+test("a field shows the longest shortened form that fits, the shortest when none does", () => {
   const measure = { measureText: (t) => ({ width: 10 * [...t].length }) };
-  const candidates = ["-1,2345E-300", "-1,234…E-300", "-1,23…E-300", "-1,2…E-300", "-1,…E-300", "-1,…E-300"];
+  // The program tries its forms with the script's measure of the field (here
+  // the forms it has for this text, longest first).
+  const candidates = ["-1,2345E-300", "-1,234…E-300", "-1,23…E-300", "-1,2…E-300", "-1,…E-300"];
   const asked = [];
-  const K = { shortenedNumbers: (t) => (asked.push(t), JSON.stringify(candidates)) };
+  const K = { shortenedNumber: (t, fits) => (asked.push(t), candidates.find(fits) ?? candidates.at(-1)) };
   const { shortened } = load(["form.js"], { measure, K, getComputedStyle: () => ({ font: "" }) });
   const field = (width) => ({ clientWidth: width + 8 });
   assert.equal(shortened("-1,2345E-300", field(120)), "-1,2345E-300", "it fits");

@@ -1,6 +1,6 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dialogOpen:writable, reading:writable, showEnergies, showMessages, showTitle, translated */
+/* global $, C, K, T, TEXTS, afterOperation, dataFileBlob, dialogOpen:writable, dialogRunsOn:writable, reading:writable, showEnergies, showMessages, showTitle, translated */
 /* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
 // A dialog holds the focus while it is open (Tab goes round its own controls)
@@ -19,9 +19,12 @@ function holdFocus(e) {
 }
 $("dialog").addEventListener("keydown", holdFocus);
 
-function openDialog(text, buttons, extra) {
+// A dialog holds the page; one that `runsOn` (About, the study: the window's
+// own windows beside it) lets a race run on behind it.
+function openDialog(text, buttons, extra, runsOn = false) {
   if (!dialogOpen) focusBefore = document.activeElement;
   dialogOpen = true;
+  dialogRunsOn = runsOn;
   const dialog = $("dialog");
   const body = $("dialogText");
   body.textContent = "";
@@ -57,7 +60,7 @@ function showManual() {
     p.textContent = translated(t, ["Manual"]);
     return p;
   });
-  openDialog(paragraphs, [[T.close, closeDialog]]);
+  openDialog(paragraphs, [[T.close, closeDialog]], null, true);
 }
 
 // A browser lets a page close only a window a script opened; any other stays,
@@ -171,8 +174,11 @@ function saveData() {
 }
 
 function saveDataFile() {
-  const dat = K.dataFile();
-  if (dat.length > 0) download(dat, "kalvo.dat", "application/octet-stream");
+  const dat = dataFileBlob();
+  if (dat) {
+    download(dat, "kalvo.dat", "application/octet-stream");
+    K.dataFileSaved();
+  }
   showMessages();
 }
 
@@ -208,7 +214,7 @@ function showMenu(x, y, items) {
 function pictureMenu(p) {
   const items = [[T.savePicture, () => savePicture(p)]];
   if (p.element.id === "Picture2") items.push([T.saveData, saveData]);
-  items.push([T.downloadDataFile, saveDataFile]);
+  items.push([T.downloadDataFile, saveDataFile], [T.clearDataFile, () => K.clearDataFile()]);
   items.push([T.energiesMenu, () => showEnergies(true)]);
   p.element.addEventListener("contextmenu", (e) => {
     e.preventDefault();

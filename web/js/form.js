@@ -13,8 +13,8 @@ function numberOf(id, prefix) {
   return id.startsWith(prefix) ? Number(id.slice(prefix.length)) : NaN;
 }
 
-// A number too wide for its field: the first of the program's shortened forms
-// that fits, the shortest when none does.
+// A number too wide for its field: the longest of the program's shortened
+// forms that fits, the shortest when none does.
 const measure = document.createElement("canvas").getContext("2d");
 function shortened(text, input) {
   const room = input.clientWidth - 8;
@@ -22,14 +22,11 @@ function shortened(text, input) {
   measure.font = getComputedStyle(input).font;
   const fits = (t) => measure.measureText(t).width <= room;
   if (fits(text)) return text;
-  const candidates = JSON.parse(K.shortenedNumbers(text));
-  return candidates.find(fits) ?? candidates[candidates.length - 1];
+  return K.shortenedNumber(text, fits);
 }
 
 function showFields(force) {
-  const texts = K.fieldTexts().split("\x1e");
-  texts.forEach((pair, k) => {
-    const [whole, shown] = pair.split("\x1f");
+  K.fieldTexts().forEach(([whole, shown], k) => {
     const f = fields[FIELD_ORDER[k]];
     if (!f) return;
     f.whole = whole;
@@ -119,8 +116,7 @@ function afterOperation() {
 }
 
 function showMessages() {
-  const said = K.takeMessages();
-  const queue = said ? said.split("\x1e") : [];
+  const queue = K.takeMessages();
   let shown = false;
   const next = () => {
     if (queue.length > 0) {

@@ -1,6 +1,7 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
-/* global TextDecoder, $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, startEnergies, studyPoints, wire */
+/* exported dataFileBlob */
+/* global TextDecoder, $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, dialogRunsOn, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, startEnergies, studyPoints, wire */
 
 function takeDrawing() {
   for (const [k, p] of pictures.entries()) {
@@ -9,8 +10,15 @@ function takeDrawing() {
   }
 }
 
+// A run that stopped behind a dialog says why once the dialog is closed.
+let stoppedBehindADialog = false;
+
 function loop(now) {
-  if (!dialogOpen) {
+  if (stoppedBehindADialog && !dialogOpen) {
+    stoppedBehindADialog = false;
+    afterOperation();
+  }
+  if (!dialogOpen || dialogRunsOn) {
     const wasStepping = K.stepping();
     K.frame();
     takeDrawing();
@@ -19,7 +27,10 @@ function loop(now) {
       showFields(false);
       fieldsShownAt = now;
     }
-    if (wasStepping && !K.stepping()) afterOperation();
+    if (wasStepping && !K.stepping()) {
+      if (dialogOpen) stoppedBehindADialog = true;
+      else afterOperation();
+    }
   } else {
     takeDrawing();
   }
@@ -29,15 +40,39 @@ function loop(now) {
   requestAnimationFrame(loop);
 }
 
+// ---- kalvo.dat in the page's memory ----
+
+// The file as a Blob of pieces, each copied once out of the program's memory
+// (the file may take hundreds of megabytes: no string of it, no copy of it
+// whole); null, with the program's message, when there is none.
+function dataFileBlob() {
+  const size = K.dataFileSize();
+  if (size === 0) {
+    K.noDataFile();
+    return null;
+  }
+  const pieces = [];
+  for (let at = 0; at < size;) {
+    const piece = K.dataFileChunk(at);
+    if (piece.length === 0) break;
+    pieces.push(new Blob([piece]));
+    at += piece.length;
+  }
+  return new Blob(pieces);
+}
+
+// Records not downloaded are lost with the page: the browser asks first.
+addEventListener("beforeunload", (e) => {
+  if (K && K.unsavedRecords()) e.preventDefault();
+});
+
 // For those who drive the page (its tests): what the program holds now.
 window.kalvo = {
   fields: () => {
     const out = {};
-    K.fieldTexts()
-      .split("\x1e")
-      .forEach((pair, k) => {
-        out[FIELD_ORDER[k]] = pair.split("\x1f")[0];
-      });
+    K.fieldTexts().forEach(([whole], k) => {
+      out[FIELD_ORDER[k]] = whole;
+    });
     return out;
   },
   notes: () => K.notes(),
@@ -47,6 +82,7 @@ window.kalvo = {
   setDataFileLimit: (bytes) => K.setDataFileLimit(bytes),
   energyValues: () => JSON.parse(K.energyValues()),
   graphCsv: (first, second, trajectories) => new TextDecoder().decode(K.graphCsv(first, second, trajectories, 0)),
+  unsavedRecords: () => K.unsavedRecords(),
 };
 
 createKalvo().then((program) => {

@@ -2,7 +2,7 @@
 // rules, compiled to WebAssembly) says and passes the user's input on. No rule
 // of the experiment lives here.
 "use strict";
-/* exported $, C, K, LIGHT_LABELS, T, TEXTS, dialogOpen, fieldsShownAt, notes, pictures, reading, studyPoints */
+/* exported $, C, K, LIGHT_LABELS, T, TEXTS, dialogOpen, dialogRunsOn, fieldsShownAt, notes, pictures, reading, studyPoints */
 
 const TEXTS = JSON.parse(document.getElementById("texts").textContent);
 const $ = (id) => document.getElementById(id);
@@ -17,7 +17,8 @@ let notes = {
   osc: { time: [], value: [], legend: [] },
   bodies: [],
 };
-let dialogOpen = false; // a dialog holds the page: no click, key or frame step
+let dialogOpen = false; // a dialog holds the page: no click, key or frame step …
+let dialogRunsOn = false; // … but for the frame steps of one that lets a race run on
 let fieldsShownAt = 0; // ms: when the read-outs last followed a run
 let pictures = []; // the trajectory view and the oscillogram
 let reading = 0; // set-up files being read

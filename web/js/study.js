@@ -3,7 +3,9 @@
 /* global $, C, K, NOTE_INK, T, closeDialog, css, openDialog, studyPoints:writable */
 /* exported openStudy */
 
-// Each worker runs its own copy of the program (the same script as the page's).
+// Each worker runs its own copy of the program (the same script as the page's),
+// which takes a while to start: the workers stay for the next study. A point
+// runs on a panel that keeps no drawing (its pictures only count their calls).
 function studyWorker() {
   const code = `${$("program").textContent}
 const ready = createKalvo();
@@ -14,6 +16,13 @@ onmessage = (e) => {
   });
 };`;
   return new Worker(URL.createObjectURL(new Blob([code], { type: "text/javascript" })));
+}
+const studyWorkers = []; // idle, ready for the next study
+function studyPoolSize() {
+  return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+}
+function takeWorker() {
+  return studyWorkers.pop() || studyWorker();
 }
 
 // A text with "%1", "%2"… filled in.
@@ -27,9 +36,10 @@ function element(tag, props = {}, children = []) {
   return e;
 }
 
-// A number at the chart's grid lines, as the read-outs show it.
-function tickText(v) {
-  return K.readableNumber(v);
+// The chart's grid lines: round values, each with its text as the read-outs
+// show numbers.
+function ticks(lo, hi) {
+  return JSON.parse(K.studyTicks(lo, hi));
 }
 
 function drawStudyChart(canvas, label, points) {
@@ -57,23 +67,23 @@ function drawStudyChart(canvas, label, points) {
   ctx.fillStyle = NOTE_INK;
   ctx.font = '11px "DejaVu Sans", Verdana, sans-serif';
   ctx.lineWidth = 1;
-  for (let k = 0; k <= 5; k++) {
-    const x = x0 + ((x1 - x0) * k) / 5,
-      t = t0 - padT + ((t1 - t0 + 2 * padT) * k) / 5;
+  for (const [x, text] of ticks(x0, x1)) {
     ctx.beginPath();
     ctx.moveTo(X(x), top);
     ctx.lineTo(X(x), h - bottom);
     ctx.stroke();
+    ctx.textAlign = "center";
+    ctx.textBaseline = "top";
+    ctx.fillText(text, X(x), h - bottom + 4);
+  }
+  for (const [t, text] of ticks(t0 - padT, t1 + padT)) {
     ctx.beginPath();
     ctx.moveTo(left, Y(t));
     ctx.lineTo(w - right, Y(t));
     ctx.stroke();
-    ctx.textAlign = "center";
-    ctx.textBaseline = "top";
-    ctx.fillText(tickText(x), X(x), h - bottom + 4);
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
-    ctx.fillText(tickText(t), left - 4, Y(t));
+    ctx.fillText(text, left - 4, Y(t));
   }
   ctx.textAlign = "center";
   ctx.textBaseline = "bottom";
@@ -158,13 +168,19 @@ function openStudy() {
     canvas,
     table,
   ]);
-  let workers = [],
-    points = [];
+  let busy = new Set(), // the workers of the study running, by their point
+    points = [],
+    running = false,
+    drawing = false;
+  // A study stopped before its end: the workers still at a point are ended
+  // (a point may take long), the others wait for the next study.
   const stop = () => {
-    for (const w of workers) w.terminate();
-    workers = [];
+    for (const w of busy) w.terminate();
+    busy = new Set();
+    running = false;
   };
   const show = () => {
+    drawing = false;
     const label = choice.selectedOptions[0].textContent;
     drawStudyChart(canvas, label, points);
     table.textContent = "";
@@ -172,6 +188,13 @@ function openStudy() {
       const times = p.result.trajectories.map((t) => `T${t.i} = ${t.text}`).join("   ");
       const said = p.result.messages.length ? `   (${p.result.messages.join("; ")})` : "";
       table.append(element("div", { textContent: `${label} = ${p.text}:   ${times}${said}` }));
+    }
+  };
+  // Many points finish within one frame: the chart and the table are drawn once for them.
+  const showSoon = () => {
+    if (!drawing) {
+      drawing = true;
+      requestAnimationFrame(show);
     }
   };
   const start = () => {
@@ -183,9 +206,9 @@ function openStudy() {
       progress.textContent = axis.refused;
       return;
     }
-    const steps = Number(limit.value);
-    if (!Number.isInteger(steps) || steps < 1) {
-      progress.textContent = T.badInput;
+    const steps = JSON.parse(K.studyStepLimit(limit.value));
+    if (steps.refused) {
+      progress.textContent = steps.refused;
       return;
     }
     const setup = K.saveSetup();
@@ -195,21 +218,24 @@ function openStudy() {
       finished = 0;
     const begin = performance.now();
     const give = (w) => {
-      if (next >= points.length) return;
+      if (next >= points.length) return false;
       const k = next++;
       w.postMessage({
         k,
         setup,
         field: Number(choice.value),
         value: points[k].text,
-        limit: steps,
+        limit: steps.steps,
         until: until.checked,
       });
+      return true;
     };
-    const size = Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1, points.length));
-    for (let k = 0; k < size; k++) {
-      const w = studyWorker();
+    running = true;
+    const mine = busy;
+    for (let k = 0; k < Math.min(studyPoolSize(), points.length); k++) {
+      const w = takeWorker();
       w.onmessage = (e) => {
+        if (mine !== busy) return; // of a study stopped since
         points[e.data.k].result = e.data.result;
         finished++;
         const left = (((performance.now() - begin) / finished) * (points.length - finished)) / 1000;
@@ -217,15 +243,22 @@ function openStudy() {
           finished === points.length
             ? filled(T.studyDone, finished)
             : filled(T.studyRunning, finished, points.length, Math.ceil(left));
-        show();
-        if (finished === points.length) stop();
-        else give(w);
+        if (!give(w)) {
+          busy.delete(w);
+          studyWorkers.push(w);
+        }
+        if (finished === points.length) {
+          running = false;
+          show();
+        } else showSoon();
       };
-      workers.push(w);
+      busy.add(w);
       give(w);
     }
     progress.textContent = filled(T.studyBegun, 0, points.length);
   };
+  // The workers start while the form is filled in.
+  while (studyWorkers.length < studyPoolSize()) studyWorkers.push(studyWorker());
   openDialog(
     [form],
     [
@@ -233,6 +266,7 @@ function openStudy() {
       [
         T.cancel,
         () => {
+          if (!running) return;
           stop();
           progress.textContent += T.studyCancelled;
         },
@@ -245,5 +279,7 @@ function openStudy() {
         },
       ],
     ],
+    null,
+    true,
   );
 }

@@ -244,6 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"ZeroStiffnessWithAGuide", [](Scenario& w) { w.set(field::C1, "0"); }, kBadInput, true},
         StopCase{"StepNotANumber", [](Scenario& w) { w.set(field::Dt, "x"); }, kBadInput, true},
         StopCase{"IntervalOutOfSixteenBits", [](Scenario& w) { w.set(field::NCg, "1e6"); }, kBadInput, true},
+        // A number text beyond the longest one read: however many digits it
+        // has, a mistake, not a number.
+        StopCase{"MassTextOfTwentyThousandDigits", [](Scenario& w) { w.set(field::m1, std::string(20000, '9')); },
+                 kBadInput, false},
+        StopCase{"StepTextOneCharacterTooLong",
+                 [](Scenario& w) { w.set(field::Dt, "0.005" + std::string(kMaxNumberTextLength - 4, '0')); }, kBadInput,
+                 true},
         StopCase{"MassOneAtTheCentreOfMassTwo",
                  [](Scenario& w) {
                    w.check(trajectoryOn(2), false)
