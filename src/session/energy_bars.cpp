@@ -145,9 +145,11 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
   const double px = std::min(texts.px, width / 34);
   const auto taking = trajectories(m, p);
   const auto shownKinds = kinds(m, p);
-  const bool twoColumns = width > px * 40;
+  // Under the bars, smaller: the balance lines, then what the symbols stand for.
+  const double balancePx = px * 0.9, legendPx = px * 0.75;
+  const bool twoColumns = width > legendPx * 36;
   const size_t legendRows = twoColumns ? (shownKinds.size() + 1) / 2 : shownKinds.size();
-  const double legendH = px * 1.5 * double(taking.size()) + px * 1.3 * double(legendRows) + px * 0.5;
+  const double legendH = balancePx * 1.3 * double(taking.size()) + legendPx * 1.25 * double(legendRows) + px * 0.5;
   const double left = px * 4.5, right = width - px, top = px * 1.4, bottom = height - px * 3 - legendH;
   if (bottom - top < px * 3 || right - left < px * 3 || taking.empty()) return pic;
   auto yOf = [&](double v) {
@@ -195,19 +197,23 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
   }
   // The balance of each trajectory (its colour and number), then what the
   // symbols stand for.
-  double y = bottom + px * 3.6;
+  double y = bottom + px * 3.4;
   for (int i : taking) {
-    pic.boxes.push_back({left, y - px * 0.8, px * 0.8, px * 0.8, ViewColour(p, i), ViewColour(p, i)});
-    pic.texts.push_back({{left + px * 1.2, y}, std::to_string(i) + ": " + balanceLine(m, i, texts), kTextInk, px});
-    y += px * 1.5;
+    const double key = balancePx * 0.8;
+    pic.boxes.push_back({left, y - key, key, key, ViewColour(p, i), ViewColour(p, i)});
+    pic.texts.push_back(
+        {{left + balancePx * 1.2, y}, std::to_string(i) + ": " + balanceLine(m, i, texts), kTextInk, balancePx});
+    y += balancePx * 1.3;
   }
   for (size_t k = 0; k < shownKinds.size(); ++k) {
     const auto& info = kEnergyKinds[size_t(shownKinds[k])];
     const bool second = k >= legendRows;
     const double x = second ? px * 0.5 + (width - px) / 2 : px * 0.5;
     const double row = double(second ? k - legendRows : k);
-    pic.texts.push_back(
-        {{x, y + row * px * 1.3}, std::string(info.symbol) + " — " + texts.translate(info.name), kTextInk, px * 0.85});
+    pic.texts.push_back({{x, y + row * legendPx * 1.25},
+                         std::string(info.symbol) + " — " + texts.translate(info.name),
+                         kTextInk,
+                         legendPx});
   }
   return pic;
 }
