@@ -104,20 +104,48 @@ IdealTravelTime IdealTimeAlong(const std::function<CurvePoint(double t)>& curve,
   return {IdealTime::Known, time};
 }
 
+namespace {
+
+// The way along guide i from its start, t from 0 to 1; nothing for a cycloid
+// that never reaches Xk.
+std::function<CurvePoint(double)> guideWay(const Model& m, const Panel& p, int i) {
+  switch (i) {
+    case 1:
+      return [&m](double t) { return lineWay(m, t); };
+    case 2: {
+      const double fiEnd = cycloidEndAngle(m);
+      if (fiEnd < 0) return {};
+      return [&m, fiEnd](double t) { return cycloidWay(m, m.fiN2.v + (fiEnd - m.fiN2.v) * t); };
+    }
+    case 3:
+      return [&m, rotated = p.checked(kRotatedParabola)](double t) { return parabolaWay(m, rotated, t); };
+    default:
+      return [&m](double t) { return arcWay(m, t); };
+  }
+}
+
+}  // namespace
+
+std::vector<CurvePoint> IdealCurve(const Model& m, const Panel& p, int i, int points) {
+  std::vector<CurvePoint> curve;
+  if (!TakesPart(m, p, i) || points < 2) return curve;
+  const auto way = guideWay(m, p, i);
+  if (!way) return curve;
+  for (int k = 0; k < points; ++k) {
+    const CurvePoint d = way(double(k) / (points - 1));
+    curve.push_back({m.Xn.v + d.x, m.Yn.v + d.y});
+  }
+  return curve;
+}
+
 std::array<IdealTravelTime, 4> IdealTravelTimes(const Model& m, const Panel& p) {
   std::array<IdealTravelTime, 4> times{};
   const PhysicsConfig c = ReadPhysicsConfig(m, p);
-  const bool rotated = p.checked(kRotatedParabola);
   Model field = m;  // FieldForce leaves its work values in the model
   auto acceleration = [&](double dx, double dy) -> CurvePoint {
     const FieldAt f = FieldForce(field, c.law, m.Xn + dx, m.Yn + dy);
     return {((f.FX + c.external.Fx) / m.m1).v, ((f.FY + c.external.Fy) / m.m1).v};
   };
-  const double fiEnd = cycloidEndAngle(m);
-  const std::function<CurvePoint(double)> curves[4] = {
-      [&](double t) { return lineWay(m, t); },
-      [&](double t) { return cycloidWay(m, m.fiN2.v + (fiEnd - m.fiN2.v) * t); },
-      [&](double t) { return parabolaWay(m, rotated, t); }, [&](double t) { return arcWay(m, t); }};
   for (int i = 1; i <= 4; ++i) {
     IdealTravelTime& t = times[i - 1];
     if (!p.checked(trajectoryOn(i))) {
@@ -128,11 +156,11 @@ std::array<IdealTravelTime, 4> IdealTravelTimes(const Model& m, const Panel& p) 
       t.kind = IdealTime::Mass3;
     } else if (m.Kj.v != 0) {
       t.kind = IdealTime::Friction;
-    } else if (i == 2 && fiEnd < 0) {
+    } else if (const auto way = guideWay(m, p, i); !way) {
       t.kind = IdealTime::NotReached;
     } else {
       try {
-        t = IdealTimeAlong(curves[i - 1], acceleration, m.V0.v);
+        t = IdealTimeAlong(way, acceleration, m.V0.v);
       } catch (const Fault&) {
         t.kind = IdealTime::NotReached;  // the field cannot be formed on the way
       }

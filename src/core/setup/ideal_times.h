@@ -15,6 +15,7 @@
 // u², u uniform.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/model.h"
 #include "core/panel.h"
@@ -30,6 +31,10 @@ enum class IdealTime {
   NotReached,  // the speed vanishes before the end point, or the guide never reaches Xk
 };
 
+struct CurvePoint {
+  double x, y;
+};
+
 struct IdealTravelTime {
   IdealTime kind = IdealTime::Off;
   double seconds = 0;  // s, for Known
@@ -40,13 +45,15 @@ struct IdealTravelTime {
 // the field the switches select now.
 std::array<IdealTravelTime, 4> IdealTravelTimes(const Model& m, const Panel& p);
 
+// The ideal curve of guide i (1..4) the times run along, as `points` points
+// from the start point to the end, in metres: what the lesson view draws.
+// Empty for a guide the last start did not build or that never reaches Xk.
+std::vector<CurvePoint> IdealCurve(const Model& m, const Panel& p, int i, int points);
+
 // One curve: the time along r(t), t from 0 (start) to 1 (end), given as the
 // way from the start point, in the field's force per unit of mass a (m/s²) at
 // that way from the start, from speed v0. NotReached when v² falls
 // to 0 or below on the way. `intervals` of the parameter u = √t.
-struct CurvePoint {
-  double x, y;
-};
 inline constexpr int kIdealTimeIntervals = 8000;
 IdealTravelTime IdealTimeAlong(const std::function<CurvePoint(double t)>& curve,
                                const std::function<CurvePoint(double x, double y)>& acceleration, double v0,
