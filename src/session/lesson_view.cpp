@@ -621,9 +621,18 @@ LessonScene LessonView::scene(const Model& m, const Panel& p, bool raceOver, boo
     scene.items.push_back(dot);
     if (inPicture(dot.x, dot.y)) scene.drawnPoints.push_back({dot.x, dot.y});
     if (!body.arrived) continue;
-    SceneItem t = textItem(r.time, dot.x + 0.9 * lay.dot, dot.y - 0.9 * lay.dot + arrivedRow * 1.2 * lay.type, lay.type,
-                           m_colours[r.trajectory], -1, true);
+    // On the side of the end point with more room in the picture.
+    const bool left = dot.x > pic.left + pic.width / 2;
+    SceneItem t =
+        textItem(r.time, dot.x + (left ? -0.9 : 0.9) * lay.dot, dot.y - 0.9 * lay.dot + arrivedRow * 1.2 * lay.type,
+                 lay.type, m_colours[r.trajectory], left ? 1 : -1, true);
     t.clip = true;
+    // On a pale ground, so that it reads over the guides.
+    const double w = measure(t.text, t.size, true);
+    SceneItem ground = box({left ? t.x - w - 3 : t.x - 3, t.y - 0.6 * t.size, w + 6, 1.2 * t.size}, kWhite, kWhite, 0);
+    ground.alpha = 0.8;
+    ground.clip = true;
+    scene.items.push_back(ground);
     scene.items.push_back(t);
     ++arrivedRow;
   }

@@ -40,6 +40,7 @@
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
+#include "ui/lesson_view.h"
 #include "ui/picture_widget.h"
 #include "ui/window_settings.h"
 #include "ui_main_window.h"
@@ -122,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   setWindowState(Qt::WindowMaximized);
   setUpRaceView();
   setUpLanguageChoice();
+  setUpLessonView();
   connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
     runOperation([this] { newSetup(); });
     afterOperation(0);
@@ -167,6 +169,7 @@ void MainWindow::onTick() {
   runOperation([this] { m_session.stepAtPace(); });
   if (m_session.afterTick()) pauseAtArrival();
   showBodies();
+  m_lesson->afterTick();
 }
 
 // How the fields show their numbers, the end angle behind the read-out "Y",
@@ -470,6 +473,7 @@ void MainWindow::retranslate() {
   showFieldMeanings();
   showLightLabels(m_session.lightLabels());
   if (m_saveDataAction) m_saveDataAction->setText(translatedCoreText(QString::fromUtf8(front::kSaveData)));
+  if (m_lesson) retranslateLessonButton();
   picture1().update();
   picture2().update();
 }
