@@ -2329,5 +2329,33 @@ given scales they cannot be shown on the screen</translation>
         <source>Темп</source>
         <translation>Pace</translation>
     </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Лучи проходят следующий слой</source>
+        <translation>The rays cross the next layer</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Лучи идут до конца без вопросов (AutoPn)</source>
+        <translation>The rays go on to the end without asking (AutoPn)</translation>
+    </message>
+    <message>
+        <source>Закончить опыт со светом здесь</source>
+        <translation>End the light experiment here</translation>
+    </message>
+    <message>
+        <source>Свет</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Опыт со светом: два луча через двадцать слоёв</source>
+        <translation>The light experiment: two rays through twenty layers</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include "core/fault.h"
 #include "core/integration/plots.h"
+#include "core/light/rays.h"
 #include "core/taking_part.h"
 
 namespace kalvo {
@@ -51,6 +52,10 @@ constexpr English kEnglish[] = {
     {"не имеет смысла при m3, q3", "meaningless with m3, q3"},
     {"не имеет смысла при трении Kj", "meaningless with friction Kj"},
     {"Все тела пришли", "All bodies have arrived"},
+    {"Свет", "Light"},
+    {"луч 1", "ray 1"},
+    {"луч 2", "ray 2"},
+    {"(цифры — показатель преломления слоя)", "(the numbers: each layer's refractive index)"},
     {"с", "s"},
     {"м", "m"},
     {"X, м", "X, m"},
@@ -180,6 +185,16 @@ void LessonView::formGuides(const Model& m, const Panel& p) {
 }
 
 void LessonView::afterClick(Command c, const Model& m, const Panel& p) {
+  if (c == Command::Light) {
+    lightTraced(m);
+    return;
+  }
+  if (c == Command::Start || c == Command::ShowTrajectories || c == Command::ClearGraphs) {
+    if (m_lightShown) {
+      m_lightShown = false;
+      fit();
+    }
+  }
   if (c == Command::Start && p.timerOn()) raceStarted(m, p);
   if (c == Command::ShowTrajectories) previewed(m, p);
   if (c == Command::ClearGraphs) cleared();
@@ -275,6 +290,10 @@ LessonLayout LessonView::layout() const {
 // The start, the end and every guide, with room for the axis numbers at the
 // left and the bottom.
 void LessonView::fit() {
+  if (m_lightShown) {
+    fitLight();
+    return;
+  }
   double l = std::min(m_startX, m_endX), r = std::max(m_startX, m_endX);
   double b = std::min(m_startY, m_endY), t = std::max(m_startY, m_endY);
   for (const auto& g : m_guides)
@@ -567,6 +586,11 @@ LessonScene LessonView::scene(const Model& m, const Panel& p, bool raceOver, boo
   const LessonLayout& lay = scene.layout;
   const LayoutBox& pic = lay.picture;
   scene.items.push_back(box(pic, kWhite, kWhite, 0));
+  if (m_lightShown) {
+    addLight(scene);
+    addGrid(scene);
+    return scene;
+  }
   addGrid(scene);
   auto inPicture = [&](double x, double y) { return pic.contains(x, y); };
   auto toScene = [&](const std::vector<CurvePoint>& pts) {
@@ -641,6 +665,142 @@ LessonScene LessonView::scene(const Model& m, const Panel& p, bool raceOver, boo
                                    1.2 * lay.type, kBlack, 0, true));
   addBoard(scene, b);
   return scene;
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+// ---- the light run ----
+
+// The run traced anew from its start on a picture of our own, the same steps
+// as "Свет" makes, until both rays have come as far as the run's (their
+// travel times, which only grow, the same to the bit).
+void LessonView::lightTraced(const Model& m) {
+  m_lightShown = true;
+  m_rays = {};
+  for (int n = -10; n <= 11; ++n) m_indices[size_t(layerIndex(n))] = m.light.K[size_t(layerIndex(n))].v;
+  m_rays[0].colour = kRay1Colour;
+  m_rays[1].colour = kRay2Colour;
+  try {
+    LightState L = m.light;
+    StartRays(L, L.Xn, L.Xk);
+    for (Ray* r : {&L.Ray1, &L.Ray2}) {
+      r->Dir = -1;
+      r->Time = 0;
+      r->Layer = 9;
+    }
+    RecordingSurface traced(true);
+    traced.setScale(-5, 5, 5, -5);
+    for (int k = 0; k < 1000; ++k) {
+      StepRays(L, traced);
+      if (L.Ray1.Time >= m.light.Ray1.Time && L.Ray2.Time >= m.light.Ray2.Time) break;
+      MoveRayCounters(L);
+      if (!RayInside(L.Ray1) && !RayInside(L.Ray2)) break;
+    }
+    for (const RecordingSurface::Call& c : traced.calls()) {
+      if (c.kind != RecordingSurface::Kind::Line) continue;
+      LightRay& r = m_rays[c.colour == kRay1Colour ? 0 : 1];
+      if (r.points.empty()) r.points.push_back({2 * c.a, 2 * c.b});
+      r.points.push_back({2 * c.c, 2 * c.d});
+    }
+    m_rays[0].time = L.Ray1.Time.v;
+    m_rays[1].time = L.Ray2.Time.v;
+  } catch (const Fault&) {
+    m_rays[0].points.clear();  // the run said why; no rays to show
+    m_rays[1].points.clear();
+  }
+  fit();
+}
+
+// The rays and the layers they cross, from the top of the stack to its bottom.
+void LessonView::fitLight() {
+  double l = -10, r = 10, b = -10, t = 10;
+  // A ray that runs far out along a layer would flatten the stack to a line:
+  // the view follows the rays to kLightReach at most.
+  constexpr double kLightReach = 25;
+  for (const LightRay& ray : m_rays)
+    for (const CurvePoint& q : ray.points) {
+      l = std::max(-kLightReach, std::min(l, q.x));
+      r = std::min(kLightReach, std::max(r, q.x));
+    }
+  const LessonLayout lay = layout();
+  LayoutBox room = lay.picture;
+  const double numbers = 2.5 * lay.type;
+  room.left += numbers;
+  room.width -= numbers;
+  room.height -= numbers;
+  m_view = fitView(room, l, b, r, t);
+}
+
+// Layers shaded by their index (the denser the darker), the index written on
+// each (every fifth where the layers are too thin for the type), the
+// boundaries, the rays in their colours with the normal at each crossing.
+void LessonView::addLight(LessonScene& scene) const {
+  const LayoutBox& pic = scene.layout.picture;
+  const double type = scene.layout.type;
+  double kMin = m_indices[1], kMax = m_indices[1];
+  for (int n = -9; n <= 10; ++n) {
+    kMin = std::min(kMin, m_indices[size_t(layerIndex(n))]);
+    kMax = std::max(kMax, m_indices[size_t(layerIndex(n))]);
+  }
+  const double layerPx = m_view.scale;
+  const int every = layerPx >= 1.3 * type ? 1 : layerPx * 5 >= 1.3 * type ? 5 : 10;
+  const char decimal = m_language == Language::English ? '.' : ',';
+  for (int n = -9; n <= 10; ++n) {
+    const double k = m_indices[size_t(layerIndex(n))];
+    const double part = kMax > kMin ? (k - kMin) / (kMax - kMin) : 0;
+    const double top = m_view.py(n), bottom = m_view.py(n - 1);
+    SceneItem layer =
+        box({pic.left, top, pic.width, bottom - top}, towardsWhite(rgb(70, 110, 200), 1 - 0.45 * part), 0, 0);
+    layer.clip = true;
+    scene.items.push_back(layer);
+    SceneItem boundary = path({{pic.left, top}, {pic.left + pic.width, top}}, rgb(150, 160, 180), 1);
+    scene.items.push_back(boundary);
+    if ((n + 10) % every == 0 || every == 1) {
+      SceneItem t =
+          textItem(number(k, 3, decimal), pic.left + pic.width - 0.4 * type, (top + bottom) / 2, type, kBlack, 1);
+      t.clip = true;
+      scene.items.push_back(t);
+    }
+  }
+  for (const LightRay& ray : m_rays) {
+    std::vector<ScenePoint> pts;
+    for (const CurvePoint& q : ray.points) {
+      pts.push_back({m_view.px(q.x), m_view.py(q.y)});
+      if (pic.contains(pts.back().x, pts.back().y)) scene.drawnPoints.push_back(pts.back());
+    }
+    for (size_t k = 1; k + 1 < pts.size(); ++k) {
+      SceneItem normal =
+          path({{pts[k].x, pts[k].y - 0.6 * m_view.scale}, {pts[k].x, pts[k].y + 0.6 * m_view.scale}}, kNumbers, 1);
+      normal.dashed = true;
+      scene.items.push_back(normal);
+    }
+    scene.items.push_back(path(std::move(pts), ray.colour, std::max(2.0, type / 6)));
+  }
+  // The legend of the rays, where the race's board stands.
+  const LayoutBox& b = scene.layout.board;
+  const double pad = 0.6 * type, line = 1.25 * type;
+  scene.items.push_back(box(b, kBoardGround, rgb(200, 200, 195), 1));
+  double y = b.top + pad + 0.6 * line;
+  scene.items.push_back(textItem(text("Свет"), b.left + pad, y, 1.2 * type, kBlack, -1, true));
+  y += 1.5 * line;
+  for (int i = 0; i < 2; ++i) {
+    SceneItem swatch =
+        path({{b.left + pad, y}, {b.left + pad + 1.4 * type, y}}, m_rays[size_t(i)].colour, std::max(3.0, type / 4));
+    swatch.clip = false;
+    scene.items.push_back(swatch);
+    scene.items.push_back(
+        textItem(text(i == 0 ? "луч 1" : "луч 2"), b.left + pad + 1.9 * type, y, type, kBlack, -1, true));
+    y += line;
+    scene.items.push_back(textItem(seconds(m_rays[size_t(i)].time), b.left + pad, y, type, kBlack, -1));
+    y += 1.4 * line;
+  }
+  for (const std::string& l : wrap(text("(цифры — показатель преломления слоя)"), b.width - 2 * pad, type, false)) {
+    scene.items.push_back(textItem(l, b.left + pad, y, type, kNumbers, -1));
+    y += line;
+  }
+  scene.legend = b;
 }
 
 }  // namespace kalvo

@@ -173,6 +173,19 @@ class LessonView {
   // the arrival (or every racer has arrived).
   LessonScene scene(const Model& m, const Panel& p, bool raceOver, bool arrivalNote) const;
 
+  // ---- the light run ----
+  // After "Свет" (and at each question between its layers): the rays as far
+  // as the run has traced them, the layers and their indices; a start, a
+  // preview or a clearing shows the race again.
+  void lightTraced(const Model& m);
+  bool lightShown() const { return m_lightShown; }
+  struct LightRay {
+    Rgb colour = 0;
+    std::vector<CurvePoint> points;  // the start, then every crossing, m
+    double time = 0;                 // s
+  };
+  const std::array<LightRay, 2>& rays() const { return m_rays; }
+
   // What has been formed of the race (for tests).
   const std::array<std::vector<CurvePoint>, 5>& guides() const { return m_guides; }
   const std::array<IdealTravelTime, 4>& idealTimes() const { return m_ideal; }
@@ -196,6 +209,8 @@ class LessonView {
   std::vector<std::string> wrap(const std::string& s, double width, double size, bool bold) const;
   void addBoard(LessonScene& scene, const Board& board) const;
   void addGrid(LessonScene& scene) const;
+  void addLight(LessonScene& scene) const;
+  void fitLight();
   std::string seconds(double s) const;
   const char* text(const char* russian) const;
 
@@ -207,6 +222,9 @@ class LessonView {
   size_t m_every = 1, m_skipped = 0;
   std::vector<std::vector<Trail>> m_ghosts;  // the earliest first
   std::optional<double> m_replay;
+  bool m_lightShown = false;
+  std::array<LightRay, 2> m_rays{};
+  std::array<double, 22> m_indices{};  // K(n) at [n + 10]
   double m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;
   bool m_race = false;  // a race has started since the last clearing
   double m_width = 1024, m_height = 700, m_textZoom = 1;

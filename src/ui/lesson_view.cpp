@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFrame>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -224,6 +226,22 @@ LessonWidget::LessonWidget(Session& session, QtPanel& panel, ExperimentFiles& fi
   m_canvas->onDropped = [this](LessonView::Handle h, double x, double y) { movePoint(h, x, y); };
   m_canvas->onResized = [this] { fitRowType(); };
   column->addWidget(m_canvas, 1);
+  m_bar = new QFrame(this);
+  m_bar->setObjectName(QStringLiteral("lessonQuestion"));
+  static_cast<QFrame*>(m_bar)->setFrameShape(QFrame::StyledPanel);
+  auto* bar = new QHBoxLayout(m_bar);
+  m_barText = new QLabel(m_bar);
+  bar->addWidget(m_barText, 1);
+  for (QToolButton** b : {&m_barGoOn, &m_barAuto, &m_barStop}) {
+    *b = new QToolButton(m_bar);
+    (*b)->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(*b);
+  }
+  m_barGoOn->setObjectName(QStringLiteral("lessonGoOn"));
+  m_barAuto->setObjectName(QStringLiteral("lessonAuto"));
+  m_barStop->setObjectName(QStringLiteral("lessonQuestionStop"));
+  m_bar->hide();
+  column->addWidget(m_bar);
   m_lesson.setTextZoom(windowSettings().value(QStringLiteral("lesson/textZoom"), 1.0).toDouble());
   m_refresh.setSingleShot(true);
   m_refresh.setInterval(16);
@@ -263,6 +281,7 @@ void LessonWidget::buildRow() {
   m_start = button("lessonStart", [this] { m_click(Command::Start); });
   m_stop = button("lessonStop", [this] { m_click(m_panel.timerOn() ? Command::Stop : Command::Continue); });
   m_step = button("lessonStep", [this] { m_click(Command::OneStep); });
+  m_light = button("lessonLight", [this] { m_click(Command::Light); });
   m_newRace = button("lessonNewRace", [this] {
     m_click(Command::ClearGraphs);
     m_click(Command::Start);
@@ -339,6 +358,8 @@ void LessonWidget::retranslate() {
   m_stop->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Остановить или продолжить движение (пробел)")));
   m_step->setText(said(QT_TRANSLATE_NOOP("kalvo", "Шаг")));
   m_step->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Сделать один шаг решения")));
+  m_light->setText(said(QT_TRANSLATE_NOOP("kalvo", "Свет")));
+  m_light->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Опыт со светом: два луча через двадцать слоёв")));
   m_newRace->setText(said(QT_TRANSLATE_NOOP("kalvo", "Новый забег")));
   m_newRace->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Стереть прежние забеги и начать заново")));
   m_fit->setText(said(QT_TRANSLATE_NOOP("kalvo", "Вписать")));
@@ -355,7 +376,41 @@ void LessonWidget::retranslate() {
   m_pace->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Темп: от 1/20 до реального времени")));
   m_replay->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Повтор: где были тела в это мгновение")));
   m_examples->setItemText(0, said(QT_TRANSLATE_NOOP("kalvo", "Примеры…")));
+  m_barGoOn->setText(said(QT_TRANSLATE_NOOP("kalvo", "Продолжить")));
+  m_barGoOn->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи проходят следующий слой")));
+  m_barAuto->setText(said(QT_TRANSLATE_NOOP("kalvo", "Авто")));
+  m_barAuto->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи идут до конца без вопросов (AutoPn)")));
+  m_barStop->setText(said(QT_TRANSLATE_NOOP("kalvo", "Стоп")));
+  m_barStop->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Закончить опыт со светом здесь")));
   m_examples->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Открыть пример опыта")));
+}
+
+std::optional<bool> LessonWidget::askBetweenLayers(const Message& m) {
+  if (m.id != MessageId::ContinueMotion || !isVisible()) return std::nullopt;
+  m_lesson.lightTraced(m_session.model());
+  m_canvas->repaint();
+  m_barText->setText(translatedMessage(m));
+  m_bar->show();
+  QEventLoop loop;
+  std::optional<bool> answer;
+  auto answerWith = [&](bool yes) {
+    answer = yes;
+    loop.quit();
+  };
+  QMetaObject::Connection c[4] = {connect(m_barGoOn, &QToolButton::clicked, &loop, [&] { answerWith(true); }),
+                                  connect(m_barAuto, &QToolButton::clicked, &loop,
+                                          [&] {
+                                            m_panel.checkBox(kAutoPn)->setChecked(true);
+                                            answerWith(true);
+                                          }),
+                                  connect(m_barStop, &QToolButton::clicked, &loop, [&] { answerWith(false); }),
+                                  // The window closing ends the run as "Стоп" would.
+                                  connect(this, &QObject::destroyed, &loop, [&] { answerWith(false); })};
+  m_barGoOn->setFocus();
+  loop.exec();
+  for (const auto& k : c) disconnect(k);
+  m_bar->hide();
+  return answer.value_or(false);
 }
 
 void LessonWidget::changeEvent(QEvent* event) {
@@ -380,7 +435,7 @@ void LessonWidget::setPaceFromSlider(int value) {
 // The row's type grows with the picture's, for the back row too.
 void LessonWidget::fitRowType() {
   QFont f = font();
-  const double size = std::min(0.8 * m_lesson.layout().type, 14.0 * width() / 1024);
+  const double size = std::min(0.8 * m_lesson.layout().type, 13.0 * width() / 1024);
   f.setPixelSize(std::max(QFontInfo(QWidget::font()).pixelSize(), int(std::lround(size))));
   for (QWidget* w : findChildren<QWidget*>())
     if (w != m_canvas && w->parentWidget() == this) w->setFont(f);
@@ -466,6 +521,7 @@ void MainWindow::setUpLessonView() {
     showLesson(on);
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
   });
+  m_panel->askInstead = [this](const Message& m) { return m_lesson->askBetweenLayers(m); };
   retranslateLessonButton();
   if (rememberedLessonShown()) showLesson(true);
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "session/lesson_view.h"
 #include "session/session.h"
@@ -74,6 +75,12 @@ class LessonWidget : public QWidget {
   void movePoint(LessonView::Handle handle, double x, double y);
   // The text zoom (Ctrl +, Ctrl −, Ctrl 0), remembered.
   void zoomText(double factor);
+  // The light run's question between its layers, while this view is shown: a
+  // bar under the picture ("Продолжить", "Авто", "Стоп") instead of a box;
+  // the rays so far stand in the picture while it waits. Nothing when the
+  // form asks.
+  std::optional<bool> askBetweenLayers(const Message& m);
+  QWidget* questionBar() const { return m_bar; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -94,13 +101,16 @@ class LessonWidget : public QWidget {
   std::function<void()> m_back;
   LessonView m_lesson;
   LessonCanvas* m_canvas = nullptr;
-  QToolButton *m_start = nullptr, *m_stop = nullptr, *m_step = nullptr, *m_newRace = nullptr, *m_fit = nullptr,
-              *m_backButton = nullptr;
+  QToolButton *m_start = nullptr, *m_stop = nullptr, *m_step = nullptr, *m_newRace = nullptr, *m_light = nullptr,
+              *m_fit = nullptr, *m_backButton = nullptr;
   QSlider* m_pace = nullptr;
   QLabel* m_paceLabel = nullptr;
   QSlider* m_replay = nullptr;
   QComboBox* m_examples = nullptr;
   std::array<QCheckBox*, 6> m_switches{};
+  QWidget* m_bar = nullptr;
+  QLabel* m_barText = nullptr;
+  QToolButton *m_barGoOn = nullptr, *m_barAuto = nullptr, *m_barStop = nullptr;
   QTimer m_refresh;
   bool m_dirty = false;
 };

@@ -318,3 +318,54 @@ TEST(LessonView, SpeaksEnglish) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The light run in the lesson view: the rays traced as far as the run went,
+// to the bit of its own crossings, the layers with their indices, the rays'
+// legend instead of the board; a start shows the race again.
+TEST(LessonView, TheLightRunShowsLayersRaysAndTheirLegend) {
+  Lesson l;
+  l.panel.setChecked(kAutoPn, true);
+  l.click(Command::Light);
+  ASSERT_TRUE(l.lesson.lightShown());
+  const auto& rays = l.lesson.rays();
+  ASSERT_GT(rays[0].points.size(), 5u);
+  EXPECT_EQ(rays[0].points.front().x, -10);
+  EXPECT_EQ(rays[0].points.front().y, 10);
+  // Ray 1 leaves through the top at x ≈ 4,32 m after 35,289 s (the default medium).
+  EXPECT_NEAR(rays[0].points.back().x, 4.32, 0.005);
+  EXPECT_EQ(rays[0].points.back().y, 10);
+  EXPECT_EQ(rays[0].time, l.model().light.Ray1.Time.v);
+  EXPECT_EQ(rays[1].time, l.model().light.Ray2.Time.v);
+  l.lesson.setSize(1024, 724);
+  const LessonScene s = l.scene();
+  int legend = 0, board = 0, indices = 0;
+  for (const SceneItem& it : s.items) {
+    if (it.kind != SceneItem::Text) continue;
+    legend += it.text == "луч 1" || it.text == "луч 2";
+    board += it.text == "Финиш";
+    indices += it.text == "2,000" || it.text == "1,000";
+  }
+  EXPECT_EQ(legend, 2);
+  EXPECT_EQ(board, 0);
+  EXPECT_GE(indices, 1);
+  for (const ScenePoint& p : s.drawnPoints) EXPECT_FALSE(s.legend.contains(p.x, p.y));
+  l.click(Command::Start);
+  EXPECT_FALSE(l.lesson.lightShown());
+}
+
+// A light run the user stops after two layers: the rays stop where it did.
+TEST(LessonView, TheLightRunStoppedEarlyIsTracedAsFarAsItWent) {
+  Lesson l;
+  l.panel.queueAnswers({true, false});
+  l.click(Command::Light);
+  const auto& rays = l.lesson.rays();
+  ASSERT_EQ(rays[0].points.size(), 3u) << "the start and two crossings";
+  EXPECT_EQ(rays[0].points.back().y, 8);
+  EXPECT_EQ(rays[0].time, l.model().light.Ray1.Time.v);
+}
+
+}  // namespace
+}  // namespace kalvo

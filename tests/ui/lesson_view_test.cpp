@@ -190,3 +190,46 @@ TEST_F(LessonViewTest, CtrlPlusAndMinusScaleTheType) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// In the lesson view the question between the light run's layers is a bar
+// under the picture, not a box: "Продолжить" once, then "Стоп" ends the run
+// after two layers as the box's Yes and No did; "Авто" ticks AutoPn and runs
+// on to the end.
+TEST_F(LessonViewTest, TheLightRunAsksInABarNotABox) {
+  showLesson();
+  QWidget* bar = lesson().questionBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible());
+  std::vector<const char*> presses = {"lessonGoOn", "lessonQuestionStop"};
+  int asked = 0;
+  QTimer answer;
+  answer.setInterval(2);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (!bar->isVisible() || presses.empty()) return;
+    ++asked;
+    EXPECT_TRUE(lesson().lesson().lightShown()) << "the rays so far stand in the picture";
+    bar->findChild<QToolButton*>(presses.front())->click();
+    presses.erase(presses.begin());
+  });
+  answer.start();
+  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
+  EXPECT_EQ(shown(field::outFm), "8");
+  EXPECT_EQ(lesson().lesson().rays()[0].points.size(), 3u);
+  EXPECT_FALSE(bar->isVisible());
+
+  presses = {"lessonAuto"};
+  asked = 0;
+  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(panel().checkBox(kAutoPn)->isChecked());
+  EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
+  EXPECT_TRUE(texts(canvas().scene()).contains("луч 1"));
+}
+
+}  // namespace
+}  // namespace kalvo
