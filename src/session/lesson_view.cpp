@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "core/fault.h"
+#include "core/numtext.h"
 #include "core/integration/plots.h"
 #include "core/light/rays.h"
 #include "core/taking_part.h"
@@ -801,6 +804,74 @@ void LessonView::addLight(LessonScene& scene) const {
     y += line;
   }
   scene.legend = b;
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+bool MovePointAndStart(Panel& p, LessonView::Handle handle, double x, double y, const std::function<void()>& start) {
+  if (handle == LessonView::Handle::None) return false;
+  const TextField fx = handle == LessonView::Handle::Start ? field::Xn : field::Xk;
+  const TextField fy = handle == LessonView::Handle::Start ? field::Yn : field::Yk;
+  const std::string oldX = p.text(fx), oldY = p.text(fy);
+  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
+  p.setText(fx, formatNumber(mm(x), p.numberFormat()));
+  p.setText(fy, formatNumber(mm(y), p.numberFormat()));
+  start();
+  if (p.timerOn()) return true;
+  p.setText(fx, oldX);
+  p.setText(fy, oldY);
+  return false;
+}
+
+std::string sceneJson(const LessonScene& scene) {
+  auto boxJson = [](const LayoutBox& b) { return nlohmann::json::array({b.left, b.top, b.width, b.height}); };
+  nlohmann::json j;
+  j["picture"] = boxJson(scene.layout.picture);
+  j["board"] = boxJson(scene.layout.board);
+  j["type"] = scene.layout.type;
+  auto items = nlohmann::json::array();
+  for (const SceneItem& it : scene.items) {
+    nlohmann::json e;
+    e["k"] = int(it.kind);
+    e["c"] = it.colour;
+    e["f"] = it.fill;
+    e["a"] = it.alpha;
+    e["w"] = it.width;
+    if (it.dashed) e["d"] = true;
+    if (it.clip) e["cl"] = true;
+    switch (it.kind) {
+      case SceneItem::Path: {
+        auto pts = nlohmann::json::array();
+        for (const ScenePoint& q : it.points) {
+          pts.push_back(std::round(q.x * 10) / 10);
+          pts.push_back(std::round(q.y * 10) / 10);
+        }
+        e["p"] = std::move(pts);
+        break;
+      }
+      case SceneItem::Box:
+        e["x"] = it.x;
+        e["y"] = it.y;
+        e["bw"] = it.w;
+        e["bh"] = it.h;
+        break;
+      case SceneItem::Dot:
+      case SceneItem::Text:
+        e["x"] = it.x;
+        e["y"] = it.y;
+        e["r"] = it.r;
+        e["t"] = it.text;
+        e["s"] = it.size;
+        e["b"] = it.bold;
+        e["al"] = it.align;
+        break;
+    }
+    items.push_back(std::move(e));
+  }
+  j["items"] = std::move(items);
+  return j.dump();
 }
 
 }  // namespace kalvo

@@ -234,6 +234,16 @@ class LessonView {
   TextMeasure m_measure;
 };
 
+// A start or end point dragged to (x, y) m: its fields take the point (to the
+// millimetre) and `start` starts a race from it; a start that refuses the
+// geometry (it has said why, stepping stays off) gets the fields back as they
+// were. True when the race runs.
+bool MovePointAndStart(Panel& p, LessonView::Handle handle, double x, double y, const std::function<void()>& start);
+
+// The scene as JSON for the page's script: {"picture": [l, t, w, h], "board":
+// [...], "items": [{"k": kind, ...}]}, the keys of SceneItem shortened.
+std::string sceneJson(const LessonScene& scene);
+
 // The view's own texts in English (the Russian are the program's own).
 const char* lessonTextInEnglish(const char* russian);
 

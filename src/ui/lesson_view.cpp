@@ -482,18 +482,7 @@ void LessonWidget::updateReplay() {
 // The fields follow the dragged point and a race starts from it; a start that
 // refuses the geometry has said why, and the point goes back where it was.
 void LessonWidget::movePoint(LessonView::Handle handle, double x, double y) {
-  const TextField fx = handle == LessonView::Handle::Start ? field::Xn : field::Xk;
-  const TextField fy = handle == LessonView::Handle::Start ? field::Yn : field::Yk;
-  const std::string oldX = m_panel.text(fx), oldY = m_panel.text(fy);
-  // To the millimetre: a number the class can read in the form.
-  auto mm = [](double v) { return std::round(v * 1000) / 1000; };
-  m_panel.setText(fx, formatNumber(mm(x), m_panel.numberFormat()));
-  m_panel.setText(fy, formatNumber(mm(y), m_panel.numberFormat()));
-  m_panel.flushTexts();
-  m_click(Command::Start);
-  if (m_panel.timerOn()) return;
-  m_panel.setText(fx, oldX);
-  m_panel.setText(fy, oldY);
+  MovePointAndStart(m_panel, handle, x, y, [this] { m_click(Command::Start); });
   m_panel.flushTexts();
   m_canvas->update();
 }

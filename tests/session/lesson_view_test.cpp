@@ -369,3 +369,31 @@ TEST(LessonView, TheLightRunStoppedEarlyIsTracedAsFarAsItWent) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// A dragged start point: its fields take the point to the millimetre and a
+// race runs from it; below the end the start refuses the cycloid, says so,
+// and the fields are as they were.
+TEST(LessonView, DraggedPointsMoveTheFieldsOrSnapBack) {
+  Lesson l;
+  auto start = [&] { l.click(Command::Start); };
+  EXPECT_TRUE(MovePointAndStart(l.panel, LessonView::Handle::Start, -8.12345, 7.5, start));
+  EXPECT_EQ(l.panel.text(field::Xn), "-8,123");
+  EXPECT_EQ(l.panel.text(field::Yn), "7,5");
+  EXPECT_EQ(l.model().Xn.v, -8.123);
+  EXPECT_EQ(l.lesson.guides()[1].front().x, -8.123) << "the race's guides start there";
+  l.panel.setTimer(false);
+  EXPECT_FALSE(MovePointAndStart(l.panel, LessonView::Handle::Start, -8, -4, start));
+  ASSERT_EQ(l.panel.messages().size(), 1u);
+  EXPECT_EQ(l.panel.messages()[0].text, "При Yn=Yk не возможно построить циклоиду");
+  EXPECT_EQ(l.panel.text(field::Xn), "-8,123");
+  EXPECT_EQ(l.panel.text(field::Yn), "7,5");
+  EXPECT_TRUE(MovePointAndStart(l.panel, LessonView::Handle::End, 12, -3, start));
+  EXPECT_EQ(l.panel.text(field::Xk), "12");
+  EXPECT_FALSE(MovePointAndStart(l.panel, LessonView::Handle::None, 0, 0, start));
+}
+
+}  // namespace
+}  // namespace kalvo
