@@ -155,6 +155,14 @@ LessonLayout layLesson(double width, double height, double textZoom, double boar
   LessonLayout l;
   l.type = lessonTypeSize(width, height, textZoom);
   l.dot = std::max(14.0, 1.25 * l.type);
+  // Upright (a tablet, a phone) the board stands under the picture, the
+  // rows in two columns.
+  if (height > 1.2 * width) {
+    const double board = std::min(0.45 * height, 11 * 1.25 * l.type);
+    l.picture = {0, 0, width, height - board};
+    l.board = {0, height - board, width, board};
+    return l;
+  }
   const double board = std::clamp(boardWidth, 0.0, 0.3 * width);
   l.picture = {0, 0, width - board, height};
   l.board = {width - board, 0, board, height};
@@ -553,29 +561,39 @@ void LessonView::addBoard(LessonScene& scene, const Board& board) const {
     y += line;
   }
   y += 0.4 * line;
+  // A board under the picture holds its rows in two columns.
+  const bool under = b.width > b.height;
+  const double columnWidth = under ? b.width / 2 : b.width;
+  const double rowsTop = y;
+  double left = b.left;
+  int row = 0;
   for (const BoardRow& r : board.rows) {
+    if (under && row++ == 3) {
+      left = b.left + columnWidth;
+      y = rowsTop;
+    }
     const double top = y - 0.6 * line;
     std::vector<std::string> rest;
     std::string times = r.time;
     if (!r.reason.empty()) {
-      rest = wrap(r.reason, width, type, false);
+      rest = wrap(r.reason, columnWidth - 2 * pad, type, false);
     } else if (r.ideal != "—" && r.ideal.find(' ') != std::string::npos && r.ideal.size() < 16) {
       times += "  (" + r.ideal + ")";
     } else if (r.ideal != "—") {
-      rest = wrap("(" + r.ideal + ")", width, type, false);
+      rest = wrap("(" + r.ideal + ")", columnWidth - 2 * pad, type, false);
     }
     const double height = (2 + double(rest.size())) * line + 0.3 * line;
-    if (r.rank == 1) scene.items.push_back(box({b.left + 2, top, b.width - 4, height}, kWinner, kWinner, 0));
-    SceneItem swatch = path({{b.left + pad, y}, {b.left + pad + 1.4 * type, y}}, r.colour, std::max(3.0, type / 4));
+    if (r.rank == 1) scene.items.push_back(box({left + 2, top, columnWidth - 4, height}, kWinner, kWinner, 0));
+    SceneItem swatch = path({{left + pad, y}, {left + pad + 1.4 * type, y}}, r.colour, std::max(3.0, type / 4));
     swatch.clip = false;
     scene.items.push_back(swatch);
     const std::string name = (r.rank == 1 ? "★ " : "") + r.name;
-    scene.items.push_back(textItem(name, b.left + pad + 1.9 * type, y, type, kBlack, -1, true));
+    scene.items.push_back(textItem(name, left + pad + 1.9 * type, y, type, kBlack, -1, true));
     y += line;
-    scene.items.push_back(textItem(times, b.left + pad, y, type, r.rank ? kBlack : kNumbers, -1, r.rank > 0));
+    scene.items.push_back(textItem(times, left + pad, y, type, r.rank ? kBlack : kNumbers, -1, r.rank > 0));
     y += line;
     for (const std::string& l : rest) {
-      scene.items.push_back(textItem(l, b.left + pad, y, type, kNumbers, -1));
+      scene.items.push_back(textItem(l, left + pad, y, type, kNumbers, -1));
       y += line;
     }
     y += 0.3 * line;
@@ -834,7 +852,8 @@ std::string sceneJson(const LessonScene& scene) {
   auto items = nlohmann::json::array();
   for (const SceneItem& it : scene.items) {
     nlohmann::json e;
-    e["k"] = int(it.kind);
+    constexpr const char* kKinds[] = {"path", "dot", "text", "box"};
+    e["k"] = kKinds[it.kind];
     e["c"] = it.colour;
     e["f"] = it.fill;
     e["a"] = it.alpha;

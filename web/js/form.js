@@ -1,7 +1,7 @@
 // The form: the fields, switches and buttons as the program holds them, the
 // keys, and the pictures placed where the program's rules put them.
 // ---- the form ----
-/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, closeDialog, closePage, dialogOpen, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, viewOverlay */
+/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, closeDialog, closePage, dialogOpen, lessonAsks, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, viewOverlay */
 /* exported showLightLabels, wire */
 
 const FIELD_ORDER = []; // field numbers in the program's order
@@ -93,6 +93,7 @@ function showMessages() {
     }
     if (shown) closeDialog();
     if (K.asking()) {
+      if (lessonAsks()) return;
       openDialog(K.question().replace(/\r\n/g, "\n"), [
         [T.yes, () => answer(true)],
         [T.no, () => answer(false)],

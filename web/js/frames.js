@@ -1,6 +1,6 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
-/* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
+/* global $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, drawLesson, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, studyPoints, wire */
 
 function takeDrawing() {
   for (const [k, p] of pictures.entries()) {
@@ -26,6 +26,7 @@ function loop(now) {
   notes = JSON.parse(K.notes());
   showLightLabels(notes.lightLabels);
   for (const p of pictures) p.showOverlay();
+  drawLesson();
   requestAnimationFrame(loop);
 }
 
