@@ -253,9 +253,12 @@ void LessonView::record(const Model& m, const Panel&) {
   const double t = m.T.v;
   if (!m_samples.empty() && !(t > m_samples.back().t)) return;
   Sample s{t, {}};
+  // A body far away (a flight out of the field) is kept at the edge of what a
+  // float holds; no picture shows it there.
+  auto kept = [](double v) { return float(std::clamp(v, -1e30, 1e30)); };
   for (int i = 1; i <= 5; ++i) {
-    s.xy[2 * (i - 1)] = float(X(m.Sv, i).v);
-    s.xy[2 * (i - 1) + 1] = float(Y(m.Sv, i).v);
+    s.xy[2 * (i - 1)] = kept(X(m.Sv, i).v);
+    s.xy[2 * (i - 1) + 1] = kept(Y(m.Sv, i).v);
   }
   keep(s);
 }

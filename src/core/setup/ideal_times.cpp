@@ -13,7 +13,7 @@ namespace kalvo {
 namespace {
 
 double dot(CurvePoint a, CurvePoint from, CurvePoint to) { return a.x * (to.x - from.x) + a.y * (to.y - from.y); }
-double distance(CurvePoint a, CurvePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double distance(CurvePoint a, CurvePoint b) { return pmath::hypot(b.x - a.x, b.y - a.y); }
 
 // The ideal curves of the four guides as the start built them, t from the
 // start point (0) to the end point (1), as the way from the start point: a
@@ -65,8 +65,9 @@ CurvePoint arcWay(const Model& m, double t) {
   const double a = m.fiA4.v, b = m.fiB4.v;
   const double lo = std::min(a, b), hi = std::max(a, b);
   const double twoPi = 2 * m.Pi.v;
-  const bool fromLo =
-      std::fabs(std::remainder(m.fiN4.v - lo, twoPi)) <= std::fabs(std::remainder(m.fiN4.v - hi, twoPi));
+  // How far the start point's angle is from an end of the piece, round the circle.
+  auto apart = [twoPi](double d) { return std::fabs(d - twoPi * std::floor(d / twoPi + 0.5)); };
+  const bool fromLo = apart(m.fiN4.v - lo) <= apart(m.fiN4.v - hi);
   const double fi0 = fromLo ? lo : hi, fi = fromLo ? lo + (hi - lo) * t : hi - (hi - lo) * t;
   const double half = pmath::sin((fi - fi0) / 2), mid = (fi + fi0) / 2;
   return {-2 * m.R4.v * pmath::sin(mid) * half, 2 * m.R4.v * pmath::cos(mid) * half};
