@@ -126,6 +126,8 @@ LessonCanvas::LessonCanvas(LessonView& lesson, const Session& session, const QtP
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setMinimumSize(200, 150);
+  // The keys of the view (F5, Space, Ctrl +) reach it from the picture.
+  setFocusPolicy(Qt::StrongFocus);
   m_lesson.setMeasure([](const std::string& text, double size, bool bold) {
     return QFontMetricsF(typeOf(size, bold)).horizontalAdvance(QString::fromStdString(text));
   });

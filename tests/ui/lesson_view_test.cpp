@@ -233,3 +233,25 @@ TEST_F(LessonViewTest, TheLightRunAsksInABarNotABox) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// After "Урок" the keys reach the lesson view: F5 starts, Space stops and
+// goes on; the form's own keys are asleep with the form.
+TEST_F(LessonViewTest, F5StartsAndSpaceStopsAndContinues) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  showLesson();
+  ASSERT_EQ(QApplication::focusWidget(), &canvas());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+  ASSERT_TRUE(panel().timerOn());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(panel().timerOn());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(panel().timerOn());
+  panel().setTimer(false);
+}
+
+}  // namespace
+}  // namespace kalvo
