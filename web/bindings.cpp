@@ -118,6 +118,8 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "lessonFit", +[] { page().lessonFit(); });
   function(
+      "lessonPointer", +[](double x, double y) { page().lessonPointer(x, y); });
+  function(
       "lessonHandle", +[](double x, double y) { return page().lessonHandle(x, y); });
   function(
       "lessonDrop", +[](int h, double x, double y) { page().lessonDrop(h, x, y); });

@@ -9,6 +9,7 @@ std::string Page::lessonScene(double w, double h, double textZoom, const std::st
   m_lesson.setLanguage(language == "en" ? Language::English : Language::Russian);
   m_lesson.setTextZoom(textZoom);
   m_lesson.setSize(w, h);
+  if (m_lesson.empty()) m_lesson.previewFrom(m_panel);  // before any start: the set-up's guides
   const bool over = EveryRacerArrived(model(), m_panel);
   return sceneJson(m_lesson.scene(model(), m_panel, over, m_session.arrivalNoteShown()));
 }

@@ -100,6 +100,7 @@ class Page {
   void lessonZoom(double factor, double x, double y) { m_lesson.zoomAt(factor, x, y); }
   void lessonPan(double dx, double dy) { m_lesson.panBy(dx, dy); }
   void lessonFit() { m_lesson.fit(); }
+  void lessonPointer(double x, double y) { m_lesson.setPointer(x, y); }
   // 0 none, 1 the start point, 2 the end point under (x, y).
   int lessonHandle(double x, double y) const;
   // A point dragged to the pixel (x, y): a race from there, or back.

@@ -11,6 +11,10 @@
 #include "core/numtext.h"
 #include "core/integration/plots.h"
 #include "core/light/rays.h"
+#include "core/memory_panel.h"
+#include "core/setup/start.h"
+#include "core/setup/window_load.h"
+#include "io/setup_panel.h"
 #include "core/taking_part.h"
 
 namespace kalvo {
@@ -239,6 +243,22 @@ void LessonView::previewed(const Model& m, const Panel& p) {
   m_samples.clear();
   m_replay.reset();
   formGuides(m, p);
+}
+
+void LessonView::previewFrom(const Panel& p) {
+  Model m;
+  MemoryPanel copy(p.numberFormat());
+  LoadWindow(m, copy);
+  applySetup(captureSetup(p), copy);
+  m.StartMode = 0;
+  StartExperiment(m, copy);
+  if (!copy.messages().empty()) return;  // the form says why when it starts
+  previewed(m, copy);
+}
+
+bool LessonView::empty() const {
+  return !m_race && !m_lightShown &&
+         std::all_of(m_guides.begin(), m_guides.end(), [](const auto& g) { return g.empty(); });
 }
 
 void LessonView::cleared() {
@@ -801,6 +821,32 @@ void LessonView::addLight(LessonScene& scene) const {
       scene.items.push_back(normal);
     }
     scene.items.push_back(path(std::move(pts), ray.colour, std::max(2.0, type / 6)));
+  }
+  // At the boundary nearest the pointer: each ray's angles of incidence and
+  // refraction there, from the vertical (the normal).
+  if (pic.contains(m_pointer.x, m_pointer.y)) {
+    const double boundary = std::round(m_view.my(m_pointer.y));
+    int row = 0;
+    for (const LightRay& ray : m_rays)
+      for (size_t k = 1; k + 1 < ray.points.size(); ++k) {
+        const CurvePoint a = ray.points[k - 1], q = ray.points[k], c = ray.points[k + 1];
+        if (q.y != boundary) continue;
+        const double degrees = 180 / 3.14159265358979323846;
+        const double in = std::atan2(std::fabs(q.x - a.x), std::fabs(q.y - a.y)) * degrees;
+        const double out = std::atan2(std::fabs(c.x - q.x), std::fabs(c.y - q.y)) * degrees;
+        const bool back = (c.y - q.y) * (q.y - a.y) < 0;  // turned back: total reflection
+        SceneItem t = textItem(
+            "α " + number(in, 1, decimal) + "°  " + (back ? "↺ " : "β ") + number(out, 1, decimal) + "°",
+            m_view.px(q.x) + 0.6 * type, m_view.py(q.y) - (0.8 + 1.2 * row++) * type, type, ray.colour, -1, true);
+        t.clip = true;
+        const double w = measure(t.text, type, true);
+        SceneItem ground = box({t.x - 3, t.y - 0.6 * type, w + 6, 1.2 * type}, kWhite, kWhite, 0);
+        ground.alpha = 0.85;
+        ground.clip = true;
+        scene.items.push_back(ground);
+        scene.items.push_back(t);
+        break;
+      }
   }
   // The legend of the rays, where the race's board stands.
   const LayoutBox& b = scene.layout.board;

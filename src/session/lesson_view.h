@@ -122,6 +122,12 @@ class LessonView {
   void raceStarted(const Model& m, const Panel& p);
   // The guides shown without a race ("Показать траектории").
   void previewed(const Model& m, const Panel& p);
+  // Before any start: the guides as a preview of the form's set-up would
+  // build them, on copies of its own (the model, the form and the pictures
+  // stay as they are; a refusal is not said).
+  void previewFrom(const Panel& p);
+  // Nothing to show yet: no race, no guides, no light run.
+  bool empty() const;
   // "Очистить графики": the ghosts go with the kept trails.
   void cleared();
   // After steps: the positions at T are kept (once per time).
@@ -164,6 +170,10 @@ class LessonView {
   // Where the bodies stand at the time shown (the replay's or the last kept).
   std::array<BodyShown, 6> bodies(const Model& m, const Panel& p) const;
   Board board(const Model& m, const Panel& p, bool raceOver) const;
+
+  // The pointer over the picture (px), for the light run's angles at the
+  // layer under it; outside the picture: none.
+  void setPointer(double x, double y) { m_pointer = {x, y}; }
 
   // ---- the start and end points under the pointer ----
   enum class Handle { None, Start, End };
@@ -223,6 +233,7 @@ class LessonView {
   std::vector<std::vector<Trail>> m_ghosts;  // the earliest first
   std::optional<double> m_replay;
   bool m_lightShown = false;
+  ScenePoint m_pointer{-1, -1};
   std::array<LightRay, 2> m_rays{};
   std::array<double, 22> m_indices{};  // K(n) at [n + 10]
   double m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;

@@ -180,6 +180,8 @@ void LessonCanvas::mousePressEvent(QMouseEvent* event) {
 
 void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
+  m_lesson.setPointer(at.x(), at.y());
+  if (m_lesson.lightShown()) update();
   if (m_dragging != LessonView::Handle::None) {
     m_dragAt = at;
     update();
@@ -413,6 +415,13 @@ std::optional<bool> LessonWidget::askBetweenLayers(const Message& m) {
   for (const auto& k : c) disconnect(k);
   m_bar->hide();
   return answer.value_or(false);
+}
+
+// Shown before any start: the form's set-up as a preview would draw it.
+void LessonWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (m_lesson.empty()) m_lesson.previewFrom(m_panel);
+  fitRowType();
 }
 
 void LessonWidget::changeEvent(QEvent* event) {

@@ -84,6 +84,7 @@ class LessonWidget : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildRow();

@@ -397,3 +397,51 @@ TEST(LessonView, DraggedPointsMoveTheFieldsOrSnapBack) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// Before any start the view shows the set-up's guides, built on copies: the
+// model, the form's read-outs and its pictures stay as they were.
+TEST(LessonView, BeforeTheFirstStartThePreviewOnCopies) {
+  Lesson l;
+  EXPECT_TRUE(l.lesson.empty());
+  const std::string r2 = l.panel.text(field::R2);
+  const long drawn = l.panel.picture1().counts().point;
+  l.lesson.previewFrom(l.panel);
+  EXPECT_FALSE(l.lesson.empty());
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(l.lesson.guides()[size_t(i)].size(), size_t(LessonView::kGuidePoints)) << i;
+  EXPECT_EQ(l.lesson.guides()[2].front().x, -9);
+  EXPECT_EQ(l.model().Xn.v, 0) << "the model has read nothing";
+  EXPECT_EQ(l.panel.text(field::R2), r2);
+  EXPECT_EQ(l.panel.picture1().counts().point, drawn);
+  EXPECT_TRUE(l.panel.messages().empty());
+  // A set-up the start would refuse shows nothing, and says nothing either.
+  Lesson refused;
+  refused.panel.setText(field::Yk, "10");
+  refused.lesson.previewFrom(refused.panel);
+  EXPECT_TRUE(refused.lesson.empty());
+  EXPECT_TRUE(refused.panel.messages().empty());
+}
+
+// The pointer over a boundary: each ray's angles there, from the normal.
+TEST(LessonView, TheLightRunsAnglesAtTheBoundaryUnderThePointer) {
+  Lesson l;
+  l.panel.setChecked(kAutoPn, true);
+  l.click(Command::Light);
+  l.lesson.setSize(1024, 724);
+  const ViewTransform& v = l.lesson.transform();
+  l.lesson.setPointer(v.px(0), v.py(9));
+  const auto& ray = l.lesson.rays()[0];
+  ASSERT_GT(ray.points.size(), 2u);
+  // The first crossing of ray 1, at ordinate 9: in at 45° from (−10, 10) to (−9, 9).
+  ASSERT_EQ(ray.points[1].y, 9);
+  std::vector<std::string> angles;
+  for (const SceneItem& it : l.scene().items)
+    if (it.kind == SceneItem::Text && it.text.rfind("α", 0) == 0) angles.push_back(it.text);
+  ASSERT_FALSE(angles.empty());
+  EXPECT_EQ(angles[0].substr(0, angles[0].find("°")), "α 45,0");
+}
+
+}  // namespace
+}  // namespace kalvo

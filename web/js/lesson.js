@@ -137,6 +137,7 @@ function wireCanvas(canvas) {
     canvas.setPointerCapture(e.pointerId);
   });
   canvas.addEventListener("pointermove", (e) => {
+    K.lessonPointer(...at(e));
     const d = lesson.drag;
     if (!d) return;
     const [x, y] = at(e);
