@@ -521,7 +521,11 @@ void MainWindow::setUpLessonView() {
     showLesson(on);
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
   });
-  m_panel->askInstead = [this](const Message& m) { return m_lesson->askBetweenLayers(m); };
+  m_panel->askInstead = [this](const Message& m) {
+    // The light run's read-outs carry its labels from the first layer on.
+    if (m.id == MessageId::ContinueMotion && !m_lightLabels) showLightLabels(true);
+    return m_lesson->askBetweenLayers(m);
+  };
   retranslateLessonButton();
   if (rememberedLessonShown()) showLesson(true);
 }

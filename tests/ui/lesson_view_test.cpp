@@ -255,3 +255,22 @@ TEST_F(LessonViewTest, F5StartsAndSpaceStopsAndContinues) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The light run's read-out labels stand from its first question on, in the
+// form as in the lesson view.
+TEST_F(LessonViewTest, TheLightLabelsStandFromTheFirstLayer) {
+  QStringList seen;
+  boxes.answers = {false};
+  boxes.whileOpen = [&](QMessageBox*) {
+    seen << window->findChild<QLabel*>(QStringLiteral("LabelText%1").arg(field::outFm.n))->text();
+  };
+  click(Command::Light);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0], "гр.1");
+}
+
+}  // namespace
+}  // namespace kalvo
