@@ -19,4 +19,4 @@ npm ci --no-audit --no-fund --loglevel=error
 (cd "$root/web" && "$root/tests/web/node_modules/.bin/eslint" js &&
   "$root/tests/web/node_modules/.bin/prettier" --check js eslint.config.mjs)
 KALVO_BATCH=${KALVO_BATCH:-$build/kalvo-batch} KALVO_PAGE=${KALVO_WEB_BUILD_DIR:-$root/build-web}/kalvo.html \
-  node --test --test-concurrency=1 page_test.js readers_test.js
+  node --test --test-concurrency=1 page_test.js readers_test.js lesson_test.js

@@ -1226,6 +1226,54 @@ given scales they cannot be shown on the screen</translation>
         <source>Скрыть</source>
         <translation>Hide</translation>
     </message>
+    <message>
+        <source>Урок</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>← Лаборатория</source>
+        <translation>← Laboratory</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Новый забег</source>
+        <translation>New race</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Темп</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Свет</source>
+        <translation>Light</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2464,6 +2512,138 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>Осциллограмма</source>
         <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source>← Лаборатория</source>
+        <translation>← Laboratory</translation>
+    </message>
+    <message>
+        <source>Вернуться к полной форме опыта (F11)</source>
+        <translation>Back to the full form of the experiment (F11)</translation>
+    </message>
+    <message>
+        <source>Старт</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Начать забег с параметрами формы (F5)</source>
+        <translation>Start a race with the form&apos;s parameters (F5)</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Остановить или продолжить движение (пробел)</source>
+        <translation>Stop or continue the motion (Space)</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Сделать один шаг решения</source>
+        <translation>Make one step of the solution</translation>
+    </message>
+    <message>
+        <source>Новый забег</source>
+        <translation>New race</translation>
+    </message>
+    <message>
+        <source>Стереть прежние забеги и начать заново</source>
+        <translation>Wipe the earlier races and start anew</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Вписать старт, финиш и направляющие в рисунок</source>
+        <translation>Fit the start, the finish and the guides into the picture</translation>
+    </message>
+    <message>
+        <source>прямая</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>циклоида</source>
+        <translation>cycloid</translation>
+    </message>
+    <message>
+        <source>парабола</source>
+        <translation>parabola</translation>
+    </message>
+    <message>
+        <source>дуга</source>
+        <translation>arc</translation>
+    </message>
+    <message>
+        <source>свободное тело</source>
+        <translation>free body</translation>
+    </message>
+    <message>
+        <source>Участвует в забеге: </source>
+        <translation>Takes part in the race: </translation>
+    </message>
+    <message>
+        <source>Темп: от 1/20 до реального времени</source>
+        <translation>Pace: from 1/20 of real time to real time</translation>
+    </message>
+    <message>
+        <source>Повтор: где были тела в это мгновение</source>
+        <translation>Replay: where the bodies were at that moment</translation>
+    </message>
+    <message>
+        <source>Примеры…</source>
+        <translation>Examples…</translation>
+    </message>
+    <message>
+        <source>Открыть пример опыта</source>
+        <translation>Open an example experiment</translation>
+    </message>
+    <message>
+        <source>Урок</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>Урок: большой рисунок забега и табло финиша для класса (F11)</source>
+        <translation>Lesson: a big picture of the race and a finish board for the class (F11)</translation>
+    </message>
+    <message>
+        <source>Темп</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Лучи проходят следующий слой</source>
+        <translation>The rays cross the next layer</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Лучи идут до конца без вопросов (AutoPn)</source>
+        <translation>The rays go on to the end without asking (AutoPn)</translation>
+    </message>
+    <message>
+        <source>Закончить опыт со светом здесь</source>
+        <translation>End the light experiment here</translation>
+    </message>
+    <message>
+        <source>Свет</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Опыт со светом: два луча через двадцать слоёв</source>
+        <translation>The light experiment: two rays through twenty layers</translation>
     </message>
 </context>
 </TS>

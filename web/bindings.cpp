@@ -128,6 +128,27 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "traceCsv", +[] { return bytes(page().traceCsv()); });
   function(
+      "lessonScene",
+      +[](double w, double h, double zoom, std::string language) { return page().lessonScene(w, h, zoom, language); });
+  function(
+      "lessonZoom", +[](double f, double x, double y) { page().lessonZoom(f, x, y); });
+  function(
+      "lessonPan", +[](double dx, double dy) { page().lessonPan(dx, dy); });
+  function(
+      "lessonFit", +[] { page().lessonFit(); });
+  function(
+      "lessonPointer", +[](double x, double y) { page().lessonPointer(x, y); });
+  function(
+      "lessonHandle", +[](double x, double y) { return page().lessonHandle(x, y); });
+  function(
+      "lessonDrop", +[](int h, double x, double y) { page().lessonDrop(h, x, y); });
+  function(
+      "lessonReplay", +[](double part) { page().lessonReplay(part); });
+  function(
+      "lessonReplayable", +[] { return page().lessonReplayable(); });
+  function(
+      "setRealTimeRate", +[](double rate) { page().setRealTimeRate(rate); });
+  function(
       "controls", +[] { return page().controls(); });
   function(
       "lightLabels", +[] { return page().lightLabels(); });

@@ -146,6 +146,7 @@ void Page::click(int n) {
   else
     runOperation([&] { ClickButton(model(), m_panel, c); });
   m_session.afterClick(c);
+  m_lesson.afterClick(c, model(), m_panel);
 }
 
 // The light run from the state it began in, with the answers given so far; it
@@ -169,12 +170,14 @@ void Page::answer(bool yes) {
   m_asking = false;
   runOperation([&] { lightRun(); });
   m_session.afterClick(Command::Light);
+  m_lesson.afterClick(Command::Light, model(), m_panel);
 }
 
 // Steps follow the pace until the pause at the arrival, once a run.
 void Page::onTick() {
   runOperation([&] { m_session.stepAtPace(); });
   m_session.afterTick();
+  m_lesson.record(model(), m_panel);
 }
 
 // The window's timer ticks every millisecond; a frame stands for the ticks

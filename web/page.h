@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "session/lesson_view.h"
 #include "session/session.h"
 #include "web_panel.h"
 
@@ -135,6 +136,23 @@ class Page {
   // A number as the read-outs show it (at most twelve significant digits).
   std::string readableNumber(double v) const;
 
+  // ---- the lesson view (lesson_page.cpp) ----
+  // The scene at w × h CSS pixels (session/lesson_view.h, as JSON), in the
+  // page's language ("en" or "ru").
+  std::string lessonScene(double w, double h, double textZoom, const std::string& language);
+  void lessonZoom(double factor, double x, double y) { m_lesson.zoomAt(factor, x, y); }
+  void lessonPan(double dx, double dy) { m_lesson.panBy(dx, dy); }
+  void lessonFit() { m_lesson.fit(); }
+  void lessonPointer(double x, double y) { m_lesson.setPointer(x, y); }
+  // 0 none, 1 the start point, 2 the end point under (x, y).
+  int lessonHandle(double x, double y) const;
+  // A point dragged to the pixel (x, y): a race from there, or back.
+  void lessonDrop(int handle, double x, double y);
+  // The replay at a part 0…1 of the kept race; below 0 the present.
+  void lessonReplay(double part);
+  bool lessonReplayable() const { return !m_panel.timerOn() && m_lesson.keptSamples() > 1; }
+  void setRealTimeRate(double rate) { m_session.setRealTimeRate(rate); }
+
   Model& model() { return m_session.model(); }
   WebPanel& panel() { return m_panel; }
 
@@ -146,6 +164,7 @@ class Page {
 
   Session m_session;
   WebPanel m_panel;
+  LessonView m_lesson;
   int m_badField = 0;
   std::string m_request;
   double m_lastFrame = -1;  // seconds

@@ -15,6 +15,7 @@
 #include "core/model_items.h"
 #include "core/printable.h"
 #include "core/program.h"
+#include "core/setup/ideal_times.h"
 #include "core/setup/start.h"
 #include "core/setup/window_load.h"
 #include "io/csv.h"
@@ -146,6 +147,15 @@ nlohmann::ordered_json picturesJson(const RecordingSurface::Counts& c) {
   return j;
 }
 
+// The ideal travel times of the line, cycloid, parabola and arc (core/setup/ideal_times.h),
+// null where the slide means nothing.
+nlohmann::ordered_json idealTimesJson(const Model& m, const MemoryPanel& p) {
+  auto j = nlohmann::ordered_json::array();
+  for (const IdealTravelTime& t : IdealTravelTimes(m, p))
+    j.push_back(t.kind == IdealTime::Known ? number(t.seconds) : nlohmann::ordered_json(nullptr));
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json modelJson(const Model& m, const IntegratorState& rk) {
@@ -191,7 +201,10 @@ nlohmann::ordered_json resultJson(const BatchRun& run, bool withModel) {
   auto& panel = const_cast<MemoryPanel&>(run.panel);
   j["pictures"] = {{"Picture1", picturesJson(panel.picture1().counts())},
                    {"Picture2", picturesJson(panel.picture2().counts())}};
-  if (withModel) j["model"] = modelJson(run.model, run.integrator);
+  if (withModel) {
+    j["model"] = modelJson(run.model, run.integrator);
+    j["model"]["IdealT"] = idealTimesJson(run.model, run.panel);
+  }
   if (run.interrupted) j["interrupted"] = true;
   return j;
 }

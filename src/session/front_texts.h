@@ -71,6 +71,21 @@ inline constexpr const char* kTraceCut =
     "Сохранены первые %1 шагов вывода прогона (до T = %2 с): окно хранит не больше.";
 inline constexpr const char* kPageMessages[] = {kNoDataFileYet, kNoDataYet, kDataFileFull, kTraceCut};
 
+// The lesson view's row of controls on the page (the window has them in its
+// catalogue).
+inline constexpr const char* kLesson = "Урок";
+inline constexpr const char* kLessonBack = "← Лаборатория";
+inline constexpr const char* kLessonStart = "Старт";
+inline constexpr const char* kLessonStop = "Стоп";
+inline constexpr const char* kLessonGoOn = "Дальше";
+inline constexpr const char* kLessonStep = "Шаг";
+inline constexpr const char* kLessonLight = "Свет";
+inline constexpr const char* kLessonNewRace = "Новый забег";
+inline constexpr const char* kLessonFit = "Вписать";
+inline constexpr const char* kLessonPace = "Темп";
+inline constexpr const char* kLessonContinue = "Продолжить";
+inline constexpr const char* kLessonAuto = "Авто";
+
 // The page's texts by name, for its script.
 struct NamedText {
   const char* name;
@@ -116,6 +131,18 @@ inline constexpr NamedText kPageTexts[] = {
     {"energiesGraphFile", kEnergiesGraphFile},
     {"energiesCsvFile", kEnergiesCsvFile},
     {"energiesGraphLabel", kEnergiesGraphLabel},
+    {"lesson", kLesson},
+    {"lessonBack", kLessonBack},
+    {"lessonStart", kLessonStart},
+    {"lessonStop", kLessonStop},
+    {"lessonGoOn", kLessonGoOn},
+    {"lessonStep", kLessonStep},
+    {"lessonLight", kLessonLight},
+    {"lessonNewRace", kLessonNewRace},
+    {"lessonFit", kLessonFit},
+    {"lessonPace", kLessonPace},
+    {"lessonContinue", kLessonContinue},
+    {"lessonAuto", kLessonAuto},
 };
 
 }  // namespace kalvo::front

@@ -84,6 +84,8 @@ class Session {
   // ---- the front end's choices ----
   void setPace(Tempo::Pace pace) { m_tempo.setPace(pace); }
   Tempo::Pace pace() const { return m_tempo.pace(); }
+  void setRealTimeRate(double rate) { m_tempo.setRealTimeRate(rate); }
+  double realTimeRate() const { return m_tempo.realTimeRate(); }
   void setPauseAtArrival(bool on) { m_pauseAtArrival = on; }
   bool pauseAtArrival() const { return m_pauseAtArrival; }
 

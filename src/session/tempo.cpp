@@ -9,6 +9,13 @@ Tempo::Tempo(Clock clock) : m_clock(std::move(clock)) {
     m_clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
 }
 
+void Tempo::setRealTimeRate(double rate) {
+  const double r = std::clamp(rate, kSlowestRate, 1.0);
+  if (r == m_realTimeRate) return;
+  m_realTimeRate = r;
+  pause();  // timing begins anew at the new rate
+}
+
 void Tempo::setPace(Pace pace) {
   m_pace = pace;
   m_running = false;

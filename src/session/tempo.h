@@ -29,6 +29,11 @@ class Tempo {
 
   void setPace(Pace pace);
   Pace pace() const { return m_pace; }
+  // The lesson view's pace slider: "реальное время" at this part of wall
+  // time, 1/20 … 1 (1 unless set).
+  void setRealTimeRate(double rate);
+  double realTimeRate() const { return m_realTimeRate; }
+  static constexpr double kSlowestRate = 1.0 / 20;
 
   // Stepping stopped (or the pace changed): the next tick begins timing anew.
   void pause() { m_running = false; }
@@ -50,10 +55,14 @@ class Tempo {
 
  private:
   long stepPerMillisecond(const std::function<void()>& step, const std::function<bool()>& stepping, double now);
-  double rate() const { return m_pace == Pace::TenTimesSlower ? 0.1 : 1.0; }
+  double rate() const {
+    if (m_pace == Pace::TenTimesSlower) return 0.1;
+    return m_pace == Pace::RealTime ? m_realTimeRate : 1.0;
+  }
 
   Clock m_clock;
   Pace m_pace = Pace::StepPerTick;
+  double m_realTimeRate = 1;
   bool m_running = false;
   double m_wall0 = 0, m_model0 = 0;  // where timing began
   long m_ticked = 0;                 // steps made at "1 шаг / мс" since then

@@ -42,6 +42,7 @@
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
+#include "ui/lesson_view.h"
 #include "ui/picture_widget.h"
 #include "ui/window_settings.h"
 #include "ui_main_window.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   setUpRaceView();
   setUpLanguageChoice();
   new ReaderNames(*this);  // what a screen reader says of the controls and the pictures
+  setUpLessonView();
   connect(m_ui->newSetupButton, &QPushButton::clicked, this, [this] {
     runOperation([this] { newSetup(); });
     afterOperation(0);
@@ -171,6 +173,7 @@ void MainWindow::onTick() {
   if (m_session.afterTick()) pauseAtArrival();
   showBodies();
   if (m_energy) m_energy->refresh();
+  m_lesson->afterTick();
 }
 
 // How the fields show their numbers, the end angle behind the read-out "Y",
@@ -494,6 +497,7 @@ void MainWindow::retranslate() {
   if (m_saveDataAction) m_saveDataAction->setText(translatedCoreText(QString::fromUtf8(front::kSaveData)));
   for (QAction* a : m_energyActions)
     if (a) a->setText(energiesActionText());
+  if (m_lesson) retranslateLessonButton();
   picture1().update();
   picture2().update();
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class QScrollArea;
+class QStackedWidget;
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ class MainWindow;
 namespace kalvo {
 
 class ExperimentFiles;
+class LessonWidget;
 class PictureWidget;
 
 class MainWindow : public QMainWindow {
@@ -60,6 +62,10 @@ class MainWindow : public QMainWindow {
   ExperimentFiles& files() { return *m_files; }
   // The note over the trajectory view after the run paused at the arrival of every body.
   QString arrivalNote() const;
+  // The lesson view ("урок", ui/lesson_view.h) beside the form, and which of them is shown.
+  LessonWidget& lessonView() { return *m_lesson; }
+  bool lessonShown() const;
+  void showLesson(bool on);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +111,8 @@ class MainWindow : public QMainWindow {
   void setUpLanguageChoice();
   void retranslate();
   void showFieldMeanings();
+  void setUpLessonView();
+  void retranslateLessonButton();
 
   std::unique_ptr<Ui::MainWindow> m_ui;
   Session m_session;
@@ -121,6 +129,8 @@ class MainWindow : public QMainWindow {
   bool m_tabsOrdered = false;
   bool m_lightLabels = false;  // the read-out labels say what the rays wrote
   QAction* m_saveDataAction = nullptr;
+  QStackedWidget* m_stack = nullptr;
+  LessonWidget* m_lesson = nullptr;
 };
 
 }  // namespace kalvo

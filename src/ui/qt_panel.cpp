@@ -210,6 +210,8 @@ int QtPanel::showBox(const QString& text, int buttons) {
 void QtPanel::message(const Message& m) { showBox(translatedMessage(m), QMessageBox::Ok); }
 
 bool QtPanel::ask(const Message& m) {
+  if (askInstead)
+    if (const std::optional<bool> answer = askInstead(m)) return *answer;
   return showBox(translatedMessage(m), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

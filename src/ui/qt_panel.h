@@ -69,6 +69,9 @@ class QtPanel : public Panel {
   // Shown in the window's language (translatedMessage).
   void message(const Message& m) override;
   bool ask(const Message& m) override;
+  // A front end's own way to ask (the light run's question as a bar of the
+  // window); nothing where the box asks.
+  std::function<std::optional<bool>(const Message&)> askInstead;
 
   bool timerOn() const override;
   void setTimer(bool on) override;

@@ -25,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_widget.h"
 #include "ui/language.h"
+#include "ui/lesson_view.h"
 #include "ui/window_settings.h"
 #include "ui_main_window.h"
 
@@ -205,8 +206,9 @@ void MainWindow::openEnergies() {
 }
 
 // What a click changed over the pictures, as the session says.
-void MainWindow::afterOperation(int) {
+void MainWindow::afterOperation(int button) {
   if (m_session.lightLabels() != m_lightLabels) showLightLabels(m_session.lightLabels());
+  if (m_lesson) m_lesson->afterClick(Command{button});
   showBodies();
   if (m_energy) m_energy->refresh();
   picture1().update();

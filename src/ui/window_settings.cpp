@@ -36,4 +36,7 @@ void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArriva
 
 void saveWindowGeometry(const QWidget& window) { windowSettings().setValue(kGeometry, window.saveGeometry()); }
 
+bool rememberedLessonShown() { return windowSettings().value(QStringLiteral("lessonShown"), false).toBool(); }
+void rememberLessonShown(bool shown) { windowSettings().setValue(QStringLiteral("lessonShown"), shown); }
+
 }  // namespace kalvo

@@ -14,6 +14,9 @@ namespace kalvo {
 // the user changes them. Without a remembered geometry the window stays as it is.
 void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival);
 void saveWindowGeometry(const QWidget& window);
+// The lesson view or the form, as the window was left; the form at the first start.
+bool rememberedLessonShown();
+void rememberLessonShown(bool shown);
 
 // The program's settings, in ~/.config/kalvo/kalvo.conf (named here, not by
 // the application's organisation, which would move the data folder too).

@@ -1,7 +1,7 @@
 // The frame loop, and the start once the program has loaded.
 // ---- the frame loop ----
 /* exported dataFileBlob */
-/* global TextDecoder, $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, dialogRunsOn, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, startEnergies, studyPoints, wire */
+/* global TextDecoder, $, C:writable, FIELD_ORDER, K:writable, LIGHT_LABELS:writable, T:writable, afterOperation, dialogOpen, dialogRunsOn, drawLesson, fieldsShownAt:writable, notes:writable, pictures, placePictures, reading, showFields, showLightLabels, startEnergies, studyPoints, wire */
 
 function takeDrawing() {
   for (const [k, p] of pictures.entries()) {
@@ -37,6 +37,7 @@ function loop(now) {
   notes = JSON.parse(K.notes());
   showLightLabels(notes.lightLabels);
   for (const p of pictures) p.showOverlay();
+  drawLesson();
   requestAnimationFrame(loop);
 }
 

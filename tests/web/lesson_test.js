@@ -1,0 +1,70 @@
+// The page's lesson view, drawn from the same session rules as the window's:
+// the default race's finish on the board, the picture's share and type, the
+// board over no drawn point, the light run's question as a bar, and back to
+// the form.
+//
+//   node --test tests/web/lesson_test.js   (KALVO_PAGE, KALVO_CHROMIUM)
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const page = require("./page_driver");
+
+let browser;
+before(async () => { browser = await page.launch(); });
+after(async () => { await browser.close(); });
+
+const texts = (scene) => scene.items.filter((it) => it.k === "text").map((it) => it.t);
+
+test("the lesson view: the default race's finish, the room it takes, and back to the form", async () => {
+  const p = await page.open(browser);
+  await p.click("lessonButton");
+  assert.equal(await p.page.$eval("#form", (f) => f.hidden), true);
+  await p.click("lessonStart");
+  await p.untilPaused();
+  await p.sleep(100);
+  const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+  const shown = texts(scene);
+  assert.ok(shown.includes("★ 2 циклоида"), shown.join(" | "));
+  assert.ok(shown.includes("2,405 с  (2,402 с)"));
+  assert.ok(shown.includes("не доходит до Xк"));
+  assert.ok(shown.includes("Все тела пришли"));
+  assert.ok(scene.type >= 18);
+  const [l, t, w, h] = scene.picture;
+  assert.ok(w * h >= 0.7 * 1024 * 768, `the picture takes ${(w * h) / (1024 * 768)} of the page`);
+  const [bl, bt, bw, bh] = scene.board;
+  for (const it of scene.items.filter((i) => i.k === "dot" && i.cl))
+    assert.ok(!(it.x >= bl && it.x <= bl + bw && it.y >= bt && it.y <= bt + bh), "a body under the board");
+  assert.ok(l >= 0 && t >= 0);
+  // The canvas shows it: far more than white.
+  const ink = await p.page.$eval("#lessonCanvas", (c) => {
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let k = 0; k < d.length; k += 4) if (d[k] < 200 || d[k + 1] < 200 || d[k + 2] < 200) n++;
+    return n;
+  });
+  assert.ok(ink > 5000, `${ink} pixels drawn`);
+  await p.click("lessonBack");
+  assert.equal(await p.page.$eval("#form", (f) => f.hidden), false);
+  await p.close();
+});
+
+test("the light run asks in a bar under the lesson view's picture: Продолжить, then Стоп", async () => {
+  const p = await page.open(browser);
+  await p.click("lessonButton");
+  await p.click("lessonLight");
+  const barShown = () => p.page.$eval("#lessonGoOn", (b) => b.parentElement.style.display !== "none");
+  await p.page.waitForFunction(() => document.getElementById("lessonGoOn").parentElement.style.display !== "none");
+  assert.equal(await p.dialogText(), null, "no dialog over the page");
+  await p.click("lessonGoOn");
+  await p.page.waitForFunction(() => document.getElementById("lessonGoOn").parentElement.style.display !== "none");
+  await p.click("lessonQuestionStop");
+  assert.equal(await barShown(), false);
+  // Two layers: ray 1 at boundary 8, as the window's run stopped at No.
+  assert.deepEqual(await p.whole([34]), ["8"]);
+  await p.sleep(100);
+  const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+  assert.ok(texts(scene).includes("луч 1"));
+  assert.ok(!texts(scene).includes("Финиш"));
+  await p.click("lessonBack");
+  await p.close();
+});
