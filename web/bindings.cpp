@@ -49,7 +49,7 @@ emscripten::val dataFileChunk(double offset) {
 
 // A number as its field shows it, `fits` (a script function) measuring each
 // form tried.
-std::string shortenedNumber(const std::string& text, emscripten::val fits) {
+std::string shortenedNumberToFit(const std::string& text, emscripten::val fits) {
   return Page::shortenedNumber(text, [&](std::string_view form) { return fits(std::string(form)).as<bool>(); });
 }
 
@@ -166,7 +166,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       +[](std::string tag) { return std::string(languageOfTag(tag) == Language::English ? "en" : "ru"); });
   function("legendPlace", &Page::legendPlace);
   function("oscillogramPlace", &Page::oscillogramPlace);
-  function("shortenedNumber", &shortenedNumber);
+  function("shortenedNumber", &shortenedNumberToFit);
   function(
       "readableNumber", +[](double v) { return page().readableNumber(v); });
   function(
