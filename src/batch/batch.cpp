@@ -43,12 +43,18 @@ bool stderrIsTerminal() {
 
 // Without --data-dir, kalvo.dat (in the current folder) gets the groups of logged runs only.
 BatchRun::BatchRun(const BatchOptions& o)
-    : dataFile(o.dataDir / "kalvo.dat"),
+    : dataFile(o.dataDir / "kalvo.dat", o.wait ? HoldWait::Yes : HoldWait::No),
       panel(NumberFormat{o.decimalComma ? ',' : '.'},
             o.dataDirGiven ? static_cast<DataSink*>(&dataFile) : &loggedOnly) {
+  dataFile.cancelled = [] { return kalvo::interrupted(); };
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
+}
+
+std::string dataFileBusyLine(const std::filesystem::path& file, const DataFileHolder& holder) {
+  return "kalvo-batch: " + printable(file.string()) + " is held by " + describeHolder(holder) +
+         " for its run; try again when it ends, or add --wait";
 }
 
 bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
@@ -427,6 +433,10 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.saveSetupFile && !setupOut.open(*options.saveSetupFile))
     return cannotWrite("--save-setup", *options.saveSetupFile);
   runActions(run, options.actions);
+  if (auto holder = run.dataFile.refusedBy()) {
+    err << dataFileBusyLine(run.dataFile.path(), *holder) << "\n";
+    return kDataFileBusyStatus;
+  }
   if (options.traceFile && !trace.out.close()) return cannotWrite("--trace", *options.traceFile);
   if (options.saveSetupFile)
     if (auto e = writeSetupFile(setupOut, setupToSave(options, run.panel))) {

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <utility>
 
+#include <sys/stat.h>
+
+#include "batch/batch.h"
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "io/data_file.h"
@@ -90,6 +93,23 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   StudyPlan plan = studyPlanFor(options, sweep);
   std::string why;
   int64_t total = *combinationCount(plan.sweeps, why);
+  const auto dataFile = options.dataDir / "kalvo.dat";
+  HeldDataFile data(dataFile);
+  const HoldWait wait = options.wait ? HoldWait::Yes : HoldWait::No;
+  // An existing data file is taken for the study from its start, so that a run
+  // holding it refuses the study before any work; a new one from its first data
+  // on (a study that records nothing leaves none).
+  struct stat there {};
+  if (::lstat(dataFile.c_str(), &there) == 0 && !data.take(wait, [] { return interrupted(); })) {
+    if (data.busy()) {
+      err << dataFileBusyLine(dataFile, data.holder()) << "\n";
+      return kDataFileBusyStatus;
+    }
+    if (errno == kNotADataFile) {
+      err << "kalvo-batch: cannot write " << printable(dataFile.string()) << " (not a regular file)\n";
+      return 1;
+    }
+  }
   // A resumed part has its rows so far, their checksums and its data already.
   const int64_t resumed = sweep.resume ? sweep.resume->rows : 0;
   if (sweep.shard) {
@@ -106,9 +126,8 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   if (sweep.shard) out.flush();
   const char separator = csvFormatFor(plan.format).separator;
 
-  const auto dataFile = options.dataDir / "kalvo.dat";
-  HeldDataFile data(dataFile);
   std::string failure;
+  bool busy = false;
   int64_t dataBytes = sweep.resume ? sweep.resume->dataBytes : 0;
   uint64_t csvHash = sweep.resume ? sweep.resume->csvHash : kFnvStart;
   uint64_t dataHash = sweep.resume ? sweep.resume->dataHash : kFnvStart;
@@ -120,8 +139,10 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   int64_t batched = 0, written = 0;
   auto writeBatch = [&] {
     // No group, no write: a study that records nothing leaves no kalvo.dat behind.
-    if (!dataBatch.empty() && !data.append(dataBatch)) {
-      failure = "kalvo-batch: cannot write " + printable(dataFile.string());
+    if (!dataBatch.empty() && !(data.take(wait, [] { return interrupted(); }) && data.append(dataBatch))) {
+      busy = data.busy();
+      failure = busy ? dataFileBusyLine(dataFile, data.holder())
+                     : "kalvo-batch: cannot write " + printable(dataFile.string());
       return false;
     }
     dataBatch.clear();
@@ -176,7 +197,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   }
   if (!failure.empty()) {
     err << oneLine(failure) << " (stopped after " << written << " of " << end.total << " combinations)\n";
-    return 1;
+    return busy ? kDataFileBusyStatus : 1;
   }
   if (end.cancelled) {
     err << "kalvo-batch: interrupted after " << end.delivered << " of " << end.total << " combinations\n";

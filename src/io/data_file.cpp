@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "core/printable.h"
@@ -47,6 +52,23 @@ off_t wholeLinesEnd(int fd, off_t size) {
   return 0;
 }
 
+// The start of the line that ends at `end` (just past its CR LF): the end of
+// the CR LF before it, 0 when there is none; -1 when the file cannot be read.
+off_t lineStart(int fd, off_t end) { return end >= 2 ? wholeLinesEnd(fd, end - 2) : 0; }
+
+// The end of the last whole group in the first size bytes: after the last CR LF,
+// and before a last line that opens a step record without its state line.
+off_t wholeGroupsEnd(int fd, off_t size) {
+  const off_t whole = wholeLinesEnd(fd, size);
+  if (whole <= 0) return whole;
+  const off_t start = lineStart(fd, whole);
+  if (start < 0) return -1;
+  char head[3] = {};
+  if (whole - start < 3) return whole;
+  if (::pread(fd, head, sizeof head, start) != static_cast<ssize_t>(sizeof head)) return -1;
+  return std::string_view(head, sizeof head) == "T= " ? start : whole;
+}
+
 void cutBack(int fd, off_t size) {
   [[maybe_unused]] int cut = ::ftruncate(fd, size);  // as before: its result is not looked at
   (void)::lseek(fd, size, SEEK_SET);
@@ -78,28 +100,146 @@ bool WriteWhole(int fd, std::string_view bytes) {
   return false;
 }
 
+bool NotARegularFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
 int OpenDataFile(const std::filesystem::path& path) {
+  if (NotARegularFile(path)) {
+    errno = kNotADataFile;
+    return -1;
+  }
   // Read too, for the look at its last line; a file the user may only write is
-  // still written.
-  constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  // still written. O_NONBLOCK: what is opened may have been swapped for a FIFO
+  // since the look; fstat tells.
+  constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
   if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
+  if (fd < 0) return fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = kNotADataFile;
+    return -1;
+  }
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
+namespace {
+
+// The group lock: an OFD lock, so that it is the open file's (a process may
+// hold the file twice) and independent of the run's flock. Where there is none
+// (the page's file system), flock.
+bool groupLock(int fd, bool on) {
+#if defined(F_OFD_SETLKW)
+  struct flock l {};
+  l.l_type = on ? F_WRLCK : F_UNLCK;
+  l.l_whence = SEEK_SET;
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLKW, &l) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+#else
+  for (;;) {
+    if (::flock(fd, on ? LOCK_EX : LOCK_UN) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+#endif
+}
+
+// The process holding an exclusive flock of the file, from the kernel's lock
+// table: "1: FLOCK  ADVISORY  WRITE 4711 08:01:1234 0 EOF" (a waiting one
+// shows "->" before FLOCK). Found: whether any lock of it is exclusive.
+bool exclusiveHolder(int fd, DataFileHolder& holder) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  char id[64];
+  std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, pid, file;
+    if (!(fields >> number >> kind >> advisory >> mode >> pid >> file)) continue;
+    if (kind != "FLOCK" || mode != "WRITE" || file != id) continue;
+    holder.pid = static_cast<pid_t>(std::atol(pid.c_str()));
+    std::ifstream comm("/proc/" + pid + "/comm");
+    std::getline(comm, holder.program);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 DataFileLock::DataFileLock(int fd) : m_fd(fd) {
   // A file system without locks (some network ones) still takes the write.
-  while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+  (void)groupLock(m_fd, true);
+}
+
+DataFileLock::~DataFileLock() { (void)groupLock(m_fd, false); }
+
+std::string describeHolder(const DataFileHolder& holder) {
+  if (holder.pid <= 0) return "another process";
+  return "process " + std::to_string(holder.pid) + (holder.program.empty() ? "" : " (" + holder.program + ")");
+}
+
+bool DataFileHold::take(bool exclusive, HoldWait wait, const std::function<bool()>& cancelled) {
+  m_busy = false;
+  m_holder = {};
+  m_exclusive = exclusive;
+  if (m_fd < 0 && (m_fd = OpenDataFile(m_file)) < 0) return false;
+  // A writer of one group shares the lock: only a run that holds the file for
+  // itself keeps it out. A run finds at most writers of one group, which let go
+  // at once: it tries again until they have, or a run holds the file.
+  for (int tries = 0;; ++tries) {
+    if (::flock(m_fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;  // a file system without locks still takes the writes
+    DataFileHolder holder;
+    const bool run = exclusiveHolder(m_fd, holder) || tries > 10000;
+    if (!run) {
+      sched_yield();
+      continue;
+    }
+    if (wait == HoldWait::No || (cancelled && cancelled())) {
+      m_busy = true;
+      m_holder = holder;
+      release();
+      return false;
+    }
+    // Waiting for the other run to end: a look every tenth of a second.
+    timespec tenth{0, 100000000};
+    ::nanosleep(&tenth, nullptr);
+    tries = 0;
   }
 }
 
-DataFileLock::~DataFileLock() { (void)::flock(m_fd, LOCK_UN); }
+bool DataFileHold::append(std::string_view groups, off_t* before) {
+  if (m_fd < 0) return false;
+  struct stat named {
+  }, held{};
+  const bool same = ::lstat(m_file.c_str(), &named) == 0 && ::fstat(m_fd, &held) == 0 && named.st_dev == held.st_dev &&
+                    named.st_ino == held.st_ino;
+  if (!same) {
+    release();
+    if (!take(m_exclusive)) return false;
+  }
+  return AppendLocked(m_fd, groups, m_file, before);
+}
+
+bool DataFileHold::release() {
+  const int fd = std::exchange(m_fd, -1);
+  return fd < 0 || ::close(fd) == 0;  // the flock goes with the descriptor
+}
 
 off_t CutTornTail(int fd, const std::filesystem::path& shown) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return -1;
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return st.st_size;
-  off_t whole = wholeLinesEnd(fd, st.st_size);
+  off_t whole = wholeGroupsEnd(fd, st.st_size);
   if (whole < 0) return st.st_size;  // opened for writing only: taken as it is
   if (whole == st.st_size) return whole;
   if (::ftruncate(fd, whole) != 0) return -1;
@@ -145,22 +285,62 @@ DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes
   return written ? DataAppend::Written : DataAppend::CannotWrite;
 }
 
-DataAppendResult DataFileSink::append(std::string_view lines, DataGroup) {
+// One group of a run that holds the file, or of one that only writes its header:
+// appended, and for the latter closed again at once, with the late error of a
+// close taken back as AppendWhole does.
+DataAppendResult DataFileSink::appendOnce(std::string_view lines) {
   errno = 0;
-  const DataAppend outcome = AppendWhole(m_file, lines);
-  const int error = errno;
-  if (outcome == DataAppend::Written) return {};
-  return {outcome, m_file, error};
+  off_t before = -1;
+  bool written = m_hold.append(lines, &before);
+  int error = errno;
+  if (written && !m_hold.release()) {
+    error = errno;
+    int again = ::open(path().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (again >= 0) {
+      DataFileLock lock(again);
+      struct stat st {};
+      if (before >= 0 && ::fstat(again, &st) == 0 && S_ISREG(st.st_mode) &&
+          st.st_size == before + static_cast<off_t>(lines.size()))
+        cutBack(again, before);
+      ::close(again);
+    }
+    written = false;
+  }
+  m_hold.release();
+  if (written) return {};
+  return {DataAppend::CannotWrite, path(), error};
+}
+
+DataAppendResult DataFileSink::append(std::string_view lines, DataGroup group) {
+  if (group != DataGroup::StepRecord) {
+    // A start ends the run before: its hold is let go.
+    m_hold.release();
+    m_unlogged = false;
+  }
+  if (m_unlogged) return {};
+  const bool forTheRun = group != DataGroup::UnloggedStart;
+  if (!m_hold.held()) {
+    errno = 0;
+    if (!m_hold.take(forTheRun, m_wait, cancelled)) {
+      if (!m_hold.busy()) return {DataAppend::CannotOpen, path(), errno};
+      if (m_onBusy) {
+        m_unlogged = true;
+        m_onBusy(m_hold.holder());
+        return {};
+      }
+      m_refusedBy = m_hold.holder();
+      return {DataAppend::CannotWrite, path(), EWOULDBLOCK};
+    }
+  }
+  if (!forTheRun) return appendOnce(lines);
+  errno = 0;
+  if (m_hold.append(lines)) return {};
+  return {DataAppend::CannotWrite, path(), errno};
 }
 
 bool HeldDataFile::append(std::string_view groups) {
-  if (m_fd < 0 && (m_fd = OpenDataFile(m_file)) < 0) return false;
-  return AppendLocked(m_fd, groups, m_file);
-}
-
-bool HeldDataFile::close() {
-  int fd = std::exchange(m_fd, -1);
-  return fd < 0 || ::close(fd) == 0;
+  if (!m_hold.held() && !m_hold.take(true)) return false;
+  return m_hold.append(groups);
 }
 
 }  // namespace kalvo

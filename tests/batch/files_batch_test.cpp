@@ -236,8 +236,8 @@ fs::path bigPart(const fs::path& dir, int k, size_t bytes) {
 // Whether the process has its own handler for sig (SigCgt in /proc/PID/status).
 
 // kill -9 in the middle of a study's large write can leave part of it; the next
-// writer cuts that back to the last whole line (and says so) before its own.
-TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
+// writer cuts that back to the last whole group (and says so) before its own.
+TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeGroup) {
   int torn = 0;
   for (int round = 0; round < 8; ++round) {
     fs::remove(dir / "kalvo.dat");
@@ -261,8 +261,12 @@ TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
                       : run({"--data-dir", dir.string(), "Command1"});
     ASSERT_EQ(next.status, 0) << next.err;
     const std::string after = fileText(dir / "kalvo.dat");
-    const size_t whole = killed.rfind("\r\n") + 2;
-    EXPECT_EQ(after.substr(0, whole), killed.substr(0, whole)) << "whole lines are kept";
+    // The last whole group: after the last CR LF, and before a record's time line
+    // left without its state line.
+    size_t whole = killed.rfind("\r\n") + 2;
+    const size_t lastLine = killed.rfind("\r\n", whole - 3) + 2;
+    if (killed.compare(lastLine, 3, "T= ") == 0) whole = lastLine;
+    EXPECT_EQ(after.substr(0, whole), killed.substr(0, whole)) << "whole groups are kept";
     EXPECT_TRUE(after.substr(whole).starts_with("m1= ")) << "the header follows the last whole line";
     EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), static_cast<long>(lineCount(after)));
     EXPECT_NE(next.err.find("its last " + std::to_string(killed.size() - whole) + " bytes were cut off"),
