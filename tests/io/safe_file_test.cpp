@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,14 +113,20 @@ TEST_F(SafeFiles, FolderOrMissingFolderIsRefusedWhenOpened) {
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
 }
 
-// A pipe cannot be replaced: it is written in place and stays a pipe.
-TEST_F(SafeFiles, AFifoIsWrittenInPlace) {
+// A pipe cannot be replaced: it is written in place and stays a pipe. One that
+// nobody reads is refused at once (ENXIO) instead of waited for.
+TEST_F(SafeFiles, AFifoIsWrittenInPlaceAndOneNobodyReadsIsRefused) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-  std::string got;
-  std::thread reader([&] { got = readAll(dir / "fifo"); });
+  errno = 0;
+  EXPECT_FALSE(saveFile(dir / "fifo", "nobody reads\n"));
+  EXPECT_EQ(errno, ENXIO);
+  const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
   EXPECT_TRUE(saveFile(dir / "fifo", "through the pipe\n"));
-  reader.join();
-  EXPECT_EQ(got, "through the pipe\n");
+  char got[64] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 17);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "through the pipe\n");
   EXPECT_TRUE(S_ISFIFO(modeOf(dir / "fifo")));
 }
 
