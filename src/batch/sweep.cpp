@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include <sys/stat.h>
@@ -78,6 +79,7 @@ StudyPlan studyPlanFor(const BatchOptions& options, const SweepPlan& sweep) {
   if (setup)
     for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
   plan.loggedRunsOnly = !options.dataDirGiven;
+  plan.spillFolder = options.dataDir;  // beside kalvo.dat, on its disk
   plan.run = [&options, setup](Model& m, MemoryPanel& p) {
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
@@ -160,25 +162,55 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   control.jobs = sweep.jobs;
   control.cancel = [] { return interrupted(); };
   control.progress = [&](int64_t done, int64_t all) { progress(done, all); };
-  StudyEnd end = runStudy(plan, control, [&](StudyPoint&& point) {
-    // Only a shard's closing line needs the checksums: a whole study's data pass
-    // through unread.
-    if (sweep.shard) {
-      dataBytes += static_cast<int64_t>(point.data.size());
-      dataHash = fnv1a(point.data, dataHash);
+  // A point whose data outgrew memory went on into a file of its own: the
+  // points before it go out first, then its data straight from that file.
+  auto writeSpilled = [&](const SpilledData& spilled) {
+    if (!writeBatch()) return false;
+    auto seen = [&](std::string_view piece) {
+      if (sweep.shard) dataHash = fnv1a(piece, dataHash);
+    };
+    if (!(data.take(wait, [] { return interrupted(); }) && data.appendFile(spilled, seen))) {
+      busy = data.busy();
+      failure = busy ? dataFileBusyLine(dataFile, data.holder())
+                     : "kalvo-batch: cannot write " + printable(dataFile.string());
+      return false;
     }
-    if (dataBatch.empty())
-      dataBatch = std::move(point.data);
-    else
-      dataBatch += point.data;
-    std::string row = csvRow(point, separator);
-    if (sweep.shard) csvHash = fnv1a(row, csvHash);
-    rowBatch += row;
-    ++batched;
-    if (sweep.onPoint) sweep.onPoint(point);
-    return dataBatch.size() + rowBatch.size() < kFlushBytes || writeBatch();
-  });
+    dataBytes += static_cast<int64_t>(spilled.size());
+    return true;
+  };
+  StudyEnd end;
+  try {
+    end = runStudy(plan, control, [&](StudyPoint&& point) {
+      if (point.spilled && !writeSpilled(point.spilled)) return false;
+      // Only a shard's closing line needs the checksums: a whole study's data pass
+      // through unread.
+      if (sweep.shard) {
+        dataBytes += static_cast<int64_t>(point.data.size());
+        dataHash = fnv1a(point.data, dataHash);
+      }
+      if (dataBatch.empty())
+        dataBatch = std::move(point.data);
+      else
+        dataBatch += point.data;
+      std::string row = csvRow(point, separator);
+      if (sweep.shard) csvHash = fnv1a(row, csvHash);
+      rowBatch += row;
+      ++batched;
+      if (sweep.onPoint) sweep.onPoint(point);
+      return dataBatch.size() + rowBatch.size() < kFlushBytes || writeBatch();
+    });
+  } catch (const std::bad_alloc&) {
+    // Memory ran out (in a run or here): the combinations delivered so far go
+    // out whole, with their data; the rest is not run.
+    end.total = plan.count >= 0 ? plan.count : total - plan.first;
+    end.delivered = written + batched;
+    if (failure.empty()) failure = "kalvo-batch: out of memory";
+  }
   progress.finish();
+  if (failure == "kalvo-batch: out of memory") {
+    dataBatch.shrink_to_fit();
+    writeBatch();
+  }
   if (failure.empty()) writeBatch();
   if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + printable(dataFile.string());
   if (failure.empty() && end.delivered == end.total && sweep.shard) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/printable.h"
+#include "io/data_sinks.h"
 
 namespace kalvo {
 
@@ -341,6 +342,71 @@ DataAppendResult DataFileSink::append(std::string_view lines, DataGroup group) {
 bool HeldDataFile::append(std::string_view groups) {
   if (!m_hold.held() && !m_hold.take(true)) return false;
   return m_hold.append(groups);
+}
+
+SpilledData::SpilledData(int fd, uint64_t size) : m_file(std::make_shared<const File>(fd)), m_size(size) {}
+
+SpilledData::File::~File() { ::close(fd); }
+
+namespace {
+
+// An unnamed file in the folder (O_TMPFILE; where the file system has none, one
+// made and unlinked at once); -1 with errno when it cannot be made.
+int unnamedFile(const std::filesystem::path& folder) {
+#if defined(O_TMPFILE)
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+#endif
+  std::string name = (folder / ".kalvo-point.XXXXXX").string();
+  int made = ::mkostemp(name.data(), O_CLOEXEC);
+  if (made >= 0) ::unlink(name.c_str());
+  return made;
+}
+
+}  // namespace
+
+DataAppendResult DataBuffer::append(std::string_view lines, DataGroup) {
+  if (!m_spill && !m_folder.empty() && m_data.size() + lines.size() > m_spillAt) {
+    const int fd = unnamedFile(m_folder);
+    if (fd < 0) return {DataAppend::CannotOpen, m_folder, errno};
+    m_spill = SpilledData(fd, 0);
+    if (!WriteRest(fd, m_data)) return {DataAppend::CannotWrite, m_folder, errno};
+    m_spill.grew(m_data.size());
+    m_data.clear();
+    m_data.shrink_to_fit();
+  }
+  m_data += lines;
+  // Into the file in pieces of about 64 KiB; what a write takes part-way is cut
+  // off again, so the file holds whole groups.
+  if (m_spill && m_data.size() >= kSpillPiece && !flushSpill()) return {DataAppend::CannotWrite, m_folder, errno};
+  return {};
+}
+
+bool DataBuffer::flushSpill() {
+  if (!m_spill || m_data.empty()) return true;
+  if (!WriteWhole(m_spill.fd(), m_data)) return false;
+  m_spill.grew(m_data.size());
+  m_data.clear();
+  return true;
+}
+
+bool DataFileHold::appendFile(const SpilledData& from, const std::function<void(std::string_view)>& each) {
+  if (from.size() == 0) return true;
+  if (m_fd < 0) return false;
+  DataFileLock lock(m_fd);
+  const off_t size = CutTornTail(m_fd, m_file);
+  if (size < 0) return false;
+  std::string piece(size_t{1} << 20, '\0');
+  bool ok = true;
+  for (uint64_t at = 0; ok && at < from.size();) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), from.size() - at));
+    ok = ::pread(from.fd(), piece.data(), n, static_cast<off_t>(at)) == static_cast<ssize_t>(n) &&
+         writeOnce(m_fd, std::string_view(piece.data(), n));
+    if (ok && each) each(std::string_view(piece.data(), n));
+    at += n;
+  }
+  if (!ok) cutBack(m_fd, size);
+  return ok;
 }
 
 }  // namespace kalvo

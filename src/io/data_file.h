@@ -17,6 +17,8 @@
 
 namespace kalvo {
 
+class SpilledData;
+
 // Writes bytes at the descriptor's position (its end when opened for appending) in
 // one write; when that fails part-way, a regular file is cut back to its size
 // before. A pipe or a terminal takes the rest after a part that a signal
@@ -111,6 +113,9 @@ class DataFileHold {
   // longer names the file held (it was removed, moved or replaced during the
   // run), the file the path names now is taken in its place.
   bool append(std::string_view groups, off_t* before = nullptr);
+  // Appends a point's groups that went on into a file of their own, in pieces
+  // (each given to `each`), cut back as a whole when any fails.
+  bool appendFile(const SpilledData& from, const std::function<void(std::string_view)>& each = {});
   // Closes the file: false when closing reported an error (a late one of a
   // network file system).
   bool release();
@@ -169,6 +174,9 @@ class HeldDataFile {
     return m_hold.held() || m_hold.take(true, wait, cancelled);
   }
   bool append(std::string_view groups);
+  bool appendFile(const SpilledData& from, const std::function<void(std::string_view)>& each) {
+    return (m_hold.held() || m_hold.take(true)) && m_hold.appendFile(from, each);
+  }
   // False when closing reported an error (a late one of a network file system).
   bool close() { return m_hold.release(); }
   bool busy() const { return m_hold.busy(); }
