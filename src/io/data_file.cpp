@@ -10,7 +10,6 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -130,57 +129,71 @@ int OpenDataFile(const std::filesystem::path& path) {
 
 namespace {
 
-// The group lock: an OFD lock, so that it is the open file's (a process may
-// hold the file twice) and independent of the run's flock. Where there is none
-// (the page's file system), flock.
-bool groupLock(int fd, bool on) {
-#if defined(F_OFD_SETLKW)
+// The run's lock: an OFD lock of the whole file, so that it is the open file's
+// (a process may hold the file twice) and independent of the groups' flock.
+// Exclusive for a run, shared for a writer of one group. True when taken; else
+// `conflict` says whether the lock in the way is a run's (exclusive).
+bool runLock(int fd, bool exclusive, bool& conflict) {
+  conflict = false;
+#if defined(F_OFD_SETLK)
   struct flock l {};
-  l.l_type = on ? F_WRLCK : F_UNLCK;
+  l.l_type = exclusive ? F_WRLCK : F_RDLCK;
   l.l_whence = SEEK_SET;
   for (;;) {
-    if (::fcntl(fd, F_OFD_SETLKW, &l) == 0) return true;
-    if (errno != EINTR) return false;
+    if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EACCES) return true;  // a file system without locks still takes the writes
+    struct flock in {};
+    in.l_type = F_WRLCK;
+    in.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &in) != 0) return true;
+    if (in.l_type == F_UNLCK) continue;  // let go meanwhile
+    conflict = in.l_type == F_WRLCK;
+    return false;
   }
 #else
-  for (;;) {
-    if (::flock(fd, on ? LOCK_EX : LOCK_UN) == 0) return true;
-    if (errno != EINTR) return false;
-  }
+  (void)fd;
+  (void)exclusive;
+  return true;
 #endif
 }
 
-// The process holding an exclusive flock of the file, from the kernel's lock
-// table: "1: FLOCK  ADVISORY  WRITE 4711 08:01:1234 0 EOF" (a waiting one
-// shows "->" before FLOCK). Found: whether any lock of it is exclusive.
-bool exclusiveHolder(int fd, DataFileHolder& holder) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return false;
-  char id[64];
-  std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
-                static_cast<unsigned long long>(st.st_ino));
-  std::ifstream locks("/proc/locks");
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream fields(line);
-    std::string number, kind, advisory, mode, pid, file;
-    if (!(fields >> number >> kind >> advisory >> mode >> pid >> file)) continue;
-    if (kind != "FLOCK" || mode != "WRITE" || file != id) continue;
-    holder.pid = static_cast<pid_t>(std::atol(pid.c_str()));
-    std::ifstream comm("/proc/" + pid + "/comm");
-    std::getline(comm, holder.program);
-    return true;
+// The process holding the file for its run: one whose open file of it shows an
+// exclusive OFD lock in /proc/PID/fdinfo ("lock:\t1: OFDLCK ADVISORY  WRITE …").
+DataFileHolder runHolder(int fd) {
+  DataFileHolder holder;
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return holder;
+  std::error_code ec;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string pid = process.path().filename().string();
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code fdError;
+    for (const auto& open : std::filesystem::directory_iterator(process.path() / "fd", fdError)) {
+      struct stat st {};
+      if (::stat(open.path().c_str(), &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino) continue;
+      std::ifstream info(process.path() / "fdinfo" / open.path().filename());
+      for (std::string line; std::getline(info, line);) {
+        if (line.find("OFDLCK") == std::string::npos || line.find("WRITE") == std::string::npos) continue;
+        holder.pid = static_cast<pid_t>(std::atol(pid.c_str()));
+        std::ifstream comm(process.path() / "comm");
+        std::getline(comm, holder.program);
+        return holder;
+      }
+    }
   }
-  return false;
+  return holder;
 }
 
 }  // namespace
 
 DataFileLock::DataFileLock(int fd) : m_fd(fd) {
   // A file system without locks (some network ones) still takes the write.
-  (void)groupLock(m_fd, true);
+  while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
 }
 
-DataFileLock::~DataFileLock() { (void)groupLock(m_fd, false); }
+DataFileLock::~DataFileLock() { (void)::flock(m_fd, LOCK_UN); }
 
 std::string describeHolder(const DataFileHolder& holder) {
   if (holder.pid <= 0) return "another process";
@@ -195,26 +208,22 @@ bool DataFileHold::take(bool exclusive, HoldWait wait, const std::function<bool(
   // A writer of one group shares the lock: only a run that holds the file for
   // itself keeps it out. A run finds at most writers of one group, which let go
   // at once: it tries again until they have, or a run holds the file.
-  for (int tries = 0;; ++tries) {
-    if (::flock(m_fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return true;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return true;  // a file system without locks still takes the writes
-    DataFileHolder holder;
-    const bool run = exclusiveHolder(m_fd, holder) || tries > 10000;
+  for (;;) {
+    bool run = false;
+    if (runLock(m_fd, exclusive, run)) return true;
     if (!run) {
       sched_yield();
       continue;
     }
     if (wait == HoldWait::No || (cancelled && cancelled())) {
       m_busy = true;
-      m_holder = holder;
+      m_holder = runHolder(m_fd);
       release();
       return false;
     }
     // Waiting for the other run to end: a look every tenth of a second.
     timespec tenth{0, 100000000};
     ::nanosleep(&tenth, nullptr);
-    tries = 0;
   }
 }
 
@@ -233,7 +242,7 @@ bool DataFileHold::append(std::string_view groups, off_t* before) {
 
 bool DataFileHold::release() {
   const int fd = std::exchange(m_fd, -1);
-  return fd < 0 || ::close(fd) == 0;  // the flock goes with the descriptor
+  return fd < 0 || ::close(fd) == 0;  // the run's lock goes with the descriptor
 }
 
 off_t CutTornTail(int fd, const std::filesystem::path& shown) {

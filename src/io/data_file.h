@@ -44,9 +44,9 @@ inline constexpr int kNotADataFile = ENODEV;
 // not followed), so that a reader refuses it before opening it.
 bool NotARegularFile(const std::filesystem::path& path);
 
-// The group lock of an open data file for as long as it lives (an OFD lock of
-// the whole file, which waits), so that several writers append whole groups one
-// after another and a failing one cuts back only its own.
+// The exclusive lock (flock) of an open data file for as long as it lives, so
+// that several writers append whole groups one after another and a failing one
+// cuts back only its own.
 class DataFileLock {
  public:
   explicit DataFileLock(int fd);
@@ -76,8 +76,8 @@ bool AppendLocked(int fd, std::string_view bytes, const std::filesystem::path& s
 // file is cut back to its size before, so it only ever holds whole line groups.
 DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes);
 
-// The process that holds a data file for its run, as the system's lock table
-// (/proc/locks) shows it; pid 0 where it is not known.
+// The process that holds a data file for its run, as /proc shows its lock; pid 0
+// where it is not known (another user's process).
 struct DataFileHolder {
   pid_t pid = 0;
   std::string program;  // its name (/proc/PID/comm), empty when not known
@@ -89,13 +89,12 @@ std::string describeHolder(const DataFileHolder& holder);
 enum class HoldWait { No, Yes };
 
 // kalvo.dat held by one run for the whole of its logging, so that its records
-// stay together: opened once, and a shared lock of the file (flock) taken for
-// as long as it is held. A run takes it exclusively; a writer of one group (a
-// start's header while "File" is off) shares it for that group only, so that
-// it is refused only while a run holds the file, never by another single group.
-// Each group goes in under the group lock (an OFD lock of the file, which
-// flock does not see) after the torn tail is cut, and is cut back when it
-// fails.
+// stay together: opened once, and the run's lock of the file (an OFD lock, which
+// the groups' flock does not see) taken for as long as it is held. A run takes
+// it exclusively; a writer of one group (a start's header while "File" is off)
+// shares it for that group only, so that it is refused only while a run holds
+// the file, never by another single group. Each group goes in under the group
+// lock (DataFileLock) after the torn tail is cut, and is cut back when it fails.
 class DataFileHold {
  public:
   explicit DataFileHold(std::filesystem::path file) : m_file(std::move(file)) {}
