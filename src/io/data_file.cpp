@@ -378,21 +378,24 @@ DataAppendResult DataBuffer::append(std::string_view lines, DataGroup) {
   if (!m_spill && !m_folder.empty() && m_data.size() + lines.size() > m_spillAt) {
     const int fd = unnamedFile(m_folder);
     if (fd < 0) return {DataAppend::CannotOpen, m_folder, errno};
-    m_spill = SpilledData(fd, 0);
+    SpilledData spill(fd, 0);
     if (!WriteRest(fd, m_data)) return {DataAppend::CannotWrite, m_folder, errno};
-    m_spill.grew(m_data.size());
+    spill.grew(m_data.size());
+    m_spill = std::move(spill);
     m_data.clear();
     m_data.shrink_to_fit();
   }
+  // Into the file in pieces of about 64 KiB, before the group that would pass
+  // that; a piece that cannot be written is cut off again and stays in memory,
+  // and the group is refused: what the buffer held before stays as it was.
+  if (m_spill && m_data.size() + lines.size() > kSpillPiece && !flushSpill())
+    return {DataAppend::CannotWrite, m_folder, errno};
   m_data += lines;
-  // Into the file in pieces of about 64 KiB; what a write takes part-way is cut
-  // off again, so the file holds whole groups.
-  if (m_spill && m_data.size() >= kSpillPiece && !flushSpill()) return {DataAppend::CannotWrite, m_folder, errno};
   return {};
 }
 
 bool DataBuffer::flushSpill() {
-  if (!m_spill || m_data.empty()) return true;
+  if (m_data.empty()) return true;
   if (!WriteWhole(m_spill.fd(), m_data)) return false;
   m_spill.grew(m_data.size());
   m_data.clear();

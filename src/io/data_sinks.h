@@ -39,18 +39,18 @@ class SpilledData {
 // a study, whose groups are written out later in combination order. Given a
 // folder, the groups go on into an unnamed file there once they pass spillAt
 // bytes, so that a run that records millions of steps holds no more than that
-// in memory; without one, all stay in memory.
+// in memory; without one, all stay in memory. The file's groups come first,
+// then those still in memory.
 class DataBuffer final : public DataSink {
  public:
   static constexpr size_t kSpillBytes = size_t{1} << 20;
   explicit DataBuffer(std::filesystem::path spillFolder = {}, size_t spillAt = kSpillBytes)
       : m_folder(std::move(spillFolder)), m_spillAt(spillAt) {}
   DataAppendResult append(std::string_view lines, DataGroup) override;
-  // The groups held in memory (none once they went on into the file).
-  std::string take() { return m_spill ? std::string() : std::exchange(m_data, {}); }
-  // The file the groups went on into, when they did (empty when its last
-  // piece could not be written).
-  SpilledData takeSpill() { return flushSpill() ? std::exchange(m_spill, {}) : SpilledData(); }
+  // The groups held in memory: all of them, or those after the file's.
+  std::string take() { return std::exchange(m_data, {}); }
+  // The file the first groups went on into, when they did.
+  SpilledData takeSpill() { return std::exchange(m_spill, {}); }
 
  private:
   static constexpr size_t kSpillPiece = size_t{64} << 10;

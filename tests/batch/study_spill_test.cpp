@@ -57,13 +57,14 @@ TEST(StudySpill, TheBufferKeepsTheGroupsWholeInItsFile) {
     memory.append(group, DataGroup::StepRecord);
     all += group;
   }
-  EXPECT_EQ(small.take(), "");
+  const std::string tail = small.take();
+  EXPECT_LT(tail.size(), size_t{64} << 10) << "at most a piece in memory";
   const SpilledData spilled = small.takeSpill();
   ASSERT_TRUE(spilled);
-  ASSERT_EQ(spilled.size(), all.size());
-  std::string held(all.size(), '\0');
+  ASSERT_EQ(spilled.size() + tail.size(), all.size());
+  std::string held(spilled.size(), '\0');
   ASSERT_EQ(::pread(spilled.fd(), held.data(), held.size(), 0), static_cast<ssize_t>(held.size()));
-  EXPECT_EQ(held, all);
+  EXPECT_EQ(held + tail, all);
   EXPECT_EQ(memory.take(), all);
   EXPECT_FALSE(memory.takeSpill());
   EXPECT_TRUE(fs::is_empty(dir)) << "the file has no name";
