@@ -3,6 +3,11 @@
 //
 //   build/bench/study_bench                                   # 100 000 × ticks=10, 2 000 × 2 000 with records
 //   build/bench/study_bench --benchmark_filter=Million        # 1 000 000 × ticks=10 on all cores
+//   build/bench/study_bench --benchmark_filter=OnePoint       # 1 point recording 10^5 and 10^6 steps
+//
+// The one-point study records every step of one long run: its data goes on to
+// disk as it comes (beside kalvo.dat), so peak_rss_MB stays the same for 10^5
+// and 10^6 steps while dat_MB grows tenfold.
 //
 // Efficiency is T(1 job) / (jobs · T(jobs)) against the run with one job of the
 // same study, so run a study's rows in one go (the filter keeps their order).
@@ -43,6 +48,13 @@ const Study kRecords{"Points2000Ticks2000Records",
                       "Command1", "ticks=2000"}};
 const Study kMillion{"Points1000000Ticks10",
                      {"--sweep", "Text7=0:0.999999:0.000001", "--columns", "Text31,Text61", "Command1", "ticks=10"}};
+
+const Study kOnePoint100k{"OnePointTicks100000Records",
+                          {"--sweep", "Text9=-9:-9:1", "--columns", "Text31", "Check6=1", "Text57=1", "Text55=1",
+                           "Command1", "ticks=100000"}};
+const Study kOnePointMillion{"OnePointTicks1000000Records",
+                             {"--sweep", "Text9=-9:-9:1", "--columns", "Text31", "Check6=1", "Text57=1", "Text55=1",
+                              "Command1", "ticks=1000000"}};
 
 struct Measured {
   double seconds;
@@ -142,6 +154,17 @@ BENCHMARK_CAPTURE(studyBench, Points2000Ticks2000Records, &kRecords)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(studyBench, Points1000000Ticks10, &kMillion)
     ->Apply(allCores)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK_CAPTURE(studyBench, OnePointTicks100000Records, &kOnePoint100k)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(studyBench, OnePointTicks1000000Records, &kOnePointMillion)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -863,6 +863,10 @@ given scales they cannot be shown on the screen</translation>
         <translation>Cannot write the data file %1: %2</translation>
     </message>
     <message>
+        <source>Файл данных %1 занят другим прогоном (процесс %2): этот прогон в него не записывается</source>
+        <translation>The data file %1 is held by another run (process %2): this run is not logged to it</translation>
+    </message>
+    <message>
         <source>X, м</source>
         <translation>X, m</translation>
     </message>

@@ -44,12 +44,18 @@ bool stderrIsTerminal() {
 
 // Without --data-dir, kalvo.dat (in the current folder) gets the groups of logged runs only.
 BatchRun::BatchRun(const BatchOptions& o)
-    : dataFile(o.dataDir / "kalvo.dat"),
+    : dataFile(o.dataDir / "kalvo.dat", o.wait ? HoldWait::Yes : HoldWait::No),
       panel(NumberFormat{o.decimalComma ? ',' : '.'},
             o.dataDirGiven ? static_cast<DataSink*>(&dataFile) : &loggedOnly) {
+  dataFile.cancelled = [] { return kalvo::interrupted(); };
   LoadWindow(model, panel);
   if (o.setup) applySetup(*o.setup, panel);  // checked against these defaults by RunBatch
   panel.queueAnswers(o.answers);
+}
+
+std::string dataFileBusyLine(const std::filesystem::path& file, const DataFileHolder& holder) {
+  return "kalvo-batch: " + printable(file.string()) + " is held by " + describeHolder(holder) +
+         " for its run; try again when it ends, or add --wait";
 }
 
 bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector<Action>& actions, long& steps,
@@ -229,6 +235,26 @@ bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The inputs an output of a run must not overwrite: the data file in use and the
+// set-up read, each with how a refusal names it.
+std::vector<std::pair<std::filesystem::path, std::string>> runInputs(const BatchOptions& options) {
+  std::vector<std::pair<std::filesystem::path, std::string>> inputs = {
+      {options.dataDir / "kalvo.dat", "the data file in use"}};
+  if (options.setupFile) inputs.emplace_back(*options.setupFile, "the set-up file read (--setup)");
+  return inputs;
+}
+
+// "kalvo-batch: --trace 'kalvo.dat': is the data file in use; give another file
+// name" when the output would overwrite one of the inputs; nothing otherwise.
+std::optional<std::string> outputIsInput(const char* option, const std::string& file,
+                                         const std::vector<std::pair<std::filesystem::path, std::string>>& inputs) {
+  for (const auto& [input, what] : inputs)
+    if (overwrittenInput(file, {input}))
+      return "kalvo-batch: " + std::string(option) + " '" + printable(file) + "': is " + what +
+             "; give another file name";
+  return std::nullopt;
+}
+
 // The rest of a stopped part, written into the part itself: its stopped line is
 // cut off only when the first rows (or its closing line) are written, so that a
 // run that dies before that leaves the part as it stopped.
@@ -365,6 +391,10 @@ int RunSweepArgs(const BatchOptions& options, std::ostream& out, std::ostream& e
   if (!endsWith(file, ".png") && !endsWith(file, ".svg"))
     return refuse("--plot '" + printable(file) + "': the file name must end in .png or .svg");
   if (options.shard) return refuse("--plot draws the whole sweep and does not go with --shard");
+  if (auto bad = outputIsInput("--plot", file, runInputs(options))) {
+    err << *bad << "\n";
+    return 2;
+  }
   auto plotted = plottedStudy(plan.sweeps, plan.columns, plan.basis, fmt, why);
   if (!plotted) return refuse(why);
   if (!plot) return refuse("--plot needs the program kalvo-plot beside kalvo-batch");
@@ -432,13 +462,34 @@ SetupFile setupToSave(const BatchOptions& options, const Panel& p) {
 // A plain run with its trace and its saved set-up. Both files are made before the
 // run, so that a path that cannot be written is found before the work is done.
 int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
-  BatchRun run(options);
-  TraceFile trace;
-  SafeFile setupOut;
   auto cannotWrite = [&](const char* option, const std::string& file) {
     err << "kalvo-batch: " << option << " '" << printable(file) << "': cannot be written\n";
     return 2;
   };
+  const auto inputs = runInputs(options);
+  // --save-setup may replace the set-up it read: that was read whole before.
+  auto saveInputs = inputs;
+  if (options.setupFile) saveInputs.pop_back();
+  if (options.traceFile) saveInputs.emplace_back(*options.traceFile, "the trace (--trace)");
+  for (auto bad :
+       {options.traceFile ? outputIsInput("--trace", *options.traceFile, inputs) : std::nullopt,
+        options.saveSetupFile ? outputIsInput("--save-setup", *options.saveSetupFile, saveInputs) : std::nullopt})
+    if (bad) {
+      err << *bad << "\n";
+      return 2;
+    }
+  // "-" puts that file on standard output, which then holds it alone.
+  const bool traceOut = options.traceFile && isStandardStream(*options.traceFile);
+  const bool setupToOut = options.saveSetupFile && isStandardStream(*options.saveSetupFile);
+  if (traceOut && setupToOut) {
+    err << "kalvo-batch: --trace - and --save-setup -: only one of them can go to standard output\n";
+    return 2;
+  }
+  // What goes to standard output here goes there before the file does.
+  out.flush();
+  BatchRun run(options);
+  TraceFile trace;
+  SafeFile setupOut;
   if (options.traceFile) {
     trace.fmt = csvFormatFor(run.panel.numberFormat());
     if (!trace.out.open(*options.traceFile)) return cannotWrite("--trace", *options.traceFile);
@@ -447,13 +498,21 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   if (options.saveSetupFile && !setupOut.open(*options.saveSetupFile))
     return cannotWrite("--save-setup", *options.saveSetupFile);
   runActions(run, options.actions);
-  if (options.traceFile && !trace.out.close()) return cannotWrite("--trace", *options.traceFile);
+  if (auto holder = run.dataFile.refusedBy()) {
+    err << dataFileBusyLine(run.dataFile.path(), *holder) << "\n";
+    return kDataFileBusyStatus;
+  }
+  // A trace that could not be saved (a full disk) still leaves the run's result
+  // and its messages on standard output.
+  const bool traced = !options.traceFile || trace.out.close();
+  if (!traced && !traceOut) out << resultJson(run, options.model).dump(1) << "\n";
+  if (!traced) return cannotWrite("--trace", *options.traceFile);
   if (options.saveSetupFile)
     if (auto e = writeSetupFile(setupOut, setupToSave(options, run.panel))) {
       err << "kalvo-batch: --save-setup " << describe(*e, *options.saveSetupFile, Language::English) << "\n";
       return 2;
     }
-  out << resultJson(run, options.model).dump(1) << "\n";
+  if (!traceOut && !setupToOut) out << resultJson(run, options.model).dump(1) << "\n";
   if (run.interrupted) return kInterruptedStatus;
   if (!run.startRefused) return 0;
   // The JSON holds the messages; stderr says why the status is what it is.
@@ -465,10 +524,14 @@ int RunOnce(const BatchOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunMerge(const MergeOptions& merge, std::ostream& err) {
-  if (auto why = mergeShards(merge.out, merge.parts, merge.dataDir / "kalvo.dat", [] { return interrupted(); })) {
+  MergeOutcome outcome;
+  if (auto why = mergeShards(
+          merge.out, merge.parts, merge.dataDir / "kalvo.dat", [] { return interrupted(); },
+          merge.wait ? HoldWait::Yes : HoldWait::No, &outcome)) {
     err << "kalvo-batch: merge: " << oneLine(*why) << "\n";
-    return interrupted() ? kInterruptedStatus : 1;
+    return interrupted() ? kInterruptedStatus : outcome.busy ? kDataFileBusyStatus : 1;
   }
+  if (!outcome.note.empty()) err << "kalvo-batch: merge: " << oneLine(outcome.note) << "\n";
   return 0;
 }
 
@@ -530,10 +593,13 @@ int RunStatus(const StatusOptions& status, std::ostream& out, std::ostream& err)
 }
 
 int RunDataCsv(const DataCsvOptions& d, NumberFormat fmt, std::ostream& err) {
-  if (auto why = writeDataTable(d.data, d.out, csvFormatFor(fmt), [] { return interrupted(); })) {
+  std::string torn;
+  if (auto why = writeDataTable(
+          d.data, d.out, csvFormatFor(fmt), [] { return interrupted(); }, &torn)) {
     err << "kalvo-batch: dat2csv: " << oneLine(*why) << "\n";
     return interrupted() ? kInterruptedStatus : 1;
   }
+  if (!torn.empty()) err << "kalvo-batch: dat2csv: " << oneLine(torn) << "\n";
   return 0;
 }
 

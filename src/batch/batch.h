@@ -31,6 +31,7 @@ struct MergeOptions {
   std::filesystem::path out;
   std::vector<std::filesystem::path> parts;  // each with the kalvo.dat beside it
   std::filesystem::path dataDir = ".";       // where the joined data is appended
+  bool wait = false;                         // --wait: for a run that holds that kalvo.dat
 };
 
 // kalvo-batch status DIR : how far each shard of a study in DIR/part-K/ got.
@@ -51,6 +52,8 @@ struct BatchOptions {
   // Without --data-dir, kalvo.dat (in the current folder) is written only while
   // "File" is on.
   bool dataDirGiven = false;
+  // --wait: a kalvo.dat that another run holds is waited for, not refused.
+  bool wait = false;
   bool decimalComma = false;
   // --lang: the CSV headings' language and kalvo-plot's; without it the
   // headings are Russian and the chart follows the desktop.
@@ -101,6 +104,10 @@ bool runActions(Model& m, IntegratorState& rk, MemoryPanel& p, const std::vector
 
 // The exit status of a single run whose last start was refused (a message said why).
 inline constexpr int kStartRefusedStatus = 3;
+// The exit status of a run refused because another run holds its kalvo.dat.
+inline constexpr int kDataFileBusyStatus = 2;
+// "kalvo-batch: FILE is held by process 4711 (kalvo-batch) for its run; …", one line.
+std::string dataFileBusyLine(const std::filesystem::path& file, const DataFileHolder& holder);
 void runActions(BatchRun& run, const std::vector<Action>& actions);
 
 // The run's JSON: {"format": "kalvo-run", "version": 1, "fields": …}. The version

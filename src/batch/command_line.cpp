@@ -149,6 +149,7 @@ void addRunOptions(CLI::App& app, BatchOptions& o, std::vector<std::string>& act
       ->type_name("readable|names")
       ->check(CLI::IsMember({"readable", "names"}))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_flag("--wait", o.wait, "wait while another run holds kalvo.dat\n(without it: status 2)");
   app.add_option("--sweep", o.sweepArgs,
                  "a parameter study: the actions once per value,\n"
                  "CSV out (repeatable: every combination, the\n"
@@ -330,6 +331,7 @@ void addMergeCommand(CLI::App& app, Commands& c) {
                    "folder of the joined kalvo.dat (default: the\ncurrent folder)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  c.merge->add_flag("--wait", c.mergeOptions.wait, "wait while a run holds that kalvo.dat\n(without it: status 2)");
 }
 
 void addStatusCommand(CLI::App& app, Commands& c) {

@@ -5,8 +5,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <utility>
 
+#include <sys/stat.h>
+
+#include "batch/batch.h"
 #include "batch/command_line.h"
 #include "batch/interrupt.h"
 #include "io/data_file.h"
@@ -75,6 +79,7 @@ StudyPlan studyPlanFor(const BatchOptions& options, const SweepPlan& sweep) {
   if (setup)
     for (const auto& s : plan.sweeps) setup->texts.erase(s.field);
   plan.loggedRunsOnly = !options.dataDirGiven;
+  plan.spillFolder = options.dataDir;  // beside kalvo.dat, on its disk
   plan.run = [&options, setup](Model& m, MemoryPanel& p) {
     if (setup) applySetup(*setup, p);
     p.queueAnswers(options.answers);
@@ -90,6 +95,23 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   StudyPlan plan = studyPlanFor(options, sweep);
   std::string why;
   int64_t total = *combinationCount(plan.sweeps, why);
+  const auto dataFile = options.dataDir / "kalvo.dat";
+  HeldDataFile data(dataFile);
+  const HoldWait wait = options.wait ? HoldWait::Yes : HoldWait::No;
+  // An existing data file is taken for the study from its start, so that a run
+  // holding it refuses the study before any work; a new one from its first data
+  // on (a study that records nothing leaves none).
+  struct stat there {};
+  if (::lstat(dataFile.c_str(), &there) == 0 && !data.take(wait, [] { return interrupted(); })) {
+    if (data.busy()) {
+      err << dataFileBusyLine(dataFile, data.holder()) << "\n";
+      return kDataFileBusyStatus;
+    }
+    if (errno == kNotADataFile) {
+      err << "kalvo-batch: cannot write " << printable(dataFile.string()) << " (not a regular file)\n";
+      return 1;
+    }
+  }
   // A resumed part has its rows so far, their checksums and its data already.
   const int64_t resumed = sweep.resume ? sweep.resume->rows : 0;
   if (sweep.shard) {
@@ -106,9 +128,8 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   if (sweep.shard) out.flush();
   const char separator = csvFormatFor(plan.format).separator;
 
-  const auto dataFile = options.dataDir / "kalvo.dat";
-  HeldDataFile data(dataFile);
   std::string failure;
+  bool busy = false;
   int64_t dataBytes = sweep.resume ? sweep.resume->dataBytes : 0;
   uint64_t csvHash = sweep.resume ? sweep.resume->csvHash : kFnvStart;
   uint64_t dataHash = sweep.resume ? sweep.resume->dataHash : kFnvStart;
@@ -120,8 +141,10 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   int64_t batched = 0, written = 0;
   auto writeBatch = [&] {
     // No group, no write: a study that records nothing leaves no kalvo.dat behind.
-    if (!dataBatch.empty() && !data.append(dataBatch)) {
-      failure = "kalvo-batch: cannot write " + printable(dataFile.string());
+    if (!dataBatch.empty() && !(data.take(wait, [] { return interrupted(); }) && data.append(dataBatch))) {
+      busy = data.busy();
+      failure = busy ? dataFileBusyLine(dataFile, data.holder())
+                     : "kalvo-batch: cannot write " + printable(dataFile.string());
       return false;
     }
     dataBatch.clear();
@@ -139,25 +162,55 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   control.jobs = sweep.jobs;
   control.cancel = [] { return interrupted(); };
   control.progress = [&](int64_t done, int64_t all) { progress(done, all); };
-  StudyEnd end = runStudy(plan, control, [&](StudyPoint&& point) {
-    // Only a shard's closing line needs the checksums: a whole study's data pass
-    // through unread.
-    if (sweep.shard) {
-      dataBytes += static_cast<int64_t>(point.data.size());
-      dataHash = fnv1a(point.data, dataHash);
+  // A point whose data outgrew memory went on into a file of its own: the
+  // points before it go out first, then its data straight from that file.
+  auto writeSpilled = [&](const SpilledData& spilled) {
+    if (!writeBatch()) return false;
+    auto seen = [&](std::string_view piece) {
+      if (sweep.shard) dataHash = fnv1a(piece, dataHash);
+    };
+    if (!(data.take(wait, [] { return interrupted(); }) && data.appendFile(spilled, seen))) {
+      busy = data.busy();
+      failure = busy ? dataFileBusyLine(dataFile, data.holder())
+                     : "kalvo-batch: cannot write " + printable(dataFile.string());
+      return false;
     }
-    if (dataBatch.empty())
-      dataBatch = std::move(point.data);
-    else
-      dataBatch += point.data;
-    std::string row = csvRow(point, separator);
-    if (sweep.shard) csvHash = fnv1a(row, csvHash);
-    rowBatch += row;
-    ++batched;
-    if (sweep.onPoint) sweep.onPoint(point);
-    return dataBatch.size() + rowBatch.size() < kFlushBytes || writeBatch();
-  });
+    dataBytes += static_cast<int64_t>(spilled.size());
+    return true;
+  };
+  StudyEnd end;
+  try {
+    end = runStudy(plan, control, [&](StudyPoint&& point) {
+      if (point.spilled && !writeSpilled(point.spilled)) return false;
+      // Only a shard's closing line needs the checksums: a whole study's data pass
+      // through unread.
+      if (sweep.shard) {
+        dataBytes += static_cast<int64_t>(point.data.size());
+        dataHash = fnv1a(point.data, dataHash);
+      }
+      if (dataBatch.empty())
+        dataBatch = std::move(point.data);
+      else
+        dataBatch += point.data;
+      std::string row = csvRow(point, separator);
+      if (sweep.shard) csvHash = fnv1a(row, csvHash);
+      rowBatch += row;
+      ++batched;
+      if (sweep.onPoint) sweep.onPoint(point);
+      return dataBatch.size() + rowBatch.size() < kFlushBytes || writeBatch();
+    });
+  } catch (const std::bad_alloc&) {
+    // Memory ran out (in a run or here): the combinations delivered so far go
+    // out whole, with their data; the rest is not run.
+    end.total = plan.count >= 0 ? plan.count : total - plan.first;
+    end.delivered = written + batched;
+    if (failure.empty()) failure = "kalvo-batch: out of memory";
+  }
   progress.finish();
+  if (failure == "kalvo-batch: out of memory") {
+    dataBatch.shrink_to_fit();
+    writeBatch();
+  }
   if (failure.empty()) writeBatch();
   if (!data.close() && failure.empty()) failure = "kalvo-batch: cannot write " + printable(dataFile.string());
   if (failure.empty() && end.delivered == end.total && sweep.shard) {
@@ -176,7 +229,7 @@ int runSweep(const BatchOptions& options, const SweepPlan& sweep, std::ostream& 
   }
   if (!failure.empty()) {
     err << oneLine(failure) << " (stopped after " << written << " of " << end.total << " combinations)\n";
-    return 1;
+    return busy ? kDataFileBusyStatus : 1;
   }
   if (end.cancelled) {
     err << "kalvo-batch: interrupted after " << end.delivered << " of " << end.total << " combinations\n";

@@ -56,6 +56,9 @@ MessageForm messageForm(MessageId id) {
       return {"Ошибка записи в файл"};
     case MessageId::DataFileNotWritten:
       return {"Не удаётся записать файл данных %1: %2", {kAsGiven, kWords}};
+    case MessageId::DataFileHeld:
+      return {"Файл данных %1 занят другим прогоном (процесс %2): этот прогон в него не записывается",
+              {kAsGiven, kAsGiven}};
     case MessageId::FarAbscissa:
       return {
           "   Значение одной из абсцис получилось очень большое, что при\r\n"

@@ -40,6 +40,7 @@ enum class MessageId : uint8_t {
   ScalesIncompatible,
   RecordNotWritten,
   DataFileNotWritten,  // the file's path, the reason
+  DataFileHeld,        // the file's path, the process that holds it for its run
   // The light run.
   FarAbscissa,
   LightStepFailure,

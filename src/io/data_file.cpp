@@ -2,14 +2,19 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "core/printable.h"
+#include "io/data_sinks.h"
 
 namespace kalvo {
 
@@ -47,6 +52,23 @@ off_t wholeLinesEnd(int fd, off_t size) {
   return 0;
 }
 
+// The start of the line that ends at `end` (just past its CR LF): the end of
+// the CR LF before it, 0 when there is none; -1 when the file cannot be read.
+off_t lineStart(int fd, off_t end) { return end >= 2 ? wholeLinesEnd(fd, end - 2) : 0; }
+
+// The end of the last whole group in the first size bytes: after the last CR LF,
+// and before a last line that opens a step record without its state line.
+off_t wholeGroupsEnd(int fd, off_t size) {
+  const off_t whole = wholeLinesEnd(fd, size);
+  if (whole <= 0) return whole;
+  const off_t start = lineStart(fd, whole);
+  if (start < 0) return -1;
+  char head[3] = {};
+  if (whole - start < 3) return whole;
+  if (::pread(fd, head, sizeof head, start) != static_cast<ssize_t>(sizeof head)) return -1;
+  return std::string_view(head, sizeof head) == "T= " ? start : whole;
+}
+
 void cutBack(int fd, off_t size) {
   [[maybe_unused]] int cut = ::ftruncate(fd, size);  // as before: its result is not looked at
   (void)::lseek(fd, size, SEEK_SET);
@@ -78,14 +100,92 @@ bool WriteWhole(int fd, std::string_view bytes) {
   return false;
 }
 
+bool NotARegularFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
 int OpenDataFile(const std::filesystem::path& path) {
+  if (NotARegularFile(path)) {
+    errno = kNotADataFile;
+    return -1;
+  }
   // Read too, for the look at its last line; a file the user may only write is
-  // still written.
-  constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  // still written. O_NONBLOCK: what is opened may have been swapped for a FIFO
+  // since the look; fstat tells.
+  constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   int fd = ::open(path.c_str(), O_RDWR | kFlags, 0666);
   if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | kFlags, 0666);
+  if (fd < 0) return fd;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = kNotADataFile;
+    return -1;
+  }
+  (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
+
+namespace {
+
+// The run's lock: an OFD lock of the whole file, so that it is the open file's
+// (a process may hold the file twice) and independent of the groups' flock.
+// Exclusive for a run, shared for a writer of one group. True when taken; else
+// `conflict` says whether the lock in the way is a run's (exclusive).
+bool runLock(int fd, bool exclusive, bool& conflict) {
+  conflict = false;
+#if defined(F_OFD_SETLK)
+  struct flock l {};
+  l.l_type = exclusive ? F_WRLCK : F_RDLCK;
+  l.l_whence = SEEK_SET;
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EACCES) return true;  // a file system without locks still takes the writes
+    struct flock in {};
+    in.l_type = F_WRLCK;
+    in.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &in) != 0) return true;
+    if (in.l_type == F_UNLCK) continue;  // let go meanwhile
+    conflict = in.l_type == F_WRLCK;
+    return false;
+  }
+#else
+  (void)fd;
+  (void)exclusive;
+  return true;
+#endif
+}
+
+// The process holding the file for its run: one whose open file of it shows an
+// exclusive OFD lock in /proc/PID/fdinfo ("lock:\t1: OFDLCK ADVISORY  WRITE …").
+DataFileHolder runHolder(int fd) {
+  DataFileHolder holder;
+  struct stat file {};
+  if (::fstat(fd, &file) != 0) return holder;
+  std::error_code ec;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string pid = process.path().filename().string();
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code fdError;
+    for (const auto& open : std::filesystem::directory_iterator(process.path() / "fd", fdError)) {
+      struct stat st {};
+      if (::stat(open.path().c_str(), &st) != 0 || st.st_dev != file.st_dev || st.st_ino != file.st_ino) continue;
+      std::ifstream info(process.path() / "fdinfo" / open.path().filename());
+      for (std::string line; std::getline(info, line);) {
+        if (line.find("OFDLCK") == std::string::npos || line.find("WRITE") == std::string::npos) continue;
+        holder.pid = static_cast<pid_t>(std::atol(pid.c_str()));
+        std::ifstream comm(process.path() / "comm");
+        std::getline(comm, holder.program);
+        return holder;
+      }
+    }
+  }
+  return holder;
+}
+
+}  // namespace
 
 DataFileLock::DataFileLock(int fd) : m_fd(fd) {
   // A file system without locks (some network ones) still takes the write.
@@ -95,11 +195,61 @@ DataFileLock::DataFileLock(int fd) : m_fd(fd) {
 
 DataFileLock::~DataFileLock() { (void)::flock(m_fd, LOCK_UN); }
 
+std::string describeHolder(const DataFileHolder& holder) {
+  if (holder.pid <= 0) return "another process";
+  return "process " + std::to_string(holder.pid) + (holder.program.empty() ? "" : " (" + holder.program + ")");
+}
+
+bool DataFileHold::take(bool exclusive, HoldWait wait, const std::function<bool()>& cancelled) {
+  m_busy = false;
+  m_holder = {};
+  m_exclusive = exclusive;
+  if (m_fd < 0 && (m_fd = OpenDataFile(m_file)) < 0) return false;
+  // A writer of one group shares the lock: only a run that holds the file for
+  // itself keeps it out. A run finds at most writers of one group, which let go
+  // at once: it tries again until they have, or a run holds the file.
+  for (;;) {
+    bool run = false;
+    if (runLock(m_fd, exclusive, run)) return true;
+    if (!run) {
+      sched_yield();
+      continue;
+    }
+    if (wait == HoldWait::No || (cancelled && cancelled())) {
+      m_busy = true;
+      m_holder = runHolder(m_fd);
+      release();
+      return false;
+    }
+    // Waiting for the other run to end: a look every tenth of a second.
+    timespec tenth{0, 100000000};
+    ::nanosleep(&tenth, nullptr);
+  }
+}
+
+bool DataFileHold::append(std::string_view groups, off_t* before) {
+  if (m_fd < 0) return false;
+  struct stat named {
+  }, held{};
+  const bool same = ::lstat(m_file.c_str(), &named) == 0 && ::fstat(m_fd, &held) == 0 && named.st_dev == held.st_dev &&
+                    named.st_ino == held.st_ino;
+  if (!same) {
+    release();
+    if (!take(m_exclusive)) return false;
+  }
+  return AppendLocked(m_fd, groups, m_file, before);
+}
+
+bool DataFileHold::release() {
+  const int fd = std::exchange(m_fd, -1);
+  return fd < 0 || ::close(fd) == 0;  // the run's lock goes with the descriptor
+}
+
 off_t CutTornTail(int fd, const std::filesystem::path& shown) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return -1;
   if (!S_ISREG(st.st_mode) || st.st_size == 0) return st.st_size;
-  off_t whole = wholeLinesEnd(fd, st.st_size);
+  off_t whole = wholeGroupsEnd(fd, st.st_size);
   if (whole < 0) return st.st_size;  // opened for writing only: taken as it is
   if (whole == st.st_size) return whole;
   if (::ftruncate(fd, whole) != 0) return -1;
@@ -145,22 +295,130 @@ DataAppend AppendWhole(const std::filesystem::path& path, std::string_view bytes
   return written ? DataAppend::Written : DataAppend::CannotWrite;
 }
 
-DataAppendResult DataFileSink::append(std::string_view lines, DataGroup) {
+// One group of a run that holds the file, or of one that only writes its header:
+// appended, and for the latter closed again at once, with the late error of a
+// close taken back as AppendWhole does.
+DataAppendResult DataFileSink::appendOnce(std::string_view lines) {
   errno = 0;
-  const DataAppend outcome = AppendWhole(m_file, lines);
-  const int error = errno;
-  if (outcome == DataAppend::Written) return {};
-  return {outcome, m_file, error};
+  off_t before = -1;
+  bool written = m_hold.append(lines, &before);
+  int error = errno;
+  if (written && !m_hold.release()) {
+    error = errno;
+    int again = ::open(path().c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (again >= 0) {
+      DataFileLock lock(again);
+      struct stat st {};
+      if (before >= 0 && ::fstat(again, &st) == 0 && S_ISREG(st.st_mode) &&
+          st.st_size == before + static_cast<off_t>(lines.size()))
+        cutBack(again, before);
+      ::close(again);
+    }
+    written = false;
+  }
+  m_hold.release();
+  if (written) return {};
+  return {DataAppend::CannotWrite, path(), error};
+}
+
+DataAppendResult DataFileSink::append(std::string_view lines, DataGroup group) {
+  if (group != DataGroup::StepRecord) {
+    // A start ends the run before: its hold is let go.
+    m_hold.release();
+    m_unlogged = false;
+  }
+  if (m_unlogged) return {};
+  const bool forTheRun = group != DataGroup::UnloggedStart;
+  if (!m_hold.held()) {
+    errno = 0;
+    if (!m_hold.take(forTheRun, m_wait, cancelled)) {
+      if (!m_hold.busy()) return {DataAppend::CannotOpen, path(), errno};
+      if (m_onBusy) {
+        m_unlogged = true;
+        m_onBusy(m_hold.holder());
+        return {};
+      }
+      m_refusedBy = m_hold.holder();
+      return {DataAppend::CannotWrite, path(), EWOULDBLOCK};
+    }
+  }
+  if (!forTheRun) return appendOnce(lines);
+  errno = 0;
+  if (m_hold.append(lines)) return {};
+  return {DataAppend::CannotWrite, path(), errno};
 }
 
 bool HeldDataFile::append(std::string_view groups) {
-  if (m_fd < 0 && (m_fd = OpenDataFile(m_file)) < 0) return false;
-  return AppendLocked(m_fd, groups, m_file);
+  if (!m_hold.held() && !m_hold.take(true)) return false;
+  return m_hold.append(groups);
 }
 
-bool HeldDataFile::close() {
-  int fd = std::exchange(m_fd, -1);
-  return fd < 0 || ::close(fd) == 0;
+SpilledData::SpilledData(int fd, uint64_t size) : m_file(std::make_shared<const File>(fd)), m_size(size) {}
+
+SpilledData::File::~File() { ::close(fd); }
+
+namespace {
+
+// An unnamed file in the folder (O_TMPFILE; where the file system has none, one
+// made and unlinked at once); -1 with errno when it cannot be made.
+int unnamedFile(const std::filesystem::path& folder) {
+#if defined(O_TMPFILE)
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+#endif
+  std::string name = (folder / ".kalvo-point.XXXXXX").string();
+  int made = ::mkostemp(name.data(), O_CLOEXEC);
+  if (made >= 0) ::unlink(name.c_str());
+  return made;
+}
+
+}  // namespace
+
+DataAppendResult DataBuffer::append(std::string_view lines, DataGroup) {
+  if (!m_spill && !m_folder.empty() && m_data.size() + lines.size() > m_spillAt) {
+    const int fd = unnamedFile(m_folder);
+    if (fd < 0) return {DataAppend::CannotOpen, m_folder, errno};
+    SpilledData spill(fd, 0);
+    if (!WriteRest(fd, m_data)) return {DataAppend::CannotWrite, m_folder, errno};
+    spill.grew(m_data.size());
+    m_spill = std::move(spill);
+    m_data.clear();
+    m_data.shrink_to_fit();
+  }
+  // Into the file in pieces of about 64 KiB, before the group that would pass
+  // that; a piece that cannot be written is cut off again and stays in memory,
+  // and the group is refused: what the buffer held before stays as it was.
+  if (m_spill && m_data.size() + lines.size() > kSpillPiece && !flushSpill())
+    return {DataAppend::CannotWrite, m_folder, errno};
+  m_data += lines;
+  return {};
+}
+
+bool DataBuffer::flushSpill() {
+  if (m_data.empty()) return true;
+  if (!WriteWhole(m_spill.fd(), m_data)) return false;
+  m_spill.grew(m_data.size());
+  m_data.clear();
+  return true;
+}
+
+bool DataFileHold::appendFile(const SpilledData& from, const std::function<void(std::string_view)>& each) {
+  if (from.size() == 0) return true;
+  if (m_fd < 0) return false;
+  DataFileLock lock(m_fd);
+  const off_t size = CutTornTail(m_fd, m_file);
+  if (size < 0) return false;
+  std::string piece(size_t{1} << 20, '\0');
+  bool ok = true;
+  for (uint64_t at = 0; ok && at < from.size();) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), from.size() - at));
+    ok = ::pread(from.fd(), piece.data(), n, static_cast<off_t>(at)) == static_cast<ssize_t>(n) &&
+         writeOnce(m_fd, std::string_view(piece.data(), n));
+    if (ok && each) each(std::string_view(piece.data(), n));
+    at += n;
+  }
+  if (!ok) cutBack(m_fd, size);
+  return ok;
 }
 
 }  // namespace kalvo

@@ -1,5 +1,6 @@
 #include "io/data_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -69,10 +70,12 @@ class LineReader {
   static constexpr size_t kMaxLine = 4096;
   explicit LineReader(int fd) : m_fd(fd) {}
   // The next line without its CR LF; false at the end or on a read error (bad()).
-  // A line beyond kMaxLine sets tooLong, and the rest of it is skipped.
+  // A line beyond kMaxLine sets tooLong, and the rest of it is skipped. ended()
+  // tells whether it ended in a line end (a torn last line does not).
   bool next(std::string& line, bool& tooLong) {
     line.clear();
     tooLong = false;
+    m_ended = false;
     bool any = false;
     for (;;) {
       if (m_at == m_end && !fill()) break;
@@ -86,12 +89,17 @@ class LineReader {
       }
       if (!tooLong) line.append(from, n);
       m_at += n + (nl ? 1 : 0);
-      if (nl) break;
+      if (nl) {
+        m_ended = true;
+        break;
+      }
     }
+    m_ended = m_ended && line.ends_with('\r');
     if (line.ends_with('\r')) line.pop_back();
     return any && !m_bad;
   }
   bool bad() const { return m_bad; }
+  bool ended() const { return m_ended; }
 
  private:
   bool fill() {
@@ -109,6 +117,7 @@ class LineReader {
   std::array<char, 65536> m_buffer{};
   size_t m_at = 0, m_end = 0;
   bool m_bad = false;
+  bool m_ended = false;
 };
 
 // The data file opened for reading, or -1. Only a regular file is taken (notFile
@@ -116,6 +125,7 @@ class LineReader {
 // FIFO would wait for a writer. A folder keeps its old refusal.
 int openForReading(const std::filesystem::path& data, bool& notFile) {
   notFile = false;
+  if (isStandardStream(data)) return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
   struct stat st {};
   if (::stat(data.c_str(), &st) != 0) return -1;
   if (!S_ISREG(st.st_mode)) {
@@ -136,9 +146,21 @@ int openForReading(const std::filesystem::path& data, bool& notFile) {
 // Whether the table goes to a file that is replaced at the end (a new or regular
 // one), not to a pipe or a device that takes its rows as they come.
 bool replacedAtEnd(const std::filesystem::path& out) {
+  if (isStandardStream(out)) return false;
   const auto target = followLinks(out);
   struct stat st {};
   return target.empty() || ::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+// Whether a last line without its line end can be the start of a group a writer
+// was stopped in: it begins as a header, a record's time line or its state line
+// would. Anything else (a file that has no line ends at all) is no data file.
+bool tornStart(const std::string& line, bool tooLong) {
+  if (tooLong) return false;
+  for (std::string_view form : {"m1= ", "T= ", "X= "})
+    if (std::string_view(line).substr(0, form.size()) == form.substr(0, std::min(form.size(), line.size())))
+      return true;
+  return false;
 }
 
 struct FdCloser {
@@ -149,7 +171,8 @@ struct FdCloser {
 }  // namespace
 
 std::optional<std::string> writeDataTable(const std::filesystem::path& data, const std::filesystem::path& out,
-                                          CsvFormat fmt, const std::function<bool()>& cancelled) {
+                                          CsvFormat fmt, const std::function<bool()>& cancelled, std::string* torn) {
+  if (overwrittenInput(out, {data})) return out.string() + ": is the data file read; give another file name";
   bool notFile = false;
   const int fd = openForReading(data, notFile);
   if (fd < 0) return data.string() + (notFile ? ": cannot be read (not a file)" : ": cannot be read");
@@ -170,11 +193,21 @@ std::optional<std::string> writeDataTable(const std::filesystem::path& data, con
   long run = 0, number = 0;
   std::string line, state;
   bool tooLong = false;
+  // The torn group a stopped writer left at the end: what is read of it is left out.
+  auto tornAt = [&](long from) {
+    if (torn)
+      *torn = data.string() + ": from line " + std::to_string(from) +
+              " on a record cut off when its writer was stopped; left out";
+  };
   while (in.next(line, tooLong)) {
     // The table stays unwritten, or, into a pipe, ends after a whole row.
     if (cancelled && cancelled())
       return toFile ? "interrupted; nothing was written" : "interrupted; only whole rows were written";
     ++number;
+    if (!in.ended() && tornStart(line, tooLong)) {
+      tornAt(number);
+      break;
+    }
     if (auto h = tooLong ? std::nullopt : lineValues(line, kHeaderItems, decimal)) {
       header = std::move(*h);
       ++run;
@@ -183,7 +216,12 @@ std::optional<std::string> writeDataTable(const std::filesystem::path& data, con
     auto time = tooLong ? std::nullopt : lineValues(line, kTimeItems, decimal);
     if (!time) return (data.string() + ": line " + std::to_string(number) + " is not a line of a data file");
     ++number;
-    auto values = in.next(state, tooLong) && !tooLong ? lineValues(state, kStateItems, decimal) : std::nullopt;
+    const bool more = in.next(state, tooLong);
+    if (!in.bad() && (!more || (!in.ended() && tornStart(state, tooLong)))) {
+      tornAt(number - 1);
+      break;
+    }
+    auto values = more && !tooLong ? lineValues(state, kStateItems, decimal) : std::nullopt;
     if (!values)
       return (data.string() + ": line " + std::to_string(number) + " should hold the state of the record above it");
     std::vector<std::string> row = {std::to_string(run)};

@@ -20,9 +20,14 @@ namespace kalvo {
 
 // Writes the table of the data file into out; nothing on success, else the
 // one-line reason (a line that belongs to no form names its number). Only a
-// regular file is read. cancelled (Ctrl+C) is asked between lines; when it says
-// yes, out is not replaced, or, when it is a pipe, ends after a whole row.
+// regular file is read, or standard input for "-" (and "-" as out is standard
+// output); out must not be the data file. cancelled (Ctrl+C) is asked between
+// lines; when it says yes, out is not replaced, or, when it is a pipe, ends
+// after a whole row. A file whose writer was stopped in the middle of a record
+// (killed, before the next writer cut it back) ends in a torn group: the table
+// holds the whole records before it, and `torn` (when given) says so.
 std::optional<std::string> writeDataTable(const std::filesystem::path& data, const std::filesystem::path& out,
-                                          CsvFormat fmt, const std::function<bool()>& cancelled = {});
+                                          CsvFormat fmt, const std::function<bool()>& cancelled = {},
+                                          std::string* torn = nullptr);
 
 }  // namespace kalvo

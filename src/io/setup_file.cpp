@@ -1,5 +1,9 @@
 #include "io/setup_file.h"
 
+#include <cerrno>
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -183,11 +187,25 @@ std::string serializeSetup(const SetupFile& s) {
 }
 
 SetupResult readSetupFile(const std::filesystem::path& file) {
+  std::string text(kSetupMaxBytes + 1, '\0');
+  if (isStandardStream(file)) {
+    // "-": standard input, a pipe or a file, read to its end (at most the bound).
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(STDIN_FILENO, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return SetupError{SetupError::CannotRead, {}, {}};
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (text.size() > kSetupMaxBytes) return SetupError{SetupError::TooLarge, {}, {}};
+    return parseSetup(text);
+  }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return SetupError{SetupError::CannotRead, {}, {}};
   std::ifstream in(file, std::ios::binary);
   if (!in) return SetupError{SetupError::CannotRead, {}, {}};
-  std::string text(kSetupMaxBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return SetupError{SetupError::CannotRead, {}, {}};
   text.resize(static_cast<size_t>(in.gcount()));

@@ -327,60 +327,178 @@ std::filesystem::path studyFolderOf(const std::filesystem::path& part) {
   return dir.empty() ? std::filesystem::path(".") : dir;
 }
 
-// Appends every part's data, in order, to dataFile under its lock; on a failure
-// or a stop the file is cut back to its size before, so that it holds all of it
-// or none. before gets that size (-1 when nothing was appended).
-bool appendData(const std::vector<Part>& parts, const std::filesystem::path& dataFile, const Cancelled& cancelled,
-                off_t& before) {
-  before = -1;
+// ---- the merge's data, all or nothing ----
+//
+// The merged data goes to the end of the data file while the merge holds it for
+// itself (DataFileHold). Before the first byte, the merge notes in the journal
+// beside it (.kalvo.dat-merged, one line "KEY START BYTES" per merged study,
+// saved whole) where its data begins; KEY names the study's data (its plan and
+// every part's data checksum). The entry stays after the merge, so that any
+// later merge of the same study finds its data by it:
+// - the file holds BYTES bytes from START and they are the parts' data (each
+//   part's checksum): the data is there already, whatever stopped the merge
+//   before (killed before or after OUT was saved): only OUT is written;
+// - the file ends inside them and what it holds from START is where the parts'
+//   data begins: a merge was stopped while appending: that part is cut off and
+//   the data appended anew;
+// - anything else (the file was emptied or replaced since): the entry is stale,
+//   and the data is appended as by a first merge.
+// A merge that fails cuts the data file back to START, only what it appended
+// itself: no one else can write while it holds the file.
+
+constexpr const char* kJournalName = ".kalvo.dat-merged";
+
+struct JournalEntry {
+  uint64_t key = 0;
+  int64_t start = 0, bytes = 0;
+};
+
+std::filesystem::path journalOf(const std::filesystem::path& dataFile) {
+  return (dataFile.parent_path().empty() ? std::filesystem::path(".") : dataFile.parent_path()) / kJournalName;
+}
+
+std::vector<JournalEntry> readJournal(const std::filesystem::path& file) {
+  std::vector<JournalEntry> entries;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 24)) return entries;
+  std::ifstream in(file);
+  unsigned long long key = 0;
+  long long start = 0, bytes = 0;
+  for (std::string line; std::getline(in, line);)
+    if (std::sscanf(line.c_str(), "%16llx %lld %lld", &key, &start, &bytes) == 3 && start >= 0 && bytes > 0)
+      entries.push_back({key, start, bytes});
+  return entries;
+}
+
+bool writeJournal(const std::filesystem::path& file, const std::vector<JournalEntry>& entries) {
+  std::string text;
+  for (const auto& e : entries)
+    text += hex(e.key) + " " + std::to_string(e.start) + " " + std::to_string(e.bytes) + "\n";
+  if (entries.empty()) return ::unlink(file.c_str()) == 0 || errno == ENOENT;
+  return saveFile(file, text);
+}
+
+uint64_t dataKey(const std::vector<Part>& parts) {
+  std::string id = hex(parts.front().plan);
+  for (const Part& p : parts) id += " " + std::to_string(p.dataBytes) + ":" + hex(p.dataHash);
+  return fnv1a(id);
+}
+
+// Whether the data file holds, from `at` on, the first `length` bytes of the
+// parts' data (their data in shard order).
+bool holdsDataPrefix(int fd, off_t at, int64_t length, const std::vector<Part>& parts, const Cancelled& cancelled) {
+  std::string ours(kChunk, '\0'), theirs(kChunk, '\0');
+  for (const Part& p : parts) {
+    if (length <= 0) break;
+    if (p.dataBytes == 0) continue;
+    const auto file = p.path.parent_path() / "kalvo.dat";
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(std::filesystem::file_size(file) - static_cast<uint64_t>(p.dataBytes)));
+    for (int64_t left = std::min(p.dataBytes, length); left > 0;) {
+      const size_t n = static_cast<size_t>(std::min<int64_t>(left, kChunk));
+      if (stopped(cancelled) || !in.read(ours.data(), static_cast<std::streamsize>(n)) ||
+          ::pread(fd, theirs.data(), n, at) != static_cast<ssize_t>(n) || ours.compare(0, n, theirs, 0, n) != 0)
+        return false;
+      at += static_cast<off_t>(n);
+      left -= static_cast<int64_t>(n);
+      length -= static_cast<int64_t>(n);
+    }
+  }
+  return true;
+}
+
+// Cuts the data file back to `start`, what this merge appended (at most up to
+// `end`), and takes its entry out of the journal.
+void takeBack(int fd, const std::filesystem::path& journal, const std::vector<JournalEntry>& entries, off_t start,
+              off_t end) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size >= start && st.st_size <= end && ::ftruncate(fd, start) != 0) {
+    /* best effort: the merge has failed all the same */
+  }
+  (void)writeJournal(journal, entries);
+}
+
+void reached(std::string_view point) {
+  if (mergeFaultPoint()) mergeFaultPoint()(point);
+}
+
+// The merged data of the parts at the end of the data file held, after the
+// journal says where it begins. What the merge did, for the rest of it.
+struct Appended {
+  bool ok = false;
+  bool already = false;  // the data was there from an earlier merge of the study
+  off_t start = -1;      // where the study's data begins
+};
+
+Appended appendData(const std::vector<Part>& parts, DataFileHold& hold, const Cancelled& cancelled) {
+  Appended done;
   int64_t bytes = 0;
   for (const Part& p : parts) bytes += p.dataBytes;
-  if (bytes == 0) return true;
-  int fd = OpenDataFile(dataFile);
-  if (fd < 0) return false;
+  const auto journal = journalOf(hold.path());
+  auto entries = readJournal(journal);
+  const uint64_t key = dataKey(parts);
+  const int fd = hold.fd();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return done;
+  off_t start = -1;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (it->key != key) {
+      ++it;
+      continue;
+    }
+    const off_t at = static_cast<off_t>(it->start);
+    if (it->bytes == bytes && st.st_size >= at + bytes && holdsDataPrefix(fd, at, bytes, parts, cancelled)) {
+      done.ok = done.already = true;
+      done.start = at;
+      return done;
+    }
+    if (it->bytes == bytes && st.st_size >= at && st.st_size < at + bytes &&
+        holdsDataPrefix(fd, at, st.st_size - at, parts, cancelled))
+      start = at;  // stopped while appending: run on from its start
+    it = entries.erase(it);
+  }
+  if (stopped(cancelled)) return done;
+  if (start >= 0) {
+    if (::ftruncate(fd, start) != 0) return done;
+  } else if ((start = CutTornTail(fd, hold.path())) < 0) {
+    return done;
+  }
+  entries.push_back({key, static_cast<int64_t>(start), bytes});
+  if (!writeJournal(journal, entries)) return done;
+  reached("journal");
   bool ok = true;
-  {
-    DataFileLock lock(fd);
-    off_t size = CutTornTail(fd, dataFile);
-    ok = size >= 0;
-    std::string buf(kChunk, '\0');
-    for (const Part& p : parts) {
-      if (!ok || p.dataBytes == 0) continue;
-      auto file = p.path.parent_path() / "kalvo.dat";
-      std::ifstream in(file, std::ios::binary);
-      in.seekg(static_cast<std::streamoff>(std::filesystem::file_size(file) - static_cast<uint64_t>(p.dataBytes)));
-      for (int64_t left = p.dataBytes; ok && left > 0;) {
-        size_t n = static_cast<size_t>(std::min<int64_t>(left, kChunk));
-        ok = !stopped(cancelled) && in.read(buf.data(), static_cast<std::streamsize>(n)) &&
-             WriteWhole(fd, std::string_view(buf.data(), n));
-        left -= static_cast<int64_t>(n);
-      }
-    }
-    // Best effort: a cut that fails too leaves the merge failed all the same.
-    if (!ok && size >= 0 && ::ftruncate(fd, size) != 0) { /* nothing more to do */
-    }
-    if (ok) before = size;
-  }
-  return ::close(fd) == 0 && ok;
-}
-
-// Takes the appended data out again when the CSV could not replace out after all.
-void takeBackData(const std::filesystem::path& dataFile, off_t before) {
-  if (before < 0) return;
-  int fd = ::open(dataFile.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  {
-    DataFileLock lock(fd);
-    if (::ftruncate(fd, before) != 0) { /* best effort, as above */
+  std::string buf(kChunk, '\0');
+  for (const Part& p : parts) {
+    if (!ok || p.dataBytes == 0) continue;
+    auto file = p.path.parent_path() / "kalvo.dat";
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(std::filesystem::file_size(file) - static_cast<uint64_t>(p.dataBytes)));
+    for (int64_t left = p.dataBytes; ok && left > 0;) {
+      size_t n = static_cast<size_t>(std::min<int64_t>(left, kChunk));
+      ok = !stopped(cancelled) && in.read(buf.data(), static_cast<std::streamsize>(n)) &&
+           WriteWhole(fd, std::string_view(buf.data(), n));
+      left -= static_cast<int64_t>(n);
+      if (ok) reached("chunk");
     }
   }
-  ::close(fd);
+  done.start = start;
+  if (!ok) {
+    entries.pop_back();
+    takeBack(fd, journal, entries, start, start + static_cast<off_t>(bytes));
+    return done;
+  }
+  reached("data");
+  done.ok = true;
+  return done;
 }
 
-// out must be a file that the merge may replace: a regular file or none yet, and
-// none of the parts (checked before anything is read or written).
-std::optional<std::string> checkOut(const std::filesystem::path& out, const std::vector<std::filesystem::path>& parts) {
+// out must be a file that the merge may replace: a regular file or none yet (or
+// "-", standard output), and none of its inputs: the parts, their data, the data
+// file (checked before anything is read or written).
+std::optional<std::string> checkOut(const std::filesystem::path& out, const std::vector<std::filesystem::path>& parts,
+                                    const std::filesystem::path& dataFile) {
   const std::string name = printable(out.string());
+  if (isStandardStream(out)) return std::nullopt;
   auto target = followLinks(out);
   struct stat st {};
   if (target.empty()) return name + ": cannot be written";
@@ -389,11 +507,11 @@ std::optional<std::string> checkOut(const std::filesystem::path& out, const std:
     return name + ": cannot be written";
   }
   if (!S_ISREG(st.st_mode)) return name + ": is not a regular file (a folder or a device); give a file name";
-  for (const auto& p : parts) {
-    struct stat part {};
-    if (::stat(p.c_str(), &part) == 0 && part.st_dev == st.st_dev && part.st_ino == st.st_ino)
-      return name + ": is one of the parts; give another file name";
-  }
+  if (overwrittenInput(out, parts)) return name + ": is one of the parts; give another file name";
+  if (overwrittenInput(out, {dataFile})) return name + ": is the data file in use; give another file name";
+  for (const auto& p : parts)
+    if (overwrittenInput(out, {p.parent_path() / "kalvo.dat"}))
+      return name + ": is the data of the part " + printable(p.string()) + "; give another file name";
   return std::nullopt;
 }
 
@@ -636,12 +754,21 @@ std::optional<ResumePoint> resumePoint(const std::filesystem::path& file, const 
   return at;
 }
 
+std::function<void(std::string_view)>& mergeFaultPoint() {
+  static std::function<void(std::string_view)> point;
+  return point;
+}
+
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
                                        const std::vector<std::filesystem::path>& paths,
-                                       const std::filesystem::path& dataFile, const std::function<bool()>& cancelled) {
+                                       const std::filesystem::path& dataFile, const std::function<bool()>& cancelled,
+                                       HoldWait wait, MergeOutcome* outcome) {
   std::string why;
+  MergeOutcome none;
+  MergeOutcome& said = outcome ? *outcome : none;
   if (paths.empty()) return std::string("merge: no parts given");
-  if (auto bad = checkOut(out, paths)) return bad;
+  if (auto bad = checkOut(out, paths, dataFile)) return bad;
+  if (NotARegularFile(dataFile)) return printable(dataFile.string()) + ": cannot be written (not a regular file)";
   // The CSV goes to a new file beside out and replaces it only when whole; made
   // first, so that an out that cannot be written is found before any work.
   SafeFile csv;
@@ -679,19 +806,43 @@ std::optional<std::string> mergeShards(const std::filesystem::path& out,
   for (const Part& p : *ordered)
     if (!checkContent(p, why, cancelled)) return stopped(cancelled) ? interruptedWhy : why;
 
+  // The data file is held for the merge from here to its end: no run's records
+  // come between the study's, and a failure cuts back only the merge's own.
+  int64_t bytes = 0;
+  for (const Part& p : *ordered) bytes += p.dataBytes;
+  DataFileHold hold(dataFile);
+  if (bytes > 0 && !hold.take(true, wait, cancelled)) {
+    if (stopped(cancelled)) return interruptedWhy;
+    said.busy = hold.busy();
+    if (hold.busy())
+      return printable(dataFile.string()) + " is held by " + describeHolder(hold.holder()) +
+             " for its run; try again when it ends, or add --wait";
+    return printable(dataFile.string()) + ": cannot be written";
+  }
   // The whole study's file begins with the byte order mark, a part after its frame line.
   bool ok = csv.write(std::string(kUtf8Bom) + ordered->front().heading + std::string(kCsvLineEnd));
   for (const Part& p : *ordered) ok = ok && copyRange(p.path, p.rowsStart, p.rowsEnd, csv, cancelled);
   if (stopped(cancelled)) return interruptedWhy;
   if (!ok) return printable(out.string()) + ": cannot be written";
-  off_t before = -1;
-  if (!appendData(*ordered, dataFile, cancelled, before))
-    return stopped(cancelled) ? interruptedWhy : printable(dataFile.string()) + ": cannot be written";
+  Appended data;
+  if (bytes > 0) {
+    data = appendData(*ordered, hold, cancelled);
+    if (!data.ok) return stopped(cancelled) ? interruptedWhy : printable(dataFile.string()) + ": cannot be written";
+    if (data.already)
+      said.note = printable(dataFile.string()) + " holds this study's data already (from byte " +
+                  std::to_string(data.start) + "); it was not appended again";
+  }
   // From here on the merge completes: the CSV is whole and the data appended.
   if (!csv.commit()) {
-    takeBackData(dataFile, before);
+    if (bytes > 0 && !data.already) {
+      auto entries = readJournal(journalOf(dataFile));
+      std::erase_if(entries, [&](const JournalEntry& e) { return e.start == data.start; });
+      takeBack(hold.fd(), journalOf(dataFile), entries, data.start, data.start + static_cast<off_t>(bytes));
+    }
     return printable(out.string()) + ": cannot be written";
   }
+  reached("out");
+  if (!hold.release()) return printable(dataFile.string()) + ": cannot be written";
   return std::nullopt;
 }
 

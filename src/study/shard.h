@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/data_file.h"
+
 namespace kalvo {
 
 struct Shard {
@@ -113,9 +115,25 @@ std::optional<ResumePoint> resumePoint(const std::filesystem::path& part, const 
 // and the command that runs them again (rerunCommand of the parts' study folder).
 // An empty part (a shard that wrote nothing yet) counts as none. cancelled, asked between pieces, stops it with nothing
 // written until the point where the CSV and the data are both whole.
+//
+// The data file is held for the merge (a run that holds it refuses the merge,
+// busy, or is waited for) and the merge is all or nothing and safe to run again:
+// its journal beside the data file (.kalvo.dat-merged) notes where each merged
+// study's data begins, so that a merge stopped at any point (killed too) and run
+// again, or a merge of the same study once more, leaves exactly one copy of its
+// data and its OUT (note says when the data was there already).
+struct MergeOutcome {
+  bool busy = false;  // refused: another run holds the data file
+  std::string note;   // said on stderr, the merge done all the same
+};
 std::optional<std::string> mergeShards(const std::filesystem::path& out,
                                        const std::vector<std::filesystem::path>& parts,
                                        const std::filesystem::path& dataFile,
-                                       const std::function<bool()>& cancelled = {});
+                                       const std::function<bool()>& cancelled = {}, HoldWait wait = HoldWait::No,
+                                       MergeOutcome* outcome = nullptr);
+
+// Called at the merge's points ("journal", "chunk" after each piece of data,
+// "data", "out"): a test stops the merge there, as a kill would.
+std::function<void(std::string_view)>& mergeFaultPoint();
 
 }  // namespace kalvo

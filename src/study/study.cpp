@@ -78,7 +78,7 @@ std::optional<int64_t> studySize(const StudyPlan& plan, std::string& why) {
 
 StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   Model model;
-  DataBuffer data;
+  DataBuffer data(plan.spillFolder);
   LoggedRunsOnly logged(data);
   MemoryPanel panel(plan.format, plan.loggedRunsOnly ? static_cast<DataSink*>(&logged) : &data);
   LoadWindow(model, panel);
@@ -91,6 +91,7 @@ StudyPoint runStudyPoint(const StudyPlan& plan, int64_t index) {
   for (const auto& c : plan.columns) point.cells.push_back(columnValue(model, panel, c));
   point.messages = panel.messages();
   point.data = data.take();
+  point.spilled = data.takeSpill();
   // Waiting for its turn, a point holds only its bytes, not the string's doubling room.
   point.data.shrink_to_fit();
   return point;

@@ -27,6 +27,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 
 #include "core/memory_panel.h"
 #include "core/model.h"
+#include "io/data_sinks.h"
 #include "study/study_quantities.h"
 #include "study/sweep.h"
 
@@ -57,6 +59,10 @@ struct StudyPlan {
   // sweep; count −1 for all from first on (a shard sets both).
   int64_t first = 0;
   int64_t count = -1;
+  // Where a point's data goes on into a file of its own once it outgrows memory
+  // (DataBuffer): the data folder, so that it takes disk, not memory. Empty: all
+  // of it stays in memory.
+  std::filesystem::path spillFolder;
 };
 
 // The outcome of one combination.
@@ -66,6 +72,7 @@ struct StudyPoint {
   std::vector<std::string> cells;              // one per column, unquoted
   std::vector<MemoryPanel::Message> messages;  // every message and question shown, in order
   std::string data;                            // what the run appended to kalvo.dat, CR LF lines
+  SpilledData spilled;                         // or, when it outgrew memory, the file that holds it
 };
 
 // The CPUs this process may run on (its affinity mask), at least 1.

@@ -250,6 +250,7 @@ const std::vector<const char*>& coreTexts() {
     QT_TRANSLATE_NOOP("CoreText", "разложить скорость Dn по направлению выбранной траектории"),
     // Why kalvo.dat could not be written: the message, and its reasons.
     QT_TRANSLATE_NOOP("CoreText", "Не удаётся записать файл данных %1: %2"),
+    QT_TRANSLATE_NOOP("CoreText", "Файл данных %1 занят другим прогоном (процесс %2): этот прогон в него не записывается"),
     QT_TRANSLATE_NOOP("CoreText", "ошибка записи"),
     QT_TRANSLATE_NOOP("CoreText", "нет доступа"),
     QT_TRANSLATE_NOOP("CoreText", "диск только для чтения"),

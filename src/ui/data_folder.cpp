@@ -1,5 +1,7 @@
 #include "ui/data_folder.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,6 +30,20 @@ bool folderOfItsOwn(const QString& programFolder) {
 }
 
 }  // namespace
+
+namespace {
+QString& givenWindowFolder() {
+  static QString folder;
+  return folder;
+}
+}  // namespace
+
+QString WindowDataFolder() {
+  const QString& given = givenWindowFolder();
+  return given.isEmpty() ? DataFolder(QCoreApplication::applicationDirPath()) : given;
+}
+
+void SetWindowDataFolder(const QString& folder) { givenWindowFolder() = folder; }
 
 QString DataFolder(const QString& programFolder) {
   if (folderOfItsOwn(programFolder)) return programFolder;

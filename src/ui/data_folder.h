@@ -13,4 +13,11 @@ namespace kalvo {
 
 QString DataFolder(const QString& programFolder);
 
+// The folder of the window opened now: DataFolder() of the program's folder,
+// unless this process has been given another. Tests that open windows in
+// parallel processes give each process its own, so that one test's run holding
+// its kalvo.dat never meets another's.
+QString WindowDataFolder();
+void SetWindowDataFolder(const QString& folder);
+
 }  // namespace kalvo

@@ -52,7 +52,7 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
     : m_window(window),
       m_timer1(timer1),
       m_actions(std::move(actions)),
-      m_dataFolder(DataFolder(QCoreApplication::applicationDirPath())),
+      m_dataFolder(WindowDataFolder()),
       m_data(dataFilePath()) {
   m_numberFormat = localeNumberFormat();
   QStringList missing;
@@ -80,6 +80,13 @@ QtPanel::QtPanel(QWidget* window, QTimer* timer1, WindowActions actions)
 
   m_run1 = std::make_unique<RunDrawing>(*m_picture1);
   m_run2 = std::make_unique<RunDrawing>(*m_picture2);
+  // Another run holds kalvo.dat: this one goes unlogged, and says so once the
+  // step or start that found it is over.
+  m_data.onBusy([this](const DataFileHolder& holder) {
+    const Message held{MessageId::DataFileHeld,
+                       {m_data.path().string(), holder.pid > 0 ? std::to_string(holder.pid) : "?"}};
+    QTimer::singleShot(0, m_window, [this, held] { message(held); });
+  });
   m_pending.resize(m_texts.size());
   m_held.resize(m_texts.size());
   m_flushTimer.setSingleShot(true);

@@ -112,6 +112,8 @@ TEST_F(BatchFiles, SaveThatCannotBeFinishedKeepsTheOldFile) {
                  RunOptions{"ulimit -f 16;", {}});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "kalvo-batch: --trace '" + (dir / "out" / "trace.csv").string() + "': cannot be written\n");
+  EXPECT_TRUE(r.out.starts_with("{") && r.out.find("\"messages\": [") != std::string::npos)
+      << "the run's result is printed all the same: " << r.out;
   EXPECT_EQ(fileText(dir / "out" / "trace.csv"), "old trace\n");
   EXPECT_EQ(namesIn(dir / "out"), std::vector<std::string>{"trace.csv"});
 }
@@ -144,7 +146,9 @@ std::vector<fs::path> twoShards(const fs::path& dir) {
 
 struct BadOut {
   const char* name;
-  int kind;  // 0 a folder, 1 one of the parts, 2 a FIFO, 3 a device node (root only), 4 a link to a part
+  // 0 a folder, 1 one of the parts, 2 a FIFO, 3 a device node (root only), 4 a link to a part, 5 the data file
+  // appended to, 6 a part's own kalvo.dat
+  int kind;
 };
 // gtest prints the case by this, in test listings and failures.
 void PrintTo(const BadOut& c, std::ostream* os) { *os << c.name; }
@@ -174,7 +178,14 @@ TEST_P(MergeOut, IsCheckedBeforeAnythingIsWritten) {
     case 4:
       fs::create_symlink(parts[0], out);
       break;
+    case 5:
+      out = dir / "merged" / "kalvo.dat";
+      break;
+    case 6:
+      out = parts[0].parent_path() / "kalvo.dat";
+      break;
   }
+  const std::string partData = fileText(parts[0].parent_path() / "kalvo.dat");
   const std::string before = fileText(parts[1]);
   const mode_t type = modeOf(out) & S_IFMT;
   Result r = runTimed(
@@ -185,12 +196,14 @@ TEST_P(MergeOut, IsCheckedBeforeAnythingIsWritten) {
   EXPECT_EQ(fileText(dir / "merged" / "kalvo.dat"), data) << "no data appended";
   EXPECT_EQ(modeOf(out) & S_IFMT, type) << "OUT stays what it was";
   EXPECT_EQ(fileText(parts[1]), before);
+  EXPECT_EQ(fileText(parts[0].parent_path() / "kalvo.dat"), partData);
   EXPECT_LE(namesIn(dir / "merged").size(), 2u) << "no temporary left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MergeOut,
                          ::testing::Values(BadOut{"Folder", 0}, BadOut{"OneOfTheParts", 1}, BadOut{"Fifo", 2},
-                                           BadOut{"DeviceNode", 3}, BadOut{"LinkToAPart", 4}),
+                                           BadOut{"DeviceNode", 3}, BadOut{"LinkToAPart", 4}, BadOut{"TheDataFile", 5},
+                                           BadOut{"APartsData", 6}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A FIFO among the parts would hang the merge once opened (no writer comes); it is
@@ -218,6 +231,40 @@ TEST_F(BatchFiles, MergeThroughALinkWritesTheLinkedFile) {
   EXPECT_EQ(lineCount(fileText(dir / "old.csv")), 1u + 4) << "the heading and the four rows";
 }
 
+// "-" puts the merged CSV on standard output; the data goes to kalvo.dat as ever.
+// A run that holds that kalvo.dat refuses the merge (status 2, its process named)
+// until it ends.
+TEST_F(BatchFiles, MergeToStandardOutputAndWhileARunHoldsTheData) {
+  auto parts = twoShards(dir);
+  fs::create_directories(dir / "merged");
+  fs::create_directories(dir / "file");
+  ASSERT_EQ(run({"merge", "--data-dir", (dir / "file").string(), (dir / "file" / "out.csv").string(), parts[0].string(),
+                 parts[1].string()})
+                .status,
+            0);
+  pid_t holder =
+      startBatch({"--data-dir", (dir / "merged").string(), "Check6=1", "Command1", "ticks=100000000"}, "/dev/null", "");
+  for (int k = 0;
+       k < 20000 && (!fs::exists(dir / "merged" / "kalvo.dat") || fs::file_size(dir / "merged" / "kalvo.dat") == 0);
+       ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const std::vector<std::string> merge = {"merge", "--data-dir",      (dir / "merged").string(),
+                                          "-",     parts[1].string(), parts[0].string()};
+  Result busy = run(merge);
+  EXPECT_EQ(busy.status, 2);
+  EXPECT_EQ(busy.err, "kalvo-batch: merge: " + (dir / "merged" / "kalvo.dat").string() + " is held by process " +
+                          std::to_string(holder) +
+                          " (kalvo-batch) for its run; try again when it ends, or add --wait\n");
+  EXPECT_EQ(busy.out, "");
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  fs::remove(dir / "merged" / "kalvo.dat");
+  Result r = run(merge);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, fileText(dir / "file" / "out.csv"));
+  EXPECT_EQ(fileText(dir / "merged" / "kalvo.dat"), fileText(dir / "file" / "kalvo.dat"));
+}
+
 // ---- signals ----
 
 // Part k of 2 with a kalvo.dat of `bytes`, made directly in the shard format.
@@ -236,8 +283,8 @@ fs::path bigPart(const fs::path& dir, int k, size_t bytes) {
 // Whether the process has its own handler for sig (SigCgt in /proc/PID/status).
 
 // kill -9 in the middle of a study's large write can leave part of it; the next
-// writer cuts that back to the last whole line (and says so) before its own.
-TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
+// writer cuts that back to the last whole group (and says so) before its own.
+TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeGroup) {
   int torn = 0;
   for (int round = 0; round < 8; ++round) {
     fs::remove(dir / "kalvo.dat");
@@ -261,8 +308,12 @@ TEST_F(BatchFiles, AfterKillNineTheNextWriterAppendsAfterTheLastWholeLine) {
                       : run({"--data-dir", dir.string(), "Command1"});
     ASSERT_EQ(next.status, 0) << next.err;
     const std::string after = fileText(dir / "kalvo.dat");
-    const size_t whole = killed.rfind("\r\n") + 2;
-    EXPECT_EQ(after.substr(0, whole), killed.substr(0, whole)) << "whole lines are kept";
+    // The last whole group: after the last CR LF, and before a record's time line
+    // left without its state line.
+    size_t whole = killed.rfind("\r\n") + 2;
+    const size_t lastLine = killed.rfind("\r\n", whole - 3) + 2;
+    if (killed.compare(lastLine, 3, "T= ") == 0) whole = lastLine;
+    EXPECT_EQ(after.substr(0, whole), killed.substr(0, whole)) << "whole groups are kept";
     EXPECT_TRUE(after.substr(whole).starts_with("m1= ")) << "the header follows the last whole line";
     EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), static_cast<long>(lineCount(after)));
     EXPECT_NE(next.err.find("its last " + std::to_string(killed.size() - whole) + " bytes were cut off"),

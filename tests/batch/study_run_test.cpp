@@ -66,7 +66,7 @@ class StudyWriteFailure : public StudyRun, public ::testing::WithParamInterface<
 // combination's data is missing.
 TEST_P(StudyWriteFailure, StopsWithStatusOneLeavingWholeRowsAndGroups) {
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.begin(), {"--data-dir", (dir / "whole").string()});
+  args[1] = (dir / "whole").string();  // the case's "--data-dir" is the folder's own
   ASSERT_EQ(batch(args, dir / "whole" / "out.csv").status, 0);
   const std::string wholeCsv = fileText(dir / "whole" / "out.csv");
   const std::string wholeData = fileText(dir / "whole" / "kalvo.dat");

@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DataFileNotWrittenOddPath",
                  {MessageId::DataFileNotWritten, {"/tmp/100%1: x/kalvo.dat", "нет доступа"}},
                  "Не удаётся записать файл данных /tmp/100%1: x/kalvo.dat: нет доступа"},
+        TextCase{"DataFileHeld",
+                 {MessageId::DataFileHeld, {"/home/ученик/kalvo.dat", "4711"}},
+                 "Файл данных /home/ученик/kalvo.dat занят другим прогоном (процесс 4711): этот прогон в него не "
+                 "записывается"},
         TextCase{"FarAbscissa", MessageId::FarAbscissa,
                  "   Значение одной из абсцис получилось очень большое, что при\r\n"
                  "заданных масштабах не позволяет вывести изображение на зкран"},

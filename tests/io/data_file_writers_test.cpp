@@ -39,9 +39,9 @@ void PrintTo(const TornCase& c, std::ostream* os) { *os << c.name; }
 
 class TornTail : public ::testing::TestWithParam<TornCase> {};
 
-// The next start appends its header right after the last whole line, and says once
-// on stderr that it cut the rest.
-TEST_P(TornTail, IsCutBackToTheLastWholeLineOnce) {
+// The next start appends its header right after the last whole group (a header
+// line or a record's two lines), and says once on stderr that it cut the rest.
+TEST_P(TornTail, IsCutBackToTheLastWholeGroupOnce) {
   const auto& c = GetParam();
   Scenario s(false), fresh(false);
   writeAll(s.dataFile(), c.before);
@@ -65,16 +65,24 @@ TEST_P(TornTail, IsCutBackToTheLastWholeLineOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TornTail,
-    ::testing::Values(TornCase{"Whole", "m1= 1\r\nT= 0.005\r\n", "m1= 1\r\nT= 0.005\r\n"},
-                      TornCase{"TornRecord", "m1= 1\r\nT= 0.005    X= -8.9", "m1= 1\r\n"},
-                      TornCase{"NoWholeLineAtAll", "m1= 1    m2= ", ""},
-                      TornCase{"EndsInCr", "m1= 1\r\nT= 1\r", "m1= 1\r\n"},
-                      TornCase{"EndsInBareLf", "m1= 1\r\nT= 1\n", "m1= 1\r\n"},
-                      TornCase{"TornPartLongerThanAPiece", "m1= 1\r\n" + std::string(10000, 'x'), "m1= 1\r\n"},
-                      // The CR LF straddles two pieces of the backward reading.
-                      TornCase{"CrLfAcrossPieces", "m1= 1\r\n" + std::string(4095, 'x'), "m1= 1\r\n"},
-                      TornCase{"CrLfAcrossPiecesWithCrBefore", std::string(9, 'p') + "\r\n" + std::string(4095, 'z'),
-                               std::string(9, 'p') + "\r\n"}),
+    ::testing::Values(
+        TornCase{"Whole", "m1= 1\r\nT= 0.005    i= 1\r\nX= 1\r\n", "m1= 1\r\nT= 0.005    i= 1\r\nX= 1\r\n"},
+        TornCase{"HeaderOnly", "m1= 1\r\n", "m1= 1\r\n"},
+        TornCase{"TornRecord", "m1= 1\r\nT= 0.005    X= -8.9", "m1= 1\r\n"},
+        // A kill between the two lines of a record's write: the time
+        // line without its state goes too.
+        TornCase{"RecordWithoutItsStateLine", "m1= 1\r\nT= 0.005    i= 1\r\n", "m1= 1\r\n"},
+        TornCase{"RecordTornInItsStateLine", "m1= 1\r\nT= 0.005    i= 1\r\nX= -8.9", "m1= 1\r\n"},
+        TornCase{"SecondRecordTorn",
+                 "m1= 1\r\nT= 1    i= 1\r\nX= 1\r\nT= 2    i= 1\r\nX=", "m1= 1\r\nT= 1    i= 1\r\nX= 1\r\n"},
+        TornCase{"ALongTimeLineWithoutItsState", "m1= 1\r\nT= " + std::string(5000, '1') + "\r\n", "m1= 1\r\n"},
+        TornCase{"NoWholeLineAtAll", "m1= 1    m2= ", ""}, TornCase{"EndsInCr", "m1= 1\r\nT= 1\r", "m1= 1\r\n"},
+        TornCase{"EndsInBareLf", "m1= 1\r\nT= 1\n", "m1= 1\r\n"},
+        TornCase{"TornPartLongerThanAPiece", "m1= 1\r\n" + std::string(10000, 'x'), "m1= 1\r\n"},
+        // The CR LF straddles two pieces of the backward reading.
+        TornCase{"CrLfAcrossPieces", "m1= 1\r\n" + std::string(4095, 'x'), "m1= 1\r\n"},
+        TornCase{"CrLfAcrossPiecesWithCrBefore", std::string(9, 'p') + "\r\n" + std::string(4095, 'z'),
+                 std::string(9, 'p') + "\r\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---- two writers ----

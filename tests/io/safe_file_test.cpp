@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,14 +114,20 @@ TEST_F(SafeFiles, FolderOrMissingFolderIsRefusedWhenOpened) {
   EXPECT_TRUE(fs::is_directory(dir / "sub"));
 }
 
-// A pipe cannot be replaced: it is written in place and stays a pipe.
-TEST_F(SafeFiles, AFifoIsWrittenInPlace) {
+// A pipe cannot be replaced: it is written in place and stays a pipe. One that
+// nobody reads is refused at once (ENXIO) instead of waited for.
+TEST_F(SafeFiles, AFifoIsWrittenInPlaceAndOneNobodyReadsIsRefused) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-  std::string got;
-  std::thread reader([&] { got = readAll(dir / "fifo"); });
+  errno = 0;
+  EXPECT_FALSE(saveFile(dir / "fifo", "nobody reads\n"));
+  EXPECT_EQ(errno, ENXIO);
+  const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
   EXPECT_TRUE(saveFile(dir / "fifo", "through the pipe\n"));
-  reader.join();
-  EXPECT_EQ(got, "through the pipe\n");
+  char got[64] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 17);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "through the pipe\n");
   EXPECT_TRUE(S_ISFIFO(modeOf(dir / "fifo")));
 }
 
@@ -132,6 +140,74 @@ TEST_F(SafeFiles, PlantedTemporaryNamesAreNotFollowed) {
   ASSERT_FALSE(writeSetupFile(dir / "s.kalvo", SetupFile{}));
   EXPECT_EQ(readAll(dir / "victim"), "mine\n");
   EXPECT_TRUE(std::holds_alternative<SetupFile>(readSetupFile(dir / "s.kalvo")));
+}
+
+// The kernel's protected_symlinks rule, applied by the save (it follows links
+// itself): in a sticky folder anyone may write, another user's link is not
+// followed; the saver's own and the folder owner's are, and anywhere else any.
+struct LinkCase {
+  const char* name;
+  bool shared;       // the folder sticky and world-writable
+  uid_t folderUser;  // owner of the folder
+  uid_t linkUser;    // owner of the link (0: the saver, root here)
+  bool followed;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+class PlantedLink : public SafeFiles, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(PlantedLink, IsFollowedOnlyAsTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "links of other users need root to make";
+  const auto& c = GetParam();
+  fs::create_directories(dir / "shared");
+  writeAll(dir / "victim.csv", "mine\n");
+  ASSERT_EQ(::symlink((dir / "victim.csv").c_str(), (dir / "shared" / "run.csv").c_str()), 0);
+  ASSERT_EQ(::lchown((dir / "shared" / "run.csv").c_str(), c.linkUser, c.linkUser), 0);
+  ASSERT_EQ(::chown((dir / "shared").c_str(), c.folderUser, c.folderUser), 0);
+  ASSERT_EQ(::chmod((dir / "shared").c_str(), c.shared ? 01777 : 0755), 0);
+  errno = 0;
+  EXPECT_EQ(saveFile(dir / "shared" / "run.csv", "trace\n"), c.followed);
+  EXPECT_EQ(readAll(dir / "victim.csv"), c.followed ? "trace\n" : "mine\n");
+  if (!c.followed) {
+    EXPECT_EQ(errno, EACCES);
+  }
+  EXPECT_TRUE(S_ISLNK(modeOf(dir / "shared" / "run.csv"))) << "the link stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlantedLink,
+                         ::testing::Values(LinkCase{"AnotherUsersInASharedFolder", true, 65533, 65534, false},
+                                           LinkCase{"TheSaversOwnInASharedFolder", true, 65533, 0, true},
+                                           LinkCase{"TheFolderOwnersInASharedFolder", true, 65534, 65534, true},
+                                           LinkCase{"AnotherUsersInAPlainFolder", false, 65533, 65534, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What saves killed before their end left beside the target: the next save of
+// the same target removes the saver's own ones written before this process
+// started, and leaves a running save's (it holds its file's lock), a newer one,
+// another user's and names of another form.
+TEST_F(SafeFiles, StaleTemporariesOfTheTargetAreRemovedByItsNextSave) {
+  const timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+  auto leftBehind = [&](const std::string& name, bool old) {
+    writeAll(dir / name, "half\n");
+    if (old) ::utimensat(AT_FDCWD, (dir / name).c_str(), longAgo, 0);
+  };
+  leftBehind(".t.csv.Ab12Cd", true);
+  leftBehind(".t.csv.zzzzzz", true);
+  leftBehind(".t.csv.held00", true);
+  leftBehind(".t.csv.newer0", false);
+  leftBehind(".t.csv.longer7", true);
+  leftBehind(".u.csv.Ab12Cd", true);
+  const int held = ::open((dir / ".t.csv.held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::vector<std::string> kept = {".t.csv.held00", ".t.csv.longer7", ".t.csv.newer0", ".u.csv.Ab12Cd", "t.csv"};
+  if (::geteuid() == 0) {
+    leftBehind(".t.csv.other0", true);
+    ASSERT_EQ(::chown((dir / ".t.csv.other0").c_str(), 65534, 65534), 0);
+    kept.push_back(".t.csv.other0");
+  }
+  std::sort(kept.begin(), kept.end());
+  ASSERT_TRUE(saveFile(dir / "t.csv", "new\n"));
+  ::close(held);
+  EXPECT_EQ(namesIn(dir), kept);
 }
 
 // A size limit (in a child, where it binds alone) or a full tmpfs (as root) stops

@@ -117,9 +117,16 @@ TEST(QtPanel, TimerSwitchesTimer1) {
 }
 
 TEST(QtPanel, DataFileLiesInTheProgramsFolderWhileItIsWritable) {
+  const QString given = WindowDataFolder();
+  SetWindowDataFolder(QString());  // as the program has it: the tests give each process a folder of its own
+  {
+    Form f;
+    EXPECT_EQ(f.panel()->dataFilePath(),
+              std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat");
+  }
+  SetWindowDataFolder(given);
   Form f;
-  EXPECT_EQ(f.panel()->dataFilePath(),
-            std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "kalvo.dat");
+  EXPECT_EQ(f.panel()->dataFilePath(), std::filesystem::path(given.toStdString()) / "kalvo.dat");
 }
 
 // kalvo.dat lies beside the program only in a folder of the program's own (a

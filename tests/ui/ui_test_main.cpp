@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/data_folder.h"
 #include "ui/language.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   QApplication app(argc, argv);
+  // kalvo.dat in a folder of this process's own: ctest runs the window tests as
+  // parallel processes, and a run that logs holds its file for the whole run.
+  QTemporaryDir data;
+  kalvo::SetWindowDataFolder(data.path());
   // KALVO_TEST_LANGUAGE=en runs the same tests in the English window.
   if (qgetenv("KALVO_TEST_LANGUAGE") == "en") {
     kalvo::setTranslationFolders({QStringLiteral(KALVO_TRANSLATIONS_DIR)});
