@@ -8,9 +8,9 @@
 #   -n COUNT  mutants to try, sampled at random (default 300), in equal shares
 #             from the folders src/core, src/io, ... that PATH covers (a folder
 #             with fewer sites than its share leaves the rest to the others)
-#   -j SLOTS  mutants built and tested at the same time (default 2); each slot
+#   -j SLOTS  mutants built and tested at the same time (default 3); each slot
 #             has its own copy of the sources and its own build folder
-#   -J JOBS   compile jobs of each slot's build (default 2)
+#   -J JOBS   compile jobs of each slot's build (default 1)
 #   -s SEED   the sample's seed (default 1): the same seed tries the same mutants
 #   -o OUT    the working folder (default /tmp/kalvo-mutate-$USER); the results
 #             are OUT/results.tsv, the survivors OUT/survivors.txt
@@ -32,7 +32,7 @@
 # figures per folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-count=300 slots=2 jobs=2 seed=1 out=/tmp/kalvo-mutate-${USER:-$(id -un)} given=
+count=300 slots=3 jobs=1 seed=1 out=/tmp/kalvo-mutate-${USER:-$(id -un)} given=
 while getopts "n:j:J:s:o:m:h" opt; do
   case $opt in
     n) count=$OPTARG ;;
