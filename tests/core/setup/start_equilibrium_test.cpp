@@ -190,23 +190,26 @@ INSTANTIATE_TEST_SUITE_P(Laws, OffDefaultField,
                                            FieldCase{"plane_var2_growing", true, Law::Var2Growing}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// After steps, the potentials with a closed form are those of the distance the
-// last evaluation left, under the law (Rz = 20 m, so the law's powers of Rz
-// count).
+// After steps the potentials are those of the distance the last evaluation
+// left, under the law (Rz = 20 m, so the law's powers of Rz count). The
+// degree-1 "--" law carries its sum on by the trapezoid rule from the start's
+// right-end sum: within that sum's error of the integral.
 TEST_P(OffDefaultField, PotentialsAfterStepsFollowTheLaw) {
   const FieldCase& c = GetParam();
-  if (c.law == Law::Var1Falling) GTEST_SKIP() << "summed step by step, not a closed form";
   Scenario w;
   smallBody(w);
   selectLaw(w, c);
   w.start();
-  w.tick(40);
+  w.tick(200);
   ASSERT_TRUE(w.messages().empty()) << w.messages().front();
+  const double r0 = lawDistance(c.plane, Xn, Yn);
+  const double sumTol = c.law == Law::Var1Falling ? (r0 - Rz) * (r0 - Rz) * (FmZ + FqZ) / Rz / 1000 : 0;
   for (int i = 1; i <= 5; ++i) {
     const double r = w.m.LR[i].v;
+    ASSERT_GT(Yn - w.m.Sv[i + 5].v, 0.2) << "the body has fallen: " << i;
     const double Em = potential(c.law, r, FmZ), Eq = potential(c.law, r, FqZ);
-    EXPECT_NEAR(w.m.Em[i].v, Em, std::fabs(Em) * 1e-9 + 1e-12) << i;
-    EXPECT_NEAR(w.m.Eq[i].v, Eq, std::fabs(Eq) * 1e-9 + 1e-12) << i;
+    EXPECT_NEAR(w.m.Em[i].v, Em, std::fabs(Em) * 1e-9 + 1e-12 + sumTol) << i;
+    EXPECT_NEAR(w.m.Eq[i].v, Eq, std::fabs(Eq) * 1e-9 + 1e-12 + sumTol) << i;
   }
 }
 
