@@ -4,6 +4,7 @@
 // fields, a field under "switches" none of the switches).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 
@@ -85,6 +86,35 @@ TEST(WellFormedSetUp, EachControlIntoItsOwnPlace) {
   EXPECT_EQ(s.options, (std::map<int, bool>{{3, true}}));
   EXPECT_EQ(s.tempo, "максимум");
   EXPECT_FALSE(s.description);
+}
+
+// Every refusal names the file, and its detail where it has one (the byte, the
+// number, the key, the control, the frame), in both languages; no two kinds
+// read alike.
+TEST(SetUpRefusalMessages, NameTheFileAndTheDetailInBothLanguages) {
+  struct Kind {
+    SetupError::Kind kind;
+    std::string detail, expected;
+  };
+  const Kind kinds[] = {{SetupError::CannotRead, "", ""},           {SetupError::TooLarge, "", ""},
+                        {SetupError::NotJson, "417", ""},           {SetupError::NumberTooLarge, "1e999", ""},
+                        {SetupError::DuplicateKey, "Text44x", ""},  {SetupError::NotSetup, "", ""},
+                        {SetupError::NewerVersion, "77", ""},       {SetupError::UnknownKey, "extra", ""},
+                        {SetupError::UnknownControl, "Check3", ""}, {SetupError::WrongType, "Text4", "a text"},
+                        {SetupError::Contradiction, "Frame3", ""},  {SetupError::CannotWrite, "", ""}};
+  for (Language lang : {Language::Russian, Language::English}) {
+    std::set<std::string> seen;
+    for (const Kind& k : kinds) {
+      const std::string text = describe(SetupError{k.kind, k.detail, k.expected}, "/d/опыт.kalvo", lang);
+      SCOPED_TRACE(text);
+      EXPECT_NE(text.find("/d/опыт.kalvo"), std::string::npos);
+      if (!k.detail.empty()) {
+        EXPECT_NE(text.find(k.detail), std::string::npos);
+      }
+      EXPECT_EQ(text.find('\n'), std::string::npos) << "one line";
+      EXPECT_TRUE(seen.insert(text).second) << "another kind reads alike";
+    }
+  }
 }
 
 }  // namespace
