@@ -188,5 +188,48 @@ TEST_F(LoggingStudy, TraceFailingPartWayKeepsTheOldFile) {
   EXPECT_EQ(names, std::vector<std::string>{"trace.csv"});
 }
 
+// ---- a study cut short by a full disk ----
+
+size_t countOf(const std::string& s, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The failure says how many combinations went out whole: as many as the
+// output holds rows and kalvo.dat holds runs, whichever of the two met the
+// limit.
+TEST_F(LoggingStudy, FailureCountsTheCombinationsWrittenWhole) {
+  std::string wide = "Text31";
+  for (int k = 1; k <= 20; ++k) wide += ",Sv[" + std::to_string(k) + "]";
+  const std::vector<std::vector<std::string>> studies = {
+      // Each combination logs every step: kalvo.dat meets the limit first.
+      {"--sweep", "Text9=-9:-6:1", "--sweep", "Text7=0:0.3:0.1", "--columns", "Text31", "Check6=1", "Text57=1",
+       "Command1", "ticks=100"},
+      // Wide rows and a header line each: the output meets it first.
+      {"--sweep", "Text9=-9:-6:0.003", "--columns", wide, "Command1", "ticks=1"}};
+  for (const auto& study : studies) {
+    SCOPED_TRACE(study[1]);
+    const fs::path cut = dir / "cut";
+    fs::remove_all(cut);
+    fs::create_directories(cut);
+    std::vector<std::string> args = {"--data-dir", cut.string(), "--jobs", "3"};
+    args.insert(args.end(), study.begin(), study.end());
+    batchtest::Result r = batchtest::run(args, batchtest::RunOptions{"trap '' XFSZ; ulimit -f 200;", cut / "out.csv"});
+    ASSERT_EQ(r.status, 1) << r.err;
+    const size_t at = r.err.find("(stopped after ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const size_t written = std::stoul(r.err.substr(at + 15));
+    const std::string csv = testing::fileBytes(cut / "out.csv");
+    const size_t rows = csv.empty() ? 0 : countOf(csv, "\n") - 1;
+    EXPECT_EQ(written, rows) << r.err;
+    const size_t runs = countOf(testing::fileBytes(cut / "kalvo.dat"), "m1= ");
+    if (study[6] == "Check6=1") {
+      EXPECT_EQ(written, runs) << r.err;
+    }
+    EXPECT_GT(written + runs, 0u) << "some went out before the limit";
+  }
+}
+
 }  // namespace
 }  // namespace kalvo
