@@ -106,7 +106,7 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
 
 std::filesystem::path followLinks(const std::filesystem::path& path) {
   std::filesystem::path p = path;
-  for (int hop = 0; hop < kMaxLinks; ++hop) {
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {  // kMaxLinks links followed, then the file itself
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
     // A link to a pipe, a socket or a device (/dev/stdout, /proc/self/fd/1 into

@@ -17,12 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Regression pin: the layout every kalvo-batch so far has printed, one space
-// of indentation a level, each item on its own line.
+// of indentation a level, each item on its own line; the format's name and
+// version first, as the set-up and chart files have them.
 TEST(SingleRunOutput, JsonIsIndentedOneSpaceALevel) {
   std::ostringstream out, err;
   ASSERT_EQ(RunBatch({"Command1", "ticks=1"}, out, err), 0) << err.str();
   const std::string text = out.str();
-  EXPECT_TRUE(text.starts_with("{\n \"fields\": {\n  \"Text1\": \"1E-21\",\n  \"Text2\": \"-5\",\n"))
+  EXPECT_TRUE(
+      text.starts_with("{\n \"format\": \"kalvo-run\",\n \"version\": 1,\n \"fields\": {\n  \"Text1\": "
+                       "\"1E-21\",\n  \"Text2\": \"-5\",\n"))
       << text.substr(0, 80);
   EXPECT_TRUE(text.ends_with("\n}\n"));
 }

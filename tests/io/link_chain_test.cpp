@@ -55,9 +55,8 @@ TEST_F(LinkChain, RefusesOneLinkMoreThanTheKernel) {
 }
 
 // The kernel resolves a path of exactly 40 links (cat follows it); the save
-// stops one short and refuses it with ELOOP. Disabled: fails on today's code,
-// reported (followLinks counts its last hop as one too many).
-TEST_F(LinkChain, DISABLED_SavesThroughAsManyLinksAsTheKernelFollows) {
+// follows as many.
+TEST_F(LinkChain, SavesThroughAsManyLinksAsTheKernelFollows) {
   const fs::path path = chain(dir, 40);
   ASSERT_TRUE(saveFile(path, "new\n")) << std::strerror(errno);
   EXPECT_EQ(testing::fileBytes(dir / "f"), "new\n");
