@@ -353,6 +353,7 @@ void LessonWidget::buildRow() {
 // Every control says in plain words what it does.
 void LessonWidget::retranslate() {
   m_lesson.setLanguage(currentLanguage());
+  m_canvas->setAccessibleName(said(QT_TRANSLATE_NOOP("kalvo", "Урок")));
   m_backButton->setText(said(QT_TRANSLATE_NOOP("kalvo", "← Лаборатория")));
   m_backButton->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Вернуться к полной форме опыта (F11)")));
   m_start->setText(said(QT_TRANSLATE_NOOP("kalvo", "Старт")));

@@ -116,6 +116,7 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   // area shows (fitPictureColumn), never more, so it never forces scrolling.
   m_scroll = new QScrollArea(this);
   m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setAccessibleName(QStringLiteral("Kalvo1"));  // the form, as a screen reader names it
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setWidgetResizable(true);
   m_scroll->setWidget(takeCentralWidget());
