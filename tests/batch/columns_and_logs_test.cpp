@@ -3,6 +3,8 @@
 // a long trace whose save fails part of the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -224,7 +226,7 @@ TEST_F(LoggingStudy, FailureCountsTheCombinationsWrittenWhole) {
     const size_t rows = csv.empty() ? 0 : countOf(csv, "\n") - 1;
     EXPECT_EQ(written, rows) << r.err;
     const size_t runs = countOf(testing::fileBytes(cut / "kalvo.dat"), "m1= ");
-    if (study[6] == "Check6=1") {
+    if (std::find(study.begin(), study.end(), "Check6=1") != study.end()) {
       EXPECT_EQ(written, runs) << r.err;
     }
     EXPECT_GT(written + runs, 0u) << "some went out before the limit";
