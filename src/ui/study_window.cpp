@@ -189,7 +189,6 @@ void StudyWindow::retranslate() {
     if (edit->text() != text) edit->setText(text);
   m_ui->progressLabel->setText(progress);
   if (!m_results) showNoStudyYet();
-  fitSettingsWidth();
   for (QComboBox* field : {m_ui->field1, m_ui->field2}) {
     int k = 0;
     for (const StudyField& f : studyFields()) field->setItemText(k++, translatedCoreText(QString::fromUtf8(f.label)));
@@ -209,6 +208,7 @@ void StudyWindow::retranslate() {
     m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
     delete old;
   }
+  fitSettingsWidth();  // the column's texts in the new language
 }
 
 void StudyWindow::fillFieldChoices() {
