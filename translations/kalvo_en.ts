@@ -4,10 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <source>Программа распространяется свободно: её можно копировать, передавать и использовать без ограничений.</source>
         <translation>The program is free: you may copy it, pass it on and use it without restriction.</translation>
     </message>
@@ -20,6 +16,10 @@ Its authors made it for study and for research of your own.</translation>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -2648,6 +2648,14 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>Опыт со светом: два луча через двадцать слоёв</source>
         <translation>The light experiment: two rays through twenty layers</translation>
+    </message>
+    <message>
+        <source>m1 — масса тела 1 (движущегося) в единицах 10^n кг, n — в поле «* 10 ^» справа от m2</source>
+        <translation>m1 — mass of body 1 (the moving one) in units of 10^n kg, n in the field “* 10 ^” right of m2</translation>
+    </message>
+    <message>
+        <source>m1 · 10^%1 кг = %2 кг</source>
+        <translation>m1 · 10^%1 kg = %2 kg</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/language.h"
 #include "ui/manual_text.h"
@@ -13,6 +14,7 @@ namespace kalvo {
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::AboutWindow>()) {
   m_ui->setupUi(this);
   connect(m_ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   fill();
 }
 

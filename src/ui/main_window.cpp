@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #ifdef __linux__
@@ -34,6 +36,7 @@
 #include "core/program.h"
 #include "core/setup/window_load.h"
 #include "session/layout_rules.h"
+#include "session/readable_fields.h"
 #include "ui/about_window.h"
 #include "ui/end_angle_hint.h"
 #include "ui/language.h"
@@ -43,6 +46,7 @@
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
 #include "ui/lesson_view.h"
+#include "session/lesson_view.h"
 #include "ui/picture_widget.h"
 #include "ui/window_settings.h"
 #include "ui_main_window.h"
@@ -64,6 +68,22 @@ void wakeOnTime() {
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
 }
+
+// The fields the program writes and never reads: the read-outs under the
+// trajectory view (but "Y", the next start's end angle, and the inputs X40 and
+// Dfi among them), the model time, the travel times and the indicators. The
+// guide values R2, K3 and R4 are inputs too.
+bool isReadOut(int n) {
+  for (TextField input : {field::fiK2, field::Dfi, field::R2, field::K3, field::R4})
+    if (n == input.n) return false;
+  return fieldShown(n) != FieldShown::AsWritten;
+}
+
+// A clear frame around the field or button that has the keyboard's focus; the
+// form looks as before wherever the focus is not.
+constexpr const char* kFocusFrame =
+    "QLineEdit:focus { border: 2px solid #1a5fb4; border-radius: 2px; padding: 0px; }"
+    "QPushButton:focus { border: 2px solid #1a5fb4; border-radius: 3px; background: palette(button); }";
 
 }  // namespace
 
@@ -123,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
   setCentralWidget(m_scroll);
   m_scroll->viewport()->installEventFilter(this);
   m_scroll->widget()->installEventFilter(this);
+  m_scroll->widget()->setStyleSheet(QString::fromLatin1(kFocusFrame));
+  setUpFormZoom();
   setWindowState(Qt::WindowMaximized);
   setUpRaceView();
   setUpLanguageChoice();
@@ -181,6 +203,12 @@ void MainWindow::onTick() {
 // and the fields a run reads at every step.
 void MainWindow::setUpFieldRules() {
   showReadableNumbers(*m_panel);
+  for (TextField f : {field::m1, field::ExpM})
+    connect(m_panel->field(f), &QLineEdit::textChanged, this, &MainWindow::showMassMeaning);
+  // Tab goes from input to input: the read-outs, which the program writes and
+  // never reads, take the focus only from a click, to select and copy them.
+  for (int n : kTextFields)
+    if (isReadOut(n)) m_panel->field(n)->setFocusPolicy(Qt::ClickFocus);
   new EndAngleHint(*m_panel);
   new LiveFields(
       *m_panel, [this] { return m_session.busy(); }, [this](std::function<void()> op) { runOperation(op); },
@@ -508,6 +536,58 @@ void MainWindow::showFieldMeanings() {
   for (const auto& c : controlTable())
     if (c.ref.kind == ControlRef::Text)
       static_cast<NumberField*>(m_panel->field(c.ref.n))->setMeaning(translatedCoreText(QString::fromUtf8(c.meaning)));
+  showMassMeaning();
+}
+
+// Ctrl +, Ctrl − and Ctrl 0 make the form's type larger, smaller and as the
+// system has it, remembered; the lesson view keeps a zoom of its own.
+void MainWindow::setUpFormZoom() {
+  auto shortcut = [this](const QKeySequence& key, double factor) {
+    auto* s = new QShortcut(key, m_scroll);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, [this, factor] { zoomForm(factor == 0 ? 1 : formZoom() * factor); });
+  };
+  shortcut(QKeySequence::ZoomIn, kTextZoomStep);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), kTextZoomStep);
+  shortcut(QKeySequence::ZoomOut, 1 / kTextZoomStep);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+  // At the system's size the form is left as it is built.
+  if (const double zoom = rememberedFormZoom(); zoom != 1) zoomForm(zoom);
+}
+
+void MainWindow::zoomForm(double zoom) {
+  m_formZoom = std::clamp(zoom, kMinTextZoom, kMaxTextZoom);
+  rememberFormZoom(m_formZoom);
+  QFont type = QApplication::font();
+  if (type.pointSizeF() > 0)
+    type.setPointSizeF(type.pointSizeF() * m_formZoom);
+  else
+    type.setPixelSize(std::max(1, int(std::lround(type.pixelSize() * m_formZoom))));
+  // Every control by itself: under the focus frame's style sheet a control
+  // keeps the font it was polished with rather than following its parent's.
+  QWidget* form = m_scroll->widget();
+  form->setFont(type);
+  for (QWidget* w : form->findChildren<QWidget*>()) w->setFont(type);
+}
+
+// The field "m1" holds the mass of body 1 in units of 10^ExpM kg, the power
+// beside "m2" (both masses share it): its tooltip says so and gives the mass
+// in kilograms as the next start computes it.
+void MainWindow::showMassMeaning() {
+  const NumberFormat fmt = m_panel->numberFormat();
+  const auto mantissa = parseNumber(m_panel->text(field::m1), fmt);
+  const auto power = parseNumber(m_panel->text(field::ExpM), fmt);
+  QString tip = QCoreApplication::translate(
+      "kalvo", "m1 — масса тела 1 (движущегося) в единицах 10^n кг, n — в поле «* 10 ^» справа от m2");
+  if (mantissa && power && *power >= -32768 && *power <= 32767) {
+    const int n = toInt16(*power);
+    const double kg = *mantissa * std::pow(10.0, n);
+    if (std::isfinite(kg))
+      tip += QStringLiteral("\n") + QCoreApplication::translate("kalvo", "m1 · 10^%1 кг = %2 кг")
+                                        .arg(n)
+                                        .arg(QString::fromStdString(formatNumber(kg, fmt, 12)));
+  }
+  static_cast<NumberField*>(m_panel->field(field::m1))->setMeaning(tip);
 }
 
 }  // namespace kalvo

@@ -48,6 +48,9 @@ class MainWindow : public QMainWindow {
   PictureWidget& picture2() { return *m_panel->pictureWidget2(); }
   // The About window while it is open, else null.
   AboutWindow* aboutWindow() const { return m_about; }
+  // The form's type size against the system's (Ctrl +, Ctrl −, Ctrl 0), kept within the lesson view's limits.
+  double formZoom() const { return m_formZoom; }
+  void zoomForm(double zoom);
   // The study window once "Исследование…" has opened it, else null.
   StudyWindow* studyWindow() const { return m_study; }
   // "Энергии и графики" (Ctrl+E, the pictures' menu) once opened, else null.
@@ -111,6 +114,8 @@ class MainWindow : public QMainWindow {
   void setUpLanguageChoice();
   void retranslate();
   void showFieldMeanings();
+  void showMassMeaning();
+  void setUpFormZoom();
   void setUpLessonView();
   void retranslateLessonButton();
 
@@ -119,6 +124,7 @@ class MainWindow : public QMainWindow {
   QTimer m_timer1;
   std::unique_ptr<QtPanel> m_panel;
   QPointer<AboutWindow> m_about;
+  double m_formZoom = 1;
   ExperimentFiles* m_files = nullptr;
   QPointer<StudyWindow> m_study;
   QPointer<EnergyWindow> m_energy;

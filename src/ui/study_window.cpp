@@ -15,6 +15,9 @@
 #include <QHBoxLayout>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +136,13 @@ class StudyTableModel : public QAbstractTableModel {
 StudyWindow::StudyWindow(const Panel& mainPanel, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::StudyWindow>()), m_main(mainPanel) {
   m_ui->setupUi(this);
+  scrollSettings();
   fillFieldChoices();
+  showNoStudyYet();
+  // Each value of "На рисунке" whole, however long its quantity's name.
+  m_ui->shownQuantity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
   m_ui->chartView->setRenderHint(QPainter::Antialiasing);
   m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
   placeLegend();
@@ -179,6 +188,7 @@ void StudyWindow::retranslate() {
   for (auto& [edit, text] : typed)
     if (edit->text() != text) edit->setText(text);
   m_ui->progressLabel->setText(progress);
+  if (!m_results) showNoStudyYet();
   for (QComboBox* field : {m_ui->field1, m_ui->field2}) {
     int k = 0;
     for (const StudyField& f : studyFields()) field->setItemText(k++, translatedCoreText(QString::fromUtf8(f.label)));
@@ -198,6 +208,7 @@ void StudyWindow::retranslate() {
     m_ui->chartView->setChart(makeStudyChart(ChartData{}, numberLocaleOf(currentLanguage())));
     delete old;
   }
+  fitSettingsWidth();  // the column's texts in the new language
 }
 
 void StudyWindow::fillFieldChoices() {
@@ -288,6 +299,7 @@ void StudyWindow::start() {
   }
   m_ui->failuresList->clear();
   fillShownQuantities();
+  m_ui->progressBar->setFormat(QCoreApplication::translate("StudyWindow", "%v из %m"));
   m_clock.start();
   setRunning(true);
   showProgress();
@@ -402,14 +414,49 @@ void StudyWindow::placeLegend() {
   m_legend->showLegendOf(m_ui->chartView->chart());
 }
 
-// Resizable, and never larger than the screen it opens on: at 1024 × 768 it
-// fits beside nothing, at 1920 × 1080 it keeps the size of its form.
+// The settings column scrolls on a low screen (both parameters, the quantities
+// and the steps are taller than 768 pixels less the title bar), so that the
+// window's least height is the chart's and the table's, not the column's.
+void StudyWindow::scrollSettings() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("settingsScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  delete m_ui->studyLayout->replaceWidget(m_ui->settingsPanel, scroll);
+  scroll->setWidget(m_ui->settingsPanel);
+  fitSettingsWidth();
+}
+
+// As wide as the column's texts ask, with room for the scroll bar beside them.
+void StudyWindow::fitSettingsWidth() {
+  auto* scroll = findChild<QScrollArea*>(QStringLiteral("settingsScroll"));
+  if (!scroll) return;
+  const int width = m_ui->settingsPanel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setMinimumWidth(width);
+  scroll->setMaximumWidth(
+      std::max(width, m_ui->settingsPanel->maximumWidth() + scroll->verticalScrollBar()->sizeHint().width()));
+}
+
+// Before the first study the bar says nothing has been counted yet.
+void StudyWindow::showNoStudyYet() {
+  m_ui->progressBar->setValue(0);
+  m_ui->progressBar->setFormat(QStringLiteral("—"));
+}
+
+QSize StudyWindow::sizeOnScreen(QSize room, QSize form) {
+  constexpr QSize kFrame(16, 48);  // room for the window manager's frame and title
+  return (room * 4 / 5).expandedTo(form).boundedTo(room - kFrame);
+}
+
+// Resizable, and never larger than the screen it opens on: four fifths of a
+// large screen (1536 × 864 of 1920 × 1080), at least its form's size where
+// the screen has that room, and at 1024 × 768 the whole screen.
 void StudyWindow::fitScreen() {
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
   if (!screen) return;
-  constexpr QSize kFrame(16, 48);  // room for the window manager's frame and title
   const QRect room = screen->availableGeometry();
-  resize(size().boundedTo(room.size() - kFrame));
+  resize(sizeOnScreen(room.size(), size()));
   move(room.topLeft() + QPoint(std::max(0, (room.width() - frameGeometry().width()) / 2),
                                std::max(0, (room.height() - frameGeometry().height()) / 2)));
 }

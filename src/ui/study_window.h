@@ -52,6 +52,9 @@ class StudyWindow : public QWidget {
   std::optional<QString> saveTableTo(const QString& file) const;
   // Keeps the window within the screen it opens on, centred there.
   void fitScreen();
+  // Its size on a screen with this room: four fifths of it, at least the
+  // form's size, and never more than the room less the window's frame.
+  static QSize sizeOnScreen(QSize room, QSize form);
 
  signals:
   // A study has ended, done or cancelled, its last results shown.
@@ -78,6 +81,9 @@ class StudyWindow : public QWidget {
   void copyTable();
   void showMessage(const QString& text);
   void placeLegend();
+  void scrollSettings();
+  void fitSettingsWidth();
+  void showNoStudyYet();
 
   std::unique_ptr<Ui::StudyWindow> m_ui;
   const Panel& m_main;

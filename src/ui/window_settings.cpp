@@ -38,5 +38,7 @@ void saveWindowGeometry(const QWidget& window) { windowSettings().setValue(kGeom
 
 bool rememberedLessonShown() { return windowSettings().value(QStringLiteral("lessonShown"), false).toBool(); }
 void rememberLessonShown(bool shown) { windowSettings().setValue(QStringLiteral("lessonShown"), shown); }
+double rememberedFormZoom() { return windowSettings().value(QStringLiteral("form/textZoom"), 1.0).toDouble(); }
+void rememberFormZoom(double zoom) { windowSettings().setValue(QStringLiteral("form/textZoom"), zoom); }
 
 }  // namespace kalvo

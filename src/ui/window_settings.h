@@ -17,6 +17,9 @@ void saveWindowGeometry(const QWidget& window);
 // The lesson view or the form, as the window was left; the form at the first start.
 bool rememberedLessonShown();
 void rememberLessonShown(bool shown);
+// How much larger than the system's the form's type is (Ctrl +, Ctrl −); 1 at the first start.
+double rememberedFormZoom();
+void rememberFormZoom(double zoom);
 
 // The program's settings, in ~/.config/kalvo/kalvo.conf (named here, not by
 // the application's organisation, which would move the data folder too).

@@ -570,7 +570,7 @@ TEST_F(WindowTest, AboutOpensBesideTheMainWindowOnceAndAnewAfterClosing) {
   ASSERT_TRUE(about);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->objectName(), "Form2");
-  EXPECT_EQ(about->windowTitle(), "About");
+  EXPECT_EQ(about->windowTitle(), "О программе");
   EXPECT_EQ(about->windowModality(), Qt::NonModal);
   EXPECT_TRUE(about->isWindow());
   auto* text = about->findChild<QPlainTextEdit*>("Text1");

@@ -330,8 +330,15 @@ TEST_F(RaceViewTest, TabGoesThroughTheFormInReadingOrder) {
   EXPECT_EQ(chain[1], panel().field(field::m2)) << "m1, then m2 beside it";
   EXPECT_LT(indexOf(panel().field(field::q1)), indexOf(panel().field(field::Rz))) << "row by row";
   EXPECT_LT(indexOf(panel().button(Command::Start)), indexOf(panel().button(Command::Stop)));
-  EXPECT_LT(indexOf(panel().field(field::T1)), indexOf(panel().field(field::outX)))
+  EXPECT_LT(indexOf(panel().button(Command::Stop)), indexOf(panel().field(field::fiK2)))
       << "the left part before the right column";
+  // The read-outs are passed by, yet a click still puts the focus in them.
+  for (TextField readOut : {field::outX, field::outE0, field::T, field::T1, field::IndmV1}) {
+    EXPECT_EQ(indexOf(panel().field(readOut)), std::ssize(chain)) << controlName(readOut);
+    EXPECT_EQ(panel().field(readOut)->focusPolicy(), Qt::ClickFocus) << controlName(readOut);
+  }
+  for (TextField input : {field::fiK2, field::X40, field::Dfi, field::R2, field::NCf})
+    EXPECT_LT(indexOf(panel().field(input)), std::ssize(chain)) << controlName(input);
 }
 
 TEST_F(RaceViewTest, ClosingTheMainWindowClosesTheStudyWindow) {

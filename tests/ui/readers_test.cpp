@@ -43,7 +43,7 @@ TEST_F(Readers, EveryControlThatTakesTheFocusHasAName) {
   QStringList nameless;
   int focusable = 0;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window.get())) continue;
+    if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window.get())) continue;  // by Tab or by a click
     if (w->inherits("QScrollBar") || w->inherits("QAbstractScrollArea")) continue;
     ++focusable;
     if (accessible(w, QAccessible::Name).trimmed().isEmpty())
