@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -178,6 +179,15 @@ void EnergyWindow::saveCsv() {
                 QCoreApplication::translate("kalvo", "Не удалось сохранить таблицу в файл ") + file, QMessageBox::Ok,
                 this)
         .exec();
+}
+
+// Esc closes it, as the About and study windows.
+void EnergyWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void EnergyWindow::changeEvent(QEvent* event) {

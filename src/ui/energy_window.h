@@ -35,6 +35,7 @@ class EnergyWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   PictureTexts texts() const;

@@ -57,6 +57,10 @@ TEST_F(EnergyWindowTest, TheKeyAndBothPicturesMenusOpenIt) {
   EXPECT_EQ(e.windowTitle(), QStringLiteral("Энергии и графики"));
   QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_EQ(window->energyWindow(), &e) << "the same window comes forward";
+  e.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  QTest::keyClick(&e, Qt::Key_Escape);
+  EXPECT_FALSE(e.isVisible()) << "Esc closes it";
 }
 
 TEST_F(EnergyWindowTest, ItFollowsTheRaceAndShowsWhatTheSessionKeeps) {
