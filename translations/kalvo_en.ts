@@ -1278,6 +1278,26 @@ given scales they cannot be shown on the screen</translation>
         <source>Свет</source>
         <translation>Light</translation>
     </message>
+    <message>
+        <source>Описание опыта…</source>
+        <translation>Set-up description…</translation>
+    </message>
+    <message>
+        <source>Описание опыта</source>
+        <translation>Set-up description</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>В названии и задании не может быть управляющих символов (табуляции и подобных): уберите их.</source>
+        <translation>The title and the task cannot hold control characters (tabs and the like): remove them.</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -2656,6 +2676,18 @@ given scales they cannot be shown on the screen</translation>
     <message>
         <source>m1 · 10^%1 кг = %2 кг</source>
         <translation>m1 · 10^%1 kg = %2 kg</translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет: он убран из списка недавних опытов.</source>
+        <translation>The file “%1” is gone: it has been removed from the recent set-ups.</translation>
+    </message>
+    <message>
+        <source>Недавние опыты</source>
+        <translation>Recent set-ups</translation>
+    </message>
+    <message>
+        <source>Название опыта и задание для класса: они видны над осциллограммой и сохраняются в файле опыта</source>
+        <translation>The set-up’s title and the task for the class: shown above the oscillogram and kept in the set-up file</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,12 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "setupSaved", +[](std::string name) { page().setupSaved(name); });
   function(
+      "setupTitle", +[] { return page().setupTitle(); });
+  function(
+      "setupDescription", +[] { return page().setupDescription(); });
+  function(
+      "setDescription", +[](std::string title, std::string task) { return page().setDescription(title, task); });
+  function(
       "dataFileSize", +[] { return static_cast<double>(page().dataFileSize()); });
   function(
       "noDataFile", +[] { page().noDataFile(); });

@@ -169,7 +169,7 @@ def examples(folder):
 
 # The page's script, in the order its parts build on each other: the globals,
 # the pictures, the form, the dialogs, the study, the frame loop and the start.
-SCRIPTS = ["program.js", "language.js", "pictures.js", "form.js", "dialogs.js", "study.js", "energies.js", "lesson.js", "frames.js"]
+SCRIPTS = ["program.js", "language.js", "pictures.js", "form.js", "dialogs.js", "description.js", "study.js", "energies.js", "lesson.js", "frames.js"]
 
 
 def script_safe(text):

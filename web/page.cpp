@@ -287,6 +287,14 @@ std::string Page::saveSetup() {
   return serializeSetup(s);
 }
 
+bool Page::setDescription(const std::string& title, const std::string& task) {
+  if (!isSetupText(title, false) || !isSetupText(task, true)) return false;
+  auto text = [](const std::string& t) { return t.empty() ? std::nullopt : std::optional<std::string>(t); };
+  m_title = text(title);
+  m_description = text(task);
+  return true;
+}
+
 std::uintmax_t Page::dataFileSize() const {
   std::error_code error;
   const auto size = std::filesystem::file_size(m_panel.dataFilePath(), error);

@@ -87,6 +87,12 @@ class Page {
   // The name of the set-up opened or saved last ("" for none).
   const std::string& setupName() const { return m_setupName; }
   void setupSaved(const std::string& name) { m_setupName = name; }
+  // The set-up's title and task as its file keeps them, empty where it has none.
+  std::string setupTitle() const { return m_title.value_or(std::string()); }
+  std::string setupDescription() const { return m_description.value_or(std::string()); }
+  // "Описание опыта…": an empty text is none. False, changing nothing, when
+  // either holds a character a set-up file cannot keep.
+  bool setDescription(const std::string& title, const std::string& task);
   // kalvo.dat as the runs wrote it, handed over in pieces so that the download
   // needs no copy of the whole file beside the file itself: its size (0 for
   // none, and then noDataFile says so); then the piece from `offset` on (at

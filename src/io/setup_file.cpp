@@ -31,16 +31,19 @@ SetupError wrongType(std::string key, std::string expected) {
 // them: the window and the page show them on one line, and a separator or an
 // escape sequence would mean something to whoever reads them. A description
 // may run over lines.
-bool holdsControlCharacter(const std::string& text, bool lineBreaksAllowed) {
-  return std::any_of(text.begin(), text.end(), [&](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (lineBreaksAllowed && (c == '\n' || c == '\r')) return false;
-    return b < 0x20 || b == 0x7f;
-  });
+std::optional<SetupError> checkedText(const std::string& key, const std::string& text) {
+  if (!isSetupText(text, key == "description")) return SetupError{SetupError::ControlCharacter, key, {}};
+  return std::nullopt;
 }
 
-std::optional<SetupError> checkedText(const std::string& key, const std::string& text) {
-  if (holdsControlCharacter(text, key == "description")) return SetupError{SetupError::ControlCharacter, key, {}};
+// The first text of `s` that its file could not be read back with.
+std::optional<SetupError> uncheckedText(const SetupFile& s) {
+  if (s.title)
+    if (auto e = checkedText("title", *s.title)) return e;
+  if (s.description)
+    if (auto e = checkedText("description", *s.description)) return e;
+  for (const auto& [n, text] : s.texts)
+    if (auto e = checkedText(controlName(TextField{n}), text)) return e;
   return std::nullopt;
 }
 
@@ -144,6 +147,14 @@ void upgradeVersion1Texts(SetupFile& s) {
 
 }  // namespace
 
+bool isSetupText(std::string_view text, bool multiLine) {
+  return std::none_of(text.begin(), text.end(), [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (multiLine && (c == '\n' || c == '\r')) return false;
+    return b < 0x20 || b == 0x7f;
+  });
+}
+
 bool isSetupField(int n) {
   return std::any_of(kDefaultTexts.begin(), kDefaultTexts.end(), [n](const DefaultText& d) { return d.field.n == n; });
 }
@@ -220,6 +231,7 @@ std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, cons
 }
 
 std::optional<SetupError> writeSetupFile(SafeFile& out, const SetupFile& s) {
+  if (auto e = uncheckedText(s)) return SetupError{SetupError::CannotWrite, e->detail, "control character"};
   std::string text;
   try {
     text = serializeSetup(s);
@@ -290,6 +302,8 @@ std::string describeRu(const SetupError& e, const std::string& f) {
     case SetupError::ControlCharacter:
       return file + ": в тексте «" + e.detail + "» есть управляющий символ.";
     case SetupError::CannotWrite:
+      if (e.expected == "control character")
+        return "Не удаётся записать файл «" + f + "»: в тексте «" + e.detail + "» есть управляющий символ.";
       return e.detail.empty() ? "Не удаётся записать файл «" + f + "»."
                               : "Не удаётся записать файл «" + f + "»: текст поля не в кодировке UTF-8.";
   }
@@ -331,6 +345,8 @@ std::string describeEn(const SetupError& e, const std::string& f) {
     case SetupError::ControlCharacter:
       return file + ": the text of '" + e.detail + "' holds a control character";
     case SetupError::CannotWrite:
+      if (e.expected == "control character")
+        return file + ": cannot be written (the text of '" + e.detail + "' holds a control character)";
       return e.detail.empty() ? file + ": cannot be written" : file + ": cannot be written (a text is not UTF-8)";
   }
   return file;

@@ -15,6 +15,11 @@
 // control existed still open. Reading is all or nothing: a file with any fault is
 // refused as a whole, bytes after the document (a NUL and whatever follows)
 // and a control character in any of its texts among them.
+//
+// "title" names the experiment; "description" is its task for the class, the
+// text a teacher gives with it (what to do, what to look at), and may run over
+// lines. Both have been in the format from version 1, so every file may carry
+// them and none has to.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -59,7 +64,8 @@ struct SetupError {
     Contradiction,     // detail: the frame whose options do not leave one selected
     ControlCharacter,  // detail: the key whose text holds one (U+0000…U+001F, U+007F; a
                        // description may hold line breaks)
-    CannotWrite,
+    CannotWrite,       // detail: "not UTF-8", or the key whose text holds a control
+                       // character (expected: "control character"); else empty
   } kind;
   std::string detail;
   std::string expected;
@@ -72,13 +78,19 @@ bool isSetupField(int n);
 
 using SetupResult = std::variant<SetupFile, SetupError>;
 
+// Whether a set-up can hold `text` as its title or a field's text (multiLine
+// false) or as its description (true): no control character, U+0000…U+001F or
+// U+007F, but LF and CR in a text that may run over lines.
+bool isSetupText(std::string_view text, bool multiLine);
+
 SetupResult parseSetup(std::string_view json);
 // The document, two-space indented, ending in a newline; keys in a fixed order.
 std::string serializeSetup(const SetupFile& s);
 
 SetupResult readSetupFile(const std::filesystem::path& file);
 // Saved whole or not at all (SafeFile): a failed save leaves a previous file as it
-// was. Nothing on success.
+// was. A text the file could not be read back with (a control character) is
+// refused before anything is written. Nothing on success.
 class SafeFile;
 std::optional<SetupError> writeSetupFile(const std::filesystem::path& file, const SetupFile& s);
 // The same into a save opened beforehand (to find an unwritable target early).

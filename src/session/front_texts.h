@@ -12,6 +12,14 @@ inline constexpr const char* kSaveData = "Сохранить данные…";
 inline constexpr const char* kSetupFileName = "опыт.kalvo";
 inline constexpr const char* kDataFileName = "данные.csv";
 inline constexpr const char* kDropOneSetup = "Сюда можно перетащить только файл опыта Kalvo (*.kalvo), один.";
+// A set-up's title and its task for the class: the button, the dialog's title
+// and boxes, and what a text the file cannot hold is told.
+inline constexpr const char* kDescribeSetup = "Описание опыта…";
+inline constexpr const char* kSetupDescription = "Описание опыта";
+inline constexpr const char* kSetupTitle = "Название";
+inline constexpr const char* kSetupTask = "Задание";
+inline constexpr const char* kSetupTextRefused =
+    "В названии и задании не может быть управляющих символов (табуляции и подобных): уберите их.";
 
 // The page's dialogs, whose buttons the window takes from Qt.
 inline constexpr const char* kYes = "Да";
@@ -97,6 +105,11 @@ inline constexpr NamedText kPageTexts[] = {
     {"setupFileName", kSetupFileName},
     {"dataFileName", kDataFileName},
     {"dropOneSetup", kDropOneSetup},
+    {"describeSetup", kDescribeSetup},
+    {"setupDescription", kSetupDescription},
+    {"setupTitle", kSetupTitle},
+    {"setupTask", kSetupTask},
+    {"setupTextRefused", kSetupTextRefused},
     {"yes", kYes},
     {"no", kNo},
     {"open", kOpen},

@@ -22,6 +22,8 @@
 #include "ui/dialog_folder.h"
 #include "ui/examples_dialog.h"
 #include "ui/qt_panel.h"
+#include "ui/setup_description.h"
+#include "ui/window_settings.h"
 
 namespace kalvo {
 
@@ -70,7 +72,10 @@ bool ExperimentFiles::openSetup(const QString& path) {
   m_title = s.title;
   m_description = s.description;
   RememberDialogFolder(path);
+  rememberRecentSetup(path);
   emit setupChanged(path);
+  emit descriptionChanged();
+  emit recentChanged();
   return true;
 }
 
@@ -84,8 +89,56 @@ bool ExperimentFiles::saveSetup(const QString& path) {
     return false;
   }
   RememberDialogFolder(path);
+  rememberRecentSetup(path);
   emit setupChanged(path);
+  emit recentChanged();
   return true;
+}
+
+void ExperimentFiles::forgetSetupNames() {
+  m_title.reset();
+  m_description.reset();
+  emit descriptionChanged();
+}
+
+namespace {
+
+// The files' texts are Russian in the examples; the catalogue has them in the
+// window's language. A text of the user's own is not in it and stays as it is.
+QString shown(const std::optional<std::string>& text) {
+  return text ? QCoreApplication::translate("Example", text->c_str()) : QString();
+}
+
+}  // namespace
+
+QString ExperimentFiles::shownTitle() const { return shown(m_title); }
+QString ExperimentFiles::shownDescription() const { return shown(m_description); }
+
+void ExperimentFiles::askForDescription() {
+  SetupDescriptionDialog dialog(shownTitle(), shownDescription(), m_window);
+  if (dialog.exec() == QDialog::Accepted) setDescription(dialog.title(), dialog.task());
+}
+
+void ExperimentFiles::setDescription(const QString& title, const QString& task) {
+  // An empty text is no text: the file then has no such key, as before.
+  auto typed = [](const QString& text, const QString& before, const std::optional<std::string>& kept) {
+    if (text == before) return kept;
+    return text.isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString());
+  };
+  m_title = typed(title, shownTitle(), m_title);
+  m_description = typed(task, shownDescription(), m_description);
+  emit descriptionChanged();
+}
+
+bool ExperimentFiles::openRecent(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    forgetRecentSetup(path);
+    emit recentChanged();
+    message(
+        QCoreApplication::translate("kalvo", "Файла «%1» больше нет: он убран из списка недавних опытов.").arg(path));
+    return false;
+  }
+  return openSetup(path);
 }
 
 bool ExperimentFiles::saveData(const QString& path) {

@@ -6,7 +6,9 @@
 // Opening applies the whole set-up and nothing else: nothing starts, stops or
 // is cleared. A set-up that cannot be used is refused whole, with a message box
 // that names the file and the problem. A saved set-up keeps the title and the
-// description of the one opened last.
+// task (the file's "description") of the one opened last, or those typed in
+// "Описание опыта…". The set-ups opened and saved are remembered, the last ten,
+// for the menu beside "Открыть опыт…".
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -47,10 +49,22 @@ class ExperimentFiles : public QObject {
   void refuseDrop();
 
   // "Новый опыт": a set-up saved from now on has no title or description.
-  void forgetSetupNames() {
-    m_title.reset();
-    m_description.reset();
-  }
+  void forgetSetupNames();
+
+  // The set-up's title and task as its file keeps them (Russian in the examples).
+  const std::optional<std::string>& title() const { return m_title; }
+  const std::optional<std::string>& description() const { return m_description; }
+  // The same as the window shows them: an example's in the window's language.
+  QString shownTitle() const;
+  QString shownDescription() const;
+  // "Описание опыта…": the dialog, and what it sets. A text left as it was shown
+  // keeps the file's own (an example's Russian stays Russian in its file).
+  void askForDescription();
+  void setDescription(const QString& title, const QString& task);
+
+  // A recent set-up chosen from the menu. A file that is gone is dropped from
+  // the list, with a message; false then, as for any set-up that does not open.
+  bool openRecent(const QString& path);
 
   // Where the bundled examples are looked for: beside the program, then
   // ../share/kalvo/examples from it (an installed program).
@@ -65,6 +79,10 @@ class ExperimentFiles : public QObject {
  signals:
   // A set-up file was opened or saved: the one the window now holds.
   void setupChanged(const QString& path);
+  // The title or the task changed (opened, typed, forgotten).
+  void descriptionChanged();
+  // The list of recent set-ups changed.
+  void recentChanged();
 
  private:
   void message(const QString& text);

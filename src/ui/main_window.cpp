@@ -45,6 +45,7 @@
 #include "ui/shown_numbers.h"
 #include "ui/number_field.h"
 #include "ui/experiment_files.h"
+#include "ui/setup_description.h"
 #include "ui/lesson_view.h"
 #include "session/lesson_view.h"
 #include "ui/picture_widget.h"
@@ -379,6 +380,7 @@ void MainWindow::setUpFiles() {
   auto* energies = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
   connect(energies, &QShortcut::activated, this, &MainWindow::openEnergies);
   connect(m_saveDataAction, &QAction::triggered, m_files, &ExperimentFiles::askAndSaveData);
+  addSetupDescription(*this, *m_files);
   // A set-up file dropped anywhere on the window opens; the fields would take it
   // as text otherwise.
   setAcceptDrops(true);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QSettings>
 #include <QWidget>
 
@@ -12,6 +13,7 @@ constexpr const char* kTempo = "tempo";
 constexpr const char* kTempoIndex = "tempoIndex";
 constexpr const char* kPause = "pauseAtArrival";
 constexpr const char* kGeometry = "geometry";
+constexpr const char* kRecent = "recentSetups";
 }  // namespace
 
 void rememberChoices(QWidget& window, QComboBox& tempo, QCheckBox& pauseAtArrival) {
@@ -40,5 +42,29 @@ bool rememberedLessonShown() { return windowSettings().value(QStringLiteral("les
 void rememberLessonShown(bool shown) { windowSettings().setValue(QStringLiteral("lessonShown"), shown); }
 double rememberedFormZoom() { return windowSettings().value(QStringLiteral("form/textZoom"), 1.0).toDouble(); }
 void rememberFormZoom(double zoom) { windowSettings().setValue(QStringLiteral("form/textZoom"), zoom); }
+
+QStringList recentSetups() {
+  QStringList paths = windowSettings().value(kRecent).toStringList();
+  paths.removeAll(QString());
+  paths.removeDuplicates();
+  return paths.mid(0, kRecentSetups);
+}
+
+// By the absolute path: the same file opened from another current folder is
+// one entry, and the entry still names it after the folder changes.
+void rememberRecentSetup(const QString& path) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  QStringList paths = recentSetups();
+  paths.removeAll(file);
+  paths.prepend(file);
+  windowSettings().setValue(kRecent, paths.mid(0, kRecentSetups));
+}
+
+void forgetRecentSetup(const QString& path) {
+  QStringList paths = recentSetups();
+  paths.removeAll(path);
+  paths.removeAll(QFileInfo(path).absoluteFilePath());
+  windowSettings().setValue(kRecent, paths);
+}
 
 }  // namespace kalvo

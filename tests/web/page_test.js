@@ -270,6 +270,42 @@ test("a set-up saved in the page opens again to the same fields and switches", a
   await p.close();
 });
 
+test("a title and a task typed in «Описание опыта…» are saved, shown after opening, and a tab is refused", async () => {
+  const p = await page.open(browser);
+  const panel = () => p.page.evaluate(() => {
+    const e = document.getElementById("setupDescriptionPanel");
+    return e.hidden ? null : e.textContent;
+  });
+  assert.equal(await panel(), null, "a new set-up has neither");
+  const describe = async (title, task) => {
+    await p.click("describeSetupButton");
+    await p.page.evaluate((a, b) => {
+      document.getElementById("setupTitle").value = a;
+      document.getElementById("setupTask").value = b;
+    }, title, task);
+    await p.page.click("#dialogButtons button"); // OK
+  };
+  await describe("Опыт", "a\tb");
+  assert.equal(await p.dialogText(),
+               "В названии и задании не может быть управляющих символов (табуляции и подобных): уберите их.");
+  await p.page.click("#dialogButtons button"); // OK: the dialog again, with the texts as typed
+  assert.equal(await p.page.evaluate(() => document.getElementById("setupTask").value), "a\tb");
+  await p.page.click("#dialogButtons button:last-child"); // Cancel
+  assert.equal(await panel(), null, "nothing taken");
+  await describe("Наклонная плоскость", "1. Нажмите «Начать эксперимент».\n2. Запишите T1.");
+  assert.equal(await panel(), "Наклонная плоскость — 1. Нажмите «Начать эксперимент».\n2. Запишите T1.");
+  const saved = JSON.parse((await p.download(() => p.click("saveSetupButton"), "опыт.kalvo")).toString("utf8"));
+  assert.equal(saved.title, "Наклонная плоскость");
+  assert.equal(saved.description, "1. Нажмите «Начать эксперимент».\n2. Запишите T1.");
+  assert.equal(saved.version, 2);
+  await p.click("newSetupButton");
+  assert.equal(await panel(), null);
+  await p.example("Брахистохрона: гонка пяти тел");
+  assert.match(await panel(), /^Брахистохрона: гонка пяти тел — Пять копий тела/);
+  assert.deepEqual(await p.overflow(), [], "the panel takes its room from the oscillogram");
+  await p.close();
+});
+
 test("the light run asks after every layer in the page; the answers are those of kalvo-batch", async () => {
   for (const answers of [[], ["yes", "yes", "no"]]) {
     const p = await page.open(browser);

@@ -8,7 +8,7 @@
 let focusBefore = null;
 function holdFocus(e) {
   if (e.key !== "Tab") return;
-  const inside = Array.from($("dialog").querySelectorAll("button, [tabindex='0']")).filter(
+  const inside = Array.from($("dialog").querySelectorAll("button, input, textarea, [tabindex='0']")).filter(
     (control) => !control.closest("[hidden]"),
   );
   if (inside.length === 0) return;

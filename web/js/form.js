@@ -1,8 +1,8 @@
 // The form: the fields, switches and buttons as the program holds them, the
 // keys, and the pictures placed where the program's rules put them.
 // ---- the form ----
-/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, chooseLanguage, closeDialog, closePage, dialogOpen, lessonAsks, notes, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showManual, startLanguage, viewOverlay */
-/* exported announce, describePictures, showLightLabels, wire */
+/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, chooseLanguage, closeDialog, closePage, dialogOpen, lessonAsks, notes, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showDescription, showManual, startLanguage, viewOverlay, wireDescription */
+/* exported announce, describePictures, placePictures, showLightLabels, wire */
 
 const FIELD_ORDER = []; // field numbers in the program's order
 const fields = {}; // number → {input, whole, shown, dirty}
@@ -112,6 +112,7 @@ function afterOperation() {
   notes = JSON.parse(K.notes());
   announceArrival();
   describePictures();
+  showDescription();
   showMessages();
 }
 
@@ -406,6 +407,7 @@ function wire() {
   pictures[0].overlay = viewOverlay;
   pictures[1].overlay = oscOverlay;
   pictures.forEach(pictureMenu);
+  wireDescription();
   nameControls();
   wireLanguageChoice();
   addEventListener("resize", placePictures);
