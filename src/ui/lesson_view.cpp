@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -230,22 +229,6 @@ LessonWidget::LessonWidget(Session& session, QtPanel& panel, ExperimentFiles& fi
   m_canvas->onDropped = [this](LessonView::Handle h, double x, double y) { movePoint(h, x, y); };
   m_canvas->onResized = [this] { fitRowType(); };
   column->addWidget(m_canvas, 1);
-  m_bar = new QFrame(this);
-  m_bar->setObjectName(QStringLiteral("lessonQuestion"));
-  static_cast<QFrame*>(m_bar)->setFrameShape(QFrame::StyledPanel);
-  auto* bar = new QHBoxLayout(m_bar);
-  m_barText = new QLabel(m_bar);
-  bar->addWidget(m_barText, 1);
-  for (QToolButton** b : {&m_barGoOn, &m_barAuto, &m_barStop}) {
-    *b = new QToolButton(m_bar);
-    (*b)->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(*b);
-  }
-  m_barGoOn->setObjectName(QStringLiteral("lessonGoOn"));
-  m_barAuto->setObjectName(QStringLiteral("lessonAuto"));
-  m_barStop->setObjectName(QStringLiteral("lessonQuestionStop"));
-  m_bar->hide();
-  column->addWidget(m_bar);
   m_lesson.setTextZoom(windowSettings().value(QStringLiteral("lesson/textZoom"), 1.0).toDouble());
   m_refresh.setSingleShot(true);
   m_refresh.setInterval(16);
@@ -381,41 +364,13 @@ void LessonWidget::retranslate() {
   m_pace->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Темп: от 1/20 до реального времени")));
   m_replay->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Повтор: где были тела в это мгновение")));
   m_examples->setItemText(0, said(QT_TRANSLATE_NOOP("kalvo", "Примеры…")));
-  m_barGoOn->setText(said(QT_TRANSLATE_NOOP("kalvo", "Продолжить")));
-  m_barGoOn->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи проходят следующий слой")));
-  m_barAuto->setText(said(QT_TRANSLATE_NOOP("kalvo", "Авто")));
-  m_barAuto->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи идут до конца без вопросов (AutoPn)")));
-  m_barStop->setText(said(QT_TRANSLATE_NOOP("kalvo", "Стоп")));
-  m_barStop->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Закончить опыт со светом здесь")));
   m_examples->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Открыть пример опыта")));
 }
 
-std::optional<bool> LessonWidget::askBetweenLayers(const Message& m) {
-  if (m.id != MessageId::ContinueMotion || !isVisible()) return std::nullopt;
+void LessonWidget::beforeQuestion() {
+  if (!isVisible()) return;
   m_lesson.lightTraced(m_session.model());
   m_canvas->repaint();
-  m_barText->setText(translatedMessage(m));
-  m_bar->show();
-  QEventLoop loop;
-  std::optional<bool> answer;
-  auto answerWith = [&](bool yes) {
-    answer = yes;
-    loop.quit();
-  };
-  QMetaObject::Connection c[4] = {connect(m_barGoOn, &QToolButton::clicked, &loop, [&] { answerWith(true); }),
-                                  connect(m_barAuto, &QToolButton::clicked, &loop,
-                                          [&] {
-                                            m_panel.checkBox(kAutoPn)->setChecked(true);
-                                            answerWith(true);
-                                          }),
-                                  connect(m_barStop, &QToolButton::clicked, &loop, [&] { answerWith(false); }),
-                                  // The window closing ends the run as "Стоп" would.
-                                  connect(this, &QObject::destroyed, &loop, [&] { answerWith(false); })};
-  m_barGoOn->setFocus();
-  loop.exec();
-  for (const auto& k : c) disconnect(k);
-  m_bar->hide();
-  return answer.value_or(false);
 }
 
 // Shown before any start: the form's set-up as a preview would draw it.
@@ -511,7 +466,15 @@ void MainWindow::setUpLessonView() {
       m_session, *m_panel, *m_files, [this](Command c) { onButton(static_cast<int>(c)); },
       [this] { showLesson(false); }, m_stack);
   m_stack->addWidget(m_lesson);
-  setCentralWidget(m_stack);
+  // Under both views the light run's question, asked there and not in a box.
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_stack, 1);
+  auto* question = new QuestionBar(*m_panel, central);
+  column->addWidget(question);
+  setCentralWidget(central);
   auto* lessonButton = new QPushButton(this);
   lessonButton->setObjectName(QStringLiteral("lessonButton"));
   m_ui->buttonGrid->addWidget(lessonButton, 2, 0, 1, 3);
@@ -522,10 +485,12 @@ void MainWindow::setUpLessonView() {
     showLesson(on);
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
   });
-  m_panel->askInstead = [this](const Message& m) {
+  m_panel->askInstead = [this, question](const Message& m) -> std::optional<bool> {
+    if (m.id != MessageId::ContinueMotion) return std::nullopt;
     // The light run's read-outs carry its labels from the first layer on.
-    if (m.id == MessageId::ContinueMotion && !m_lightLabels) showLightLabels(true);
-    return m_lesson->askBetweenLayers(m);
+    if (!m_lightLabels) showLightLabels(true);
+    m_lesson->beforeQuestion();
+    return question->ask(m);
   };
   retranslateLessonButton();
   if (rememberedLessonShown()) showLesson(true);

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "session/lesson_view.h"
 #include "session/session.h"
@@ -75,12 +74,10 @@ class LessonWidget : public QWidget {
   void movePoint(LessonView::Handle handle, double x, double y);
   // The text zoom (Ctrl +, Ctrl −, Ctrl 0), remembered.
   void zoomText(double factor);
-  // The light run's question between its layers, while this view is shown: a
-  // bar under the picture ("Продолжить", "Авто", "Стоп") instead of a box;
-  // the rays so far stand in the picture while it waits. Nothing when the
-  // form asks.
-  std::optional<bool> askBetweenLayers(const Message& m);
-  QWidget* questionBar() const { return m_bar; }
+  // Before the light run's question between its layers (the window's
+  // QuestionBar, under this view's picture while it is shown): the rays so far
+  // stand in the picture while the question waits.
+  void beforeQuestion();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -109,9 +106,6 @@ class LessonWidget : public QWidget {
   QSlider* m_replay = nullptr;
   QComboBox* m_examples = nullptr;
   std::array<QCheckBox*, 6> m_switches{};
-  QWidget* m_bar = nullptr;
-  QLabel* m_barText = nullptr;
-  QToolButton *m_barGoOn = nullptr, *m_barAuto = nullptr, *m_barStop = nullptr;
   QTimer m_refresh;
   bool m_dirty = false;
 };

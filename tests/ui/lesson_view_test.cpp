@@ -5,6 +5,7 @@
 // snaps back); the type zoom.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -194,41 +195,66 @@ TEST_F(LessonViewTest, CtrlPlusAndMinusScaleTheType) {
 namespace kalvo {
 namespace {
 
-// In the lesson view the question between the light run's layers is a bar
-// under the picture, not a box: "Продолжить" once, then "Стоп" ends the run
-// after two layers as the box's Yes and No did; "Авто" ticks AutoPn and runs
-// on to the end.
+// The question between the light run's layers is a bar of the window, not a
+// box, in the form (at its bottom) and in the lesson view (under the picture):
+// "Продолжить" once, then "Стоп" ends the run after two layers as the box's
+// Yes and No did; "Авто" ticks AutoPn and runs on to the end; Esc is "Стоп".
 TEST_F(LessonViewTest, TheLightRunAsksInABarNotABox) {
-  showLesson();
-  QWidget* bar = lesson().questionBar();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_FALSE(bar->isVisible());
-  std::vector<const char*> presses = {"lessonGoOn", "lessonQuestionStop"};
-  int asked = 0;
-  QTimer answer;
-  answer.setInterval(2);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    if (!bar->isVisible() || presses.empty()) return;
-    ++asked;
-    EXPECT_TRUE(lesson().lesson().lightShown()) << "the rays so far stand in the picture";
-    bar->findChild<QToolButton*>(presses.front())->click();
-    presses.erase(presses.begin());
-  });
-  answer.start();
-  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
-  EXPECT_EQ(asked, 2);
-  EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
-  EXPECT_EQ(shown(field::outFm), "8");
-  EXPECT_EQ(lesson().lesson().rays()[0].points.size(), 3u);
-  EXPECT_FALSE(bar->isVisible());
+  boxes.answerBar = false;
+  for (const bool inLesson : {false, true}) {
+    SCOPED_TRACE(inLesson ? "the lesson view" : "the form");
+    if (inLesson) showLesson();
+    panel().checkBox(kAutoPn)->setChecked(false);
+    auto* bar = window->findChild<QuestionBar*>("lightQuestion");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    std::vector<const char*> presses = {"questionGoOn", "questionStop"};
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(2);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (!bar->asking() || asked == bar->asked() || presses.empty()) return;
+      asked = bar->asked();
+      EXPECT_TRUE(bar->isVisible());
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+      EXPECT_EQ(bar->findChild<QLabel*>("lightQuestionText")->text(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+      if (inLesson) {
+        EXPECT_TRUE(lesson().lesson().lightShown()) << "the rays so far stand in the picture";
+        EXPECT_GT(bar->mapTo(window.get(), QPoint()).y(), canvas().mapTo(window.get(), QPoint()).y());
+      }
+      if (presses.front() == std::string("Esc"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      else
+        bar->findChild<QToolButton*>(presses.front())->click();
+      presses.erase(presses.begin());
+    });
+    answer.start();
+    // "Свет" of the view shown.
+    auto light = [&] { inLesson ? button("lessonLight")->click() : panel().button(Command::Light)->click(); };
+    const int before = bar->asked();
+    light();
+    EXPECT_EQ(bar->asked() - before, 2);
+    EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(shown(field::outFm), "8");
+    if (inLesson) {
+      EXPECT_EQ(lesson().lesson().rays()[0].points.size(), 3u);
+    }
+    EXPECT_FALSE(bar->isVisible());
 
-  presses = {"lessonAuto"};
-  asked = 0;
-  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
-  EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(panel().checkBox(kAutoPn)->isChecked());
-  EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
-  EXPECT_TRUE(texts(canvas().scene()).contains("луч 1"));
+    presses = {"questionGoOn", "Esc"};
+    light();
+    EXPECT_EQ(bar->asked() - before, 4);
+    EXPECT_EQ(shown(field::outFm), "8") << "Esc stops as Стоп does";
+
+    presses = {"questionAuto"};
+    light();
+    EXPECT_EQ(bar->asked() - before, 5);
+    EXPECT_TRUE(panel().checkBox(kAutoPn)->isChecked());
+    EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
+    if (inLesson) {
+      EXPECT_TRUE(texts(canvas().scene()).contains("луч 1"));
+    }
+  }
 }
 
 }  // namespace

@@ -68,3 +68,32 @@ test("the light run asks in a bar under the lesson view's picture: Продол�
   await p.click("lessonBack");
   await p.close();
 });
+
+// In the form the question is a bar at the page's bottom, the form in reach
+// behind it: Esc stops as "Нет" did (one layer: ray 1 at boundary 9, as
+// kalvo-batch --answers no), the question follows the view on F11, and
+// "Авто" ticks AutoPn and runs on to the end without asking.
+test("the light run asks in a bar at the form's bottom: Esc stops, Авто runs to the end", async () => {
+  const p = await page.open(browser);
+  const bar = () => p.page.$eval("#questionBar", (b) => (b.hidden ? null : b.getBoundingClientRect().bottom));
+  await p.click("Command11");
+  assert.equal(await p.question(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+  assert.equal(await bar(), await p.page.evaluate(() => innerHeight), "at the page's bottom");
+  assert.equal(await p.dialogText(), null);
+  await p.page.keyboard.press("Escape");
+  assert.equal(await p.question(), null);
+  assert.deepEqual(await p.whole([34]), ["9"]);
+
+  await p.click("Command11");
+  await p.page.keyboard.press("F11");
+  assert.equal(await bar(), null, "in the lesson view its own bar asks");
+  assert.equal(await p.page.$eval("#lessonGoOn", (b) => b.parentElement.style.display), "flex");
+  await p.page.keyboard.press("F11");
+  assert.equal(await p.question(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+  await p.click("questionAuto");
+  assert.equal(await p.question(), null);
+  assert.equal(await p.page.$eval("#Check15", (c) => c.checked), true);
+  const [t1] = await p.whole([39]);
+  assert.ok(Math.abs(Number(t1.replace(",", ".")) - 35.289) < 0.0005, t1);
+  await p.close();
+});

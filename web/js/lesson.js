@@ -1,7 +1,7 @@
 // The lesson view ("урок"): the race a class sees, drawn from the program's
 // scene (session/lesson_view.h, Page::lessonScene) over the whole page, with
 // one row of the few controls a lesson needs. The form stays as it is.
-/* global $, K, T, afterOperation, answer, click, dialogOpen */
+/* global $, K, T, afterOperation, answerFromBar, askInBar, click, dialogOpen */
 /* exported drawLesson, lessonAsks */
 
 const lesson = { shown: false, zoom: 1, drag: null, rate: 1 };
@@ -117,6 +117,7 @@ function showLesson(on) {
   lesson.view.style.display = on ? "flex" : "none";
   $("form").hidden = on;
   localStorage.setItem("kalvo.lesson", on ? "1" : "0");
+  if (K.asking()) askInBar(); // the question goes with the view
 }
 
 // Wheel zoom at the pointer, dragging pans the view or moves the start or the
@@ -159,7 +160,13 @@ function wireCanvas(canvas) {
 // The light run's question, while the lesson view is shown: a bar under the
 // picture instead of the page's dialog.
 function lessonAsks() {
-  if (!lesson.shown || !K.asking()) return false;
+  if (!lesson.shown || !K.asking()) {
+    if (lesson.bar) {
+      lesson.bar.hidden = true;
+      lesson.bar.style.display = "none";
+    }
+    return false;
+  }
   lesson.question.textContent = K.question();
   lesson.bar.hidden = false;
   lesson.bar.style.display = "flex";
@@ -169,8 +176,7 @@ function lessonAsks() {
 function lessonAnswer(yes, auto) {
   lesson.bar.hidden = true;
   lesson.bar.style.display = "none";
-  if (auto) K.setChecked(15, true);
-  answer(yes);
+  answerFromBar(yes, auto);
 }
 
 function drawItem(ctx, it) {
