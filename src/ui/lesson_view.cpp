@@ -124,6 +124,7 @@ LessonCanvas::LessonCanvas(LessonView& lesson, const Session& session, const QtP
   setObjectName(QStringLiteral("lessonCanvas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   setMinimumSize(200, 150);
   // The keys of the view (F5, Space, Ctrl +) reach it from the picture.
   setFocusPolicy(Qt::StrongFocus);
@@ -168,8 +169,19 @@ void LessonCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void LessonCanvas::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  m_press = m_last = event->position();
+  if (event->button() == Qt::LeftButton) pointerDown(event->position());
+}
+
+void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
+  pointerMove(event->position(), event->buttons() & Qt::LeftButton);
+}
+
+void LessonCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pointerUp(event->position());
+}
+
+void LessonCanvas::pointerDown(QPointF at) {
+  m_press = m_last = at;
   m_dragging =
       m_panel.timerOn() ? LessonView::Handle::None : m_lesson.handleAt(m_session.model(), m_press.x(), m_press.y());
   m_dragAt = m_press;
@@ -177,14 +189,13 @@ void LessonCanvas::mousePressEvent(QMouseEvent* event) {
   if (m_dragging != LessonView::Handle::None) setCursor(Qt::ClosedHandCursor);
 }
 
-void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+void LessonCanvas::pointerMove(QPointF at, bool held) {
   m_lesson.setPointer(at.x(), at.y());
   if (m_lesson.lightShown()) update();
   if (m_dragging != LessonView::Handle::None) {
     m_dragAt = at;
     update();
-  } else if (m_panning && (event->buttons() & Qt::LeftButton)) {
+  } else if (m_panning && held) {
     m_lesson.panBy(at.x() - m_last.x(), at.y() - m_last.y());
     update();
   } else {
@@ -195,16 +206,67 @@ void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
   m_last = at;
 }
 
-void LessonCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+void LessonCanvas::pointerUp(QPointF at) {
   const LessonView::Handle h = m_dragging;
   m_dragging = LessonView::Handle::None;
   m_panning = false;
   unsetCursor();
   update();
-  if (h == LessonView::Handle::None || (event->position() - m_press).manhattanLength() < 3) return;
+  if (h == LessonView::Handle::None || (at - m_press).manhattanLength() < 3) return;
   const ViewTransform& v = m_lesson.transform();
-  if (onDropped) onDropped(h, v.mx(event->position().x()), v.my(event->position().y()));
+  if (onDropped) onDropped(h, v.mx(at.x()), v.my(at.y()));
+}
+
+bool LessonCanvas::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      touch(static_cast<QTouchEvent*>(event));
+      return true;
+    default:
+      return QWidget::event(event);
+  }
+}
+
+// A second finger gives up any drag of the first and pinches the view until
+// every finger is up; the form's Mx stays as typed.
+void LessonCanvas::touch(QTouchEvent* event) {
+  event->accept();
+  const QList<QEventPoint>& points = event->points();
+  const bool last = event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
+  if (event->type() == QEvent::TouchCancel) {
+    m_dragging = LessonView::Handle::None;
+    m_panning = false;
+  }
+  if (points.size() >= 2) {
+    m_dragging = LessonView::Handle::None;
+    m_panning = false;
+    // From where the two fingers were at the last event (a finger just down
+    // was where it is).
+    const QEventPoint &a = points[0], &b = points[1];
+    if (!m_pinching || m_fingers[0].first != a.id() || m_fingers[1].first != b.id())
+      m_fingers = {std::pair{a.id(), a.position()}, std::pair{b.id(), b.position()}};
+    m_pinching = true;
+    auto scene = [](QPointF p) { return ScenePoint{p.x(), p.y()}; };
+    m_lesson.pinch(scene(m_fingers[0].second), scene(m_fingers[1].second), scene(a.position()), scene(b.position()));
+    m_fingers = {std::pair{a.id(), a.position()}, std::pair{b.id(), b.position()}};
+    update();
+  } else if (!m_pinching && points.size() == 1 && event->type() != QEvent::TouchCancel) {
+    const QPointF at = points[0].position();
+    if (event->type() == QEvent::TouchBegin)
+      pointerDown(at);
+    else if (last)
+      pointerUp(at);
+    else
+      pointerMove(at, true);
+  }
+  if (last) {
+    m_pinching = false;
+    unsetCursor();
+    update();
+  }
 }
 
 // ---- the view ----

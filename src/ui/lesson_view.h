@@ -10,10 +10,12 @@
 #include <QToolButton>
 #include <QSlider>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "session/lesson_view.h"
 #include "session/session.h"
@@ -44,8 +46,14 @@ class LessonCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Touch: one finger as the mouse's left button, two pinch the view.
+  bool event(QEvent* event) override;
 
  private:
+  void pointerDown(QPointF at);
+  void pointerMove(QPointF at, bool held);
+  void pointerUp(QPointF at);
+  void touch(QTouchEvent* event);
   LessonView& m_lesson;
   const Session& m_session;
   const QtPanel& m_panel;
@@ -53,6 +61,8 @@ class LessonCanvas : public QWidget {
   LessonView::Handle m_dragging = LessonView::Handle::None;
   QPointF m_dragAt;
   bool m_panning = false;
+  bool m_pinching = false;                             // two fingers have been down since the touch began
+  std::array<std::pair<int, QPointF>, 2> m_fingers{};  // their ids and where they were last
 };
 
 class LessonWidget : public QWidget {

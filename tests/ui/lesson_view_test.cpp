@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 
 #include "core/integration/race_end.h"
@@ -296,6 +297,41 @@ TEST_F(LessonViewTest, TheLightLabelsStandFromTheFirstLayer) {
   click(Command::Light);
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(seen[0], "гр.1");
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// Two fingers on the lesson view's picture pinch it: apart twice as far, the
+// scale doubles about their midpoint, which the fingers moved on; one finger
+// drags the view; the form's Mx stays as typed.
+TEST_F(LessonViewTest, TwoFingersPinchThePictureAndOneDragsIt) {
+  showLesson();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const QString mx = shown(field::Mx);
+  const ViewTransform before = lesson().lesson().transform();
+  QTest::touchEvent(&canvas(), screen).press(0, {300, 300}).press(1, {400, 300});
+  QTest::touchEvent(&canvas(), screen).move(0, {260, 320}).move(1, {460, 320});
+  QTest::touchEvent(&canvas(), screen).release(0, {260, 320}).release(1, {460, 320});
+  settle();
+  const ViewTransform pinched = lesson().lesson().transform();
+  EXPECT_NEAR(pinched.scale, 2 * before.scale, 1e-9 * before.scale);
+  EXPECT_NEAR(pinched.mx(360), before.mx(350), 1e-9);
+  EXPECT_NEAR(pinched.my(320), before.my(300), 1e-9);
+  // A drag from a spot with no start or end point under it pans.
+  QPoint from(500, 420);
+  while (lesson().lesson().handleAt(model(), from.x(), from.y()) != LessonView::Handle::None) from += QPoint(7, 5);
+  QTest::touchEvent(&canvas(), screen).press(0, from);
+  QTest::touchEvent(&canvas(), screen).move(0, from + QPoint(20, 10));
+  QTest::touchEvent(&canvas(), screen).release(0, from + QPoint(20, 10));
+  settle();
+  EXPECT_NEAR(lesson().lesson().transform().x0, pinched.x0 + 20, 1e-9);
+  EXPECT_NEAR(lesson().lesson().transform().y0, pinched.y0 + 10, 1e-9);
+  EXPECT_EQ(shown(field::Mx), mx);
+  EXPECT_FALSE(panel().timerOn());
 }
 
 }  // namespace

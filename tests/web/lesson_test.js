@@ -97,3 +97,53 @@ test("the light run asks in a bar at the form's bottom: Esc stops, Авто runs
   assert.ok(Math.abs(Number(t1.replace(",", ".")) - 35.289) < 0.0005, t1);
   await p.close();
 });
+
+// Two fingers on the lesson view's picture pinch it (the page's own touch
+// input): apart twice as far, the scale doubles about their midpoint; the
+// form's Mx stays as typed.
+test("two fingers pinch the lesson view's picture", async () => {
+  const p = await page.open(browser);
+  await p.click("lessonButton");
+  await p.sleep(100);
+  const view = async () => (await p.page.evaluate(() => window.kalvo.lessonScene())).view;
+  const box = await p.page.$eval("#lessonCanvas", (c) => {
+    const r = c.getBoundingClientRect();
+    return [r.left, r.top];
+  });
+  const [scale, x0, y0] = await view();
+  const a = await p.page.touchscreen.touchStart(box[0] + 300, box[1] + 300);
+  const b = await p.page.touchscreen.touchStart(box[0] + 400, box[1] + 300);
+  await a.move(box[0] + 250, box[1] + 300);
+  await b.move(box[0] + 450, box[1] + 300);
+  await a.end();
+  await b.end();
+  await p.sleep(100);
+  const [scale1, x1, y1] = await view();
+  assert.ok(Math.abs(scale1 / scale - 2) < 1e-9, `${scale} → ${scale1}`);
+  // The metre under the midpoint (350, 300) stays under it.
+  assert.ok(Math.abs((350 - x1) / scale1 - (350 - x0) / scale) < 1e-9);
+  assert.ok(Math.abs((y1 - 300) / scale1 - (y0 - 300) / scale) < 1e-9);
+  assert.deepEqual(await p.whole([29]), ["2"]);
+  await p.click("lessonBack");
+  await p.close();
+});
+
+// The same fit rules as the window's: the Kepler orbit's body (Rz = 4 m) is
+// drawn whole in the picture.
+test("the lesson view takes in the field's body", async () => {
+  const p = await page.open(browser);
+  await p.example("Свободное тело на замкнутой орбите");
+  await p.click("lessonButton");
+  await p.click("lessonStart");
+  await p.page.keyboard.press(" "); // stop
+  assert.equal(await p.stepping(), false);
+  await p.sleep(100);
+  const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+  const [l, t, w, h] = scene.picture;
+  const edge = scene.items.find((it) => it.k === "path" && it.p.length > 1400);
+  assert.ok(edge, "the body's edge is drawn");
+  for (let k = 0; k < edge.p.length; k += 2) assert.ok(edge.p[k] >= l && edge.p[k] <= l + w && edge.p[k + 1] >= t && edge.p[k + 1] <= t + h);
+  await p.click("lessonBack");
+  await p.close();
+});
+

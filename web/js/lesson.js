@@ -120,8 +120,9 @@ function showLesson(on) {
   if (K.asking()) askInBar(); // the question goes with the view
 }
 
-// Wheel zoom at the pointer, dragging pans the view or moves the start or the
-// end point under it (the program says which and what a drop does).
+// Wheel or pinch zoom at the pointer, dragging pans the view or moves the
+// start or the end point under it (the program says which and what a drop
+// does).
 function wireCanvas(canvas) {
   const at = (e) => {
     const r = canvas.getBoundingClientRect();
@@ -132,13 +133,43 @@ function wireCanvas(canvas) {
     const [x, y] = at(e);
     K.lessonZoom(Math.pow(1.0015, -e.deltaY), x, y);
   });
+  // The fingers (pointers) down, by id: two of them pinch the view (zoom by
+  // the change of their distance, the midpoint followed) until all are up.
+  const fingers = new Map();
+  let pinching = false;
+  canvas.style.touchAction = "none";
   canvas.addEventListener("pointerdown", (e) => {
     const [x, y] = at(e);
-    lesson.drag = { handle: K.lessonHandle(x, y), x, y, from: [x, y] };
+    fingers.set(e.pointerId, [x, y]);
     canvas.setPointerCapture(e.pointerId);
+    if (fingers.size >= 2) {
+      pinching = true;
+      lesson.drag = null; // a second finger gives up the drag of the first
+    } else if (!pinching) {
+      lesson.drag = { handle: K.lessonHandle(x, y), x, y, from: [x, y] };
+    }
+  });
+  const lifted = (e) => {
+    fingers.delete(e.pointerId);
+    if (fingers.size === 0) pinching = false;
+  };
+  canvas.addEventListener("pointercancel", (e) => {
+    lifted(e);
+    lesson.drag = null;
   });
   canvas.addEventListener("pointermove", (e) => {
     K.lessonPointer(...at(e));
+    if (pinching) {
+      if (!fingers.has(e.pointerId)) return;
+      const [a, b] = [...fingers.keys()];
+      const before = [fingers.get(a), fingers.get(b)];
+      fingers.set(e.pointerId, at(e));
+      if (e.pointerId === a || e.pointerId === b) {
+        K.lessonPinch(...before[0], ...before[1], ...fingers.get(a), ...fingers.get(b));
+      }
+      return;
+    }
+    if (fingers.has(e.pointerId)) fingers.set(e.pointerId, at(e));
     const d = lesson.drag;
     if (!d) return;
     const [x, y] = at(e);
@@ -147,6 +178,7 @@ function wireCanvas(canvas) {
     d.y = y;
   });
   canvas.addEventListener("pointerup", (e) => {
+    lifted(e);
     const d = lesson.drag;
     lesson.drag = null;
     if (!d || d.handle === 0) return;
