@@ -204,7 +204,7 @@ void LessonView::formGuides(const Model& m, const Panel& p) {
 
 void LessonView::afterClick(Command c, const Model& m, const Panel& p) {
   if (c == Command::Light) {
-    lightTraced(m);
+    lightTraced(m, p);
     return;
   }
   if (c == Command::Start || c == Command::ShowTrajectories || c == Command::ClearGraphs) {
@@ -777,8 +777,12 @@ namespace kalvo {
 // The run traced anew from its start on a picture of our own, the same steps
 // as "Свет" makes, until both rays have come as far as the run's (their
 // travel times, which only grow, the same to the bit).
-void LessonView::lightTraced(const Model& m) {
+void LessonView::lightTraced(const Model& m, const Panel& p) {
   m_lightShown = true;
+  // The form's Mx as typed; one that does not read as a positive scale
+  // leaves the light run's own.
+  const std::optional<double> mx = parseNumber(p.text(field::Mx), p.numberFormat());
+  m_lightMx = mx && *mx > 0 && std::isfinite(*mx) ? *mx : kLightRunMx;
   m_rays = {};
   for (int n = -10; n <= 11; ++n) m_indices[size_t(layerIndex(n))] = m.light.K[size_t(layerIndex(n))].v;
   m_rays[0].colour = kRay1Colour;
@@ -814,16 +818,21 @@ void LessonView::lightTraced(const Model& m) {
   fit();
 }
 
-// The rays and the layers they cross, from the top of the stack to its bottom.
+// The square the form's picture shows at its Mx (at the light run's own 2 m/cm
+// the whole stack of layers), widened to take in the rays.
 void LessonView::fitLight() {
-  double l = -10, r = 10, b = -10, t = 10;
+  const double half = 5 * m_lightMx;  // the form's picture is 10 cm across
+  double l = -half, r = half, b = -half, t = half;
   // A ray that runs far out along a layer would flatten the stack to a line:
-  // the view follows the rays to kLightReach at most.
+  // the view follows the rays to kLightReach (or the Mx square) at most.
   constexpr double kLightReach = 25;
+  const double reach = std::max(kLightReach, half);
   for (const LightRay& ray : m_rays)
     for (const CurvePoint& q : ray.points) {
-      l = std::max(-kLightReach, std::min(l, q.x));
-      r = std::min(kLightReach, std::max(r, q.x));
+      l = std::max(-reach, std::min(l, q.x));
+      r = std::min(reach, std::max(r, q.x));
+      b = std::max(-reach, std::min(b, q.y));
+      t = std::min(reach, std::max(t, q.y));
     }
   const LessonLayout lay = layout();
   LayoutBox room = lay.picture;

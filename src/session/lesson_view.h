@@ -211,7 +211,10 @@ class LessonView {
   // After "Свет" (and at each question between its layers): the rays as far
   // as the run has traced them, the layers and their indices; a start, a
   // preview or a clearing shows the race again.
-  void lightTraced(const Model& m);
+  // The view fits the rays and the square the form's picture shows at the
+  // form's Mx (10 cm across, Mx m/cm): [−5·Mx, 5·Mx] m both ways.
+  void lightTraced(const Model& m, const Panel& p);
+  double lightMx() const { return m_lightMx; }
   bool lightShown() const { return m_lightShown; }
   struct LightRay {
     Rgb colour = 0;
@@ -264,6 +267,8 @@ class LessonView {
   std::array<double, 22> m_indices{};  // K(n) at [n + 10]
   double m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;
   FieldBody m_body;
+  static constexpr double kLightRunMx = 2;  // m/cm, the scale the light run draws at in the form
+  double m_lightMx = kLightRunMx;
   bool m_race = false;  // a race has started since the last clearing
   double m_width = 1024, m_height = 700, m_textZoom = 1;
   ViewTransform m_view;

@@ -431,7 +431,7 @@ void LessonWidget::retranslate() {
 
 void LessonWidget::beforeQuestion() {
   if (!isVisible()) return;
-  m_lesson.lightTraced(m_session.model());
+  m_lesson.lightTraced(m_session.model(), m_session.panel());
   m_canvas->repaint();
 }
 

@@ -548,5 +548,49 @@ TEST(LessonView, APinchZoomsAboutTheFingersAndPansWithThem) {
   EXPECT_NEAR(l.lesson.transform().scale, before.scale, 1e-9 * before.scale);
 }
 
+// The light run in the lesson view shows the square the form's picture shows
+// at the Mx typed in the form ([−5·Mx, 5·Mx] m) and the rays (as far as 25 m
+// or the square sideways), fitted: at Mx = 2 the stack of layers and ray 2's
+// run to the right; at Mx = 6 the view spans ±30 m; an Mx that is no positive
+// number leaves the light run's own 2 m/cm.
+TEST(LessonView, TheLightRunHonoursTheFormsMx) {
+  struct Case {
+    const char* mx;
+    double half;  // m
+  };
+  std::map<std::string, double> scale;
+  for (const Case& c : {Case{"2", 10}, Case{"6", 30}, Case{"4,5", 22.5}, Case{"0", 10}, Case{"x", 10}}) {
+    SCOPED_TRACE(c.mx);
+    Lesson l;
+    l.panel.setChecked(kAutoPn, true);
+    l.panel.setText(field::Mx, c.mx);
+    l.lesson.setSize(1024, 724);
+    l.click(Command::Light);
+    ASSERT_TRUE(l.lesson.lightShown());
+    EXPECT_DOUBLE_EQ(l.lesson.lightMx(), c.half / 5);
+    const LayoutBox pic = l.lesson.layout().picture;
+    const ViewTransform& v = l.lesson.transform();
+    scale[c.mx] = v.scale;
+    double left = -c.half, right = c.half, bottom = -c.half, top = c.half;
+    const double reach = std::max(25.0, c.half);
+    for (const auto& ray : l.lesson.rays())
+      for (const CurvePoint& q : ray.points) {
+        left = std::min(left, std::max(-reach, q.x));
+        right = std::max(right, std::min(reach, q.x));
+        bottom = std::min(bottom, q.y);
+        top = std::max(top, q.y);
+      }
+    for (auto [x, y] : {std::pair{left, bottom}, std::pair{left, top}, std::pair{right, bottom}, std::pair{right, top}})
+      EXPECT_TRUE(pic.contains(v.px(x), v.py(y))) << x << ", " << y;
+    // Fitted: the box fills the picture's width or its height (but for the
+    // margin and the axis numbers).
+    EXPECT_GT(std::max((right - left) * v.scale / pic.width, (top - bottom) * v.scale / pic.height), 0.75);
+  }
+  EXPECT_LT(scale["6"], scale["4,5"]);
+  EXPECT_LT(scale["4,5"], scale["2"]);
+  EXPECT_DOUBLE_EQ(scale["0"], scale["2"]);
+  EXPECT_DOUBLE_EQ(scale["x"], scale["2"]);
+}
+
 }  // namespace
 }  // namespace kalvo

@@ -336,3 +336,26 @@ TEST_F(LessonViewTest, TwoFingersPinchThePictureAndOneDragsIt) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The light run in the lesson view shows the square of the Mx typed in the
+// form: more metres (fewer pixels to the metre) at Mx = 6 than at 2.
+TEST_F(LessonViewTest, TheLightRunShowsTheFormsMx) {
+  panel().checkBox(kAutoPn)->setChecked(true);
+  showLesson();
+  std::map<QString, double> scale;
+  for (const QString& mx : {QStringLiteral("2"), QStringLiteral("6")}) {
+    type(field::Mx, mx);
+    QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
+    ASSERT_TRUE(lesson().lesson().lightShown());
+    EXPECT_DOUBLE_EQ(lesson().lesson().lightMx(), mx.toDouble());
+    scale[mx] = canvas().scene().view.scale;
+  }
+  EXPECT_LT(scale["6"], 0.7 * scale["2"]);
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+}  // namespace
+}  // namespace kalvo

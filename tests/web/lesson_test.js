@@ -147,3 +147,27 @@ test("the lesson view takes in the field's body", async () => {
   await p.close();
 });
 
+// The light run shows the square of the form's Mx: at Mx = 6 more metres, so
+// fewer pixels to the metre, than at 2.
+test("the light run in the lesson view shows the square of the form's Mx", async () => {
+  const p = await page.open(browser);
+  const scales = {};
+  for (const mx of ["2", "6"]) {
+    await p.page.evaluate((v) => {
+      const input = document.getElementById("Text29");
+      input.value = v;
+      input.dispatchEvent(new Event("change"));
+    }, mx);
+    await p.click("lessonButton");
+    await p.click("lessonLight");
+    if (await p.page.$eval("#lessonAuto", (b) => b.parentElement.style.display !== "none")) await p.click("lessonAuto");
+    assert.equal(await p.page.$eval("#lessonAuto", (b) => b.parentElement.style.display), "none");
+    await p.sleep(100);
+    const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+    assert.ok(texts(scene).includes("луч 1"));
+    scales[mx] = scene.view[0];
+    await p.click("lessonBack");
+  }
+  assert.ok(scales["6"] < 0.7 * scales["2"], JSON.stringify(scales));
+  await p.close();
+});
