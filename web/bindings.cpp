@@ -141,6 +141,9 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
   function(
       "lessonPan", +[](double dx, double dy) { page().lessonPan(dx, dy); });
   function(
+      "lessonPinch", +[](double ax0, double ay0, double bx0, double by0, double ax1, double ay1, double bx1,
+                         double by1) { page().lessonPinch(ax0, ay0, bx0, by0, ax1, ay1, bx1, by1); });
+  function(
       "lessonFit", +[] { page().lessonFit(); });
   function(
       "lessonPointer", +[](double x, double y) { page().lessonPointer(x, y); });

@@ -148,6 +148,10 @@ class Page {
   std::string lessonScene(double w, double h, double textZoom, const std::string& language);
   void lessonZoom(double factor, double x, double y) { m_lesson.zoomAt(factor, x, y); }
   void lessonPan(double dx, double dy) { m_lesson.panBy(dx, dy); }
+  // Two fingers moved from (ax0, ay0), (bx0, by0) to (ax1, ay1), (bx1, by1).
+  void lessonPinch(double ax0, double ay0, double bx0, double by0, double ax1, double ay1, double bx1, double by1) {
+    m_lesson.pinch({ax0, ay0}, {bx0, by0}, {ax1, ay1}, {bx1, by1});
+  }
   void lessonFit() { m_lesson.fit(); }
   void lessonPointer(double x, double y) { m_lesson.setPointer(x, y); }
   // 0 none, 1 the start point, 2 the end point under (x, y).

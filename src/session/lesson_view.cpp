@@ -196,12 +196,15 @@ void LessonView::formGuides(const Model& m, const Panel& p) {
   m_startY = m.Yn.v;
   m_endX = m.Xk.v;
   m_endY = m.Yk.v;
+  m_body = {};
+  if (!p.selected(kPlaneField) && m.Rz2.v > 0 && std::isfinite(m.Rz2.v) && std::isfinite(m.Rz.v))
+    m_body = {true, 0, -m.Rz.v, m.Rz2.v};
   fit();
 }
 
 void LessonView::afterClick(Command c, const Model& m, const Panel& p) {
   if (c == Command::Light) {
-    lightTraced(m);
+    lightTraced(m, p);
     return;
   }
   if (c == Command::Start || c == Command::ShowTrajectories || c == Command::ClearGraphs) {
@@ -312,7 +315,9 @@ void LessonView::setSize(double width, double height) {
 }
 
 void LessonView::setTextZoom(double zoom) {
-  m_textZoom = std::clamp(zoom, kMinTextZoom, kMaxTextZoom);
+  const double next = std::clamp(zoom, kMinTextZoom, kMaxTextZoom);
+  if (next == m_textZoom) return;
+  m_textZoom = next;
   fit();
 }
 
@@ -321,15 +326,11 @@ LessonLayout LessonView::layout() const {
   return layLesson(m_width, m_height, m_textZoom, boardWidth(type));
 }
 
-// The start, the end and every guide, with room for the axis numbers at the
-// left and the bottom.
-void LessonView::fit() {
-  if (m_lightShown) {
-    fitLight();
-    return;
-  }
-  double l = std::min(m_startX, m_endX), r = std::max(m_startX, m_endX);
-  double b = std::min(m_startY, m_endY), t = std::max(m_startY, m_endY);
+void LessonView::raceBox(double& l, double& b, double& r, double& t) const {
+  l = std::min(m_startX, m_endX);
+  r = std::max(m_startX, m_endX);
+  b = std::min(m_startY, m_endY);
+  t = std::max(m_startY, m_endY);
   for (const auto& g : m_guides)
     for (const CurvePoint& q : g) {
       l = std::min(l, q.x);
@@ -337,6 +338,30 @@ void LessonView::fit() {
       b = std::min(b, q.y);
       t = std::max(t, q.y);
     }
+}
+
+bool LessonView::bodyShown() const {
+  if (!m_body.exists || m_lightShown) return false;
+  double l, b, r, t;
+  raceBox(l, b, r, t);
+  return m_body.r <= kBodyReach * std::max({r - l, t - b, 1e-6});
+}
+
+// The start, the end, every guide and the field's body where it is near, with
+// room for the axis numbers at the left and the bottom.
+void LessonView::fit() {
+  if (m_lightShown) {
+    fitLight();
+    return;
+  }
+  double l, b, r, t;
+  raceBox(l, b, r, t);
+  if (bodyShown()) {
+    l = std::min(l, m_body.cx - m_body.r);
+    r = std::max(r, m_body.cx + m_body.r);
+    b = std::min(b, m_body.cy - m_body.r);
+    t = std::max(t, m_body.cy + m_body.r);
+  }
   if (r - l < 1e-6 && t - b < 1e-6) {
     l -= 1;
     r += 1;
@@ -364,6 +389,14 @@ void LessonView::zoomAt(double factor, double px, double py) {
 void LessonView::panBy(double dx, double dy) {
   m_view.x0 += dx;
   m_view.y0 += dy;
+}
+
+void LessonView::pinch(ScenePoint a0, ScenePoint b0, ScenePoint a1, ScenePoint b1) {
+  const ScenePoint mid0{(a0.x + b0.x) / 2, (a0.y + b0.y) / 2}, mid1{(a1.x + b1.x) / 2, (a1.y + b1.y) / 2};
+  panBy(mid1.x - mid0.x, mid1.y - mid0.y);
+  const double d0 = std::hypot(a0.x - b0.x, a0.y - b0.y), d1 = std::hypot(a1.x - b1.x, a1.y - b1.y);
+  // Fingers that (nearly) touch give no distance to compare.
+  if (d0 >= 1 && d1 >= 1) zoomAt(d1 / d0, mid1.x, mid1.y);
 }
 
 double LessonView::shownTime(const Model& m) const { return m_replay ? *m_replay : m.T.v; }
@@ -571,6 +604,28 @@ void LessonView::addGrid(LessonScene& scene) const {
   scene.items.push_back(textItem(text("Y, м"), pic.left + 0.3 * type, pic.top + 0.9 * type, type, kNumbers, -1));
 }
 
+// The field's body where the fit takes it in: its edge, and its centre.
+void LessonView::addBody(LessonScene& scene) const {
+  if (!bodyShown()) return;
+  constexpr int kEdgePoints = 720;
+  std::vector<ScenePoint> edge;
+  edge.reserve(kEdgePoints + 1);
+  for (int k = 0; k <= kEdgePoints; ++k) {
+    const double a = 2 * 3.14159265358979323846 * k / kEdgePoints;
+    edge.push_back({m_view.px(m_body.cx + m_body.r * std::cos(a)), m_view.py(m_body.cy + m_body.r * std::sin(a))});
+  }
+  scene.items.push_back(path(std::move(edge), rgb(140, 140, 140), std::max(1.5, scene.layout.type / 9)));
+  SceneItem centre;
+  centre.kind = SceneItem::Dot;
+  centre.x = m_view.px(m_body.cx);
+  centre.y = m_view.py(m_body.cy);
+  centre.r = 3;
+  centre.fill = rgb(140, 140, 140);
+  centre.colour = rgb(140, 140, 140);
+  centre.clip = true;
+  scene.items.push_back(centre);
+}
+
 void LessonView::addBoard(LessonScene& scene, const Board& board) const {
   const LayoutBox& b = scene.layout.board;
   const double type = scene.layout.type, pad = 0.6 * type, line = 1.25 * type;
@@ -627,6 +682,7 @@ void LessonView::addBoard(LessonScene& scene, const Board& board) const {
 LessonScene LessonView::scene(const Model& m, const Panel& p, bool raceOver, bool arrivalNote) const {
   LessonScene scene;
   scene.layout = layout();
+  scene.view = m_view;
   const LessonLayout& lay = scene.layout;
   const LayoutBox& pic = lay.picture;
   scene.items.push_back(box(pic, kWhite, kWhite, 0));
@@ -636,6 +692,7 @@ LessonScene LessonView::scene(const Model& m, const Panel& p, bool raceOver, boo
     return scene;
   }
   addGrid(scene);
+  addBody(scene);
   auto inPicture = [&](double x, double y) { return pic.contains(x, y); };
   auto toScene = [&](const std::vector<CurvePoint>& pts) {
     std::vector<ScenePoint> out;
@@ -720,8 +777,12 @@ namespace kalvo {
 // The run traced anew from its start on a picture of our own, the same steps
 // as "Свет" makes, until both rays have come as far as the run's (their
 // travel times, which only grow, the same to the bit).
-void LessonView::lightTraced(const Model& m) {
+void LessonView::lightTraced(const Model& m, const Panel& p) {
   m_lightShown = true;
+  // The form's Mx as typed; one that does not read as a positive scale
+  // leaves the light run's own.
+  const std::optional<double> mx = parseNumber(p.text(field::Mx), p.numberFormat());
+  m_lightMx = mx && *mx > 0 && std::isfinite(*mx) ? *mx : kLightRunMx;
   m_rays = {};
   for (int n = -10; n <= 11; ++n) m_indices[size_t(layerIndex(n))] = m.light.K[size_t(layerIndex(n))].v;
   m_rays[0].colour = kRay1Colour;
@@ -757,16 +818,21 @@ void LessonView::lightTraced(const Model& m) {
   fit();
 }
 
-// The rays and the layers they cross, from the top of the stack to its bottom.
+// The square the form's picture shows at its Mx (at the light run's own 2 m/cm
+// the whole stack of layers), widened to take in the rays.
 void LessonView::fitLight() {
-  double l = -10, r = 10, b = -10, t = 10;
+  const double half = 5 * m_lightMx;  // the form's picture is 10 cm across
+  double l = -half, r = half, b = -half, t = half;
   // A ray that runs far out along a layer would flatten the stack to a line:
-  // the view follows the rays to kLightReach at most.
+  // the view follows the rays to kLightReach (or the Mx square) at most.
   constexpr double kLightReach = 25;
+  const double reach = std::max(kLightReach, half);
   for (const LightRay& ray : m_rays)
     for (const CurvePoint& q : ray.points) {
-      l = std::max(-kLightReach, std::min(l, q.x));
-      r = std::min(kLightReach, std::max(r, q.x));
+      l = std::max(-reach, std::min(l, q.x));
+      r = std::min(reach, std::max(r, q.x));
+      b = std::max(-reach, std::min(b, q.y));
+      t = std::min(reach, std::max(t, q.y));
     }
   const LessonLayout lay = layout();
   LayoutBox room = lay.picture;
@@ -898,6 +964,7 @@ std::string sceneJson(const LessonScene& scene) {
   j["picture"] = boxJson(scene.layout.picture);
   j["board"] = boxJson(scene.layout.board);
   j["type"] = scene.layout.type;
+  j["view"] = nlohmann::json::array({scene.view.scale, scene.view.x0, scene.view.y0});
   auto items = nlohmann::json::array();
   for (const SceneItem& it : scene.items) {
     nlohmann::json e;

@@ -78,6 +78,7 @@ struct SceneItem {
 };
 struct LessonScene {
   LessonLayout layout;
+  ViewTransform view;  // metres to the picture's pixels as drawn
   std::vector<SceneItem> items;
   // Every point drawn in the picture (guides, trails, ghosts, bodies, start
   // and end), in pixels: what no note may cover.
@@ -137,7 +138,10 @@ class LessonView {
   void setSize(double width, double height);
   void setTextZoom(double zoom);
   double textZoom() const { return m_textZoom; }
+  // Each refits the view when it changes anything (the page sets both at
+  // every frame: a zoom or pan must survive them).
   void setLanguage(Language language) {
+    if (language == m_language) return;
     m_language = language;
     fit();
   }
@@ -146,6 +150,26 @@ class LessonView {
   void fit();
   void zoomAt(double factor, double px, double py);
   void panBy(double dx, double dy);
+  // Two pointers (fingers) moved from a0, b0 to a1, b1 (px): the view zooms
+  // by the change of their distance and the point under their midpoint
+  // follows the midpoint.
+  void pinch(ScenePoint a0, ScenePoint b0, ScenePoint a1, ScenePoint b1);
+
+  // ---- the field's body ----
+  // Mass 2 as the form's picture draws it: the circle of radius Rz2 about
+  // (0, −Rz); none in the plane field.
+  struct FieldBody {
+    bool exists = false;
+    double cx = 0, cy = 0, r = 0;  // m
+  };
+  const FieldBody& fieldBody() const { return m_body; }
+  // The body is taken into the fit, and drawn, while its radius is within
+  // kBodyReach times the race's size (the larger side of the box of the start,
+  // the end and the guides): farther, as at the default Rz = 6378 km, it
+  // would shrink the race to a dot, and its edge runs as a straight line far
+  // below the race anyway.
+  static constexpr double kBodyReach = 10;
+  bool bodyShown() const;
   const ViewTransform& transform() const { return m_view; }
   LessonLayout layout() const;
 
@@ -187,7 +211,10 @@ class LessonView {
   // After "Свет" (and at each question between its layers): the rays as far
   // as the run has traced them, the layers and their indices; a start, a
   // preview or a clearing shows the race again.
-  void lightTraced(const Model& m);
+  // The view fits the rays and the square the form's picture shows at the
+  // form's Mx (10 cm across, Mx m/cm): [−5·Mx, 5·Mx] m both ways.
+  void lightTraced(const Model& m, const Panel& p);
+  double lightMx() const { return m_lightMx; }
   bool lightShown() const { return m_lightShown; }
   struct LightRay {
     Rgb colour = 0;
@@ -221,6 +248,8 @@ class LessonView {
   void addGrid(LessonScene& scene) const;
   void addLight(LessonScene& scene) const;
   void fitLight();
+  void raceBox(double& l, double& b, double& r, double& t) const;
+  void addBody(LessonScene& scene) const;
   std::string seconds(double s) const;
   const char* text(const char* russian) const;
 
@@ -237,6 +266,9 @@ class LessonView {
   std::array<LightRay, 2> m_rays{};
   std::array<double, 22> m_indices{};  // K(n) at [n + 10]
   double m_startX = 0, m_startY = 0, m_endX = 0, m_endY = 0;
+  FieldBody m_body;
+  static constexpr double kLightRunMx = 2;  // m/cm, the scale the light run draws at in the form
+  double m_lightMx = kLightRunMx;
   bool m_race = false;  // a race has started since the last clearing
   double m_width = 1024, m_height = 700, m_textZoom = 1;
   ViewTransform m_view;

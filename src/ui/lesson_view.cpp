@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -125,6 +124,7 @@ LessonCanvas::LessonCanvas(LessonView& lesson, const Session& session, const QtP
   setObjectName(QStringLiteral("lessonCanvas"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   setMinimumSize(200, 150);
   // The keys of the view (F5, Space, Ctrl +) reach it from the picture.
   setFocusPolicy(Qt::StrongFocus);
@@ -169,8 +169,19 @@ void LessonCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void LessonCanvas::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  m_press = m_last = event->position();
+  if (event->button() == Qt::LeftButton) pointerDown(event->position());
+}
+
+void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
+  pointerMove(event->position(), event->buttons() & Qt::LeftButton);
+}
+
+void LessonCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pointerUp(event->position());
+}
+
+void LessonCanvas::pointerDown(QPointF at) {
+  m_press = m_last = at;
   m_dragging =
       m_panel.timerOn() ? LessonView::Handle::None : m_lesson.handleAt(m_session.model(), m_press.x(), m_press.y());
   m_dragAt = m_press;
@@ -178,14 +189,13 @@ void LessonCanvas::mousePressEvent(QMouseEvent* event) {
   if (m_dragging != LessonView::Handle::None) setCursor(Qt::ClosedHandCursor);
 }
 
-void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+void LessonCanvas::pointerMove(QPointF at, bool held) {
   m_lesson.setPointer(at.x(), at.y());
   if (m_lesson.lightShown()) update();
   if (m_dragging != LessonView::Handle::None) {
     m_dragAt = at;
     update();
-  } else if (m_panning && (event->buttons() & Qt::LeftButton)) {
+  } else if (m_panning && held) {
     m_lesson.panBy(at.x() - m_last.x(), at.y() - m_last.y());
     update();
   } else {
@@ -196,16 +206,67 @@ void LessonCanvas::mouseMoveEvent(QMouseEvent* event) {
   m_last = at;
 }
 
-void LessonCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+void LessonCanvas::pointerUp(QPointF at) {
   const LessonView::Handle h = m_dragging;
   m_dragging = LessonView::Handle::None;
   m_panning = false;
   unsetCursor();
   update();
-  if (h == LessonView::Handle::None || (event->position() - m_press).manhattanLength() < 3) return;
+  if (h == LessonView::Handle::None || (at - m_press).manhattanLength() < 3) return;
   const ViewTransform& v = m_lesson.transform();
-  if (onDropped) onDropped(h, v.mx(event->position().x()), v.my(event->position().y()));
+  if (onDropped) onDropped(h, v.mx(at.x()), v.my(at.y()));
+}
+
+bool LessonCanvas::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      touch(static_cast<QTouchEvent*>(event));
+      return true;
+    default:
+      return QWidget::event(event);
+  }
+}
+
+// A second finger gives up any drag of the first and pinches the view until
+// every finger is up; the form's Mx stays as typed.
+void LessonCanvas::touch(QTouchEvent* event) {
+  event->accept();
+  const QList<QEventPoint>& points = event->points();
+  const bool last = event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
+  if (event->type() == QEvent::TouchCancel) {
+    m_dragging = LessonView::Handle::None;
+    m_panning = false;
+  }
+  if (points.size() >= 2) {
+    m_dragging = LessonView::Handle::None;
+    m_panning = false;
+    // From where the two fingers were at the last event (a finger just down
+    // was where it is).
+    const QEventPoint &a = points[0], &b = points[1];
+    if (!m_pinching || m_fingers[0].first != a.id() || m_fingers[1].first != b.id())
+      m_fingers = {std::pair{a.id(), a.position()}, std::pair{b.id(), b.position()}};
+    m_pinching = true;
+    auto scene = [](QPointF p) { return ScenePoint{p.x(), p.y()}; };
+    m_lesson.pinch(scene(m_fingers[0].second), scene(m_fingers[1].second), scene(a.position()), scene(b.position()));
+    m_fingers = {std::pair{a.id(), a.position()}, std::pair{b.id(), b.position()}};
+    update();
+  } else if (!m_pinching && points.size() == 1 && event->type() != QEvent::TouchCancel) {
+    const QPointF at = points[0].position();
+    if (event->type() == QEvent::TouchBegin)
+      pointerDown(at);
+    else if (last)
+      pointerUp(at);
+    else
+      pointerMove(at, true);
+  }
+  if (last) {
+    m_pinching = false;
+    unsetCursor();
+    update();
+  }
 }
 
 // ---- the view ----
@@ -230,22 +291,6 @@ LessonWidget::LessonWidget(Session& session, QtPanel& panel, ExperimentFiles& fi
   m_canvas->onDropped = [this](LessonView::Handle h, double x, double y) { movePoint(h, x, y); };
   m_canvas->onResized = [this] { fitRowType(); };
   column->addWidget(m_canvas, 1);
-  m_bar = new QFrame(this);
-  m_bar->setObjectName(QStringLiteral("lessonQuestion"));
-  static_cast<QFrame*>(m_bar)->setFrameShape(QFrame::StyledPanel);
-  auto* bar = new QHBoxLayout(m_bar);
-  m_barText = new QLabel(m_bar);
-  bar->addWidget(m_barText, 1);
-  for (QToolButton** b : {&m_barGoOn, &m_barAuto, &m_barStop}) {
-    *b = new QToolButton(m_bar);
-    (*b)->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(*b);
-  }
-  m_barGoOn->setObjectName(QStringLiteral("lessonGoOn"));
-  m_barAuto->setObjectName(QStringLiteral("lessonAuto"));
-  m_barStop->setObjectName(QStringLiteral("lessonQuestionStop"));
-  m_bar->hide();
-  column->addWidget(m_bar);
   m_lesson.setTextZoom(windowSettings().value(QStringLiteral("lesson/textZoom"), 1.0).toDouble());
   m_refresh.setSingleShot(true);
   m_refresh.setInterval(16);
@@ -381,41 +426,13 @@ void LessonWidget::retranslate() {
   m_pace->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Темп: от 1/20 до реального времени")));
   m_replay->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Повтор: где были тела в это мгновение")));
   m_examples->setItemText(0, said(QT_TRANSLATE_NOOP("kalvo", "Примеры…")));
-  m_barGoOn->setText(said(QT_TRANSLATE_NOOP("kalvo", "Продолжить")));
-  m_barGoOn->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи проходят следующий слой")));
-  m_barAuto->setText(said(QT_TRANSLATE_NOOP("kalvo", "Авто")));
-  m_barAuto->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи идут до конца без вопросов (AutoPn)")));
-  m_barStop->setText(said(QT_TRANSLATE_NOOP("kalvo", "Стоп")));
-  m_barStop->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Закончить опыт со светом здесь")));
   m_examples->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Открыть пример опыта")));
 }
 
-std::optional<bool> LessonWidget::askBetweenLayers(const Message& m) {
-  if (m.id != MessageId::ContinueMotion || !isVisible()) return std::nullopt;
-  m_lesson.lightTraced(m_session.model());
+void LessonWidget::beforeQuestion() {
+  if (!isVisible()) return;
+  m_lesson.lightTraced(m_session.model(), m_session.panel());
   m_canvas->repaint();
-  m_barText->setText(translatedMessage(m));
-  m_bar->show();
-  QEventLoop loop;
-  std::optional<bool> answer;
-  auto answerWith = [&](bool yes) {
-    answer = yes;
-    loop.quit();
-  };
-  QMetaObject::Connection c[4] = {connect(m_barGoOn, &QToolButton::clicked, &loop, [&] { answerWith(true); }),
-                                  connect(m_barAuto, &QToolButton::clicked, &loop,
-                                          [&] {
-                                            m_panel.checkBox(kAutoPn)->setChecked(true);
-                                            answerWith(true);
-                                          }),
-                                  connect(m_barStop, &QToolButton::clicked, &loop, [&] { answerWith(false); }),
-                                  // The window closing ends the run as "Стоп" would.
-                                  connect(this, &QObject::destroyed, &loop, [&] { answerWith(false); })};
-  m_barGoOn->setFocus();
-  loop.exec();
-  for (const auto& k : c) disconnect(k);
-  m_bar->hide();
-  return answer.value_or(false);
 }
 
 // Shown before any start: the form's set-up as a preview would draw it.
@@ -511,7 +528,15 @@ void MainWindow::setUpLessonView() {
       m_session, *m_panel, *m_files, [this](Command c) { onButton(static_cast<int>(c)); },
       [this] { showLesson(false); }, m_stack);
   m_stack->addWidget(m_lesson);
-  setCentralWidget(m_stack);
+  // Under both views the light run's question, asked there and not in a box.
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_stack, 1);
+  auto* question = new QuestionBar(*m_panel, central);
+  column->addWidget(question);
+  setCentralWidget(central);
   auto* lessonButton = new QPushButton(this);
   lessonButton->setObjectName(QStringLiteral("lessonButton"));
   m_ui->buttonGrid->addWidget(lessonButton, 2, 0, 1, 3);
@@ -522,10 +547,12 @@ void MainWindow::setUpLessonView() {
     showLesson(on);
     setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
   });
-  m_panel->askInstead = [this](const Message& m) {
+  m_panel->askInstead = [this, question](const Message& m) -> std::optional<bool> {
+    if (m.id != MessageId::ContinueMotion) return std::nullopt;
     // The light run's read-outs carry its labels from the first layer on.
-    if (m.id == MessageId::ContinueMotion && !m_lightLabels) showLightLabels(true);
-    return m_lesson->askBetweenLayers(m);
+    if (!m_lightLabels) showLightLabels(true);
+    m_lesson->beforeQuestion();
+    return question->ask(m);
   };
   retranslateLessonButton();
   if (rememberedLessonShown()) showLesson(true);

@@ -10,11 +10,12 @@
 #include <QToolButton>
 #include <QSlider>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <utility>
 
 #include "session/lesson_view.h"
 #include "session/session.h"
@@ -45,8 +46,14 @@ class LessonCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Touch: one finger as the mouse's left button, two pinch the view.
+  bool event(QEvent* event) override;
 
  private:
+  void pointerDown(QPointF at);
+  void pointerMove(QPointF at, bool held);
+  void pointerUp(QPointF at);
+  void touch(QTouchEvent* event);
   LessonView& m_lesson;
   const Session& m_session;
   const QtPanel& m_panel;
@@ -54,6 +61,8 @@ class LessonCanvas : public QWidget {
   LessonView::Handle m_dragging = LessonView::Handle::None;
   QPointF m_dragAt;
   bool m_panning = false;
+  bool m_pinching = false;                             // two fingers have been down since the touch began
+  std::array<std::pair<int, QPointF>, 2> m_fingers{};  // their ids and where they were last
 };
 
 class LessonWidget : public QWidget {
@@ -75,12 +84,10 @@ class LessonWidget : public QWidget {
   void movePoint(LessonView::Handle handle, double x, double y);
   // The text zoom (Ctrl +, Ctrl −, Ctrl 0), remembered.
   void zoomText(double factor);
-  // The light run's question between its layers, while this view is shown: a
-  // bar under the picture ("Продолжить", "Авто", "Стоп") instead of a box;
-  // the rays so far stand in the picture while it waits. Nothing when the
-  // form asks.
-  std::optional<bool> askBetweenLayers(const Message& m);
-  QWidget* questionBar() const { return m_bar; }
+  // Before the light run's question between its layers (the window's
+  // QuestionBar, under this view's picture while it is shown): the rays so far
+  // stand in the picture while the question waits.
+  void beforeQuestion();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -109,9 +116,6 @@ class LessonWidget : public QWidget {
   QSlider* m_replay = nullptr;
   QComboBox* m_examples = nullptr;
   std::array<QCheckBox*, 6> m_switches{};
-  QWidget* m_bar = nullptr;
-  QLabel* m_barText = nullptr;
-  QToolButton *m_barGoOn = nullptr, *m_barAuto = nullptr, *m_barStop = nullptr;
   QTimer m_refresh;
   bool m_dirty = false;
 };

@@ -1,15 +1,24 @@
 #include "ui/qt_panel.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 
 #include "io/setup_file.h"
 #include "ui/data_folder.h"
@@ -237,6 +246,93 @@ Surface& QtPanel::picture2() { return *m_run2; }
 
 std::filesystem::path QtPanel::dataFilePath() const {
   return std::filesystem::path(m_dataFolder.toStdString()) / "kalvo.dat";
+}
+
+// ---- the light run's question ----
+
+QuestionBar::QuestionBar(QtPanel& panel, QWidget* parent) : QFrame(parent), m_panel(panel) {
+  setObjectName(QStringLiteral("lightQuestion"));
+  setFrameShape(QFrame::StyledPanel);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(8, 4, 8, 4);
+  m_text = new QLabel(this);
+  m_text->setObjectName(QStringLiteral("lightQuestionText"));
+  m_text->setTextFormat(Qt::PlainText);
+  row->addWidget(m_text, 1);
+  auto button = [&](const char* name, std::function<void()> act) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(b, &QToolButton::clicked, this, std::move(act));
+    row->addWidget(b);
+    return b;
+  };
+  m_goOn = button("questionGoOn", [this] { answerWith(true); });
+  m_auto = button("questionAuto", [this] {
+    m_panel.checkBox(kAutoPn)->setChecked(true);
+    answerWith(true);
+  });
+  m_stop = button("questionStop", [this] { answerWith(false); });
+  m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  m_escape->setContext(Qt::WindowShortcut);
+  m_escape->setEnabled(false);
+  QObject::connect(m_escape, &QShortcut::activated, this, [this] { answerWith(false); });
+  retranslate();
+  hide();
+}
+
+void QuestionBar::answerWith(bool yes) {
+  if (!m_waiting) return;
+  m_answer = yes;
+  if (m_loop) m_loop->quit();
+}
+
+bool QuestionBar::ask(const Message& m) {
+  if (m_waiting) return false;  // one question at a time; none can come inside another
+  m_panel.flushTexts();         // the read-outs show what the run wrote so far
+  m_text->setText(translatedMessage(m));
+  m_answer.reset();
+  m_waiting = true;
+  ++m_asked;
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  show();
+  m_goOn->setFocus(Qt::OtherFocusReason);
+  m_escape->setEnabled(true);
+  QEventLoop loop;
+  m_loop = &loop;
+  if (!m_answer) loop.exec();  // an answer given while the bar appeared is already in
+  m_loop = nullptr;
+  m_waiting = false;
+  m_escape->setEnabled(false);
+  hide();
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  return m_answer.value_or(false);
+}
+
+// Esc on the bar's buttons (where the question puts the focus) is "Стоп", as
+// it was "Нет" in the box; elsewhere in the window the shortcut catches it.
+void QuestionBar::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_waiting) {
+    answerWith(false);
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+void QuestionBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QFrame::changeEvent(event);
+}
+
+void QuestionBar::retranslate() {
+  auto said = [](const char* russian) { return QCoreApplication::translate("kalvo", russian); };
+  m_goOn->setText(said(QT_TRANSLATE_NOOP("kalvo", "Продолжить")));
+  m_goOn->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи проходят следующий слой")));
+  m_auto->setText(said(QT_TRANSLATE_NOOP("kalvo", "Авто")));
+  m_auto->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Лучи идут до конца без вопросов (AutoPn)")));
+  m_stop->setText(said(QT_TRANSLATE_NOOP("kalvo", "Стоп")));
+  m_stop->setToolTip(said(QT_TRANSLATE_NOOP("kalvo", "Закончить опыт со светом здесь")));
 }
 
 }  // namespace kalvo

@@ -13,6 +13,7 @@
 // no formatting. Until the flush text() answers with what was written, so the
 // model always reads what it wrote; a user's edit of a field drops what is
 // still waiting for it.
+#include <QFrame>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -29,7 +30,12 @@
 #include "session/run_drawing.h"
 
 class QCheckBox;
+class QEventLoop;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QShortcut;
+class QToolButton;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -69,8 +75,8 @@ class QtPanel : public Panel {
   // Shown in the window's language (translatedMessage).
   void message(const Message& m) override;
   bool ask(const Message& m) override;
-  // A front end's own way to ask (the light run's question as a bar of the
-  // window); nothing where the box asks.
+  // A front end's own way to ask (the light run's question in the window's
+  // QuestionBar); nothing where the box asks.
   std::function<std::optional<bool>(const Message&)> askInstead;
 
   bool timerOn() const override;
@@ -161,6 +167,39 @@ class QtPanel : public Panel {
   // The end angle's text while Text41 shows (or waits to show) a Y read-out.
   std::optional<std::string> m_endAngle;
   std::vector<std::optional<std::string>> m_held;  // by field number
+};
+
+// The light run's question between its layers ("ПРОДОЛЖИТЬ ДВИЖЕНИЕ") as a
+// bar of the window rather than a box over it: the rays so far and the
+// controls stay in sight. "Продолжить" answers yes, "Авто" ticks AutoPn and
+// answers yes (the run then goes on without asking), "Стоп" answers no, as the
+// box's "Нет" did; Esc is "Стоп". The run waits in an event loop of the bar's
+// own, as it waited in the box's; a click elsewhere meanwhile is the window's
+// to hold back (it runs one operation at a time).
+class QuestionBar : public QFrame {
+ public:
+  QuestionBar(QtPanel& panel, QWidget* parent);
+  bool ask(const Message& m);
+  // How many questions it has asked (each shown anew).
+  int asked() const { return m_asked; }
+  bool asking() const { return m_waiting; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void retranslate();
+  void answerWith(bool yes);
+
+  QtPanel& m_panel;
+  QLabel* m_text = nullptr;
+  QToolButton *m_goOn = nullptr, *m_auto = nullptr, *m_stop = nullptr;
+  QShortcut* m_escape = nullptr;
+  QEventLoop* m_loop = nullptr;
+  std::optional<bool> m_answer;
+  int m_asked = 0;
+  bool m_waiting = false;
 };
 
 }  // namespace kalvo

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/integration/race_end.h"
@@ -441,6 +442,154 @@ TEST(LessonView, TheLightRunsAnglesAtTheBoundaryUnderThePointer) {
     if (it.kind == SceneItem::Text && it.text.rfind("α", 0) == 0) angles.push_back(it.text);
   ASSERT_FALSE(angles.empty());
   EXPECT_EQ(angles[0].substr(0, angles[0].find("°")), "α 45,0");
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The field's body (mass 2: the circle of radius Rz2 about (0, −Rz)) is
+// drawn and fitted into the picture while its radius is within kBodyReach
+// times the race's size: not at the default Rz = 6378 km, where the fit is
+// the race's alone; at Rz = 4 m (the Kepler orbit) the whole circle stands
+// in the picture with the start and the end; at Rz just past the reach it is
+// left out; in the plane field there is no body.
+TEST(LessonView, TheFitTakesInTheFieldsBodyWhereItIsNear) {
+  struct Case {
+    const char* name;
+    std::string example;
+    const char* rz;  // the field Rz (times 10^ExpRz); null: as the set-up has it
+    const char* expRz;
+    bool plane;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"default Rz", "", nullptr, nullptr, false, false},
+      {"Kepler", "10-kepler.kalvo", nullptr, nullptr, false, true},
+      {"Rz 50 m", "", "50", "0", false, true},
+      {"Rz far past the reach", "", "5", "3", false, false},
+      {"plane field", "", "50", "0", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lesson l(c.example);
+    if (c.rz) {
+      l.panel.setText(field::Rz, c.rz);
+      l.panel.setText(field::ExpRz, c.expRz);
+    }
+    if (c.plane) l.panel.select(kPlaneField);
+    l.lesson.setSize(1024, 724);
+    l.click(Command::Start);
+    ASSERT_TRUE(l.panel.timerOn());
+    const LessonView::FieldBody& body = l.lesson.fieldBody();
+    EXPECT_EQ(body.exists, !c.plane);
+    EXPECT_EQ(l.lesson.bodyShown(), c.shown);
+    const LessonScene s = l.scene();
+    const LayoutBox pic = s.layout.picture;
+    const ViewTransform& v = l.lesson.transform();
+    for (auto [x, y] : {std::pair{l.model().Xn.v, l.model().Yn.v}, std::pair{l.model().Xk.v, l.model().Yk.v}})
+      EXPECT_TRUE(pic.contains(v.px(x), v.py(y)));
+    // The body's edge as a path of its own grey, every point in the picture.
+    int edges = 0;
+    for (const SceneItem& it : s.items) {
+      if (it.kind != SceneItem::Path || it.points.size() < 700) continue;
+      ++edges;
+      for (const ScenePoint& q : it.points) EXPECT_TRUE(pic.contains(q.x, q.y)) << q.x << ", " << q.y;
+      EXPECT_NEAR(std::hypot(v.mx(it.points[0].x) - body.cx, v.my(it.points[0].y) - body.cy), body.r, 1e-6 * body.r);
+    }
+    EXPECT_EQ(edges, c.shown ? 1 : 0);
+    if (c.shown) {
+      EXPECT_DOUBLE_EQ(body.cy, -l.model().Rz.v);
+      EXPECT_DOUBLE_EQ(body.r, l.model().Rz2.v);
+    } else {
+      // The race alone fills the picture: its guides span most of its width
+      // or its height.
+      double l0 = 1e300, r0 = -1e300, b0 = 1e300, t0 = -1e300;
+      for (const auto& g : l.lesson.guides())
+        for (const CurvePoint& q : g) {
+          l0 = std::min(l0, q.x);
+          r0 = std::max(r0, q.x);
+          b0 = std::min(b0, q.y);
+          t0 = std::max(t0, q.y);
+        }
+      EXPECT_GT(std::max((r0 - l0) * v.scale / pic.width, (t0 - b0) * v.scale / pic.height), 0.7);
+    }
+  }
+}
+
+// Two fingers: the view zooms by the change of their distance, the point
+// under their midpoint follows it; a pinch leaves the form's Mx as typed.
+TEST(LessonView, APinchZoomsAboutTheFingersAndPansWithThem) {
+  Lesson l;
+  l.lesson.setSize(1024, 724);
+  l.click(Command::Start);
+  const std::string mx = l.panel.text(field::Mx);
+  const ViewTransform before = l.lesson.transform();
+  // Apart from 100 px to 250 px, the midpoint moved from (400, 300) to (430, 280).
+  l.lesson.pinch({350, 300}, {450, 300}, {305, 280}, {555, 280});
+  const ViewTransform& after = l.lesson.transform();
+  EXPECT_NEAR(after.scale, before.scale * 2.5, 1e-9 * before.scale);
+  EXPECT_NEAR(after.mx(430), before.mx(400), 1e-9);
+  EXPECT_NEAR(after.my(280), before.my(300), 1e-9);
+  // Fingers on one spot only pan.
+  l.lesson.pinch({500, 500}, {500, 500}, {510, 490}, {510, 490});
+  EXPECT_NEAR(l.lesson.transform().scale, after.scale, 1e-12);
+  EXPECT_EQ(l.panel.text(field::Mx), mx);
+  // The page sets the size, the language and the text zoom at every frame:
+  // the same ones keep the zoom; another language fits anew.
+  const double zoomed = l.lesson.transform().scale;
+  l.lesson.setSize(1024, 724);
+  l.lesson.setLanguage(Language::Russian);
+  l.lesson.setTextZoom(1);
+  EXPECT_EQ(l.lesson.transform().scale, zoomed);
+  l.lesson.setLanguage(Language::English);
+  EXPECT_NEAR(l.lesson.transform().scale, before.scale, 1e-9 * before.scale);
+}
+
+// The light run in the lesson view shows the square the form's picture shows
+// at the Mx typed in the form ([−5·Mx, 5·Mx] m) and the rays (as far as 25 m
+// or the square sideways), fitted: at Mx = 2 the stack of layers and ray 2's
+// run to the right; at Mx = 6 the view spans ±30 m; an Mx that is no positive
+// number leaves the light run's own 2 m/cm.
+TEST(LessonView, TheLightRunHonoursTheFormsMx) {
+  struct Case {
+    const char* mx;
+    double half;  // m
+  };
+  std::map<std::string, double> scale;
+  for (const Case& c : {Case{"2", 10}, Case{"6", 30}, Case{"4,5", 22.5}, Case{"0", 10}, Case{"x", 10}}) {
+    SCOPED_TRACE(c.mx);
+    Lesson l;
+    l.panel.setChecked(kAutoPn, true);
+    l.panel.setText(field::Mx, c.mx);
+    l.lesson.setSize(1024, 724);
+    l.click(Command::Light);
+    ASSERT_TRUE(l.lesson.lightShown());
+    EXPECT_DOUBLE_EQ(l.lesson.lightMx(), c.half / 5);
+    const LayoutBox pic = l.lesson.layout().picture;
+    const ViewTransform& v = l.lesson.transform();
+    scale[c.mx] = v.scale;
+    double left = -c.half, right = c.half, bottom = -c.half, top = c.half;
+    const double reach = std::max(25.0, c.half);
+    for (const auto& ray : l.lesson.rays())
+      for (const CurvePoint& q : ray.points) {
+        left = std::min(left, std::max(-reach, q.x));
+        right = std::max(right, std::min(reach, q.x));
+        bottom = std::min(bottom, q.y);
+        top = std::max(top, q.y);
+      }
+    for (auto [x, y] : {std::pair{left, bottom}, std::pair{left, top}, std::pair{right, bottom}, std::pair{right, top}})
+      EXPECT_TRUE(pic.contains(v.px(x), v.py(y))) << x << ", " << y;
+    // Fitted: the box fills the picture's width or its height (but for the
+    // margin and the axis numbers).
+    EXPECT_GT(std::max((right - left) * v.scale / pic.width, (top - bottom) * v.scale / pic.height), 0.75);
+  }
+  EXPECT_LT(scale["6"], scale["4,5"]);
+  EXPECT_LT(scale["4,5"], scale["2"]);
+  EXPECT_DOUBLE_EQ(scale["0"], scale["2"]);
+  EXPECT_DOUBLE_EQ(scale["x"], scale["2"]);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // snaps back); the type zoom.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 
 #include "core/integration/race_end.h"
@@ -194,41 +196,66 @@ TEST_F(LessonViewTest, CtrlPlusAndMinusScaleTheType) {
 namespace kalvo {
 namespace {
 
-// In the lesson view the question between the light run's layers is a bar
-// under the picture, not a box: "Продолжить" once, then "Стоп" ends the run
-// after two layers as the box's Yes and No did; "Авто" ticks AutoPn and runs
-// on to the end.
+// The question between the light run's layers is a bar of the window, not a
+// box, in the form (at its bottom) and in the lesson view (under the picture):
+// "Продолжить" once, then "Стоп" ends the run after two layers as the box's
+// Yes and No did; "Авто" ticks AutoPn and runs on to the end; Esc is "Стоп".
 TEST_F(LessonViewTest, TheLightRunAsksInABarNotABox) {
-  showLesson();
-  QWidget* bar = lesson().questionBar();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_FALSE(bar->isVisible());
-  std::vector<const char*> presses = {"lessonGoOn", "lessonQuestionStop"};
-  int asked = 0;
-  QTimer answer;
-  answer.setInterval(2);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    if (!bar->isVisible() || presses.empty()) return;
-    ++asked;
-    EXPECT_TRUE(lesson().lesson().lightShown()) << "the rays so far stand in the picture";
-    bar->findChild<QToolButton*>(presses.front())->click();
-    presses.erase(presses.begin());
-  });
-  answer.start();
-  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
-  EXPECT_EQ(asked, 2);
-  EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
-  EXPECT_EQ(shown(field::outFm), "8");
-  EXPECT_EQ(lesson().lesson().rays()[0].points.size(), 3u);
-  EXPECT_FALSE(bar->isVisible());
+  boxes.answerBar = false;
+  for (const bool inLesson : {false, true}) {
+    SCOPED_TRACE(inLesson ? "the lesson view" : "the form");
+    if (inLesson) showLesson();
+    panel().checkBox(kAutoPn)->setChecked(false);
+    auto* bar = window->findChild<QuestionBar*>("lightQuestion");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    std::vector<const char*> presses = {"questionGoOn", "questionStop"};
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(2);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (!bar->asking() || asked == bar->asked() || presses.empty()) return;
+      asked = bar->asked();
+      EXPECT_TRUE(bar->isVisible());
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+      EXPECT_EQ(bar->findChild<QLabel*>("lightQuestionText")->text(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+      if (inLesson) {
+        EXPECT_TRUE(lesson().lesson().lightShown()) << "the rays so far stand in the picture";
+        EXPECT_GT(bar->mapTo(window.get(), QPoint()).y(), canvas().mapTo(window.get(), QPoint()).y());
+      }
+      if (presses.front() == std::string("Esc"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      else
+        bar->findChild<QToolButton*>(presses.front())->click();
+      presses.erase(presses.begin());
+    });
+    answer.start();
+    // "Свет" of the view shown.
+    auto light = [&] { inLesson ? button("lessonLight")->click() : panel().button(Command::Light)->click(); };
+    const int before = bar->asked();
+    light();
+    EXPECT_EQ(bar->asked() - before, 2);
+    EXPECT_TRUE(boxes.seen.empty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(shown(field::outFm), "8");
+    if (inLesson) {
+      EXPECT_EQ(lesson().lesson().rays()[0].points.size(), 3u);
+    }
+    EXPECT_FALSE(bar->isVisible());
 
-  presses = {"lessonAuto"};
-  asked = 0;
-  QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
-  EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(panel().checkBox(kAutoPn)->isChecked());
-  EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
-  EXPECT_TRUE(texts(canvas().scene()).contains("луч 1"));
+    presses = {"questionGoOn", "Esc"};
+    light();
+    EXPECT_EQ(bar->asked() - before, 4);
+    EXPECT_EQ(shown(field::outFm), "8") << "Esc stops as Стоп does";
+
+    presses = {"questionAuto"};
+    light();
+    EXPECT_EQ(bar->asked() - before, 5);
+    EXPECT_TRUE(panel().checkBox(kAutoPn)->isChecked());
+    EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
+    if (inLesson) {
+      EXPECT_TRUE(texts(canvas().scene()).contains("луч 1"));
+    }
+  }
 }
 
 }  // namespace
@@ -270,6 +297,64 @@ TEST_F(LessonViewTest, TheLightLabelsStandFromTheFirstLayer) {
   click(Command::Light);
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(seen[0], "гр.1");
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// Two fingers on the lesson view's picture pinch it: apart twice as far, the
+// scale doubles about their midpoint, which the fingers moved on; one finger
+// drags the view; the form's Mx stays as typed.
+TEST_F(LessonViewTest, TwoFingersPinchThePictureAndOneDragsIt) {
+  showLesson();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const QString mx = shown(field::Mx);
+  const ViewTransform before = lesson().lesson().transform();
+  QTest::touchEvent(&canvas(), screen).press(0, {300, 300}).press(1, {400, 300});
+  QTest::touchEvent(&canvas(), screen).move(0, {260, 320}).move(1, {460, 320});
+  QTest::touchEvent(&canvas(), screen).release(0, {260, 320}).release(1, {460, 320});
+  settle();
+  const ViewTransform pinched = lesson().lesson().transform();
+  EXPECT_NEAR(pinched.scale, 2 * before.scale, 1e-9 * before.scale);
+  EXPECT_NEAR(pinched.mx(360), before.mx(350), 1e-9);
+  EXPECT_NEAR(pinched.my(320), before.my(300), 1e-9);
+  // A drag from a spot with no start or end point under it pans.
+  QPoint from(500, 420);
+  while (lesson().lesson().handleAt(model(), from.x(), from.y()) != LessonView::Handle::None) from += QPoint(7, 5);
+  QTest::touchEvent(&canvas(), screen).press(0, from);
+  QTest::touchEvent(&canvas(), screen).move(0, from + QPoint(20, 10));
+  QTest::touchEvent(&canvas(), screen).release(0, from + QPoint(20, 10));
+  settle();
+  EXPECT_NEAR(lesson().lesson().transform().x0, pinched.x0 + 20, 1e-9);
+  EXPECT_NEAR(lesson().lesson().transform().y0, pinched.y0 + 10, 1e-9);
+  EXPECT_EQ(shown(field::Mx), mx);
+  EXPECT_FALSE(panel().timerOn());
+}
+
+}  // namespace
+}  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+// The light run in the lesson view shows the square of the Mx typed in the
+// form: more metres (fewer pixels to the metre) at Mx = 6 than at 2.
+TEST_F(LessonViewTest, TheLightRunShowsTheFormsMx) {
+  panel().checkBox(kAutoPn)->setChecked(true);
+  showLesson();
+  std::map<QString, double> scale;
+  for (const QString& mx : {QStringLiteral("2"), QStringLiteral("6")}) {
+    type(field::Mx, mx);
+    QTest::mouseClick(button("lessonLight"), Qt::LeftButton);
+    ASSERT_TRUE(lesson().lesson().lightShown());
+    EXPECT_DOUBLE_EQ(lesson().lesson().lightMx(), mx.toDouble());
+    scale[mx] = canvas().scene().view.scale;
+  }
+  EXPECT_LT(scale["6"], 0.7 * scale["2"]);
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 }  // namespace

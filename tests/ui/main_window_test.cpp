@@ -542,15 +542,23 @@ TEST_F(WindowTest, LightRunWithAutoPnRunsToItsEndWithoutAsking) {
   EXPECT_GT(window->picture1().inkPixels(), 0);
 }
 
+// The question is a bar at the form's bottom, not a box: the form stays in
+// reach while it waits.
 TEST_F(WindowTest, LightRunAsksAfterEveryLayerAndStopsAtNo) {
   boxes.answers = {true, false};
+  bool formInSight = true;
+  boxes.whileOpen = [&](QMessageBox* box) {
+    formInSight = formInSight && !box && !QApplication::activeModalWidget() &&
+                  window->findChild<QWidget*>("formScroll")->isVisible();
+  };
   click(Command::Light);
   ASSERT_EQ(boxes.seen.size(), 2u);
   for (const auto& s : boxes.seen) {
     EXPECT_EQ(s.text, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
-    EXPECT_TRUE(s.yesNo);
-    EXPECT_EQ(s.title, "Kalvo");
+    EXPECT_TRUE(s.bar);
   }
+  EXPECT_TRUE(formInSight);
+  EXPECT_FALSE(window->findChild<QWidget*>("lightQuestion")->isVisible()) << "gone with the run";
   // Two steps: ray 1 at boundary 8, its time 2·√2 in layer 10 plus √2·2 in layer 9 (K = 2).
   EXPECT_EQ(shown(field::outFm), "8");
   EXPECT_NEAR(number(field::outEq), 4 * std::sqrt(2.0), 1e-6);
@@ -559,6 +567,7 @@ TEST_F(WindowTest, LightRunAsksAfterEveryLayerAndStopsAtNo) {
 TEST_F(WindowTest, LightPromptsAnsweredYesRunTwelveSteps) {
   click(Command::Light);
   EXPECT_EQ(boxes.seen.size(), 12u);
+  for (const auto& s : boxes.seen) EXPECT_TRUE(s.bar);
   EXPECT_NEAR(number(field::outEq), 35.289, 0.0005);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +24,7 @@
 
 #include "core/numtext.h"
 #include "ui/main_window.h"
+#include "ui/qt_panel.h"
 #include "ui/window_settings.h"
 #include "../core/print_real.h"
 
@@ -33,8 +35,9 @@ namespace kalvo::testing {
 // once. A handler may open the next one (a menu entry opening a file dialog).
 class ModalWatcher : public QObject {
  public:
-  std::function<void(QWidget*)> onModal;  // a message box, a file dialog
-  std::function<void(QWidget*)> onPopup;  // a context menu
+  std::function<void(QWidget*)> onModal;    // a message box, a file dialog
+  std::function<void(QWidget*)> onPopup;    // a context menu
+  std::function<void(QuestionBar*)> onBar;  // the light run's question, each time it asks
 
   ModalWatcher() {
     m_timer.setInterval(2);
@@ -52,9 +55,19 @@ class ModalWatcher : public QObject {
       m_last = modal;
       if (onModal) onModal(modal);
     }
+    if (onBar)
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* bar = top->findChild<QuestionBar*>("lightQuestion"); bar && bar->asking() && bar->isVisible()) {
+          if (bar == m_lastBar && bar->asked() == m_lastAsked) continue;
+          m_lastBar = bar;
+          m_lastAsked = bar->asked();
+          onBar(bar);
+        }
   }
   QTimer m_timer;
   QPointer<QWidget> m_last, m_lastPopup;
+  QPointer<QuestionBar> m_lastBar;  // the bar last answered and its question then
+  int m_lastAsked = 0;
 };
 
 // Runs the event loop until the condition holds (QTest::qWaitFor sleeps 10 ms
@@ -104,20 +117,37 @@ class EventCounter : public QObject {
 };
 
 // Answers every message box: OK, or the next queued answer of a Yes/No box
-// (Yes when the queue is empty), and records what each box showed.
+// (Yes when the queue is empty), and records what each box showed. The light
+// run's question in the window's bar is answered the same way ("Продолжить"
+// for yes, "Стоп" for no), once each time the bar asks.
 class BoxAnswerer {
  public:
   struct Seen {
     QString title, text;
     QMessageBox::Icon icon;
     bool yesNo;
+    bool bar = false;  // the window's question bar, not a box
   };
   std::vector<Seen> seen;
   std::deque<bool> answers;
-  // Runs while the box is open, before it is answered.
+  // Runs while the box (or the bar: null) is open, before it is answered.
   std::function<void(QMessageBox*)> whileOpen;
+  // Off: the test answers the bar itself.
+  bool answerBar = true;
 
   BoxAnswerer() {
+    m_watcher.onBar = [this](QuestionBar* bar) {
+      if (!answerBar) return;
+      seen.push_back(
+          {QString(), bar->findChild<QLabel*>("lightQuestionText")->text(), QMessageBox::NoIcon, true, true});
+      if (whileOpen) whileOpen(nullptr);
+      bool yes = true;
+      if (!answers.empty()) {
+        yes = answers.front();
+        answers.pop_front();
+      }
+      bar->findChild<QAbstractButton*>(yes ? "questionGoOn" : "questionStop")->click();
+    };
     m_watcher.onModal = [this](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) return;

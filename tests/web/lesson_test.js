@@ -68,3 +68,106 @@ test("the light run asks in a bar under the lesson view's picture: Продол�
   await p.click("lessonBack");
   await p.close();
 });
+
+// In the form the question is a bar at the page's bottom, the form in reach
+// behind it: Esc stops as "Нет" did (one layer: ray 1 at boundary 9, as
+// kalvo-batch --answers no), the question follows the view on F11, and
+// "Авто" ticks AutoPn and runs on to the end without asking.
+test("the light run asks in a bar at the form's bottom: Esc stops, Авто runs to the end", async () => {
+  const p = await page.open(browser);
+  const bar = () => p.page.$eval("#questionBar", (b) => (b.hidden ? null : b.getBoundingClientRect().bottom));
+  await p.click("Command11");
+  assert.equal(await p.question(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+  assert.equal(await bar(), await p.page.evaluate(() => innerHeight), "at the page's bottom");
+  assert.equal(await p.dialogText(), null);
+  await p.page.keyboard.press("Escape");
+  assert.equal(await p.question(), null);
+  assert.deepEqual(await p.whole([34]), ["9"]);
+
+  await p.click("Command11");
+  await p.page.keyboard.press("F11");
+  assert.equal(await bar(), null, "in the lesson view its own bar asks");
+  assert.equal(await p.page.$eval("#lessonGoOn", (b) => b.parentElement.style.display), "flex");
+  await p.page.keyboard.press("F11");
+  assert.equal(await p.question(), "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+  await p.click("questionAuto");
+  assert.equal(await p.question(), null);
+  assert.equal(await p.page.$eval("#Check15", (c) => c.checked), true);
+  const [t1] = await p.whole([39]);
+  assert.ok(Math.abs(Number(t1.replace(",", ".")) - 35.289) < 0.0005, t1);
+  await p.close();
+});
+
+// Two fingers on the lesson view's picture pinch it (the page's own touch
+// input): apart twice as far, the scale doubles about their midpoint; the
+// form's Mx stays as typed.
+test("two fingers pinch the lesson view's picture", async () => {
+  const p = await page.open(browser);
+  await p.click("lessonButton");
+  await p.sleep(100);
+  const view = async () => (await p.page.evaluate(() => window.kalvo.lessonScene())).view;
+  const box = await p.page.$eval("#lessonCanvas", (c) => {
+    const r = c.getBoundingClientRect();
+    return [r.left, r.top];
+  });
+  const [scale, x0, y0] = await view();
+  const a = await p.page.touchscreen.touchStart(box[0] + 300, box[1] + 300);
+  const b = await p.page.touchscreen.touchStart(box[0] + 400, box[1] + 300);
+  await a.move(box[0] + 250, box[1] + 300);
+  await b.move(box[0] + 450, box[1] + 300);
+  await a.end();
+  await b.end();
+  await p.sleep(100);
+  const [scale1, x1, y1] = await view();
+  assert.ok(Math.abs(scale1 / scale - 2) < 1e-9, `${scale} → ${scale1}`);
+  // The metre under the midpoint (350, 300) stays under it.
+  assert.ok(Math.abs((350 - x1) / scale1 - (350 - x0) / scale) < 1e-9);
+  assert.ok(Math.abs((y1 - 300) / scale1 - (y0 - 300) / scale) < 1e-9);
+  assert.deepEqual(await p.whole([29]), ["2"]);
+  await p.click("lessonBack");
+  await p.close();
+});
+
+// The same fit rules as the window's: the Kepler orbit's body (Rz = 4 m) is
+// drawn whole in the picture.
+test("the lesson view takes in the field's body", async () => {
+  const p = await page.open(browser);
+  await p.example("Свободное тело на замкнутой орбите");
+  await p.click("lessonButton");
+  await p.click("lessonStart");
+  await p.page.keyboard.press(" "); // stop
+  assert.equal(await p.stepping(), false);
+  await p.sleep(100);
+  const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+  const [l, t, w, h] = scene.picture;
+  const edge = scene.items.find((it) => it.k === "path" && it.p.length > 1400);
+  assert.ok(edge, "the body's edge is drawn");
+  for (let k = 0; k < edge.p.length; k += 2) assert.ok(edge.p[k] >= l && edge.p[k] <= l + w && edge.p[k + 1] >= t && edge.p[k + 1] <= t + h);
+  await p.click("lessonBack");
+  await p.close();
+});
+
+// The light run shows the square of the form's Mx: at Mx = 6 more metres, so
+// fewer pixels to the metre, than at 2.
+test("the light run in the lesson view shows the square of the form's Mx", async () => {
+  const p = await page.open(browser);
+  const scales = {};
+  for (const mx of ["2", "6"]) {
+    await p.page.evaluate((v) => {
+      const input = document.getElementById("Text29");
+      input.value = v;
+      input.dispatchEvent(new Event("change"));
+    }, mx);
+    await p.click("lessonButton");
+    await p.click("lessonLight");
+    if (await p.page.$eval("#lessonAuto", (b) => b.parentElement.style.display !== "none")) await p.click("lessonAuto");
+    assert.equal(await p.page.$eval("#lessonAuto", (b) => b.parentElement.style.display), "none");
+    await p.sleep(100);
+    const scene = await p.page.evaluate(() => window.kalvo.lessonScene());
+    assert.ok(texts(scene).includes("луч 1"));
+    scales[mx] = scene.view[0];
+    await p.click("lessonBack");
+  }
+  assert.ok(scales["6"] < 0.7 * scales["2"], JSON.stringify(scales));
+  await p.close();
+});

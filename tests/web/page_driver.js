@@ -108,15 +108,16 @@ class PageDriver {
     return this.page.evaluate(() => (document.getElementById("dialog").hidden ? null : document.getElementById("dialogText").textContent));
   }
 
-  async question() {
-    const asking = await this.page.evaluate(() => !document.getElementById("dialog").hidden &&
-                                                  document.querySelectorAll("#dialogButtons button").length === 2);
-    return asking ? this.dialogText() : null;
+  // The light run's question in the bar at the form's bottom (null: none).
+  question() {
+    return this.page.evaluate(() => {
+      const bar = document.getElementById("questionBar");
+      return bar && !bar.hidden ? document.getElementById("questionText").textContent : null;
+    });
   }
 
   async answer(yes) {
-    const buttons = await this.page.$$("#dialogButtons button");
-    await buttons[yes ? 0 : 1].click();
+    await this.page.click(yes ? "#questionGoOn" : "#questionStop");
   }
 
   async upload(file) {

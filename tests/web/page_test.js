@@ -306,6 +306,8 @@ test("a title and a task typed in «Описание опыта…» are saved, 
   await p.close();
 });
 
+// The question is a bar at the form's bottom, not a dialog: the form stays in
+// sight and in reach while it waits.
 test("the light run asks after every layer in the page; the answers are those of kalvo-batch", async () => {
   for (const answers of [[], ["yes", "yes", "no"]]) {
     const p = await page.open(browser);
@@ -315,6 +317,8 @@ test("the light run asks after every layer in the page; the answers are those of
       const q = await p.question();
       if (!q) break;
       assert.equal(q, "ПРОДОЛЖИТЬ ДВИЖЕНИЕ");
+      assert.equal(await p.dialogText(), null, "no dialog over the form");
+      assert.ok(await p.page.$eval("#form", (f) => !f.hidden && f.offsetHeight > 0));
       const a = answers[asked] || "yes";
       asked++;
       await p.answer(a === "yes");

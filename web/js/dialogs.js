@@ -1,7 +1,7 @@
 // The page's dialogs, menus, downloads and set-up files.
 // ---- dialogs in the page ----
-/* global $, C, K, T, TEXTS, afterOperation, dataFileBlob, dialogOpen:writable, dialogRunsOn:writable, reading:writable, showEnergies, showMessages, showTitle, translated */
-/* exported chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
+/* global $, C, K, T, TEXTS, afterOperation, answer, lessonAsks, dataFileBlob, dialogOpen:writable, dialogRunsOn:writable, reading:writable, showEnergies, showMessages, showTitle, translated */
+/* exported askInBar, answerFromBar, chooseExample, closePage, openSetupFile, pictureMenu, saveSetup, showManual */
 
 // A dialog holds the focus while it is open (Tab goes round its own controls)
 // and gives it back where it was when it closes; Esc presses its last button.
@@ -228,4 +228,77 @@ function pictureMenu(p) {
   for (const end of ["pointerup", "pointercancel", "pointermove"]) {
     p.element.addEventListener(end, () => clearTimeout(press));
   }
+}
+
+// ---- the light run's question ----
+
+// Between the light run's layers the page asks in a bar at the form's bottom
+// (under the lesson view's picture while that is shown), not in a dialog: the
+// rays so far and the form stay in sight. "Продолжить" answers yes, "Авто"
+// ticks AutoPn and answers yes (the run goes on without asking), "Стоп" or Esc
+// answers no, as the dialog's "Нет" did.
+function questionBar() {
+  let bar = $("questionBar");
+  if (bar) return bar;
+  bar = document.createElement("div");
+  bar.id = "questionBar";
+  bar.className = "question-bar";
+  bar.setAttribute("role", "alertdialog");
+  bar.setAttribute("aria-labelledby", "questionText");
+  bar.hidden = true;
+  const text = document.createElement("span");
+  text.id = "questionText";
+  bar.append(text);
+  for (const [id, caption, yes, auto] of [
+    ["questionGoOn", T.lessonContinue, true, false],
+    ["questionAuto", T.lessonAuto, true, true],
+    ["questionStop", T.lessonStop, false, false],
+  ]) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.id = id;
+    b.textContent = caption;
+    b.addEventListener("click", () => answerFromBar(yes, auto));
+    bar.append(b);
+  }
+  document.body.append(bar);
+  addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && K.asking() && !dialogOpen) {
+      e.preventDefault();
+      answerFromBar(false, false);
+    }
+  });
+  return bar;
+}
+
+// Shows the question where the page is looked at; again when the view changes.
+function askInBar() {
+  const bar = questionBar();
+  if (!K.asking()) {
+    bar.hidden = true;
+    document.body.style.paddingBottom = "";
+    return;
+  }
+  const inLesson = lessonAsks();
+  $("questionText").textContent = K.question().replace(/\r\n/g, " ");
+  bar.hidden = inLesson;
+  // The form's end scrolls clear of the bar.
+  document.body.style.paddingBottom = inLesson ? "" : `${bar.offsetHeight}px`;
+  if (!inLesson) $("questionGoOn").focus();
+}
+
+function answerFromBar(yes, auto) {
+  if (!K.asking()) return;
+  questionBar().hidden = true;
+  document.body.style.paddingBottom = "";
+  if (!auto) {
+    answer(yes);
+    return;
+  }
+  // Each answer runs the light run anew from the state it began in, AutoPn as
+  // it was then: yes to this and every later question gives the run AutoPn
+  // gives, and AutoPn stands ticked after it.
+  while (K.asking()) K.answer(true);
+  K.setChecked(15, true);
+  afterOperation();
 }

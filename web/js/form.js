@@ -1,7 +1,7 @@
 // The form: the fields, switches and buttons as the program holds them, the
 // keys, and the pictures placed where the program's rules put them.
 // ---- the form ----
-/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, chooseExample, chooseLanguage, closeDialog, closePage, dialogOpen, lessonAsks, notes, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showDescription, showManual, startLanguage, viewOverlay, wireDescription */
+/* global $, C, K, LIGHT_LABELS, Picture, T, TEXTS, askInBar, chooseExample, chooseLanguage, closeDialog, closePage, dialogOpen, lessonAsks, notes, openDialog, openSetupFile, openStudy, oscOverlay, pictureMenu, pictures:writable, saveDataFile, saveSetup, showDescription, showManual, startLanguage, viewOverlay, wireDescription */
 /* exported announce, describePictures, placePictures, showLightLabels, wire */
 
 const FIELD_ORDER = []; // field numbers in the program's order
@@ -129,11 +129,7 @@ function showMessages() {
     }
     if (shown) closeDialog();
     if (K.asking()) {
-      if (lessonAsks()) return;
-      openDialog(K.question().replace(/\r\n/g, "\n"), [
-        [T.yes, () => answer(true)],
-        [T.no, () => answer(false)],
-      ]);
+      askInBar();
       return;
     }
     const bad = K.badField();

@@ -1,7 +1,7 @@
 // The lesson view ("урок"): the race a class sees, drawn from the program's
 // scene (session/lesson_view.h, Page::lessonScene) over the whole page, with
 // one row of the few controls a lesson needs. The form stays as it is.
-/* global $, K, T, afterOperation, answer, click, dialogOpen */
+/* global $, K, T, afterOperation, answerFromBar, askInBar, click, dialogOpen */
 /* exported drawLesson, lessonAsks */
 
 const lesson = { shown: false, zoom: 1, drag: null, rate: 1 };
@@ -117,10 +117,12 @@ function showLesson(on) {
   lesson.view.style.display = on ? "flex" : "none";
   $("form").hidden = on;
   localStorage.setItem("kalvo.lesson", on ? "1" : "0");
+  if (K.asking()) askInBar(); // the question goes with the view
 }
 
-// Wheel zoom at the pointer, dragging pans the view or moves the start or the
-// end point under it (the program says which and what a drop does).
+// Wheel or pinch zoom at the pointer, dragging pans the view or moves the
+// start or the end point under it (the program says which and what a drop
+// does).
 function wireCanvas(canvas) {
   const at = (e) => {
     const r = canvas.getBoundingClientRect();
@@ -131,13 +133,43 @@ function wireCanvas(canvas) {
     const [x, y] = at(e);
     K.lessonZoom(Math.pow(1.0015, -e.deltaY), x, y);
   });
+  // The fingers (pointers) down, by id: two of them pinch the view (zoom by
+  // the change of their distance, the midpoint followed) until all are up.
+  const fingers = new Map();
+  let pinching = false;
+  canvas.style.touchAction = "none";
   canvas.addEventListener("pointerdown", (e) => {
     const [x, y] = at(e);
-    lesson.drag = { handle: K.lessonHandle(x, y), x, y, from: [x, y] };
+    fingers.set(e.pointerId, [x, y]);
     canvas.setPointerCapture(e.pointerId);
+    if (fingers.size >= 2) {
+      pinching = true;
+      lesson.drag = null; // a second finger gives up the drag of the first
+    } else if (!pinching) {
+      lesson.drag = { handle: K.lessonHandle(x, y), x, y, from: [x, y] };
+    }
+  });
+  const lifted = (e) => {
+    fingers.delete(e.pointerId);
+    if (fingers.size === 0) pinching = false;
+  };
+  canvas.addEventListener("pointercancel", (e) => {
+    lifted(e);
+    lesson.drag = null;
   });
   canvas.addEventListener("pointermove", (e) => {
     K.lessonPointer(...at(e));
+    if (pinching) {
+      if (!fingers.has(e.pointerId)) return;
+      const [a, b] = [...fingers.keys()];
+      const before = [fingers.get(a), fingers.get(b)];
+      fingers.set(e.pointerId, at(e));
+      if (e.pointerId === a || e.pointerId === b) {
+        K.lessonPinch(...before[0], ...before[1], ...fingers.get(a), ...fingers.get(b));
+      }
+      return;
+    }
+    if (fingers.has(e.pointerId)) fingers.set(e.pointerId, at(e));
     const d = lesson.drag;
     if (!d) return;
     const [x, y] = at(e);
@@ -146,6 +178,7 @@ function wireCanvas(canvas) {
     d.y = y;
   });
   canvas.addEventListener("pointerup", (e) => {
+    lifted(e);
     const d = lesson.drag;
     lesson.drag = null;
     if (!d || d.handle === 0) return;
@@ -159,7 +192,13 @@ function wireCanvas(canvas) {
 // The light run's question, while the lesson view is shown: a bar under the
 // picture instead of the page's dialog.
 function lessonAsks() {
-  if (!lesson.shown || !K.asking()) return false;
+  if (!lesson.shown || !K.asking()) {
+    if (lesson.bar) {
+      lesson.bar.hidden = true;
+      lesson.bar.style.display = "none";
+    }
+    return false;
+  }
   lesson.question.textContent = K.question();
   lesson.bar.hidden = false;
   lesson.bar.style.display = "flex";
@@ -169,8 +208,7 @@ function lessonAsks() {
 function lessonAnswer(yes, auto) {
   lesson.bar.hidden = true;
   lesson.bar.style.display = "none";
-  if (auto) K.setChecked(15, true);
-  answer(yes);
+  answerFromBar(yes, auto);
 }
 
 function drawItem(ctx, it) {
