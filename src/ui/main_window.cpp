@@ -159,6 +159,9 @@ MainWindow::MainWindow(QWidget* parent, Tempo::Clock clock)
 
 MainWindow::~MainWindow() {
   m_timer1.stop();
+  // The fields lose their focus as the window's widgets go, after the panel
+  // their edits report to: no edit may end then.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
   delete m_about.data();
 }
 

@@ -310,7 +310,9 @@ namespace {
 // drags the view; the form's Mx stays as typed.
 TEST_F(LessonViewTest, TwoFingersPinchThePictureAndOneDragsIt) {
   showLesson();
-  QPointingDevice* screen = QTest::createTouchDevice();
+  // The test's own touch screen, gone with the test (Qt leaves its deletion to the caller).
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* screen = device.get();
   const QString mx = shown(field::Mx);
   const ViewTransform before = lesson().lesson().transform();
   QTest::touchEvent(&canvas(), screen).press(0, {300, 300}).press(1, {400, 300});
