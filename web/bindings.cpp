@@ -6,6 +6,7 @@
 
 #include "io/english_texts.h"
 #include "page.h"
+#include "session/chart_axes.h"
 #include "study_point.h"
 
 namespace kalvo {
@@ -187,6 +188,7 @@ EMSCRIPTEN_BINDINGS(kalvo_page) {
       "timeGraph", +[](int first, int second, int trajectories, double window, double w, double h, double px,
                        bool svg) { return page().timeGraph(first, second, trajectories, window, w, h, px, svg); });
   function("graphQuantities", &Page::graphQuantities);
+  function("chartTypeSize", &ChartTypeSize);
   function(
       "graphCsv", +[](int first, int second, int trajectories, double window) {
         return bytes(page().graphCsv(first, second, trajectories, window));

@@ -25,6 +25,7 @@
 #include "io/setup_panel.h"
 #include "session/front_texts.h"
 #include "study/sweep.h"
+#include "session/chart_axes.h"
 #include "session/layout_rules.h"
 #include "session/light_labels.h"
 #include "session/live_fields.h"
@@ -360,6 +361,7 @@ std::string Page::constants() {
         {"tint", WebSurface::TintCall},
         {"stride", WebSurface::kStride}}},
       {"keptCalls", kPictureKeptCalls},
+      {"chartSavedWidth", kChartSavedWidth},
       {"thickLinesFrom", kThickLinesFrom},
       {"checkBoxes", kCheckBoxCount},
       {"optionButtons", kOptionButtonCount},

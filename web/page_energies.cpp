@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "io/csv.h"
 #include "page.h"
@@ -13,12 +12,6 @@ namespace kalvo {
 
 namespace {
 
-std::string hex(Rgb c) {
-  char s[8];
-  std::snprintf(s, sizeof s, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-  return s;
-}
-
 // Boxes [left, top, width, height, fill, edge]; paths [colour, width, dashes,
 // [x, y, x, y, …]]; texts [x, y, text, colour, px, align (0 left, 1 centre,
 // 2 right), upright].
@@ -26,9 +19,10 @@ std::string jsonOf(const VectorPicture& p) {
   nlohmann::json j;
   j["width"] = p.width;
   j["height"] = p.height;
-  j["background"] = hex(p.background);
+  j["background"] = CssColour(p.background);
   auto boxes = nlohmann::json::array();
-  for (const auto& b : p.boxes) boxes.push_back({b.left, b.top, b.width, b.height, hex(b.fill), hex(b.edge)});
+  for (const auto& b : p.boxes)
+    boxes.push_back({b.left, b.top, b.width, b.height, CssColour(b.fill), CssColour(b.edge)});
   auto paths = nlohmann::json::array();
   for (const auto& path : p.paths) {
     auto xy = nlohmann::json::array();
@@ -36,10 +30,11 @@ std::string jsonOf(const VectorPicture& p) {
       xy.push_back(pt.x);
       xy.push_back(pt.y);
     }
-    paths.push_back({hex(path.colour), path.width, DashPattern(path.dash, path.width), xy});
+    paths.push_back({CssColour(path.colour), path.width, DashPattern(path.dash, path.width), xy});
   }
   auto texts = nlohmann::json::array();
-  for (const auto& t : p.texts) texts.push_back({t.at.x, t.at.y, t.text, hex(t.colour), t.px, int(t.align), t.upright});
+  for (const auto& t : p.texts)
+    texts.push_back({t.at.x, t.at.y, t.text, CssColour(t.colour), t.px, int(t.align), t.upright});
   j["boxes"] = boxes;
   j["paths"] = paths;
   j["texts"] = texts;

@@ -43,8 +43,6 @@ double RoundCeil(double v) {
   return NiceCeil(v);
 }
 
-std::string shortNumber(double v, NumberFormat fmt) { return formatNumber(v, fmt, 4); }
-
 }  // namespace
 
 double EnergyOf(const Model& m, EnergyKind kind, int i) {
@@ -130,8 +128,8 @@ void EnergyBars::follow(const Model& m, const Panel& p) {
 std::string EnergyBars::balanceLine(const Model& m, int i, const PictureTexts& texts) {
   const double E = m.E[i].v, E0 = m.E0[i].v;
   const double dE = E - E0;
-  std::string line = "E − E0 = " + shortNumber(dE, texts.number) + " " + texts.translate("Дж");
-  if (E0 != 0) line += " (" + shortNumber(100 * dE / std::fabs(E0), texts.number) + " %)";
+  std::string line = "E − E0 = " + ChartNumber(dE, texts.number) + " " + texts.translate("Дж");
+  if (E0 != 0) line += " (" + ChartNumber(100 * dE / std::fabs(E0), texts.number) + " %)";
   return line;
 }
 
@@ -160,7 +158,7 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
     const double y = yOf(t);
     pic.paths.push_back({{{left, y}, {right, y}}, t == 0 ? kZero : kGridInk, 1});
     pic.texts.push_back(
-        {{left - px * 0.4, y + px * 0.35}, shortNumber(t, texts.number), kTextInk, px, VectorPicture::Align::Right});
+        {{left - px * 0.4, y + px * 0.35}, ChartNumber(t, texts.number), kTextInk, px, VectorPicture::Align::Right});
   }
   pic.texts.push_back({{left, top - px * 0.5}, texts.translate("Дж"), kTextInk, px, VectorPicture::Align::Right});
   // A group per kind, a bar per trajectory in its colour.
@@ -178,7 +176,7 @@ VectorPicture EnergyBars::picture(const Model& m, const Panel& p, double width, 
       // A bar beyond the race's scale ends at its edge with its value written.
       if (!(v <= m_top && v >= m_bottom))
         pic.texts.push_back({{x + bar * 0.46, v > m_top ? top - px * 0.2 : bottom + px * 0.9},
-                             shortNumber(v, texts.number),
+                             ChartNumber(v, texts.number),
                              c,
                              px * 0.8,
                              VectorPicture::Align::Centre});

@@ -368,6 +368,12 @@ void LessonView::fit() {
     b -= 1;
     t += 1;
   }
+  fitBox(l, b, r, t);
+}
+
+// The box (in metres) into the picture, clear of the axis numbers along its
+// left and bottom edges.
+void LessonView::fitBox(double l, double b, double r, double t) {
   const LessonLayout lay = layout();
   LayoutBox room = lay.picture;
   const double numbers = 2.5 * lay.type;
@@ -834,13 +840,7 @@ void LessonView::fitLight() {
       b = std::max(-reach, std::min(b, q.y));
       t = std::min(reach, std::max(t, q.y));
     }
-  const LessonLayout lay = layout();
-  LayoutBox room = lay.picture;
-  const double numbers = 2.5 * lay.type;
-  room.left += numbers;
-  room.width -= numbers;
-  room.height -= numbers;
-  m_view = fitView(room, l, b, r, t);
+  fitBox(l, b, r, t);
 }
 
 // Layers shaded by their index (the denser the darker), the index written on

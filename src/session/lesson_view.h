@@ -248,6 +248,7 @@ class LessonView {
   void addGrid(LessonScene& scene) const;
   void addLight(LessonScene& scene) const;
   void fitLight();
+  void fitBox(double l, double b, double r, double t);
   void raceBox(double& l, double& b, double& r, double& t) const;
   void addBody(LessonScene& scene) const;
   std::string seconds(double s) const;

@@ -15,8 +15,6 @@ constexpr Rgb kTextInk = 0x202020;
 constexpr Rgb kGridInk = 0xDCDCDC;
 constexpr size_t kQuantities = kGraphQuantities.size();
 
-std::string shortNumber(double v, NumberFormat fmt) { return formatNumber(v, fmt, 4); }
-
 std::string curveName(GraphQuantity q, int i, const PictureTexts& texts) {
   return std::string(InfoOf(q).symbol) + std::to_string(i) + ", " + texts.translate(InfoOf(q).unit);
 }
@@ -160,7 +158,7 @@ VectorPicture TimeGraph::picture(const Choice& c, const Panel& p, double width, 
   for (double t : NiceTicks(t0, t1, 8)) {
     pic.paths.push_back({{{xOf(t), top}, {xOf(t), bottom}}, kGridInk, 1});
     pic.texts.push_back(
-        {{xOf(t), bottom + px * 1.2}, shortNumber(t, texts.number), kTextInk, px, VectorPicture::Align::Centre});
+        {{xOf(t), bottom + px * 1.2}, ChartNumber(t, texts.number), kTextInk, px, VectorPicture::Align::Centre});
   }
   pic.texts.push_back(
       {{right, bottom + px * 2.5}, "t, " + texts.translate("с"), kTextInk, px, VectorPicture::Align::Right});
@@ -200,7 +198,7 @@ VectorPicture TimeGraph::picture(const Choice& c, const Panel& p, double width, 
     for (double v : NiceTicks(ax.lo, ax.hi, 6)) {
       if (a == 0) pic.paths.push_back({{{left, yOf(v)}, {right, yOf(v)}}, kGridInk, 1});
       pic.texts.push_back({{a == 0 ? left - px * 0.4 : right + px * 0.4, yOf(v) + px * 0.35},
-                           shortNumber(v, texts.number),
+                           ChartNumber(v, texts.number),
                            kTextInk,
                            px,
                            a == 0 ? VectorPicture::Align::Right : VectorPicture::Align::Left});
@@ -235,7 +233,7 @@ VectorPicture TimeGraph::picture(const Choice& c, const Panel& p, double width, 
     pic.paths.push_back({{{x, top}, {x, bottom}}, ViewColour(p, i), 1, VectorPicture::Dash::Dotted});
     const bool leftOfLine = x > (left + right) / 2;
     pic.texts.push_back({{leftOfLine ? x - px * 0.3 : x + px * 0.3, top + px * (1.2 + 1.2 * mark++)},
-                         "T" + std::to_string(i) + " = " + shortNumber(tk, texts.number) + " " + texts.translate("с"),
+                         "T" + std::to_string(i) + " = " + ChartNumber(tk, texts.number) + " " + texts.translate("с"),
                          ViewColour(p, i),
                          px,
                          leftOfLine ? VectorPicture::Align::Right : VectorPicture::Align::Left});

@@ -43,6 +43,9 @@ struct VectorPicture {
   std::vector<Text> texts;  // last, over everything
 };
 
+// A colour as CSS and SVG write it, "#rrggbb".
+std::string CssColour(Rgb c);
+
 // The picture as a standalone SVG document; texts escaped for XML.
 std::string SvgOf(const VectorPicture& picture);
 

@@ -21,6 +21,7 @@
 #include "chart/saved_bytes.h"
 #include "core/integration/picture_notes.h"
 #include "io/csv.h"
+#include "session/chart_axes.h"
 #include "session/front_texts.h"
 #include "ui/dialog_folder.h"
 #include "ui/language.h"
@@ -138,7 +139,7 @@ PictureTexts EnergyWindow::texts() const {
   PictureTexts t;
   t.translate = [](std::string_view russian) { return core(russian).toStdString(); };
   t.number = m_session.panel().numberFormat();
-  t.px = std::clamp(std::min(m_graph ? m_graph->height() : 400, m_bars ? m_bars->height() : 400) / 28.0, 12.0, 28.0);
+  t.px = ChartTypeSize(std::min(m_graph ? m_graph->height() : 400, m_bars ? m_bars->height() : 400));
   return t;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "session/chart_axes.h"
 #include "session/vector_picture.h"
 
 namespace kalvo {
@@ -26,7 +27,7 @@ class VectorPictureView : public QWidget {
   // PNG at least kSavedWidth pixels wide (the picture laid out at the shown
   // size, scaled) or SVG, by the file's suffix; the reason when it fails.
   std::optional<QString> saveTo(const QString& file) const;
-  static constexpr int kSavedWidth = 1600;
+  static constexpr int kSavedWidth = kChartSavedWidth;
 
  protected:
   void paintEvent(QPaintEvent*) override;

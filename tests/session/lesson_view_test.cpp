@@ -17,6 +17,7 @@
 #include "io/data_file.h"
 #include "io/setup_panel.h"
 #include "session/session.h"
+#include "session_over_memory.h"
 #include "test_folder.h"
 
 namespace kalvo {
@@ -27,22 +28,14 @@ constexpr double kControlRow = 44;
 
 // A session over a panel in memory with the lesson view beside it, fed as
 // the window feeds it: each click, then each tick.
-struct Lesson {
-  explicit Lesson(const std::string& example = {})
-      : dir(testing::freshTestFolder("kalvo-lesson-")),
-        session([t = 0.0]() mutable { return t += 1e-3; }),
-        dataFile(dir / "kalvo.dat"),
-        panel(NumberFormat{','}, &dataFile) {
-    session.attach(panel, view, oscillogram);
-    panel.setRunListeners([this] { session.runStarted(); }, [this] { session.readoutsWritten(); });
-    LoadWindow(session.model(), panel);
+struct Lesson : SessionOverMemory {
+  explicit Lesson(const std::string& example = {}) {
     if (!example.empty()) {
       const auto setup = readSetupFile(std::filesystem::path(KALVO_EXAMPLES_DIR) / example);
       EXPECT_FALSE(applySetup(std::get<SetupFile>(setup), panel));
     }
     session.setPace(Tempo::Pace::Maximum);
   }
-  ~Lesson() { std::filesystem::remove_all(dir); }
 
   void click(Command c) {
     session.click(c);
@@ -57,13 +50,7 @@ struct Lesson {
   }
   bool over() const { return EveryRacerArrived(session.model(), panel); }
   LessonScene scene() const { return lesson.scene(session.model(), panel, over(), false); }
-  const Model& model() const { return session.model(); }
 
-  std::filesystem::path dir;
-  Session session;
-  DataFileSink dataFile;
-  MemoryPanel panel;
-  RunDrawing view{panel.picture1()}, oscillogram{panel.picture2()};
   LessonView lesson;
 };
 

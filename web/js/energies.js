@@ -2,7 +2,7 @@
 // quantity against time, laid out by the program (the session's rules, as the
 // window has them) and painted here from its vector pictures. Below the form;
 // on a narrow screen the graph folds under the bars.
-/* global $, K, T, download */
+/* global $, C, K, T, download */
 /* exported energies, retranslateEnergies, showEnergies, startEnergies */
 
 const energies = {
@@ -56,9 +56,9 @@ function graphChoice() {
   ];
 }
 
-// The type grows with the picture, so that the back row reads it.
+// The type grows with the picture, by the program's rule.
 function typeFor(canvas) {
-  return Math.min(28, Math.max(12, canvas.clientHeight / 28));
+  return K.chartTypeSize(canvas.clientHeight);
 }
 
 function pictureOf(canvas, svg) {
@@ -84,9 +84,9 @@ function paintEnergies() {
   }
 }
 
-// A PNG at least 1600 pixels wide, on white.
+// A PNG as wide as the program saves its charts at least, on white.
 function savePicturePng(canvas) {
-  const zoom = Math.max(1, 1600 / canvas.clientWidth);
+  const zoom = Math.max(1, C.chartSavedWidth / canvas.clientWidth);
   const out = document.createElement("canvas");
   out.width = Math.ceil(canvas.clientWidth * zoom);
   out.height = Math.ceil(canvas.clientHeight * zoom);
